@@ -18,12 +18,14 @@
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
+#include "game/executor.h"
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
+#include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/magic_menus.h"
 #include "menus/yes_no_questions.h"
@@ -67,6 +69,8 @@ static void set_up_game_tables()
     fill_target_prompt();
     fill_yes_no_prompt();
     fill_info_pages();
+    fill_command_execution();
+    fill_game_end_reports();
     init_monster_table();
     build_item_prop_index();
     init_item_name_cache();

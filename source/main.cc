@@ -36,6 +36,7 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"
+#include "game/executor.h"
 #include "game/globals.h"
 #include "game/main_loop.h"
 #include "game/newgame.h"
@@ -55,6 +56,7 @@
 #include "levelgen/map_list.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
+#include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/magic_menus.h"
 #include "menus/output.h"
@@ -154,12 +156,16 @@ int main(int argc, char** argv)
     platform_startup_hook();
     init_keymap_tables();
     // The item and target prompts the commands ask through the menus and
-    // the view, and the help pages their prompts open.
+    // the view, the help pages their prompts open, the commands of a run or
+    // rest step that the executor carries out, and the dump and pack screen
+    // at the end of a game.
     fill_item_choice();
     fill_magic_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
     fill_info_pages();
+    fill_command_execution();
+    fill_game_end_reports();
     read_environment();
 
     // 3. The first pass only finds the init file and the data.

@@ -27,12 +27,14 @@
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
+#include "game/executor.h"
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/magic_menus.h"
 #include "menus/yes_no_questions.h"
@@ -206,12 +208,15 @@ void init_game_state()
     // The command names and key maps, which "bindkey" lines look up and
     // change.
     init_keymap_tables();
-    // The item and target prompts, which the game fills at start-up.
+    // The item and target prompts, the run and rest steps' commands and
+    // the end of game's reports, which the game fills at start-up.
     fill_item_choice();
     fill_magic_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
     fill_info_pages();
+    fill_command_execution();
+    fill_game_end_reports();
 
     set_default_options(options);
     options.tutorial.events_left = 0;

@@ -17,7 +17,6 @@
 #include "foundation/state.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "game/executor.h"
 #include "item_rules/drop.h"
 #include "item_rules/item_use.h"
 #include "items/item_record.h"
@@ -38,6 +37,15 @@
 #include "world/env.h"
 
 REVISION("$Rev: 10447 $");
+
+command_execution_table command_execution;
+
+void execute_step_command(command_type cmd)
+{
+    if (!command_execution.execute_command)
+        fatal_internal_error("command_execution.execute_command is not filled");
+    command_execution.execute_command(cmd);
+}
 
 // The queue and its state.
 
@@ -400,7 +408,7 @@ static void run_running_delay_turn()
         if (current_delay_type() != DELAY_REST)
             mesclr();
         const coord_def before = you.pos();
-        execute_command(cmd);
+        execute_step_command(cmd);
         // A step or search that took no time (a mesmeriser in the way, for
         // one) would be asked for again at once, for ever: it ends the run.
         // So would a travel step that left the player where it was.

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "config/command.h"
 #include "player/delay_record.h"
 
 // Offers an interrupt to the queued multi-turn actions; true when an action
@@ -67,3 +68,19 @@ void drop_key_request_delay();
 // One step of a Lua macro: given a function name, starts that user function
 // as a macro; given none (the empty text), runs its next step.
 void step_lua_macro(const std::string& function_name);
+
+// ---------------------------------------------------------------------------
+// A run, a rest or a travel step is a command each turn, which the command
+// executor above the rules carries out. Every program that runs the game code
+// fills this table at start-up (fill_command_execution in game/executor); a
+// step taken while its entry is empty stops the program saying so.
+
+struct command_execution_table
+{
+    void (*execute_command)(command_type cmd) = nullptr;
+};
+
+extern command_execution_table command_execution;
+
+// Carries out the command of a run, rest or travel step.
+void execute_step_command(command_type cmd);

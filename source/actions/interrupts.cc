@@ -14,7 +14,6 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "menus/menu.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_state.h"
@@ -27,7 +26,6 @@
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
-#include "view/monster_description.h"
 #include "world/map_knowledge.h"
 
 REVISION("$Rev: 10447 $");

@@ -12,7 +12,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/doors.h"
-#include "game/main_loop.h"
 #include "item_rules/autopickup.h"
 #include "items/items.h"
 #include "levelgen/abyss.h"
@@ -40,6 +39,8 @@
 #include "world/terrain.h"
 
 REVISION("$Rev: 10551 $");
+
+bool berserk_penalty_due = false;
 
 // The longest attack question; a longer one is cut.
 static constexpr size_t MAX_ATTACK_PROMPT = 199;

@@ -8,6 +8,11 @@
 struct coord_def;
 struct monsters;
 
+// The berserk penalty is applied after the command only when this is set;
+// the executor sets it for every command, player movement may clear it;
+// the main loop reads it.
+extern bool berserk_penalty_due;
+
 // One step by the offset (each -1, 0 or 1). The effect is in `you`: its
 // turn_is_over says whether time passed.
 void move_player(int dx, int dy);

@@ -19,8 +19,6 @@
 #include "item_rules/item_knowledge.h"
 #include "items/identify.h"
 #include "items/item_record.h"
-#include "menus/chardump.h"
-#include "menus/invent.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "records/hiscores.h"
@@ -29,6 +27,23 @@
 #include "travel/travel.h"
 
 REVISION("$Rev: 10502 $");
+
+game_end_reports_table game_end_reports;
+
+bool write_game_end_dump(const std::string& name, bool show_prices, bool full_id,
+                         const score_entry* entry)
+{
+    if (!game_end_reports.write_character_dump)
+        fatal_internal_error("game_end_reports.write_character_dump is not filled");
+    return game_end_reports.write_character_dump(name, show_prices, full_id, entry);
+}
+
+int show_game_end_inventory(bool show_prices)
+{
+    if (!game_end_reports.show_inventory_with_prices)
+        fatal_internal_error("game_end_reports.show_inventory_with_prices is not filled");
+    return game_end_reports.show_inventory_with_prices(show_prices);
+}
 
 std::string morgue_base_name(const std::string& name, time_t when)
 {
@@ -100,7 +115,7 @@ static void identify_pack()
     identify_pack();
 
     const std::string base = morgue_base_name(name, entry.end_time);
-    if (!write_character_dump(base, false, true, &entry))
+    if (!write_game_end_dump(base, false, true, &entry))
     {
         mpr("Char dump unsuccessful! Sorry about that.");
         if (!yorel_state.seen_hups)
@@ -127,7 +142,7 @@ static void identify_pack()
     if (!yorel_state.seen_hups)
         more_prompt();
 
-    show_inventory_with_prices(true);
+    show_game_end_inventory(true);
 
     set_text_colour(7);
     clear_screen();

@@ -21,3 +21,26 @@ void delete_save_set(const std::string& name);
 // messages, the pack and the farewell screen, and ends the program with exit
 // code 0.
 [[noreturn]] void finish_game(score_entry& entry);
+
+// ---------------------------------------------------------------------------
+// What the end of a game writes and shows through the screens above the
+// rules: the character dump of the morgue and the last look at the pack.
+// Every program that runs the game code fills this table at start-up
+// (fill_game_end_reports in menus/chardump); a report asked for while its
+// entry is empty stops the program saying so.
+
+struct game_end_reports_table
+{
+    bool (*write_character_dump)(const std::string& name, bool show_prices, bool full_id,
+                                 const score_entry* entry) = nullptr;
+    int (*show_inventory_with_prices)(bool show) = nullptr;
+};
+
+extern game_end_reports_table game_end_reports;
+
+// The character dump under the base name (`entry` null for a living
+// character); false when it could not be written.
+bool write_game_end_dump(const std::string& name, bool show_prices, bool full_id,
+                         const score_entry* entry);
+// The whole pack, with prices shown or not; the key that closed it.
+int show_game_end_inventory(bool show_prices);

@@ -357,3 +357,17 @@ void set_default_options(option_set& opts)
 
     init_travel_terrain();
 }
+
+int entry_matches_pattern(const std::string& text, const std::string& prefix,
+                          const std::string& tag)
+{
+    const std::string subject = prefix + text;
+    for (const menu_colour_mapping& rule : options.menu_colour)
+    {
+        const bool applies = rule.tag.empty() || rule.tag == "any" || rule.tag == tag
+                             || (rule.tag == "inventory" && tag == "pickup");
+        if (applies && rule.pattern.valid() && rule.pattern.matches(subject))
+            return rule.colour;
+    }
+    return -1;
+}

@@ -378,3 +378,10 @@ void reset_startup_options(option_set& opts);
 
 // The prefix by which the option parser recognises interrupt lines.
 extern const std::string interrupt_prefix;
+
+// The colour of the first "menu_colour" rule that applies to the menu kind
+// and whose pattern matches the prefix followed directly by the text; -1
+// for none. A rule of kind "" or "any" applies to every menu, a rule of kind
+// "inventory" also to "pickup" menus, any other only to its own kind.
+int entry_matches_pattern(const std::string& text, const std::string& prefix,
+                          const std::string& tag);

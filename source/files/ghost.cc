@@ -8,6 +8,11 @@
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
+#include "player/gods.h"
+#include "player/player_words.h"
+#include "player/skills2.h"
+#include "player/species.h"
+#include "player/species_job.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10491 $");
@@ -205,4 +210,81 @@ bool ghosts_are_valid()
         if (!ghost_is_valid(ghost))
             return false;
     return true;
+}
+
+std::string ghost_character_line(const ghost_record& ghost, bool concise)
+{
+
+    // The title is worked out from the strength of a typical character of
+    // the dead one's species; dexterity counts as average.
+    int strength = 5;
+    switch (ghost.species)
+    {
+    case SP_MOUNTAIN_DWARF:
+    case SP_HILL_ORC:
+    case SP_MUMMY:
+    case SP_NAGA:
+    case SP_OGRE:
+    case SP_TROLL:
+    case SP_CENTAUR:
+    case SP_MINOTAUR:
+    case SP_GHOUL:
+    case SP_DEEP_DWARF:
+        strength = 15;
+        break;
+    case SP_HUMAN:
+    case SP_DEMIGOD:
+    case SP_DEMONSPAWN:
+        strength = 10;
+        break;
+    default:
+        break;
+    }
+    const std::string title = skill_title(static_cast<uint8_t>(ghost.top_skill),
+                                          static_cast<uint8_t>(ghost.top_skill_level),
+                                          ghost.species, strength, 10, ghost.religion);
+
+    std::string text = ghost.name + " the " + title + ", a";
+    const int level = ghost.experience_level;
+    if (level <= 3)
+        text += " weakling";
+    else if (level <= 6)
+        text += "n average";
+    else if (level <= 10)
+        text += "n experienced";
+    else if (level <= 15)
+        text += " powerful";
+    else if (level <= 21)
+        text += " mighty";
+    else if (level <= 25)
+        text += " great";
+    else if (level == 26)
+        text += "n awesomely powerful";
+    else
+        text += " legendary";
+    text += " ";
+
+    // A record may leave the species and the job unknown (a Pandemonium
+    // lord's does): those words are left out rather than looked up.
+    const bool species_known = ghost.species >= 1 && ghost.species < NUM_SPECIES;
+    const bool job_known = ghost.job >= 0 && ghost.job < NUM_JOBS;
+    if (concise)
+    {
+        if (species_known)
+            text += species_abbreviation(ghost.species);
+        if (job_known)
+            text += job_abbreviation(ghost.job);
+    }
+    else
+    {
+        if (species_known)
+            text += species_display_name(ghost.species, ghost.experience_level, false, false);
+        text += " ";
+        if (job_known)
+            text += job_display_name(ghost.job);
+    }
+
+    if (ghost.religion != GOD_NO_GOD)
+        text += " of " + god_display_name(ghost.religion, false);
+    return text;
 }

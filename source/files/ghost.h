@@ -1,7 +1,8 @@
 // The saving of the ghost record (monsters/ghost_record.h), which is saved
 // inside the monster's own record in level files; the records of a bones
 // file (`ghost_records`, tag 7), their validation, and the making of a ghost
-// from the dead character and of a random Pandemonium lord.
+// from the dead character and of a random Pandemonium lord, and the line
+// that names the character a ghost was made from.
 #pragma once
 
 #include <string>
@@ -69,3 +70,10 @@ std::vector<ghost_record> bones_ghost_list();
 // Whether every record of ghost_records may become a monster; an empty
 // list is valid.
 bool ghosts_are_valid();
+
+// One line about the character the ghost record was made from: name, title,
+// a word for its experience level, species, job and god ("Blork the
+// Grappler, an experienced Hill Orc Fighter of Makhleb"). `concise` writes
+// the two-letter species and job codes together instead ("... experienced
+// HOFi of Makhleb"). A species or job the record leaves unknown is left out.
+std::string ghost_character_line(const ghost_record& ghost, bool concise);

@@ -493,3 +493,12 @@ void set_msg_dump_file(FILE* file) { msg_dump_file = file; }
 void clear_skip_more() { skip_more_prompts = false; }
 
 bool messages_in_window() { return message_line > 0; }
+
+void print_message_lines(std::string& text, int channel)
+{
+    linebreak_tagged_string(text, screen_columns() - (message_sinks.settings().delay_message_clear ? 1 : 0));
+    size_t start = 0;
+    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+        mpr_wrapped(text.substr(start, nl - start), channel, 0, 0);
+    mpr_wrapped(text.substr(start), channel, 0, 0);
+}

@@ -28,6 +28,10 @@ void mprf_va(int channel, int param, const char* format, va_list args)
 void formatted_mpr(const formatted_text& ft, int channel = MSGCH_PLAIN, int param = 0);
 // A long colour-tagged text as several lines broken at the width (0: none).
 void mpr_wrapped(const std::string& text, int channel = MSGCH_PLAIN, int param = 0, int width = 0);
+// Breaks the text in place to the screen width (one less with
+// "delay_message_clear") and prints each line, the empty one after a final
+// newline too, as a message on the channel.
+void print_message_lines(std::string& text, int channel);
 // A list as a sentence, in as many messages as the window width needs.
 void mpr_comma_list(const std::string& prefix, const std::vector<std::string>& items,
                     const std::string& final_separator = ", and ",

@@ -877,3 +877,5 @@ void execute_command(command_type cmd)
     }
     flush_pending_message();
 }
+
+void fill_command_execution() { command_execution.execute_command = execute_command; }

@@ -12,6 +12,9 @@
 // Every command but the repetition marker flushes the pending message
 // before returning.
 void execute_command(command_type cmd);
+// Fills the `command_execution` table of actions/delay.h with execute_command,
+// as every program that runs the game does at start-up.
+void fill_command_execution();
 
 // A level marker forbids taking the stairs here ("veto_stair").
 bool stairs_vetoed();

@@ -28,8 +28,6 @@
 
 REVISION("$Rev: 10444 $");
 
-bool berserk_penalty_due = false;
-
 // Whether the turn before was spent resting: the turn in which a rest is
 // interrupted still counts as resting.
 static bool last_turn_was_rest = false;

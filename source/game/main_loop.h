@@ -7,13 +7,11 @@
 #include <ctime>
 #include <functional>
 
+#include "actions/movement.h" // berserk_penalty_due
 #include "config/command.h"
 
 struct coord_def;
 
-// The berserk penalty is applied after the command only when this is set;
-// the executor sets it for every command, player movement may clear it.
-extern bool berserk_penalty_due;
 
 // What the step calls for the command, the world's turn, the front queued
 // action and the clock. The game's own functions by default; tests put

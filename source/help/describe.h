@@ -21,7 +21,7 @@ struct monsters;
 // a word for its experience level, species, job and god ("Blork the
 // Grappler, an experienced Hill Orc Fighter of Makhleb"). `concise` writes
 // the two-letter species and job codes together instead ("... experienced
-// HOFi of Makhleb").
+// HOFi of Makhleb"): ghost_character_line of files/ghost.h.
 // The monster must carry a ghost record.
 std::string ghost_description(const monsters& mon, bool concise);
 // The look of a Pandemonium lord: random, but the same every time for one
@@ -44,3 +44,6 @@ void write_item_description(const item_record& item, std::ostream& out, bool spe
 // screen is too low for it, and the tutorial adds its note. The caller
 // redraws its own screen.
 void describe_item_screen(item_record& item, bool allow_inscribe);
+// The examine command ("Examine which item?"): asks for a pack item and
+// shows its description screen, where it may be inscribed; takes no time.
+void examine_object();

@@ -1,11 +1,12 @@
 // The item description screen: the item's long description, the tutorial's
 // note on it, and what may follow: the spell list of a book, staff or rod
 // (each spell opening its own screen), the inscription prompt, or a wait
-// for one key.
+// for one key; and the examine command that asks for the item first.
 #include "help/describe.h"
 
 #include "config/macro.h"
 #include "config/options.h"
+#include "foundation/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
@@ -13,9 +14,11 @@
 #include "frontend/libgui.h"
 #include "help/describe_item_text.h"
 #include "help/tutorial_notes_items.h"
+#include "items/item_choice.h"
 #include "items/item_queries.h"
 #include "items/item_record.h"
 #include "magic/spl-book.h"
+#include "player/player.h"
 
 REVISION("$Rev: 10710 $");
 
@@ -91,4 +94,15 @@ void describe_item_screen(item_record& item, bool allow_inscribe)
             getch_default();
         return;
     }
+}
+
+void examine_object()
+{
+    const int slot =
+        choose_inventory_item("Examine which item?", 0, SELECT_ANY, true, true, true, 0, -1, nullptr, 'x');
+    if (report_prompt_cancel(slot) || slot < 0)
+        return;
+    describe_item_screen(you.inv[slot], true);
+    redraw_screen();
+    mesclr(true);
 }

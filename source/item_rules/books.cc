@@ -8,9 +8,9 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/describe_skills.h"
 #include "item_rules/item_use.h"
 #include "items/identify.h"
+#include "items/item_choice.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -56,7 +56,7 @@ void read_book_item(int slot)
         const spell_type spell = book_spells(book, letter_to_index(key));
         if (spell == SPELL_NO_SPELL)
             break;
-        describe_spell_screen(spell);
+        show_spell_description(spell);
     }
     mesclr();
 }

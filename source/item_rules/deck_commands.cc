@@ -14,7 +14,6 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "help/card_descriptions.h"
 #include "item_rules/card_effects.h"
 #include "item_rules/item_use.h"
 #include "items/decks.h"
@@ -338,7 +337,7 @@ static int choose_one_of(const std::vector<held_card>& taken)
             const int key = std::tolower(prompt_getch());
             if (key == '?')
             {
-                describe_cards(card_numbers(taken));
+                show_card_descriptions(card_numbers(taken));
                 break;
             }
             if (key >= 'a' && key < 'a' + k)
@@ -438,7 +437,7 @@ static void order_stacked_cards(std::vector<held_card>& kept)
         }
         else if (key == '?')
         {
-            describe_cards(card_numbers(kept));
+            show_card_descriptions(card_numbers(kept));
             redraw = true;
         }
         else if (key >= '1' && key < '1' + k)

@@ -12,6 +12,7 @@
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
 #include "items/blood_potions.h"
+#include "items/item_choice.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -121,9 +122,7 @@ void drop()
         return;
     }
 
-    std::vector<item_selection> selected =
-        choose_inventory_items("Drop what?", INVMENU_DROP, SELECT_ANY, drop_menu_title, true, true,
-                               0, &options.drop_filter, drop_turns_text, &items_for_multidrop);
+    std::vector<item_selection> selected = choose_items_to_drop(items_for_multidrop);
     if (selected.empty())
     {
         stock_message(STOCK_OK_THEN);

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "menus/invent.h"
+#include "items/item_choice.h"
 
 // The items the drop command chose and the multiple-drop action drops one a
 // turn: pack slot, quantity and item. Also the menu's preselection.

@@ -11,7 +11,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
-#include "help/help_screens.h"
 #include "item_rules/item_use.h"
 #include "item_rules/throw_item.h"
 #include "items/item_choice.h"
@@ -56,7 +55,7 @@ command_type fire_target_behaviour::next_command(int key)
         break;
     }
     case '?':
-        show_target_keys_help();
+        show_targeting_keys_help();
         redraw_screen();
         show_fire_prompt(*this);
         break;

@@ -15,7 +15,6 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "menus/menu.h"
 #include "records/notes.h"
 
 REVISION("$Rev: 10470 $");
@@ -59,22 +58,6 @@ bool is_noteworthy_item(const item_record& item)
     return false;
 }
 
-DiscEntry::DiscEntry(const InvEntry& entry) : InvEntry(*entry.item) {}
-
-std::string DiscEntry::display_text() const
-{
-    return " " + item_name(*item, DESC_PLAIN, false, false, true);
-}
-
-MenuEntry* disc_entry_maker(MenuEntry* entry)
-{
-    const InvEntry* inv = dynamic_cast<const InvEntry*>(entry);
-    ASSERT(inv);
-    MenuEntry* known = new DiscEntry(*inv);
-    delete entry;
-    return known;
-}
-
 std::vector<item_record> known_item_kinds()
 {
     std::vector<item_record> items;
@@ -91,24 +74,6 @@ std::vector<item_record> known_item_kinds()
         }
     std::stable_sort(items.begin(), items.end(), item_name_less);
     return items;
-}
-
-bool check_item_knowledge(bool quiet)
-{
-    const std::vector<item_record> items = known_item_kinds();
-    if (items.empty())
-    {
-        if (!quiet)
-            mpr("You don't recognise anything yet!");
-        return false;
-    }
-    // A list to look at: no line can be chosen.
-    InvMenu menu(0);
-    menu.set_menu_title(new MenuEntry("You recognise:"), true);
-    menu.inv_menu_load_items(item_pointers_of(items), disc_entry_maker);
-    menu.menu_show();
-    redraw_screen();
-    return true;
 }
 
 // The name between the tags of a colour, or alone without one. The result is

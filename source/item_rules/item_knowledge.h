@@ -1,7 +1,7 @@
 // What the player knows of items beyond the identification table: setting a
-// kind's identification state with the note a notable item earns, the
-// known-items screen ("You recognise:"), and the colouring of item names in
-// prompts and on the cell listing.
+// kind's identification state with the note a notable item earns, the kinds
+// the known-items screen (menus/invent.h) lists, and the colouring of item
+// names in prompts and on the cell listing.
 #pragma once
 
 #include <string>
@@ -9,7 +9,6 @@
 
 #include "foundation/string_utils.h" // name_detail_level
 #include "items/identify.h"          // item_type_id_state
-#include "menus/invent.h"
 
 struct item_record;
 
@@ -19,26 +18,10 @@ void set_item_id_state(item_record& item, item_type_id_state state, bool force =
 // A fully identified artefact, or an item matching a "note_items" pattern.
 bool is_noteworthy_item(const item_record& item);
 
-// A line of the known-items screen: an inventory line whose text is only a
-// blank and the item's plain name, with no letter and no article.
-class DiscEntry : public InvEntry
-{
-public:
-    // Takes the place of an inventory line for the same item.
-    explicit DiscEntry(const InvEntry& entry);
-    std::string display_text() const override;
-};
-// The entry maker of the known-items screen: deletes the inventory line it
-// is given and returns a DiscEntry for the same item.
-MenuEntry* disc_entry_maker(MenuEntry* entry);
-
 // One item of every identified kind of the wands, scrolls, jewellery,
 // potions and staves, sorted by plain name: what the known-items screen
 // lists.
 std::vector<item_record> known_item_kinds();
-// Shows the known-items screen; false (and, unless quiet, a message) when no
-// kind is known.
-bool check_item_knowledge(bool quiet = false);
 
 // The item's name wrapped in the colour that the message colour rules give
 // it on the channel. Both results are colour mark-up: a '<' of the name (an

@@ -11,8 +11,6 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/artefact_inscription.h"
-#include "help/describe.h"
 #include "items/identify.h"
 #include "items/item_choice.h"
 #include "items/item_record.h"
@@ -39,26 +37,3 @@ void merfolk_start_swimming()
     you.redraw_evasion = true;
 }
 
-void examine_object()
-{
-    const int slot =
-        choose_inventory_item("Examine which item?", 0, SELECT_ANY, true, true, true, 0, -1, nullptr, 'x');
-    if (report_prompt_cancel(slot) || slot < 0)
-        return;
-    describe_item_screen(you.inv[slot], true);
-    redraw_screen();
-    mesclr(true);
-}
-
-void inscribe_item()
-{
-    if (inv_count() < 1)
-    {
-        mpr("You don't have anything to inscribe.");
-        return;
-    }
-    const int slot = choose_inventory_item("Inscribe which item?", 0, SELECT_ANY);
-    if (report_prompt_cancel(slot) || slot < 0)
-        return;
-    inscribe_prompt(you.inv[slot], true);
-}

@@ -125,18 +125,14 @@ void splash_blood_at(const coord_def& where, int monster_type, int amount, bool 
 void merfolk_start_swimming();
 
 // The item commands of the command loop. A slot of -1 asks for the item.
-// Examining ("Examine which item?") shows a pack item's description
-// screen, where it may be inscribed; inscribing ("Inscribe which item?")
-// asks for the inscription in the message window. Neither takes time.
-// Drinking is drink_command (item_rules/potion.h).
-void examine_object();
+// Examining and inscribing show screens and prompts: examine_object and
+// inscribe_item are in help/. Drinking is drink_command (item_rules/potion.h).
 // Evoking (item_rules/evoke.cc): the item in the pack slot, -1 asking "Evoke
 // which item?". True when the item did something; a refusal, a cancelled
 // prompt or an item that turns out not to be evocable costs no time. A
 // wand is zapped and keeps its own time (true even when the shot is
 // called off).
 bool evoke_command(int slot);
-void inscribe_item();
 
 // ---------------------------------------------------------------------------
 // Reading (item_rules/scrolls.cc, item_rules/books.cc). Time is reported through

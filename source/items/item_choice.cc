@@ -331,3 +331,24 @@ std::vector<item_selection> choose_floor_items(const std::vector<const item_reco
         fatal_internal_error("item_choice.choose_floor_items is not filled");
     return item_choice.choose_floor_items(items, title, display_only, kind);
 }
+
+void show_spell_description(int spell)
+{
+    if (!item_choice.describe_spell)
+        fatal_internal_error("item_choice.describe_spell is not filled");
+    item_choice.describe_spell(spell);
+}
+
+void show_card_descriptions(const std::vector<int>& cards)
+{
+    if (!item_choice.describe_cards)
+        fatal_internal_error("item_choice.describe_cards is not filled");
+    item_choice.describe_cards(cards);
+}
+
+std::vector<item_selection> choose_items_to_drop(const std::vector<item_selection>& preselected)
+{
+    if (!item_choice.choose_items_to_drop)
+        fatal_internal_error("item_choice.choose_items_to_drop is not filled");
+    return item_choice.choose_items_to_drop(preselected);
+}

@@ -88,9 +88,10 @@ bool confirm_displacing_equipped(const item_record& item, int operation);
 bool report_prompt_cancel(int result, const std::string& message = "");
 
 // ---------------------------------------------------------------------------
-// The item prompts, answered by the menus. Every program that runs the game
-// code fills this table at start-up (fill_item_choice in menus/invent); a
-// prompt asked while its entry is empty stops the program saying so.
+// The item prompts and the description screens of the item commands,
+// answered by the menus and the help. Every program that runs the game code
+// fills this table at start-up (fill_item_choice in menus/invent); a prompt
+// or screen asked for while its entry is empty stops the program saying so.
 
 struct item_choice_table
 {
@@ -101,6 +102,14 @@ struct item_choice_table
     std::vector<item_selection> (*choose_floor_items)(const std::vector<const item_record*>& items,
                                                       const std::string& title, bool display_only,
                                                       int kind) = nullptr;
+    // The description screens an item command opens on request: a spell of
+    // a book being browsed, and the cards drawn from a deck.
+    // The drop command's menu of pack items, with the items given chosen
+    // beforehand; the chosen items with pack indexes, empty when cancelled.
+    std::vector<item_selection> (*choose_items_to_drop)(
+        const std::vector<item_selection>& preselected) = nullptr;
+    void (*describe_spell)(int spell) = nullptr;
+    void (*describe_cards)(const std::vector<int>& cards) = nullptr;
 };
 
 extern item_choice_table item_choice;
@@ -120,3 +129,14 @@ int choose_inventory_item(const std::string& prompt, int menu_kind, int selector
 std::vector<item_selection> choose_floor_items(const std::vector<const item_record*>& items,
                                                const std::string& title, bool display_only,
                                                int kind);
+
+// The drop command's menu ("Drop what?"): several pack items, with their
+// quantities, the preselected ones chosen to begin with; empty when
+// cancelled.
+std::vector<item_selection> choose_items_to_drop(const std::vector<item_selection>& preselected);
+
+// The description screen of a spell (from a book being browsed), and the
+// descriptions of cards (the '?' of a deck's choice); both return when the
+// player has read them.
+void show_spell_description(int spell);
+void show_card_descriptions(const std::vector<int>& cards);

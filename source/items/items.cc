@@ -5,6 +5,7 @@
 #include "foundation/debug.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -716,4 +717,45 @@ bool move_top_item(const coord_def& from, const coord_def& to)
                                                  from);
     copy_item_to_cell(top, to);
     return true;
+}
+
+void exchange_inventory_slots(int from, int to, bool verbose)
+{
+    ASSERT(from >= 0 && from < ENDOFPACK && to >= 0 && to < ENDOFPACK);
+    // The records change places whole; the letter belongs to the slot.
+    const int16_t from_letter = you.inv[from].slot;
+    const int16_t to_letter = you.inv[to].slot;
+    std::swap(you.inv[from], you.inv[to]);
+    you.inv[from].slot = from_letter;
+    you.inv[to].slot = to_letter;
+    for (int index : {from, to})
+        if (is_valid_item(you.inv[index]))
+        {
+            you.inv[index].link = static_cast<int16_t>(index);
+            you.inv[index].slot = static_cast<int16_t>(index_to_letter(index));
+        }
+
+    for (int eq = 0; eq < NUM_EQUIP; ++eq)
+    {
+        if (you.equip[eq] == from)
+            you.equip[eq] = static_cast<int8_t>(to);
+        else if (you.equip[eq] == to)
+            you.equip[eq] = static_cast<int8_t>(from);
+    }
+
+    if (verbose)
+    {
+        mpr_literal(item_name(you.inv[to], DESC_INVENTORY_EQUIP));
+        if (is_valid_item(you.inv[from]))
+            mpr_literal(item_name(you.inv[from], DESC_INVENTORY_EQUIP));
+    }
+
+    if (you.equip[EQ_WEAPON] == from || you.equip[EQ_WEAPON] == to)
+    {
+        you.redraw_weapon = true;
+        if (you.quiver)
+            you.quiver->on_weapon_changed();
+    }
+    else
+        you.redraw_quiver = true;
 }

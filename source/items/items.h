@@ -159,3 +159,11 @@ bool move_top_item(const coord_def& from, const coord_def& to);
 // weapons, missiles and armour) and copies the per-game appearance number
 // of wands, potions, scrolls, jewellery, staves and rods into the record.
 void item_colour(item_record& item);
+
+// Swaps the records of two pack slots 0..51 (each slot keeps its letter);
+// the equipment that refers to them follows. With `verbose` the record now
+// at `to` is named, then the one now at `from` when there is one. Moving
+// the wielded weapon redraws the weapon line and tells the quiver; any other
+// move redraws the quiver line. An index outside the pack is an internal
+// error.
+void exchange_inventory_slots(int from, int to, bool verbose);

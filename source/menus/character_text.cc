@@ -107,33 +107,6 @@ std::string level_colour_tag(int level, int maximum)
     }
 }
 
-static const char* const slot_names[] = {"Weapon", "Cloak",  "Helmet",    "Gloves",     "Boots",
-                                         "Shield", "Armour", "Left Ring", "Right Ring", "Amulet"};
-static_assert(std::size(slot_names) == NUM_EQUIP, "one name per equipment slot");
-
-// The slot of a ring worn on either hand, as the Lua item module gives it.
-static constexpr int EITHER_RING_SLOT = 101;
-
-const char* equipment_slot_name(int slot)
-{
-    if (slot == EQ_LEFT_RING || slot == EQ_RIGHT_RING || slot == EITHER_RING_SLOT)
-        return "Ring";
-    if (slot == EQ_BOOTS && (you.species == SP_NAGA || you.species == SP_CENTAUR))
-        return "Barding";
-    if (slot < 0 || slot >= NUM_EQUIP)
-        return "";
-    return slot_names[slot];
-}
-
-int equipment_slot_by_name(const std::string& name)
-{
-    const std::string wanted = lowercase_string(name);
-    for (int slot = 0; slot < NUM_EQUIP; ++slot)
-        if (lowercase_string(slot_names[slot]) == wanted)
-            return slot;
-    return -1;
-}
-
 std::string with_expiring_mark(int duration, const std::string& text)
 {
     return duration_expiring(duration) ? text + " (expiring)" : text;

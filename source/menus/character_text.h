@@ -25,12 +25,6 @@ std::string resist_pips(int level);
 // -2, -3).
 std::string level_colour_tag(int level, int maximum);
 
-// The name of an equipment slot 0..9 ("Weapon" ... "Amulet"); both ring
-// slots and 101 (a ring, either hand) give "Ring", the boots of a Naga or a
-// Centaur "Barding", and any other value above 9 the empty text.
-const char* equipment_slot_name(int slot);
-// The slot 0..9 whose plain name equals the text ignoring case, or -1.
-int equipment_slot_by_name(const std::string& name);
 
 // The text, with " (expiring)" while the duration is running out.
 std::string with_expiring_mark(int duration, const std::string& text);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "combat/game_end.h"
 #include "config/command_line.h"
 #include "config/files.h"
 #include "config/options.h"
@@ -16,6 +17,7 @@
 #include "menus/chardump_pack.h"
 #include "menus/chardump_places.h"
 #include "menus/chardump_sections.h"
+#include "menus/invent.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "travel/stash.h"
@@ -132,17 +134,8 @@ bool write_character_dump(const std::string& name, bool show_prices, bool full_i
     return written && file.commit();
 }
 
-std::string hunger_level_name()
+void fill_game_end_reports()
 {
-    static const char* const living[] = {"starving",  "near starving",     "very hungry",
-                                         "hungry",    "not hungry",        "full",
-                                         "very full", "completely stuffed"};
-    static const char* const vampire[] = {"bloodless", "near bloodless", "very thirsty",
-                                          "thirsty",   "not thirsty",    "full",
-                                          "very full", "almost alive"};
-    static_assert(std::size(living) == HUNGER_ENGORGED + 1, "one word per hunger state");
-    static_assert(std::size(vampire) == std::size(living), "one word per hunger state");
-    // The word follows the nutrition itself, not the state last shown.
-    const int state = hunger_state_for(you.nutrition);
-    return you.species == SP_VAMPIRE ? vampire[state] : living[state];
+    game_end_reports.write_character_dump = write_character_dump;
+    game_end_reports.show_inventory_with_prices = show_inventory_with_prices;
 }

@@ -47,6 +47,10 @@ dump_section_fn dump_section_for(const std::string& key);
 // channel, when the text file cannot be opened.
 bool write_character_dump(const std::string& name, bool show_prices, bool full_id,
                           const score_entry* se);
+// Fills the `game_end_reports` table of combat/game_end.h with the dump and
+// the inventory screen, as every program that runs the game does at
+// start-up.
+void fill_game_end_reports();
 
 // The sections that are pure layout, and the fallback that appends the text
 // of the user's Lua function named by the section key.
@@ -55,7 +59,4 @@ void dump_blank_line(dump_params& par);
 void dump_dash_line(dump_params& par);
 void dump_lua_section(dump_params& par);
 
-// The hunger word of the dump, by the player's nutrition: "starving" to "completely
-// stuffed", and for a vampire "bloodless" to "almost alive".
-std::string hunger_level_name();
 

@@ -18,6 +18,7 @@
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "frontend/tilereg-inv-panel.h"
+#include "item_rules/item_knowledge.h"
 #include "item_rules/shopping.h"
 #include "items/item_prefix.h"
 #include "items/item_record.h"
@@ -37,15 +38,6 @@ REVISION("$Rev: 10471 $");
 // Item classes 0..16 get a counter; any other class fails the bounds check.
 constexpr int MENU_CLASS_COUNT = 17;
 constexpr int CTRL_D = 4;
-
-int equip_slot_from_name(const std::string& name)
-{
-    const std::string wanted = lowercase_string(name);
-    for (int slot = 0; slot < NUM_EQUIP; ++slot)
-        if (wanted == lowercase_string(equipment_slot_name(slot)))
-            return slot;
-    return equipment_slot_by_name(name);
-}
 
 std::string item_class_select_keys(int item_class)
 {
@@ -479,4 +471,41 @@ std::vector<item_selection> floor_items_menu(const std::vector<const item_record
 int inventory_screen(int item_selector)
 {
     return show_inventory_list(item_selector);
+}
+
+// ---------------------------------------------------------------------------
+// The known-items screen.
+
+DiscEntry::DiscEntry(const InvEntry& entry) : InvEntry(*entry.item) {}
+
+std::string DiscEntry::display_text() const
+{
+    return " " + item_name(*item, DESC_PLAIN, false, false, true);
+}
+
+MenuEntry* disc_entry_maker(MenuEntry* entry)
+{
+    const InvEntry* inv = dynamic_cast<const InvEntry*>(entry);
+    ASSERT(inv);
+    MenuEntry* known = new DiscEntry(*inv);
+    delete entry;
+    return known;
+}
+
+bool check_item_knowledge(bool quiet)
+{
+    const std::vector<item_record> items = known_item_kinds();
+    if (items.empty())
+    {
+        if (!quiet)
+            mpr("You don't recognise anything yet!");
+        return false;
+    }
+    // A list to look at: no line can be chosen.
+    InvMenu menu(0);
+    menu.set_menu_title(new MenuEntry("You recognise:"), true);
+    menu.inv_menu_load_items(item_pointers_of(items), disc_entry_maker);
+    menu.menu_show();
+    redraw_screen();
+    return true;
 }

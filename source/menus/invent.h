@@ -17,14 +17,6 @@ struct item_record;
 // ---------------------------------------------------------------------------
 // Selectors.
 
-// The pseudo-slot that stands for a ring on either hand.
-constexpr int EQ_RINGS_ANY = 101;
-// The slot 0..9 whose name as menus and scripts show it (equipment_slot_name:
-// "Ring" for either ring, "Barding" for a Naga's or a Centaur's boots), or
-// whose table name ("Left Ring", "Right Ring", "Boots"), equals the text
-// ignoring case; -1 when none.
-int equip_slot_from_name(const std::string& name);
-
 // The keys that choose a whole item class in a multi-select menu, in order;
 // empty for the classes without any.
 std::string item_class_select_keys(int item_class);
@@ -205,3 +197,24 @@ int menu_closing_key(const Menu& menu);
 // Reads the rest of a count whose first digit was typed; the key that ended
 // it (0 once the count reached its cap of 9999999).
 int read_item_quantity(int first_digit, int& count);
+
+// ---------------------------------------------------------------------------
+// The known-items screen ("You recognise:"): one item of every identified
+// kind (known_item_kinds of item_rules/item_knowledge.h).
+
+// A line of the known-items screen: an inventory line whose text is only a
+// blank and the item's plain name, with no letter and no article.
+class DiscEntry : public InvEntry
+{
+public:
+    // Takes the place of an inventory line for the same item.
+    explicit DiscEntry(const InvEntry& entry);
+    std::string display_text() const override;
+};
+// The entry maker of the known-items screen: deletes the inventory line it
+// is given and returns a DiscEntry for the same item.
+MenuEntry* disc_entry_maker(MenuEntry* entry);
+
+// Shows the known-items screen; false (and, unless quiet, a message) when no
+// kind is known.
+bool check_item_knowledge(bool quiet = false);

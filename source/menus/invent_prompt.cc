@@ -10,9 +10,12 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "help/card_descriptions.h"
 #include "help/describe.h"
+#include "help/describe_skills.h"
 #include "item_rules/item_knowledge.h"
 #include "items/item_record.h"
+#include "items/items.h"
 #include "menus/invent.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
@@ -332,8 +335,19 @@ int show_inventory_with_prices(bool show)
     return show_inventory_list(SELECT_ANY);
 }
 
+// The drop command's menu: its title counts the items and its footer the
+// turns the drop takes; the "drop_filter" patterns say what may be chosen.
+static std::vector<item_selection> drop_items_menu(const std::vector<item_selection>& preselected)
+{
+    return choose_inventory_items("Drop what?", INVMENU_DROP, SELECT_ANY, drop_menu_title, true,
+                                  true, 0, &options.drop_filter, drop_turns_text, &preselected);
+}
+
 void fill_item_choice()
 {
     item_choice.choose_inventory_item = inventory_item_prompt;
     item_choice.choose_floor_items = floor_items_menu;
+    item_choice.choose_items_to_drop = drop_items_menu;
+    item_choice.describe_spell = describe_spell_screen;
+    item_choice.describe_cards = describe_cards;
 }

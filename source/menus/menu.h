@@ -45,12 +45,6 @@ void fill_sort_keys(menu_sort_rule& rule, const std::string& text);
 // name that is no key. Names are case-sensitive.
 sort_key_compare sort_key_named(const std::string& name);
 
-// The colour of the first "menu_colour" rule that applies to the menu kind
-// and whose pattern matches the prefix followed directly by the text; -1
-// for none. A rule of kind "" or "any" applies to every menu, a rule of kind
-// "inventory" also to "pickup" menus, any other only to its own kind.
-int entry_matches_pattern(const std::string& text, const std::string& prefix,
-                          const std::string& tag);
 
 // Entry levels.
 enum menu_entry_level
@@ -388,8 +382,5 @@ public:
 };
 
 // The line breaking of colour-tagged text (linebreak_tagged_string and its
-// kin) lies with the mark-up, in foundation/format.h.
-// Breaks the text in place to the screen width (one less with
-// "delay_message_clear") and prints each line, the empty one after a final
-// newline too, as a message on the channel.
-void print_message_lines(std::string& text, int channel);
+// kin) lies with the mark-up, in foundation/format.h; print_message_lines
+// with the message output, in foundation/message.h.

@@ -13,20 +13,6 @@
 
 REVISION("$Rev: 9984 $");
 
-int entry_matches_pattern(const std::string& text, const std::string& prefix,
-                          const std::string& tag)
-{
-    const std::string subject = prefix + text;
-    for (const menu_colour_mapping& rule : options.menu_colour)
-    {
-        const bool applies = rule.tag.empty() || rule.tag == "any" || rule.tag == tag
-                             || (rule.tag == "inventory" && tag == "pickup");
-        if (applies && rule.pattern.valid() && rule.pattern.matches(subject))
-            return rule.colour;
-    }
-    return -1;
-}
-
 int MenuHighlighter::entry_colour(const MenuEntry& entry) const { return entry.option_colour(); }
 
 MenuHighlighter::~MenuHighlighter() = default;

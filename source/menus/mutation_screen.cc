@@ -18,76 +18,9 @@
 
 REVISION("$Rev: 10184 $");
 
-// Species words for two mutations that every member of the species has in
-// some degree, by level 0..3.
-static const char* const troll_claw_texts[4] = {
-    "You have claws for hands.", "You have sharp claws for hands.",
-    "You have very sharp claws for hands.", "You have claws sharper than steel for hands."};
-static const char* const naga_speed_texts[4] = {
-    "You cover ground very slowly.", "You cover ground rather slowly.",
-    "You cover ground rather quickly.", "You cover ground quickly."};
-
 static const char* const toggle_hint =
     "<w>Right-click</w> to toggle between mutations and properties depending on your\n"
     "hunger status.\n";
-
-static bool is_species_trait(int id)
-{
-    if (id == MUT_CLAWS)
-        return you.species == SP_TROLL || you.species == SP_GHOUL;
-    if (id == MUT_FAST || id == MUT_BREATHE_POISON)
-        return you.species == SP_NAGA;
-    return false;
-}
-
-std::string describe_mutation(int id, int level, bool colour)
-{
-    ASSERT(id >= 0 && id < NUM_MUTATIONS);
-    const bool fully_active = mutation_unaffected_by_blood(id);
-    const bool fully_inactive = !fully_active && mutation_suppressed_by_blood(id);
-
-    if (level == -1)
-        level = fully_inactive ? you.mutations[id] : player_mutation_degree(id);
-
-    const bool species_trait = is_species_trait(id);
-    std::string text;
-    if (species_trait && you.species == SP_TROLL && level >= 0 && level <= 3)
-        text = troll_claw_texts[level];
-    else if (species_trait && id == MUT_FAST && level >= 0 && level <= 3)
-        text = naga_speed_texts[level];
-
-    const mutation_definition& row = mutation_definition_of(id);
-    if (is_stat_mutation(id))
-        text = row.have_text[0] + std::to_string(level) + ").";
-    else if (text.empty() && level > 0)
-    {
-        ASSERT(level <= 3);
-        text = row.have_text[level - 1];
-    }
-
-    if (fully_inactive)
-        text = "(" + text + ")";
-
-    if (!colour)
-        return text;
-
-    const bool demonspawn = you.species == SP_DEMONSPAWN;
-    const char* name = "lightgrey";
-    if (species_trait)
-        name = level > 0 ? "cyan" : "lightblue";
-    else if (you.innate_levels[id] > 0)
-    {
-        if (fully_inactive)
-            name = "darkgrey";
-        else if (!fully_active)
-            name = demonspawn ? "yellow" : "blue";
-        else if (you.mutations[id] > you.innate_levels[id])
-            name = demonspawn ? "lightred" : "cyan";
-        else
-            name = demonspawn ? "red" : "lightblue";
-    }
-    return std::string("<") + name + ">" + text + "</" + name + ">";
-}
 
 // The species lines; true when the species has any to show now.
 static bool add_species_texts(std::string& text)

@@ -7,10 +7,8 @@
 #include <string>
 
 #include "foundation/format.h"
+#include "player/mutation.h" // describe_mutation
 
-// The screen line of one mutation at a level (-1: the player's current
-// level); without colour the line has no mark-up.
-std::string describe_mutation(int id, int level = -1, bool colour = true);
 
 // The mark-up of the whole mutation list (sets the text colour to light
 // grey on the way, as drawing it expects).

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "files/ghost.h"
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -431,3 +432,155 @@ bool copy_monster_given_name(monsters& target, const monsters& source)
 }
 
 bool monster_has_travel_path(const monsters& mon) { return !mon.travel_path.empty(); }
+
+// ---------------------------------------------------------------------------
+// The name with what the monster carries.
+
+// The naming flags item_name leaves out: a wielded weapon is named without
+// its known curse, as the monster may not care.
+static constexpr uint32_t WEAPON_NAME_IGNORED_FLAGS = 0x1;
+
+static std::string _weapon_name(const item_record& item, bool quantity_in_words = false)
+{
+    return item_name(item, DESC_NOCAP_A, false, false, true, quantity_in_words,
+                     WEAPON_NAME_IGNORED_FLAGS);
+}
+
+static std::string _other_item_name(const item_record* item)
+{
+    return item_name(*item, DESC_NOCAP_A, false, false, true, false, 0);
+}
+
+std::string monster_weapon_text(const monsters& mon)
+{
+    const item_record* first = monster_inventory_item(mon, MSLOT_WEAPON);
+    const item_record* second = monster_inventory_item(mon, MSLOT_ALT_WEAPON);
+
+    std::string name1 = first ? _weapon_name(*first) : "";
+    std::string name2 = second && monster_is_dual_wielder(mon) ? _weapon_name(*second) : "";
+    if (name1.empty() && !name2.empty())
+        std::swap(name1, name2);
+    if (name1 == name2 && first)
+    {
+        // Two identical single weapons read as one name with the count.
+        item_record pair = *first;
+        ++pair.quantity;
+        name1 = _weapon_name(pair, true);
+        name2.clear();
+    }
+    if (name1.empty())
+        return "";
+    std::string text = " wielding " + name1;
+    if (!name2.empty())
+        text += " and " + name2;
+    return text;
+}
+
+// The "(friendly, summoned ghost)" note of monster_equipment_text, without
+// its parentheses.
+static std::string _attitude_note(const monsters& mon)
+{
+    std::string note;
+    if (monster_is_friendly(mon))
+        note = "friendly";
+    else if (monster_is_neutral(mon))
+        note = "neutral";
+    if (monster_is_summoned(mon))
+        note += (note.empty() ? "" : ", ") + std::string("summoned");
+
+    const char* kind = nullptr;
+    if (mon.type == MONS_DANCING_WEAPON)
+        kind = "dancing weapon";
+    else if (mon.type == MONS_PANDEMONIUM_LORD)
+        kind = "pandemonium demon";
+    else if (mon.type == MONS_PLAYER_GHOST)
+        kind = "ghost";
+    else if (monster_is_known_mimic(mon))
+        kind = "mimic";
+    if (kind)
+        note += (note.empty() ? "" : " ") + std::string(kind);
+    return note;
+}
+
+std::string monster_equipment_text(const monsters& mon, bool full, name_detail_level level,
+                                   bool with_attitude)
+{
+    std::string text;
+    if (level != DESC_EMPTY)
+    {
+        if (with_attitude && mon.type == MONS_PLAYER_GHOST)
+        {
+            ASSERT(mon.ghost.get());
+            text = ghost_character_line(*mon.ghost, false);
+        }
+        else
+            text = monster_full_name(mon, level);
+        if (with_attitude)
+        {
+            const std::string note = _attitude_note(mon);
+            if (!note.empty())
+                text += " (" + note + ")";
+        }
+    }
+
+    const bool friendly = monster_is_friendly(mon);
+    // A rakshasa's illusions hide what it carries from those it fights.
+    const bool hides_kit = mon.type == MONS_RAKSHASA && !friendly;
+
+    std::string weapons;
+    if (mon.type != MONS_DANCING_WEAPON && !hides_kit)
+        weapons = monster_weapon_text(mon);
+    if (!weapons.empty())
+    {
+        if (full)
+            text += ",";
+        text += weapons;
+    }
+
+    if (!full || hides_kit)
+        return text;
+
+    const item_record* armour = monster_inventory_item(mon, MSLOT_ARMOUR);
+    const item_record* shield = monster_inventory_item(mon, MSLOT_SHIELD);
+    const item_record* missiles = monster_inventory_item(mon, MSLOT_MISSILE);
+    const item_record* alternative = monster_inventory_item(mon, MSLOT_ALT_WEAPON);
+    const bool show_quiver = missiles && friendly;
+    const bool show_carried = alternative && friendly && !monster_is_dual_wielder(mon);
+    bool found = !weapons.empty();
+
+    if (armour)
+    {
+        text += ", ";
+        if (found && !shield && !show_quiver && !show_carried)
+            text += "and ";
+        text += "wearing " + _other_item_name(armour);
+        found = true;
+    }
+    if (shield)
+    {
+        text += ", ";
+        if (found && !show_quiver && !show_carried)
+            text += "and ";
+        text += "wearing " + _other_item_name(shield);
+        found = true;
+    }
+    if (friendly)
+    {
+        if (missiles)
+        {
+            text += ", ";
+            if (found && !show_carried)
+                text += "and ";
+            text += "quivering " + _other_item_name(missiles);
+            found = true;
+        }
+        if (show_carried)
+        {
+            text += ", ";
+            if (found)
+                text += "and ";
+            text += "carrying " + _other_item_name(alternative);
+        }
+    }
+    return text;
+}

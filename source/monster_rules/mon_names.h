@@ -47,3 +47,13 @@ bool copy_monster_given_name(monsters& target, const monsters& source);
 
 // The monster has at least one point of a travel path left.
 bool monster_has_travel_path(const monsters& mon);
+
+// " wielding a dagger" (two identical weapons of a two-weapon wielder are
+// counted in words: " wielding two daggers"); empty without a weapon.
+std::string monster_weapon_text(const monsters& mon);
+// The monster's name at the level (DESC_EMPTY leaves it out), with
+// with_attitude its "(friendly, summoned)" note, its weapons, and with full
+// its armour, shield and, for a friendly monster, its quiver and carried
+// weapon. The text is plain: callers that embed it in mark-up escape it.
+std::string monster_equipment_text(const monsters& mon, bool full, name_detail_level level,
+                                   bool with_attitude);

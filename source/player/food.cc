@@ -1,6 +1,7 @@
 #include "player/food.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
@@ -487,3 +488,18 @@ bool food_is_inedible(const item_record& item)
 }
 
 bool cannot_eat_now(const item_record& food) { return food_is_inedible(food); }
+
+std::string hunger_level_name()
+{
+    static const char* const living[] = {"starving",  "near starving",     "very hungry",
+                                         "hungry",    "not hungry",        "full",
+                                         "very full", "completely stuffed"};
+    static const char* const vampire[] = {"bloodless", "near bloodless", "very thirsty",
+                                          "thirsty",   "not thirsty",    "full",
+                                          "very full", "almost alive"};
+    static_assert(std::size(living) == HUNGER_ENGORGED + 1, "one word per hunger state");
+    static_assert(std::size(vampire) == std::size(living), "one word per hunger state");
+    // The word follows the nutrition itself, not the state last shown.
+    const int state = hunger_state_for(you.nutrition);
+    return you.species == SP_VAMPIRE ? vampire[state] : living[state];
+}

@@ -86,3 +86,8 @@ bool food_is_inedible(const item_record& item);
 // the player's kind): the food that the menus mark inedible. Hunger does
 // not count, so a full player is still offered his food.
 bool cannot_eat_now(const item_record& food);
+
+// The hunger word of the character dump and the scripts, by the player's
+// nutrition: "starving" to "completely stuffed", and for a vampire
+// "bloodless" to "almost alive".
+std::string hunger_level_name();

@@ -206,3 +206,8 @@ bool grant_innate_mutation(int which, int levels);
 // chosen by level, skills and god and granted as innate levels; when no
 // power can be found, a point in each stat instead.
 void grant_demonic_power();
+
+// The line of one mutation at a level (-1: the player's current level), as
+// the mutation screen, the character dump and the journal write it; without
+// colour the line has no mark-up.
+std::string describe_mutation(int id, int level = -1, bool colour = true);

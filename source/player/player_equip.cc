@@ -1,7 +1,9 @@
 #include "player/player_equip.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
@@ -10,6 +12,7 @@
 #include "player/gods.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/species.h"
 #include "player/transform.h"
 #include "world/env.h"
 
@@ -604,4 +607,40 @@ int player::warding() const
     if (religion == GOD_VIRUVOR && !player_has_penance() && piety >= piety_threshold(2))
         return std::min<int>(piety, 160) * 3 / 16;
     return 0;
+}
+
+static const char* const slot_names[] = {"Weapon", "Cloak",  "Helmet",    "Gloves",     "Boots",
+                                         "Shield", "Armour", "Left Ring", "Right Ring", "Amulet"};
+static_assert(std::size(slot_names) == NUM_EQUIP, "one name per equipment slot");
+
+// The slot of a ring worn on either hand, as the Lua item module gives it.
+static constexpr int EITHER_RING_SLOT = 101;
+
+const char* equipment_slot_name(int slot)
+{
+    if (slot == EQ_LEFT_RING || slot == EQ_RIGHT_RING || slot == EITHER_RING_SLOT)
+        return "Ring";
+    if (slot == EQ_BOOTS && (you.species == SP_NAGA || you.species == SP_CENTAUR))
+        return "Barding";
+    if (slot < 0 || slot >= NUM_EQUIP)
+        return "";
+    return slot_names[slot];
+}
+
+int equipment_slot_by_name(const std::string& name)
+{
+    const std::string wanted = lowercase_string(name);
+    for (int slot = 0; slot < NUM_EQUIP; ++slot)
+        if (lowercase_string(slot_names[slot]) == wanted)
+            return slot;
+    return -1;
+}
+
+int equip_slot_from_name(const std::string& name)
+{
+    const std::string wanted = lowercase_string(name);
+    for (int slot = 0; slot < NUM_EQUIP; ++slot)
+        if (wanted == lowercase_string(equipment_slot_name(slot)))
+            return slot;
+    return equipment_slot_by_name(name);
 }

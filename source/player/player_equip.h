@@ -6,6 +6,8 @@
 // panel read these.
 #pragma once
 
+#include <string>
+
 #include "player/actor.h"
 
 struct item_record;
@@ -55,3 +57,20 @@ bool body_armour_fits_skill(bool use_skill);
 int player_armour_total();
 int player_evasion();
 int player_shield_class();
+
+// The names of the equipment slots, as the menus, the character screens and
+// the scripts show them.
+
+// The pseudo-slot that stands for a ring on either hand.
+constexpr int EQ_RINGS_ANY = 101;
+// The name of an equipment slot 0..9 ("Weapon" ... "Amulet"); both ring
+// slots and 101 (a ring, either hand) give "Ring", the boots of a Naga or a
+// Centaur "Barding", and any other value above 9 the empty text.
+const char* equipment_slot_name(int slot);
+// The slot 0..9 whose plain name equals the text ignoring case, or -1.
+int equipment_slot_by_name(const std::string& name);
+// The slot 0..9 whose name as menus and scripts show it (equipment_slot_name:
+// "Ring" for either ring, "Barding" for a Naga's or a Centaur's boots), or
+// whose table name ("Left Ring", "Right Ring", "Boots"), equals the text
+// ignoring case; -1 when none.
+int equip_slot_from_name(const std::string& name);

@@ -4,11 +4,12 @@
 #include <cstdio>
 
 #include "config/options.h"
+#include "files/ghost.h"
+#include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
-#include "help/describe.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
@@ -166,8 +167,9 @@ void kill_list::record_kill(const monsters& mon)
     const packed_place place = current_packed_place();
     if (mon.type == MONS_PLAYER_GHOST)
     {
+        ASSERT(mon.ghost.get());
         kill_ghost ghost;
-        ghost.ghost_name = "The ghost of " + ghost_description(mon, true);
+        ghost.ghost_name = "The ghost of " + ghost_character_line(*mon.ghost, true);
         ghost.exp = monster_exp_value(mon);
         ghost.place = place;
         ghosts.push_back(ghost);

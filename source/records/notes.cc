@@ -12,7 +12,6 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "magic/spl-util.h"
-#include "menus/mutation_screen.h"
 #include "monsters/monster_type.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -15,7 +15,6 @@
 #include "items/itemprop.h"
 #include "magic/abl-show.h"
 #include "magic/spl-util.h"
-#include "menus/chardump.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"

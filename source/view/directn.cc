@@ -715,4 +715,5 @@ void fill_target_prompt()
 {
     target_prompt.choose_target = run_targeting_loop;
     target_prompt.choose_map_cell = [](coord_def& chosen) { show_level_map(chosen, false); };
+    target_prompt.show_keys_help = show_target_keys_help;
 }

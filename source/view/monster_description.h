@@ -9,6 +9,9 @@
 #include <string>
 
 #include "foundation/string_utils.h" // name_detail_level
+// The weapons a monster wields and its name with attitude and equipment are
+// texts of the monster rules, which the messages use too.
+#include "monster_rules/mon_names.h"
 
 struct monsters;
 struct monster_enchantment;
@@ -20,15 +23,6 @@ std::string enchantment_adjective(const monsters& mon, const monster_enchantment
                                   bool paralysed);
 // "It is moving slowly and poisoned."; empty without a listed condition.
 std::string monster_enchantments_sentence(const monsters& mon);
-// " wielding a dagger" (two identical weapons of a two-weapon wielder are
-// counted in words: " wielding two daggers"); empty without a weapon.
-std::string monster_weapon_text(const monsters& mon);
-// The monster's name at the level (DESC_EMPTY leaves it out), with
-// with_attitude its "(friendly, summoned)" note, its weapons, and with full
-// its armour, shield and, for a friendly monster, its quiver and carried
-// weapon. The text is plain: callers that embed it in mark-up escape it.
-std::string monster_equipment_text(const monsters& mon, bool full, name_detail_level level,
-                                   bool with_attitude);
 // The lines about the monster's behaviour, attitude, summoning, halo, mind,
 // what it watches, its soul and a blocked line of fire, each ending in
 // "\n", followed by the condition sentence (which has none).

@@ -62,3 +62,10 @@ void choose_level_map_cell(coord_def& chosen)
         fatal_internal_error("target_prompt.choose_map_cell is not filled");
     target_prompt.choose_map_cell(chosen);
 }
+
+void show_targeting_keys_help()
+{
+    if (!target_prompt.show_keys_help)
+        fatal_internal_error("target_prompt.show_keys_help is not filled");
+    target_prompt.show_keys_help();
+}

@@ -80,6 +80,8 @@ struct target_prompt_table
                           const char* prompt, targeting_behaviour* behaviour,
                           bool cancel_at_self) = nullptr;
     void (*choose_map_cell)(coord_def& chosen) = nullptr;
+    // The help screen of the targeting keys, for a behaviour's '?' key.
+    void (*show_keys_help)() = nullptr;
 };
 
 extern target_prompt_table target_prompt;
@@ -102,3 +104,7 @@ void choose_target(target_choice& out, int restriction, int mode, int range, boo
 // it) or leaves; the find keys search in rings around the cursor. The
 // spells that send the player or a noise to a chosen place ask it.
 void choose_level_map_cell(coord_def& chosen);
+
+// Shows the help screen of the targeting keys; the caller redraws its own
+// screen.
+void show_targeting_keys_help();

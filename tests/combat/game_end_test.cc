@@ -28,6 +28,8 @@
 #include "frontend/libgui.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
+#include "menus/chardump.h"
+#include "menus/invent.h"
 #include "menus/output.h"
 #include "player/player_stats.h"
 #include "records/hiscores.h"
@@ -371,4 +373,62 @@ TEST_F(FinishGame, ADeathThatHangsOnTheLogFileHasDeletedTheSaveFamilyFirst)
         waitpid(pid, &status, 0);
     }
     fs::remove(saves + "logfile");
+}
+
+namespace
+{
+struct dump_call
+{
+    std::string name;
+    bool show_prices = true;
+    bool full_id = false;
+    const score_entry* entry = nullptr;
+};
+dump_call last_dump;
+int inventory_shown_with = -1;
+
+bool recording_dump(const std::string& name, bool show_prices, bool full_id,
+                    const score_entry* entry)
+{
+    last_dump = {name, show_prices, full_id, entry};
+    return false;
+}
+int recording_inventory(bool show)
+{
+    inventory_shown_with = show ? 1 : 0;
+    return 'q';
+}
+} // namespace
+
+TEST(GameEndReports, TheDumpAndThePackGoThroughTheirEntries)
+{
+    // Start-up fills them with the character dump and the inventory screen.
+    EXPECT_EQ(game_end_reports.write_character_dump, &write_character_dump);
+    EXPECT_EQ(game_end_reports.show_inventory_with_prices, &show_inventory_with_prices);
+
+    const game_end_reports_table saved = game_end_reports;
+    game_end_reports.write_character_dump = recording_dump;
+    game_end_reports.show_inventory_with_prices = recording_inventory;
+    const score_entry entry(60, DEATH_SOURCE_NON_MONSTER, 0, "", false);
+    EXPECT_FALSE(write_game_end_dump("morgue-Vex", false, true, &entry));
+    EXPECT_EQ(last_dump.name, "morgue-Vex");
+    EXPECT_FALSE(last_dump.show_prices);
+    EXPECT_TRUE(last_dump.full_id);
+    EXPECT_EQ(last_dump.entry, &entry);
+    EXPECT_EQ(show_game_end_inventory(true), 'q');
+    EXPECT_EQ(inventory_shown_with, 1);
+    game_end_reports = saved;
+
+    EXPECT_DEATH(
+        {
+            game_end_reports.write_character_dump = nullptr;
+            write_game_end_dump("morgue-Vex", false, true, nullptr);
+        },
+        "game_end_reports.write_character_dump is not filled");
+    EXPECT_DEATH(
+        {
+            game_end_reports.show_inventory_with_prices = nullptr;
+            show_game_end_inventory(true);
+        },
+        "game_end_reports.show_inventory_with_prices is not filled");
 }

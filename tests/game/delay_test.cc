@@ -7,6 +7,7 @@
 
 #include "config/ylua.h"
 #include "delay_fixture.h"
+#include "game/executor.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
@@ -307,4 +308,29 @@ TEST_F(DelayTest, ALuaMacroRunsStepByStep)
     EXPECT_EQ(said(MSGCH_ERROR), "Lua error: broken");
     EXPECT_FALSE(delay_queue_nonempty());
     ylua.lua_execstring("test_macro_steps = nil; test_macro_fails = nil; macro_steps = nil");
+}
+
+namespace
+{
+command_type last_step_command = CMD_NO_CMD;
+void recording_executor(command_type cmd) { last_step_command = cmd; }
+} // namespace
+
+TEST_F(DelayTest, RunAndRestStepsGoToTheCommandExecutionEntry)
+{
+    // Start-up fills the entry with the command executor.
+    EXPECT_EQ(command_execution.execute_command, &execute_command);
+
+    const command_execution_table saved = command_execution;
+    command_execution.execute_command = recording_executor;
+    execute_step_command(CMD_MOVE_NOWHERE);
+    EXPECT_EQ(last_step_command, CMD_MOVE_NOWHERE);
+    command_execution = saved;
+
+    EXPECT_DEATH(
+        {
+            command_execution.execute_command = nullptr;
+            execute_step_command(CMD_MOVE_LEFT);
+        },
+        "command_execution.execute_command is not filled");
 }

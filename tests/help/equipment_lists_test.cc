@@ -11,6 +11,7 @@
 #include "help/equipment_lists.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/items.h"
 #include "magic/abl-show-table.h"
 #include "magic/spl-util.h"
 #include "player/mutation.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "equip_fixture.h"
+#include "help/describe.h"
 
 namespace
 {

@@ -1,12 +1,14 @@
-// The item prompts that the item commands ask through the `item_choice`
-// table: a filled entry answers with its arguments passed on whole, an empty
-// one stops the program naming the entry, and start-up fills both with the
-// menus' prompts.
+// The item prompts and description screens that the item commands ask
+// through the `item_choice` table: a filled entry answers with its arguments
+// passed on whole, an empty one stops the program naming the entry, and
+// start-up fills them with the menus' prompts and the help's screens.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "help/card_descriptions.h"
+#include "help/describe_skills.h"
 #include "items/item_choice.h"
 #include "items/item_record.h"
 #include "menus/invent.h"
@@ -129,4 +131,71 @@ TEST_F(ItemChoiceTest, AnEmptyEntryStopsTheProgramNamingIt)
             choose_floor_items({&dagger}, "Pick up what?", false, INVMENU_PICKUP);
         },
         "item_choice.choose_floor_items is not filled");
+}
+
+namespace
+{
+int last_described_spell = -1;
+std::vector<int> last_described_cards;
+
+void recording_spell_screen(int spell) { last_described_spell = spell; }
+void recording_card_screen(const std::vector<int>& cards) { last_described_cards = cards; }
+} // namespace
+
+TEST_F(ItemChoiceTest, TheDescriptionScreensOfTheItemCommandsGoThroughTheirEntries)
+{
+    // Start-up fills them with the help's screens.
+    EXPECT_EQ(item_choice.describe_spell, &describe_spell_screen);
+    EXPECT_EQ(item_choice.describe_cards, &describe_cards);
+
+    item_choice.describe_spell = recording_spell_screen;
+    item_choice.describe_cards = recording_card_screen;
+    show_spell_description(12);
+    EXPECT_EQ(last_described_spell, 12);
+    show_card_descriptions({3, 0, 7});
+    EXPECT_EQ(last_described_cards, (std::vector<int>{3, 0, 7}));
+
+    EXPECT_DEATH(
+        {
+            item_choice.describe_spell = nullptr;
+            show_spell_description(1);
+        },
+        "item_choice.describe_spell is not filled");
+    EXPECT_DEATH(
+        {
+            item_choice.describe_cards = nullptr;
+            show_card_descriptions({1});
+        },
+        "item_choice.describe_cards is not filled");
+}
+
+namespace
+{
+std::vector<item_selection> last_drop_preselection;
+
+std::vector<item_selection> recording_drop_menu(const std::vector<item_selection>& preselected)
+{
+    last_drop_preselection = preselected;
+    return {item_selection{'b', 2, nullptr}};
+}
+} // namespace
+
+TEST_F(ItemChoiceTest, TheDropMenuGetsThePreselectionAndItsAnswerIsReturned)
+{
+    EXPECT_NE(item_choice.choose_items_to_drop, nullptr);
+
+    item_choice.choose_items_to_drop = recording_drop_menu;
+    const std::vector<item_selection> chosen = choose_items_to_drop({item_selection{4, -1, nullptr}});
+    ASSERT_EQ(last_drop_preselection.size(), 1u);
+    EXPECT_EQ(last_drop_preselection[0].slot, 4);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].slot, 'b');
+    EXPECT_EQ(chosen[0].quantity, 2);
+
+    EXPECT_DEATH(
+        {
+            item_choice.choose_items_to_drop = nullptr;
+            choose_items_to_drop({});
+        },
+        "item_choice.choose_items_to_drop is not filled");
 }

@@ -10,6 +10,7 @@
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "menus/invent.h"
 #include "records/notes.h"
 #include "test_items.h"
 

@@ -34,10 +34,12 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
+#include "game/executor.h"
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
+#include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/magic_menus.h"
 #include "menus/status_lights.h"
@@ -231,12 +233,15 @@ int main(int argc, char** argv)
     fill_program_end();
     fill_store_item_codec();
     init_keymap_tables();
-    // The item and target prompts, which the game fills at start-up.
+    // The item and target prompts, the run and rest steps' commands and
+    // the end of game's reports, which the game fills at start-up.
     fill_item_choice();
     fill_magic_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
     fill_info_pages();
+    fill_command_execution();
+    fill_game_end_reports();
     init_char_table(options.char_set);
     init_feature_table();
     // The tutorial answers the events play raises, as at start-up.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "help/command.h"
 #include "view/directn.h"
 #include "world/target_choice.h"
 
@@ -116,4 +117,27 @@ TEST_F(TargetPromptTest, AnEmptyEntryStopsTheProgramNamingIt)
             choose_level_map_cell(chosen);
         },
         "target_prompt.choose_map_cell is not filled");
+}
+
+namespace
+{
+int keys_help_shown = 0;
+void counting_keys_help() { ++keys_help_shown; }
+} // namespace
+
+TEST_F(TargetPromptTest, TheKeysHelpGoesThroughItsEntry)
+{
+    EXPECT_EQ(target_prompt.show_keys_help, &show_target_keys_help);
+
+    target_prompt.show_keys_help = counting_keys_help;
+    keys_help_shown = 0;
+    show_targeting_keys_help();
+    EXPECT_EQ(keys_help_shown, 1);
+
+    EXPECT_DEATH(
+        {
+            target_prompt.show_keys_help = nullptr;
+            show_targeting_keys_help();
+        },
+        "target_prompt.show_keys_help is not filled");
 }
