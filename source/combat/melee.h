@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/attack_flavour.h"
 #include "combat/beam.h"
 #include "foundation/FixVec.h"
 #include "foundation/string_utils.h"
 #include "items/randart.h"
+#include "monsters/attack_flavour.h"
 
 class actor;
 struct item_record;
