@@ -38,6 +38,11 @@ enum stab_type
 
 // How open the defender is to a stab by the attacker (which may be null).
 int stab_category(const actor* attacker, const actor& defender);
+// The player could stab it while it sleeps or is paralysed.
+bool monster_stab_helpless(const monsters& mon);
+// The player could stab it while it is otherwise off guard (fleeing,
+// confused, netted, looking elsewhere, ...).
+bool monster_stab_distracted(const monsters& mon);
 
 // The attacker swims while the defender (if any) flounders in water.
 bool melee_water_advantage(const actor* attacker, const actor* defender);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/options.h"
+#include "combat/melee.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"

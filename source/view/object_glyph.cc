@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "config/command.h"
+#include "combat/melee.h"
 #include "config/options.h"
 #include "dungeon_rules/overmap.h"
 #include "foundation/debug.h"
