@@ -208,6 +208,13 @@ bool monster_habitable_grid(const monsters& mon, int feature);
 // (Deroverided's undead, Beogh's orc gifts, the good gods' friendly allies
 // that are not evil, and not chaotic for Zin), else any friendly monster.
 bool is_god_follower(const monsters& mon);
+// The god's own kinds of follower; each needs the monster alive.
+bool is_undead_follower(const monsters& mon);   // friendly undead
+bool is_orcish_follower(const monsters& mon);   // a friendly orc gift of Beogh
+bool is_zin_follower(const monsters& mon);      // friendly, neither evil nor chaotic
+bool is_good_god_follower(const monsters& mon); // friendly and not evil
+// The monster is a gift of the god (marked by mark_god_gift).
+bool is_gift_of_god(const monsters& mon, int god);
 // Species flag MSF_INCORPOREAL.
 bool monster_type_insubstantial(int type);
 // Deaths, terrain deaths and leaving the level are in mon_death.h.
