@@ -35,7 +35,6 @@
 REVISION("$Rev: 10430 $");
 
 static constexpr int EUT_ATTACK = 2;        // the energy kind of an attack
-static constexpr int MEV_ALERT = 3;         // the monster event of being alerted
 
 static const monsters* as_monster(const actor* act)
 {

@@ -127,67 +127,6 @@ void monster_wound_level(const monsters& mon, std::string& text, int& level)
     text += lifeless ? "damaged" : "wounded";
 }
 
-bool monster_type_in_kind_set(int type, int set)
-{
-    switch (set)
-    {
-    case 0:
-        switch (type)
-        {
-        case MONS_DRAGON:
-        case MONS_TROLL:
-        case MONS_YAK:
-        case MONS_ICE_DRAGON:
-        case MONS_STEAM_DRAGON:
-        case MONS_MOTTLED_DRAGON:
-        case MONS_STORM_DRAGON:
-        case MONS_GOLDEN_DRAGON:
-        case MONS_SHEEP:
-        case MONS_SWAMP_DRAGON:
-            return true;
-        default:
-            return false;
-        }
-    case 1:
-        switch (type)
-        {
-        case MONS_IMP:
-        case MONS_TROLL:
-        case MONS_SLIME_CREATURE:
-        case MONS_HYDRA:
-        case MONS_ROCK_TROLL:
-        case MONS_IRON_TROLL:
-        case MONS_DEEP_TROLL:
-        case MONS_LEMURE:
-        case MONS_HELLWING:
-        case MONS_CACODEMON:
-        case MONS_SNORG:
-        case MONS_KILLER_KLOWN:
-        case MONS_LERNAEAN_HYDRA:
-        case MONS_DISSOLUTION:
-            return true;
-        default:
-            return false;
-        }
-    case 2:
-        switch (type)
-        {
-        case MONS_SMALL_ZOMBIE:
-        case MONS_LARGE_ZOMBIE:
-        case MONS_SMALL_SKELETON:
-        case MONS_LARGE_SKELETON:
-        case MONS_SMALL_SIMULACRUM:
-        case MONS_LARGE_SIMULACRUM:
-        case MONS_RAKSHASA:
-        case MONS_RAKSHASA_FAKE:
-            return true;
-        default:
-            return false;
-        }
-    default:
-        return false;
-    }
-}
 
 // Wounds are told of monsters that are hurt, alive and of a kind that shows
 // them.

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "monsters/mon-util.h" // monster_type_in_kind_set
+
 struct item_record;
 struct monsters;
 
@@ -37,11 +39,6 @@ int monster_regen_chance(const monsters& mon);
 // almost dead.
 void monster_wound_level(const monsters& mon, std::string& text, int& level);
 
-// Membership of a type in one of three fixed sets: 0 the types whose corpses
-// give extra blood, 1 the fast-regenerating types, 2 the types whose wounds
-// are never shown (the zombified types but the spectral thing, and both
-// rakshasas). Any other set: false.
-bool monster_type_in_kind_set(int type, int set);
 // "The goblin is lightly wounded." on the monster_damage channel with the
 // wound level as parameter; nothing for a dead or unhurt monster or a type
 // of set 2.

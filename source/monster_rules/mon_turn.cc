@@ -29,6 +29,7 @@
 #include "monster_rules/mon_potions.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon-util.h"
 #include "monsters/mon_choice.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_resists.h"

@@ -467,3 +467,65 @@ bool class_habitable_grid(int type, int feature, int flight, bool paralysed)
         flight = mons_type_flight_kind(type);
     return is_deep_liquid_feature(feature) && (flight == 1 || (flight == 2 && !paralysed));
 }
+
+bool monster_type_in_kind_set(int type, int set)
+{
+    switch (set)
+    {
+    case 0:
+        switch (type)
+        {
+        case MONS_DRAGON:
+        case MONS_TROLL:
+        case MONS_YAK:
+        case MONS_ICE_DRAGON:
+        case MONS_STEAM_DRAGON:
+        case MONS_MOTTLED_DRAGON:
+        case MONS_STORM_DRAGON:
+        case MONS_GOLDEN_DRAGON:
+        case MONS_SHEEP:
+        case MONS_SWAMP_DRAGON:
+            return true;
+        default:
+            return false;
+        }
+    case 1:
+        switch (type)
+        {
+        case MONS_IMP:
+        case MONS_TROLL:
+        case MONS_SLIME_CREATURE:
+        case MONS_HYDRA:
+        case MONS_ROCK_TROLL:
+        case MONS_IRON_TROLL:
+        case MONS_DEEP_TROLL:
+        case MONS_LEMURE:
+        case MONS_HELLWING:
+        case MONS_CACODEMON:
+        case MONS_SNORG:
+        case MONS_KILLER_KLOWN:
+        case MONS_LERNAEAN_HYDRA:
+        case MONS_DISSOLUTION:
+            return true;
+        default:
+            return false;
+        }
+    case 2:
+        switch (type)
+        {
+        case MONS_SMALL_ZOMBIE:
+        case MONS_LARGE_ZOMBIE:
+        case MONS_SMALL_SKELETON:
+        case MONS_LARGE_SKELETON:
+        case MONS_SMALL_SIMULACRUM:
+        case MONS_LARGE_SIMULACRUM:
+        case MONS_RAKSHASA:
+        case MONS_RAKSHASA_FAKE:
+            return true;
+        default:
+            return false;
+        }
+    default:
+        return false;
+    }
+}

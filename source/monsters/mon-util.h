@@ -140,3 +140,9 @@ bool monster_spell_is_offensive(int spell);
 // Good neutral and friendly monsters do not attack the player.
 bool attitude_wont_attack(int attitude);
 bool attitudes_allied(int a, int b);
+
+// Membership of a type in one of three fixed sets: 0 the types whose corpses
+// give extra blood, 1 the fast-regenerating types, 2 the types whose wounds
+// are never shown (the zombified types but the spectral thing, and both
+// rakshasas). Any other set: false.
+bool monster_type_in_kind_set(int type, int set);

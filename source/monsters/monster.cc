@@ -1,6 +1,5 @@
 #include "monsters/monster.h"
 
-#include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_move.h"
 
 #include <cstdint>
@@ -14,8 +13,6 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "items/spell_table.h"
-#include "monster_rules/mon-behv.h"
-#include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
@@ -799,19 +796,3 @@ bool monster_has_sight_attack(const monsters& mon)
     }
 }
 
-bool monster_wants_to_submerge(const monsters& mon)
-{
-    const int cloud = cgrid(mon.pos());
-    int cloud_kind = 0;
-    if (cloud != NO_CLOUD && monster_avoids_cloud(mon, cloud, cloud_kind, false))
-        return true;
-    if (mon.hp * 3 < mon.max_hp && coinflip())
-        return true;
-    const int habitat = monster_habitat_kind(mon);
-    const bool lurker = mon.type == MONS_TRAPDOOR_SPIDER || mon.type == MONS_AIR_ELEMENTAL
-                        || habitat == HABITAT_WATER || habitat == HABITAT_LAVA;
-    if (!lurker)
-        return false;
-    const actor* foe = monster_foe(mon);
-    return !foe || grid_distance(foe->pos(), mon.pos()) > 1;
-}

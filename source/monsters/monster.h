@@ -158,11 +158,6 @@ bool monster_outranks(const monsters& mover, const monsters& other, bool mover_f
 // Its kind attacks by looking: the fiends, the eyes, the two gazing statues
 // and the mermaid genus.
 bool monster_has_sight_attack(const monsters& mon);
-// A monster able to submerge where it stands wants to now: it stands in a
-// cloud it fears, is badly hurt (below a third of its hit points, on a coin
-// flip), or, a lurker by nature (trapdoor spider, air elemental, the water
-// and lava dwellers), has no foe next to it.
-bool monster_wants_to_submerge(const monsters& mon);
 // Makes the monster flee the level's sanctuary.
 void monster_flee_sanctuary(monsters& mon);
 void monster_stop_fleeing_sanctuary(monsters& mon);
@@ -215,7 +210,19 @@ void monster_cleanup(monsters& mon);
 // for an amphibious swimmer, 10 without a row or for another kind.
 int mons_energy_cost(const monsters& mon, int kind);
 
-// Tells the monster of an event (monster_event_type of mon_behaviour.h)
+// The kinds of monster_event.
+enum monster_event_type : int
+{
+    MEV_REEVALUATE = 0, // only the state machine runs
+    MEV_DISTURB = 1,    // wakes a sleeper; may aim it at the place
+    MEV_ANNOY = 2,      // may turn the monster against the source
+    MEV_ALERT = 3,      // the monster notices the source and seeks it
+    MEV_ATTACKED = 4,   // turns against the source and aims at it
+    MEV_SCARE = 5,      // flees from the source
+    MEV_CORNERED = 6,   // a fleeing monster turns to fight
+};
+
+// Tells the monster of an event (a monster_event_type)
 // from a source (a monster index, MHITNOT or MHITYOU) at a place ((0,0) for
 // none), and lets its state machine react; a monster the event woke may
 // shout when `shout` is set.
