@@ -5,6 +5,7 @@
 #include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "actions/safety.h"
+#include "combat/beam.h"
 #include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -35,6 +36,23 @@
 #include "world/traps.h"
 
 REVISION("$Rev: 10493 $");
+
+// The kill the record's agent is credited with, in the terms of the death
+// rules (killer_type of combat/beam.h).
+int monster_enchantment::killer() const
+{
+    switch (who)
+    {
+    case KC_YOU:
+        return KILL_PLAYER;
+    case KC_FRIEND:
+        return KILL_MONSTER;
+    default:
+        return KILL_MISC;
+    }
+}
+
+int monster_enchantment::kill_agent() const { return who == KC_FRIEND ? ANONYMOUS_FRIEND : 0; }
 
 
 // The monster stands where the player's view reaches it.

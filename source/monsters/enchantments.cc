@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "actions/player_rules.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/monsters.h"
-#include "combat/beam.h" // killer_type, ANONYMOUS_FRIEND
 #include "world/cloud.h"
 
 REVISION("$Rev: 10492 $");
@@ -45,21 +43,6 @@ std::string enchantment_who_suffix(int who)
 }
 
 // --- The record ----------------------------------------------------------------
-
-int monster_enchantment::killer() const
-{
-    switch (who)
-    {
-    case KC_YOU:
-        return KILL_PLAYER;
-    case KC_FRIEND:
-        return KILL_MONSTER;
-    default:
-        return KILL_MISC;
-    }
-}
-
-int monster_enchantment::kill_agent() const { return who == KC_FRIEND ? ANONYMOUS_FRIEND : 0; }
 
 void monster_enchantment::cap_degree()
 {

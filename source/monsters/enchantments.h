@@ -83,7 +83,8 @@ struct monster_enchantment
                && max_duration == o.max_duration && who == o.who;
     }
 
-    // The kill kind and agent credited when the condition kills its bearer.
+    // The kill kind and agent credited when the condition kills its bearer,
+    // in the death rules' terms (given with the effects, ench_effects.cc).
     int killer() const;
     int kill_agent() const;
 
