@@ -20,6 +20,7 @@
 #include "magic/spl-util.h"
 #include "menus/invent.h"
 #include "menus/yes_no_questions.h"
+#include "monster_rules/ench_effects.h"
 #include "monsters/species.h"
 #include "records/notes.h"
 #include "view/directn.h"
@@ -40,6 +41,7 @@ static void set_up_game_tables()
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_monster_events();
     init_keymap_tables();
     fill_item_choice();
     fill_target_prompt();

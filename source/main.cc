@@ -53,6 +53,7 @@
 #include "menus/invent.h"
 #include "menus/output.h"
 #include "menus/yes_no_questions.h"
+#include "monster_rules/ench_effects.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv)
     install_activity_interrupts();
     // What play tells a running arena reaches it.
     install_arena_events();
+    // What the monster record asks of the monster rules reaches them.
+    install_monster_events();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

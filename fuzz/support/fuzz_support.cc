@@ -28,6 +28,7 @@
 #include "items/items.h"
 #include "menus/invent.h"
 #include "menus/yes_no_questions.h"
+#include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_turn.h"
 #include "monsters/monsters.h"
@@ -175,6 +176,7 @@ void init_game_state()
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_monster_events();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

@@ -16,6 +16,7 @@
 #include "levelgen/mon_place.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
+#include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/enchantments.h"
@@ -24,6 +25,7 @@
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
+#include "monsters/monster_events.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/hint_events.h"
@@ -408,4 +410,12 @@ void remove_enchantment_effect(monsters& mon, const monster_enchantment& e, bool
     default:
         break;
     }
+}
+
+void install_monster_events()
+{
+    monster_events.enchantment_started = add_enchantment_effect;
+    monster_events.enchantment_ended = delete_enchantment;
+    monster_events.message = monster_message;
+    monster_events.noticed_in_view = notice_monster_in_view;
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monsters/monster_events.h"
 #include "monsters/monsters.h"
 #include "world/cloud.h"
 
@@ -239,7 +240,7 @@ bool add_enchantment(monsters& mon, const monster_enchantment& e)
         it->second.set_duration(mon, is_new ? nullptr : &e);
 
     if (is_new)
-        add_enchantment_effect(mon, it->second, false);
+        monster_enchantment_started(mon, it->second, false);
     return true;
 }
 
@@ -249,7 +250,7 @@ bool monster_lower_enchantment(monsters& mon, const monster_enchantment& e, int 
         return false;
     if (amount >= e.duration)
     {
-        delete_enchantment(mon, e.type, false, true);
+        monster_enchantment_ended(mon, e.type, false, true);
         return true;
     }
     monster_enchantment lowered = e;
@@ -264,7 +265,7 @@ bool monster_lower_enchantment_levels(monsters& mon, const monster_enchantment& 
         return false;
     if (levels >= e.degree)
     {
-        delete_enchantment(mon, e.type, false, true);
+        monster_enchantment_ended(mon, e.type, false, true);
         return true;
     }
     monster_enchantment lowered = e;

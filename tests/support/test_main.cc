@@ -36,6 +36,7 @@
 #include "menus/invent.h"
 #include "menus/status_lights.h"
 #include "menus/yes_no_questions.h"
+#include "monster_rules/ench_effects.h"
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/god_monsters.h"
@@ -227,6 +228,7 @@ int main(int argc, char** argv)
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_monster_events();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";
