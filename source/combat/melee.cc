@@ -15,6 +15,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/spells1.h"
+#include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"

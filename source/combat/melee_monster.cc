@@ -21,6 +21,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon_behaviour.h"
+#include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_equip.h"
 #include "monsters/mon_inventory.h"

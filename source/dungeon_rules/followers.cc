@@ -7,6 +7,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/items.h"
+#include "monster_rules/mon_death.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -19,6 +19,8 @@
 #include "magic/spl-util.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_conditions.h"
+#include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/hint_events.h"

@@ -16,6 +16,7 @@
 #include "levelgen/mon_place.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
+#include "monster_rules/mon_death.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/monsters_in_view.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "monsters/mon-util.h" // monster_type_in_kind_set
+#include "monsters/monster.h"  // mimic_item
 
 struct item_record;
 struct monsters;
@@ -46,10 +47,6 @@ void monster_wound_message(const monsters& mon);
 // The same text (" is lightly wounded.") returned; empty in the same cases.
 std::string monster_wound_description(const monsters& mon);
 
-// Fills item with what the mimic shows. The item depends only on the
-// mimic's cell and kind (a weapon or armour mimic shows a random artefact
-// one time in five), and the game's random sequence is left untouched.
-void mimic_item(const monsters& mimic, item_record& item);
 
 // A monster held in a net is freed: the net at its cell stops holding and
 // the held enchantment goes quietly.

@@ -12,6 +12,7 @@
 #include "foundation/version.h"
 #include "levelgen/mon_pathfind.h"
 #include "monster_rules/ench_effects.h"
+#include "monster_rules/mon_death.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_move_choice.h"
 #include "monsters/enchantments.h"

@@ -23,6 +23,7 @@
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_cloud.h"
+#include "monster_rules/mon_death.h"
 #include "monster_rules/mon_item_use.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_move_choice.h"

@@ -146,5 +146,5 @@ bool monster_decay_enchantment(monsters& mon, const monster_enchantment& e, bool
 // Every record's description in type order, joined by ", "; "" for none.
 std::string describe_enchantments(const monsters& mon);
 
-// The start, end and per-tick effects live in ench_effects.h.
-#include "monster_rules/ench_effects.h"
+// The start, end and per-tick effects are rules: monster_rules/ench_effects.h;
+// the record reaches them through monsters/monster_events.h.

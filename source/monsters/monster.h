@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "monster_rules/mon_death.h"
-#include "monster_rules/mon_polymorph.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h" // monster_attack_def
 
@@ -201,8 +199,8 @@ bool monster_blink(monsters& mon, bool quiet);
 // record is reset (its slot freed, its cell cleared), and every monster
 // whose foe it was, and the player's allies' target, forget it (MHITNOT).
 void monster_cleanup(monsters& mon);
-// Leaving the level and the nearest exit are in mon_death.h.
-// Polymorph is in mon_polymorph.h.
+// Leaving the level and the nearest exit are rules: monster_rules/mon_death.h.
+// Polymorph is a rule: monster_rules/mon_polymorph.h.
 
 // The energy an action of the kind costs the monster (0 move, 1 swim,
 // 2 attack, 3 missile, 4 spell, 5 special ability, 6 item, 7 the pickup
@@ -228,3 +226,11 @@ enum monster_event_type : int
 // shout when `shout` is set.
 void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool shout);
 
+// --- Mimics ---------------------------------------------------------------------
+
+// Fills item with what the mimic shows. The item depends only on the
+// mimic's cell and kind (a weapon or armour mimic shows a random artefact
+// one time in five), and the game's random sequence is left untouched.
+void mimic_item(const monsters& mimic, item_record& item);
+// The colour a mimic shows: that of the item it pretends to be.
+int mimic_display_colour(const monsters& mimic);

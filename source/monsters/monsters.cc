@@ -1,6 +1,5 @@
 #include "monsters/monsters.h"
 
-#include "monster_rules/mon_messages.h"
 #include "monsters/mon_equip.h"
 
 #include <algorithm>

@@ -13,9 +13,6 @@
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
-#include "monster_rules/mon_death.h"
-#include "monster_rules/mon_messages.h"
-#include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
@@ -217,7 +214,7 @@ bool is_good_god_follower(const monsters& mon); // friendly and not evil
 bool is_gift_of_god(const monsters& mon, int god);
 // Species flag MSF_INCORPOREAL.
 bool monster_type_insubstantial(int type);
-// Deaths, terrain deaths and leaving the level are in mon_death.h.
+// Deaths, terrain deaths and leaving the level are rules: monster_rules/mon_death.h.
 // Poisons the monster by the amount, through its actor operation.
 void monster_poison(monsters& mon, int amount);
 // The first free monster slot below `limit`, or -1.

@@ -14,6 +14,7 @@
 #include "items/item_record.h"
 #include "items/items.h"
 #include "levelgen/mon_create.h"
+#include "monster_rules/ench_effects.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_corpse.h"

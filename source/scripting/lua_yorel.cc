@@ -30,6 +30,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "monster_rules/mon_death.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
