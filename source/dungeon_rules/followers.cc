@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/beam.h"
 #include "config/options.h"
 #include "foundation/FixVec.h"
 #include "foundation/stuff.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/interrupts.h"
+#include "combat/beam.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/noise.h"

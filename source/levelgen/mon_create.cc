@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/beam.h"
 #include "config/options.h"
 #include "config/textpattern.h"
 #include "files/ghost.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/beam.h"
 #include "dungeon_rules/nets.h"
 #include "files/savefile.h"
 #include "files/tags_dungeon.h"

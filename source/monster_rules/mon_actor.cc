@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "combat/beam.h"
 #include "combat/melee.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"

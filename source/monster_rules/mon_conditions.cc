@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actions/delay.h"
+#include "combat/beam.h"
 #include "config/colours.h"
 #include "config/console_input.h"
 #include "config/init_file.h"
