@@ -15,7 +15,6 @@ std::string your_hand(bool plural);
 // may not rage.
 bool player_go_berserk(bool voluntary);
 
-
 // Looks for secret doors and hidden traps around the player. The reach
 // grows with the Traps & Doors skill (1 to 5 cells; 1 when only_adjacent)
 // and each find is likelier the nearer it lies.

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <vector>
 
-#include "config/options.h"
 #include "combat/melee.h"
+#include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"

@@ -551,4 +551,3 @@ bool generate_level(int level_number, int level_type)
     generating_level = was_generating;
     return true;
 }
-

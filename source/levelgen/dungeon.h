@@ -88,7 +88,6 @@ extern void (*level_attempt_hook)(int level_number, int level_type);
 // an internal error.
 coord_def find_arrival_position(int feature, int x, int y, bool find_closest);
 
-
 // Fills entries 0..9 of the level's Pandemonium list: a demon lord's fixed
 // list when one is on the level, else random demons, and then the level's
 // colours from entries 9 and 8.

@@ -85,7 +85,6 @@ struct placement_request
 // duration (ball lightning excepted). Code that builds requests checks it.
 void check_placement_request(const placement_request& request);
 
-
 // The features of a type's primary and secondary habitats; floor for
 // RANDOM_MONSTER.
 int habitat_feature_primary(int type);

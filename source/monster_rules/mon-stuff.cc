@@ -130,7 +130,6 @@ void monster_wound_level(const monsters& mon, std::string& text, int& level)
     text += lifeless ? "damaged" : "wounded";
 }
 
-
 // Wounds are told of monsters that are hurt, alive and of a kind that shows
 // them.
 static bool wounds_are_told(const monsters& mon)

@@ -47,7 +47,6 @@ void monster_wound_message(const monsters& mon);
 // The same text (" is lightly wounded.") returned; empty in the same cases.
 std::string monster_wound_description(const monsters& mon);
 
-
 // A monster held in a net is freed: the net at its cell stops holding and
 // the held enchantment goes quietly.
 void monster_release_net(monsters& mon);

@@ -49,7 +49,6 @@ void monster_first_seen(monsters& mon);
 // replayed nothing is said.
 bool print_current_target();
 
-
 // A jelly with enough hit points splits into two halves on a free
 // neighbouring cell; true when it split.
 bool monster_split_in_two(monsters& mon);

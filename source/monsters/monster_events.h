@@ -41,7 +41,6 @@ extern monster_event_table monster_events;
 // when the entry is empty.
 void monster_enchantment_started(monsters& mon, const monster_enchantment& e, bool quiet);
 bool monster_enchantment_ended(monsters& mon, int type, bool quiet, bool effect);
-bool monster_event_message(const monsters& mon, const std::string& text,
-                           int channel = MSGCH_PLAIN, int param = 0,
-                           name_detail_level desc = DESC_CAP_THE);
+bool monster_event_message(const monsters& mon, const std::string& text, int channel = MSGCH_PLAIN,
+                           int param = 0, name_detail_level desc = DESC_CAP_THE);
 void monster_noticed_in_view(monsters& mon);

@@ -3,8 +3,8 @@
 // messages, remembered cells and what the screen shows now.
 #include <cstdlib>
 
-#include "config/command.h"
 #include "combat/melee.h"
+#include "config/command.h"
 #include "config/options.h"
 #include "dungeon_rules/overmap.h"
 #include "foundation/debug.h"

@@ -48,7 +48,8 @@ TEST_F(MonsterEventsTest, TheRecordCallsTheStartOnlyForANewRecordAndTheEndWhenUs
     { heard += "start " + std::to_string(e.type) + (quiet ? " quiet;" : ";"); };
     monster_events.enchantment_ended = [](monsters& mon, int type, bool quiet, bool effect)
     {
-        heard += "end " + std::to_string(type) + (quiet ? " quiet" : "") + (effect ? ";" : " bare;");
+        heard +=
+            "end " + std::to_string(type) + (quiet ? " quiet" : "") + (effect ? ";" : " bare;");
         mon.enchantments.erase(type);
         return true;
     };
