@@ -29,6 +29,7 @@
 #include "menus/invent.h"
 #include "menus/magic_menus.h"
 #include "menus/yes_no_questions.h"
+#include "monster_rules/ench_effects.h"
 #include "monsters/species.h"
 #include "records/notes.h"
 #include "scripting/lua_yorel.h"
@@ -63,6 +64,7 @@ static void set_up_game_tables()
     install_item_name_lookup();
     install_player_damage();
     install_lua_module_openers();
+    install_monster_events();
     init_keymap_tables();
     fill_item_choice();
     fill_magic_choice();

@@ -61,6 +61,7 @@
 #include "menus/magic_menus.h"
 #include "menus/output.h"
 #include "menus/yes_no_questions.h"
+#include "monster_rules/ench_effects.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -150,6 +151,8 @@ int main(int argc, char** argv)
     install_player_damage();
     // Every Lua state gets the game's modules.
     install_lua_module_openers();
+    // What the monster record asks of the monster rules reaches them.
+    install_monster_events();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

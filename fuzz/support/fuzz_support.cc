@@ -38,6 +38,7 @@
 #include "menus/invent.h"
 #include "menus/magic_menus.h"
 #include "menus/yes_no_questions.h"
+#include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_turn.h"
 #include "monsters/monsters.h"
@@ -200,6 +201,7 @@ void init_game_state()
     install_item_name_lookup();
     install_player_damage();
     install_lua_module_openers();
+    install_monster_events();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

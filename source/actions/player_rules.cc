@@ -53,15 +53,6 @@ bool player_go_berserk(bool voluntary)
     return true;
 }
 
-int speed_to_duration(int speed)
-{
-    if (speed <= 0)
-        speed = 10;
-    else if (speed > 100)
-        speed = 100;
-    return divide_random_round(100, speed);
-}
-
 void open_found_secret_door(const coord_def& cell)
 {
     ASSERT(grd(cell) == DNGN_SECRET_DOOR);

@@ -12,11 +12,6 @@
 // may not rage.
 bool player_go_berserk(bool voluntary);
 
-// The time units an action of a creature of the speed takes: 100 / speed,
-// rounded up with the chance of the remainder. A speed of 0 or less counts
-// as 10, one above 100 as 100.
-int speed_to_duration(int speed);
-
 // Looks for secret doors and hidden traps around the player. The reach
 // grows with the Traps & Doors skill (1 to 5 cells; 1 when only_adjacent)
 // and each find is likelier the nearer it lies.

@@ -282,6 +282,11 @@ bool poison_needle_hits_monster(actor* agent, monsters& mon, int kill_category, 
 bool player_tracer(int zap, int power, beam& bolt, int range);
 // A monster's tracer; afterwards the tallies hold the answer.
 void monster_tracer(actor& firer, beam& bolt, bool explode_only);
+// A monster fires after its tracer when the tracer met a foe, neither the
+// player nor the beam's source stands in a sanctuary, and its foes make up
+// enough of the power met (the beam's foe percentage). A friendly monster
+// never fires at the player's own cell.
+bool monster_should_fire_beam(const beam& tracer);
 // The chain-lightning jump can reach from one cell to the other.
 bool chain_target_in_reach(const coord_def& from, const coord_def& to);
 

@@ -12,6 +12,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_resists.h"
+#include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
@@ -23,6 +24,7 @@
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/rays.h"
 #include "world/target_choice.h"
 
@@ -395,4 +397,24 @@ bool chain_target_in_reach(const coord_def& from, const coord_def& to)
         return false;
     los_ray ray;
     return find_ray(from, to, false, ray, 0, false, false);
+}
+
+bool monster_should_fire_beam(const beam& tracer)
+{
+    if (!monster_index_invalid(tracer.firer_index))
+    {
+        const monsters& firer = menv[tracer.firer_index];
+        if (firer.alive() && monster_is_friendly(firer) && tracer.target == you.pos())
+            return false;
+    }
+    if (tracer.foe_tally.count == 0)
+        return false;
+    // Nobody fires into or out of a sanctuary.
+    if (cell_in_sanctuary(you.pos()) || cell_in_sanctuary(tracer.source))
+        return false;
+    if (tracer.friend_tally.count == 0)
+        return true;
+    const int foe_power = tracer.foe_tally.power;
+    const int total = foe_power + tracer.friend_tally.power;
+    return foe_power >= divide_round_up(total * tracer.foe_percent_needed, 100);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "combat/beam.h"
 #include "combat/melee.h"
 #include "combat/ouch.h"
 #include "foundation/debug.h"

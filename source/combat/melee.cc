@@ -15,9 +15,11 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/spells1.h"
+#include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/actor.h"
@@ -34,7 +36,6 @@
 REVISION("$Rev: 10430 $");
 
 static constexpr int EUT_ATTACK = 2;        // the energy kind of an attack
-static constexpr int MEV_ALERT = 3;         // the monster event of being alerted
 
 static const monsters* as_monster(const actor* act)
 {
@@ -329,4 +330,25 @@ bool monsters_fight(monsters& attacker, monsters& defender, bool unarmed_allowed
 {
     melee_context attk(&attacker, &defender, unarmed_allowed);
     return attk.attack();
+}
+
+// The player's stab category against a monster worth judging: one that shows
+// what state it is in and is not on the player's side; -1 for any other.
+static int judged_stab_category(const monsters& mon)
+{
+    if (!monster_shows_awareness(mon) || monster_is_friendly(mon))
+        return -1;
+    return stab_category(&you, mon);
+}
+
+bool monster_stab_helpless(const monsters& mon)
+{
+    const int category = judged_stab_category(mon);
+    return category == STAB_PARALYSED || category == STAB_ASLEEP;
+}
+
+bool monster_stab_distracted(const monsters& mon)
+{
+    const int category = judged_stab_category(mon);
+    return category > STAB_NONE && category < STAB_PARALYSED;
 }

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/attack_flavour.h"
 #include "combat/beam.h"
 #include "foundation/FixVec.h"
 #include "foundation/string_utils.h"
 #include "items/randart.h"
+#include "monsters/attack_flavour.h"
 
 class actor;
 struct item_record;
@@ -38,6 +38,11 @@ enum stab_type
 
 // How open the defender is to a stab by the attacker (which may be null).
 int stab_category(const actor* attacker, const actor& defender);
+// The player could stab it while it sleeps or is paralysed.
+bool monster_stab_helpless(const monsters& mon);
+// The player could stab it while it is otherwise off guard (fleeing,
+// confused, netted, looking elsewhere, ...).
+bool monster_stab_distracted(const monsters& mon);
 
 // The attacker swims while the defender (if any) flounders in water.
 bool melee_water_advantage(const actor* attacker, const actor* defender);

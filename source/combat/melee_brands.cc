@@ -5,6 +5,7 @@
 // `effect_message`.
 #include <string>
 
+#include "combat/beam.h"
 #include "combat/chaos_effects.h"
 #include "combat/melee.h"
 #include "foundation/debug.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "actions/interrupts.h"
+#include "combat/beam.h"
 #include "combat/melee.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/beam.h"
 #include "combat/elemental.h"
 #include "combat/melee.h"
 #include "foundation/debug.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actions/player_rules.h"
+#include "combat/beam.h"
 #include "combat/elemental.h"
 #include "combat/melee.h"
 #include "combat/ouch.h"

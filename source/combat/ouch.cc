@@ -4,6 +4,7 @@
 
 #include "actions/delay.h"
 #include "actions/interrupts.h"
+#include "combat/beam.h"
 #include "combat/game_end.h"
 #include "config/files.h"
 #include "config/options.h"

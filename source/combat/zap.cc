@@ -1,5 +1,6 @@
 #include "combat/zap.h"
 
+#include "combat/beam.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/message.h"
 #include "foundation/version.h"

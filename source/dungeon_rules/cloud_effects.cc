@@ -3,6 +3,7 @@
 // an upper estimate of one turn's damage.
 #include <algorithm>
 
+#include "combat/beam.h"
 #include "combat/ouch.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "combat/beam.h"
 #include "config/options.h"
 #include "foundation/FixVec.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
 #include "items/items.h"
+#include "monster_rules/mon_death.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/interrupts.h"
+#include "combat/beam.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/noise.h"
@@ -19,6 +20,8 @@
 #include "magic/spl-util.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_conditions.h"
+#include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/hint_events.h"

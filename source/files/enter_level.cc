@@ -8,6 +8,7 @@
 #include "actions/delay_completion.h"
 #include "actions/environment_effects.h"
 #include "actions/stairs.h"
+#include "combat/beam.h"
 #include "config/files.h"
 #include "dungeon_rules/annotations.h"
 #include "dungeon_rules/transit.h"

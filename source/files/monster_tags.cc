@@ -10,6 +10,7 @@
 #include "foundation/tags.h"
 #include "foundation/version.h"
 #include "magic/spl-util.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"

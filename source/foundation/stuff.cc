@@ -152,6 +152,15 @@ int divide_random_round(int a, int b)
 
 int divide_round_up(int a, int b) { return a / b + (a % b != 0 ? 1 : 0); }
 
+int speed_to_duration(int speed)
+{
+    if (speed <= 0)
+        speed = 10;
+    else if (speed > 100)
+        speed = 100;
+    return divide_random_round(100, speed);
+}
+
 int random_percent_variation(int value, int lower, int upper, int rolls)
 {
     const int lo = value * lower / 100;

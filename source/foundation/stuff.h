@@ -41,6 +41,10 @@ int random2_or_half(int x, bool random);
 int limited_random_sum(int n, int limit);
 int divide_random_round(int a, int b);
 int divide_round_up(int a, int b);
+// The time units an action of a creature of the speed takes: 100 / speed,
+// rounded up with the chance of the remainder. A speed of 0 or less counts
+// as 10, one above 100 as 100.
+int speed_to_duration(int speed);
 int random_percent_variation(int value, int lower, int upper, int rolls);
 
 // Uniform choice among ints; the list ends with -1.

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "combat/melee.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"

@@ -1,5 +1,6 @@
 #include "help/tutorial.h"
 
+#include "combat/melee.h"
 #include "config/console_input.h"
 #include "config/files.h"
 #include "config/options.h"

@@ -1,5 +1,6 @@
 #include "help/tutorial_notes.h"
 
+#include "combat/melee.h"
 #include "config/colours.h"
 #include "config/options.h"
 #include "foundation/message.h"

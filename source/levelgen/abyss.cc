@@ -4,6 +4,7 @@
 
 #include "actions/bloodstains.h"
 #include "actions/environment_effects.h"
+#include "combat/beam.h"
 #include "dungeon_rules/transit.h"
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"

@@ -14,6 +14,7 @@
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_place.h"
+#include "monsters/mon-util.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"

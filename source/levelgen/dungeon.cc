@@ -551,8 +551,3 @@ bool generate_level(int level_number, int level_type)
     generating_level = was_generating;
     return true;
 }
-
-bool draconian_colour_incompatible(int class_type, int colour_type)
-{
-    return class_type == MONS_DRACONIAN_SCORCHER && colour_type == MONS_WHITE_DRACONIAN;
-}

@@ -88,10 +88,6 @@ extern void (*level_attempt_hook)(int level_number, int level_type);
 // an internal error.
 coord_def find_arrival_position(int feature, int x, int y, bool find_closest);
 
-// A draconian of a class that cannot come in the colour: only the scorcher
-// is never white.
-bool draconian_colour_incompatible(int class_type, int colour_type);
-
 // Fills entries 0..9 of the level's Pandemonium list: a demon lord's fixed
 // list when one is on the level, else random demons, and then the level's
 // colours from entries 9 and 8.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/beam.h"
 #include "config/options.h"
 #include "config/textpattern.h"
 #include "files/ghost.h"
@@ -16,7 +17,9 @@
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_zombie.h"
 #include "levelgen/monster_bands.h"
+#include "monster_rules/ench_effects.h"
 #include "monster_rules/mon-behv.h"
+#include "monster_rules/mon_polymorph.h"
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/arena_events.h"
 #include "monsters/enchantments.h"

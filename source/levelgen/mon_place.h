@@ -85,19 +85,6 @@ struct placement_request
 // duration (ball lightning excepted). Code that builds requests checks it.
 void check_placement_request(const placement_request& request);
 
-// A cell of the actual feature suits a creature whose habitat feature is the
-// wanted one: floor takes the floor-like features and shallow water, a rock
-// wall the walls (permanent rock only for a permanent-rock habitat), deep
-// water also shallow water and the blue fountain.
-bool feature_compatible(int wanted, int actual);
-
-// A monster of the type may stand on the feature: it suits the feature of the
-// type's primary or secondary habitat, or the monster is over deep water or
-// lava by flying (flight kind 1) or by levitating (2) while it is not
-// paralysed. A flight of -1 means the type's own. The fire elemental never
-// stands on a watery feature.
-bool class_habitable_grid(int type, int feature, int flight = -1, bool paralysed = false);
-
 // The features of a type's primary and secondary habitats; floor for
 // RANDOM_MONSTER.
 int habitat_feature_primary(int type);

@@ -4,6 +4,7 @@
 
 #include "actions/player_rules.h"
 #include "actions/recitation.h"
+#include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/movement.h"
+#include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"

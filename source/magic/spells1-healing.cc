@@ -10,6 +10,7 @@
 #include "foundation/version.h"
 #include "magic/spl-util.h"
 #include "monster_rules/mon-stuff.h"
+#include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_state.h"

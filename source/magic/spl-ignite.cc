@@ -15,6 +15,7 @@
 #include "items/items.h"
 #include "magic/spl-shatter.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"

@@ -3,6 +3,7 @@
 // miscast primitives above.
 #include <algorithm>
 
+#include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"

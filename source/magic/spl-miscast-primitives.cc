@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actions/misc_lookups.h"
+#include "combat/beam.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "foundation/debug.h"

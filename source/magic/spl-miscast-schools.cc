@@ -3,6 +3,7 @@
 // flavour texts at 0, rising harm through the miscast primitives above.
 #include <algorithm>
 
+#include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

@@ -1,5 +1,6 @@
 #include "magic/spl-shatter.h"
 
+#include "combat/beam.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/message.h"

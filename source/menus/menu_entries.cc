@@ -2,6 +2,7 @@
 // tiles they draw in the tiles menu region.
 #include "menus/menu_entries.h"
 
+#include "combat/melee.h"
 #include "config/options.h"
 #include "foundation/version.h"
 #include "frontend/tilepick.h"

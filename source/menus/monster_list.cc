@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "actions/safety.h"
+#include "combat/melee.h"
 #include "config/options.h"
 #include "foundation/join_strings.h"
 #include "foundation/string_utils.h"

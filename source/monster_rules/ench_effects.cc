@@ -5,6 +5,7 @@
 #include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "actions/safety.h"
+#include "combat/beam.h"
 #include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -15,6 +16,8 @@
 #include "levelgen/mon_place.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
+#include "monster_rules/mon_death.h"
+#include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/enchantments.h"
@@ -23,6 +26,7 @@
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
+#include "monsters/monster_events.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/hint_events.h"
@@ -35,6 +39,23 @@
 #include "world/traps.h"
 
 REVISION("$Rev: 10493 $");
+
+// The kill the record's agent is credited with, in the terms of the death
+// rules (killer_type of combat/beam.h).
+int monster_enchantment::killer() const
+{
+    switch (who)
+    {
+    case KC_YOU:
+        return KILL_PLAYER;
+    case KC_FRIEND:
+        return KILL_MONSTER;
+    default:
+        return KILL_MISC;
+    }
+}
+
+int monster_enchantment::kill_agent() const { return who == KC_FRIEND ? ANONYMOUS_FRIEND : 0; }
 
 
 // The monster stands where the player's view reaches it.
@@ -390,4 +411,12 @@ void remove_enchantment_effect(monsters& mon, const monster_enchantment& e, bool
     default:
         break;
     }
+}
+
+void install_monster_events()
+{
+    monster_events.enchantment_started = add_enchantment_effect;
+    monster_events.enchantment_ended = delete_enchantment;
+    monster_events.message = monster_message;
+    monster_events.noticed_in_view = notice_monster_in_view;
 }

@@ -25,3 +25,8 @@ void tick_all_enchantments(monsters& mon);
 void monster_enchantments_tick(monsters& mon, const monster_enchantment& e);
 // Catches the records up after an absence of `levels` (tens of turns).
 void monster_timeout_enchantments(monsters& mon, int levels);
+
+// Fills monster_events (monsters/monster_events.h): the enchantment effects
+// above, the message about a monster and the noticing of a monster in view.
+// Every program that runs monsters calls it at start-up.
+void install_monster_events();

@@ -16,3 +16,8 @@ bool monster_fears_cloud_type(const monsters& mon, int type, bool careful);
 bool monster_avoids_cloud(const monsters& mon, int cloud_slot, int& type_out, bool careful);
 // Polymorph is in mon_polymorph.h; clouds acting on a monster in
 // mon_cloud.h.
+// A monster able to submerge where it stands wants to now: it stands in a
+// cloud it fears, is badly hurt (below a third of its hit points, on a coin
+// flip), or, a lurker by nature (trapdoor spider, air elemental, the water
+// and lava dwellers), has no foe next to it.
+bool monster_wants_to_submerge(const monsters& mon);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/beam.h"
 #include "dungeon_rules/nets.h"
 #include "files/savefile.h"
 #include "files/tags_dungeon.h"
@@ -17,6 +18,8 @@
 #include "items/randart_roll.h"
 #include "levelgen/dungeon.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_effects.h"
+#include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
@@ -127,68 +130,6 @@ void monster_wound_level(const monsters& mon, std::string& text, int& level)
     text += lifeless ? "damaged" : "wounded";
 }
 
-bool monster_type_in_kind_set(int type, int set)
-{
-    switch (set)
-    {
-    case 0:
-        switch (type)
-        {
-        case MONS_DRAGON:
-        case MONS_TROLL:
-        case MONS_YAK:
-        case MONS_ICE_DRAGON:
-        case MONS_STEAM_DRAGON:
-        case MONS_MOTTLED_DRAGON:
-        case MONS_STORM_DRAGON:
-        case MONS_GOLDEN_DRAGON:
-        case MONS_SHEEP:
-        case MONS_SWAMP_DRAGON:
-            return true;
-        default:
-            return false;
-        }
-    case 1:
-        switch (type)
-        {
-        case MONS_IMP:
-        case MONS_TROLL:
-        case MONS_SLIME_CREATURE:
-        case MONS_HYDRA:
-        case MONS_ROCK_TROLL:
-        case MONS_IRON_TROLL:
-        case MONS_DEEP_TROLL:
-        case MONS_LEMURE:
-        case MONS_HELLWING:
-        case MONS_CACODEMON:
-        case MONS_SNORG:
-        case MONS_KILLER_KLOWN:
-        case MONS_LERNAEAN_HYDRA:
-        case MONS_DISSOLUTION:
-            return true;
-        default:
-            return false;
-        }
-    case 2:
-        switch (type)
-        {
-        case MONS_SMALL_ZOMBIE:
-        case MONS_LARGE_ZOMBIE:
-        case MONS_SMALL_SKELETON:
-        case MONS_LARGE_SKELETON:
-        case MONS_SMALL_SIMULACRUM:
-        case MONS_LARGE_SIMULACRUM:
-        case MONS_RAKSHASA:
-        case MONS_RAKSHASA_FAKE:
-            return true;
-        default:
-            return false;
-        }
-    default:
-        return false;
-    }
-}
-
 // Wounds are told of monsters that are hurt, alive and of a kind that shows
 // them.
 static bool wounds_are_told(const monsters& mon)
@@ -214,77 +155,6 @@ void monster_wound_message(const monsters& mon)
     int level = 0;
     monster_wound_level(mon, text, level);
     monster_message(mon, " is " + text + ".", MSGCH_MONSTER_DAMAGE, level, DESC_CAP_THE);
-}
-
-void mimic_item(const monsters& mimic, item_record& item)
-{
-    if (!mons_is_mimic(mimic.type))
-        assertion_failed("mimic != NULL && mons_is_mimic( mimic->type )", __FILE__, __LINE__);
-
-    item.clear();
-    item.base_type = OBJ_UNASSIGNED;
-    item.quantity = 1;
-    item.pos = mimic.pos();
-    item.link = NON_ITEM;
-
-    const int x = mimic.pos().x;
-    const int y = mimic.pos().y;
-    const int seed = x * 127 + y * 269;
-    save_rng_state();
-    seed_random(seed);
-    const int prop = seed % 100;
-
-    switch (mimic.type)
-    {
-    case MONS_WEAPON_MIMIC:
-        item.base_type = OBJ_WEAPONS;
-        item.sub_type = (x * 59 + y * 79) % 47;
-        if (prop < 20)
-            make_item_artefact(item);
-        else if (prop < 50)
-            item.flags |= GLOWING_APPEARANCE;
-        else if (prop < 80)
-            item.flags |= RUNED_APPEARANCE;
-        else if (prop < 85)
-            item.flags |= ISFLAG_ORCISH;
-        else if (prop < 90)
-            item.flags |= ISFLAG_DWARVEN;
-        else if (prop < 95)
-            item.flags |= ISFLAG_ELVEN;
-        break;
-    case MONS_ARMOUR_MIMIC:
-        item.base_type = OBJ_ARMOUR;
-        item.sub_type = (x * 59 + y * 79) % 37;
-        if (prop < 20)
-            make_item_artefact(item);
-        else if (prop < 40)
-            item.flags |= GLOWING_APPEARANCE;
-        else if (prop < 60)
-            item.flags |= RUNED_APPEARANCE;
-        else if (prop < 80)
-            item.flags |= SHINY_APPEARANCE;
-        else if (prop < 85)
-            item.flags |= ISFLAG_ORCISH;
-        else if (prop < 90)
-            item.flags |= ISFLAG_DWARVEN;
-        else if (prop < 95)
-            item.flags |= ISFLAG_ELVEN;
-        break;
-    case MONS_SCROLL_MIMIC:
-        item.base_type = OBJ_SCROLLS;
-        item.sub_type = seed % 25;
-        break;
-    case MONS_POTION_MIMIC:
-        item.base_type = OBJ_POTIONS;
-        item.sub_type = seed % 27;
-        break;
-    default:
-        item.base_type = OBJ_GOLD;
-        item.quantity = seed % 30 + 5;
-        break;
-    }
-    item_colour(item);
-    restore_rng_state();
 }
 
 void monster_release_net(monsters& mon)

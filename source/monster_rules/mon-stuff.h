@@ -8,6 +8,9 @@
 
 #include <string>
 
+#include "monsters/mon-util.h" // monster_type_in_kind_set
+#include "monsters/monster.h"  // mimic_item
+
 struct item_record;
 struct monsters;
 
@@ -37,22 +40,12 @@ int monster_regen_chance(const monsters& mon);
 // almost dead.
 void monster_wound_level(const monsters& mon, std::string& text, int& level);
 
-// Membership of a type in one of three fixed sets: 0 the types whose corpses
-// give extra blood, 1 the fast-regenerating types, 2 the types whose wounds
-// are never shown (the zombified types but the spectral thing, and both
-// rakshasas). Any other set: false.
-bool monster_type_in_kind_set(int type, int set);
 // "The goblin is lightly wounded." on the monster_damage channel with the
 // wound level as parameter; nothing for a dead or unhurt monster or a type
 // of set 2.
 void monster_wound_message(const monsters& mon);
 // The same text (" is lightly wounded.") returned; empty in the same cases.
 std::string monster_wound_description(const monsters& mon);
-
-// Fills item with what the mimic shows. The item depends only on the
-// mimic's cell and kind (a weapon or armour mimic shows a random artefact
-// one time in five), and the game's random sequence is left untouched.
-void mimic_item(const monsters& mimic, item_record& item);
 
 // A monster held in a net is freed: the net at its cell stops holding and
 // the held enchantment goes quietly.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "combat/beam.h"
 #include "combat/melee.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"
@@ -21,6 +22,9 @@
 #include "magic/spells3.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_death.h"
+#include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_names.h"
+#include "monster_rules/mon_polymorph.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"

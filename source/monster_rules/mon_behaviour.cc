@@ -12,6 +12,7 @@
 #include "foundation/version.h"
 #include "levelgen/mon_pathfind.h"
 #include "monster_rules/ench_effects.h"
+#include "monster_rules/mon_death.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_move_choice.h"
 #include "monsters/enchantments.h"
@@ -28,6 +29,7 @@
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player_rules/experience.h"
 #include "player_rules/player_move.h"
 #include "world/env.h"
 #include "world/los.h"
@@ -824,4 +826,20 @@ void alert_monsters_seeing_player()
         if (mon.alive() && sees_target_index(mon, MHITYOU) && !monster_is_asleep(mon))
             monster_event(mon, MEV_ALERT, MHITYOU, coord_def(0, 0), true);
     }
+}
+
+void monster_pacify(monsters& mon)
+{
+    mon.attitude = ATT_NEUTRAL;
+    mon.flags |= MF_NO_REWARD;
+
+    // Half its worth, once per monster, and never for a summoned one.
+    if (!(mon.flags & MF_PACIFIED) && !monster_is_summoned(mon))
+    {
+        player_gain_experience(monster_exp_value(mon) / 2 + 1);
+        mon.flags |= MF_PACIFIED;
+    }
+
+    mon.behaviour = BEH_WANDER;
+    monster_event(mon, MEV_REEVALUATE, MHITNOT, coord_def(0, 0), false);
 }

@@ -1,22 +1,12 @@
 // The monsters' behaviour state machine and the events that reach it: every
 // monster's state, foe and target are decided here, by the monster's own
 // turn (update_monster_behaviour) and by what the rest of the game tells it
-// (monster_event, declared in monster.h; alert_monsters_seeing_player).
+// (monster_event, declared with its kinds in monster.h; alert_monsters_seeing_player).
 #pragma once
 
-struct monsters;
+#include "monsters/monster.h" // monster_event and its kinds
 
-// The kinds of monster_event.
-enum monster_event_type : int
-{
-    MEV_REEVALUATE = 0, // only the state machine runs
-    MEV_DISTURB = 1,    // wakes a sleeper; may aim it at the place
-    MEV_ANNOY = 2,      // may turn the monster against the source
-    MEV_ALERT = 3,      // the monster notices the source and seeks it
-    MEV_ATTACKED = 4,   // turns against the source and aims at it
-    MEV_SCARE = 5,      // flees from the source
-    MEV_CORNERED = 6,   // a fleeing monster turns to fight
-};
+struct monsters;
 
 // What monster_choose_move reads of a travel path (travel_target).
 enum monster_travel_kind : int
@@ -49,3 +39,7 @@ bool siren_water_search(monsters& mon);
 // The passable-water bound handed to path planning: deep water for an
 // amphibious monster, shallow water otherwise.
 int monster_water_bound(const monsters& mon);
+
+// Makes the monster neutral; the player gains half its experience the first
+// time, unless it is summoned.
+void monster_pacify(monsters& mon);

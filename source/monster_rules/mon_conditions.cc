@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -10,6 +11,9 @@
 #include "items/item_record.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
+#include "monster_rules/ench_effects.h"
+#include "monster_rules/mon_death.h"
+#include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_body_words.h"

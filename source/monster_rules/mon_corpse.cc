@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"

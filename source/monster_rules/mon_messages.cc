@@ -188,21 +188,6 @@ bool print_current_target()
     return true;
 }
 
-int mimic_display_colour(const monsters& mimic)
-{
-    if (!mons_is_mimic(mimic.type))
-        assertion_failed("mimic != NULL && mons_is_mimic( mimic->type )", __FILE__, __LINE__);
-    if (mimic.type == MONS_SCROLL_MIMIC)
-        return LIGHTGREY;
-    if (mimic.type == MONS_GOLD_MIMIC)
-        return YELLOW;
-    item_record item;
-    item.base_type = OBJ_UNASSIGNED;
-    item.link = NON_ITEM;
-    mimic_item(mimic, item);
-    return item.colour;
-}
-
 bool monster_split_in_two(monsters& mon)
 {
     if (!mons_type_flag(mon.type, MSF_SPLITS))

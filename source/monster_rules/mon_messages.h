@@ -1,14 +1,15 @@
 // Monster messages and small operations that put monsters somewhere or talk
 // about them: the one way the game prints about a monster, the player's swap
 // with an ally, a random free cell near a point (blinks, summons), the first
-// sighting of a monster, the report of the current target, a mimic's colour
-// and a jelly splitting in two.
+// sighting of a monster, the report of the current target and a jelly
+// splitting in two.
 #pragma once
 
 #include <string>
 
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
+#include "monsters/monster.h" // mimic_display_colour
 
 struct coord_def;
 struct monsters;
@@ -47,9 +48,6 @@ void monster_first_seen(monsters& mon);
 // without one; true when there is a target to fire at. While keys are
 // replayed nothing is said.
 bool print_current_target();
-
-// The colour a mimic shows: that of the item it pretends to be.
-int mimic_display_colour(const monsters& mimic);
 
 // A jelly with enough hit points splits into two halves on a free
 // neighbouring cell; true when it split.

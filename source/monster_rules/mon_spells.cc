@@ -21,26 +21,6 @@ REVISION("$Rev: 10470 $");
 
 // --- Spellbooks ------------------------------------------------------------------
 
-void monster_load_spells(monsters& mon, int book)
-{
-    mon.spells.init(SPELL_NO_SPELL);
-    if (book == MST_NO_SPELLS)
-        return;
-    if (book == MST_GHOST)
-    {
-        if (mon.ghost)
-            mon.spells = mon.ghost->spells;
-        return;
-    }
-    for (const monster_spellbook& row : monster_spellbook_table)
-        if (row.book == book)
-        {
-            for (int slot = 0; slot < NUM_MONSTER_SPELL_SLOTS; ++slot)
-                mon.spells[slot] = row.spells[slot];
-            return;
-        }
-}
-
 void monster_forget_random_spell(monsters& mon)
 {
     // Reservoir choice: the k-th filled slot replaces the choice with one

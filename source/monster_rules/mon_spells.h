@@ -6,28 +6,10 @@
 // tests of the soul-enslaving effects.
 #pragma once
 
+#include "monsters/mon_spellbooks.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 
-// One row of the monster spellbook table: the book's id and its six spells
-// in slot order (0 for an empty slot).
-struct monster_spellbook
-{
-    int book;
-    int spells[NUM_MONSTER_SPELL_SLOTS];
-};
-
-// The ghost book MST_GHOST (121) and the empty book MST_NO_SPELLS (250) are
-// not rows of the table.
-constexpr int NUM_MONSTER_SPELLBOOKS = 102;
-
-// The table, in its fixed order.
-extern const monster_spellbook monster_spellbook_table[NUM_MONSTER_SPELLBOOKS];
-
-// Empties the six slots, then fills them from the book: the ghost book from
-// the ghost record (empty without one), any other book from its first row in
-// the table; book 250, and a book the table lacks, leave them empty.
-void monster_load_spells(monsters& mon, int book);
 // Empties one of the filled slots, each equally likely; nothing when none is
 // filled.
 void monster_forget_random_spell(monsters& mon);

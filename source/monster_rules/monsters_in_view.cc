@@ -19,6 +19,7 @@
 #include "levelgen/mon_pathfind.h"
 #include "monster_rules/mon-behv.h"
 #include "monster_rules/mon_behaviour.h"
+#include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "actions/player_rules.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monsters/monster_events.h"
 #include "monsters/monsters.h"
-#include "combat/beam.h" // killer_type, ANONYMOUS_FRIEND
 #include "world/cloud.h"
 
 REVISION("$Rev: 10492 $");
@@ -45,21 +44,6 @@ std::string enchantment_who_suffix(int who)
 }
 
 // --- The record ----------------------------------------------------------------
-
-int monster_enchantment::killer() const
-{
-    switch (who)
-    {
-    case KC_YOU:
-        return KILL_PLAYER;
-    case KC_FRIEND:
-        return KILL_MONSTER;
-    default:
-        return KILL_MISC;
-    }
-}
-
-int monster_enchantment::kill_agent() const { return who == KC_FRIEND ? ANONYMOUS_FRIEND : 0; }
 
 void monster_enchantment::cap_degree()
 {
@@ -256,7 +240,7 @@ bool add_enchantment(monsters& mon, const monster_enchantment& e)
         it->second.set_duration(mon, is_new ? nullptr : &e);
 
     if (is_new)
-        add_enchantment_effect(mon, it->second, false);
+        monster_enchantment_started(mon, it->second, false);
     return true;
 }
 
@@ -266,7 +250,7 @@ bool monster_lower_enchantment(monsters& mon, const monster_enchantment& e, int 
         return false;
     if (amount >= e.duration)
     {
-        delete_enchantment(mon, e.type, false, true);
+        monster_enchantment_ended(mon, e.type, false, true);
         return true;
     }
     monster_enchantment lowered = e;
@@ -281,7 +265,7 @@ bool monster_lower_enchantment_levels(monsters& mon, const monster_enchantment& 
         return false;
     if (levels >= e.degree)
     {
-        delete_enchantment(mon, e.type, false, true);
+        monster_enchantment_ended(mon, e.type, false, true);
         return true;
     }
     monster_enchantment lowered = e;

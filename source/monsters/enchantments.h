@@ -83,7 +83,8 @@ struct monster_enchantment
                && max_duration == o.max_duration && who == o.who;
     }
 
-    // The kill kind and agent credited when the condition kills its bearer.
+    // The kill kind and agent credited when the condition kills its bearer,
+    // in the death rules' terms (given with the effects, ench_effects.cc).
     int killer() const;
     int kill_agent() const;
 
@@ -145,5 +146,5 @@ bool monster_decay_enchantment(monsters& mon, const monster_enchantment& e, bool
 // Every record's description in type order, joined by ", "; "" for none.
 std::string describe_enchantments(const monsters& mon);
 
-// The start, end and per-tick effects live in ench_effects.h.
-#include "monster_rules/ench_effects.h"
+// The start, end and per-tick effects are rules: monster_rules/ench_effects.h;
+// the record reaches them through monsters/monster_events.h.

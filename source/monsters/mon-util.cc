@@ -7,7 +7,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/spell_table.h"
-#include "levelgen/mon_place.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "world/env.h"
@@ -430,3 +429,103 @@ bool attitudes_allied(int a, int b)
     return a == b || (attitude_wont_attack(a) && attitude_wont_attack(b));
 }
 
+bool draconian_colour_incompatible(int class_type, int colour_type)
+{
+    return class_type == MONS_DRACONIAN_SCORCHER && colour_type == MONS_WHITE_DRACONIAN;
+}
+
+bool feature_compatible(int wanted, int actual)
+{
+    if (wanted == DNGN_FLOOR)
+        return (actual >= DNGN_FLOOR && actual != DNGN_BUILDER_SPECIAL_WALL)
+               || actual == DNGN_SHALLOW_WATER;
+    if (wanted >= DNGN_ROCK_WALL && wanted <= DNGN_CLEAR_PERMAROCK_WALL)
+    {
+        if (grid_is_permarock(actual))
+            return grid_is_permarock(wanted);
+        return actual >= DNGN_ROCK_WALL && actual <= DNGN_CLEAR_PERMAROCK_WALL;
+    }
+    return actual == wanted
+           || (wanted == DNGN_DEEP_WATER
+               && (actual == DNGN_SHALLOW_WATER || actual == DNGN_FOUNTAIN_BLUE));
+}
+
+bool class_habitable_grid(int type, int feature, int flight, bool paralysed)
+{
+    if (type == MONS_FIRE_ELEMENTAL && is_watery_feature(feature))
+        return false;
+
+    const int primary = habitat_preferred_feature(mons_type_primary_habitat(type));
+    const int secondary = habitat_preferred_feature(mons_type_secondary_habitat(type));
+    if (feature_compatible(primary, feature)
+        || (secondary != primary && feature_compatible(secondary, feature)))
+    {
+        return true;
+    }
+
+    if (flight == -1)
+        flight = mons_type_flight_kind(type);
+    return is_deep_liquid_feature(feature) && (flight == 1 || (flight == 2 && !paralysed));
+}
+
+bool monster_type_in_kind_set(int type, int set)
+{
+    switch (set)
+    {
+    case 0:
+        switch (type)
+        {
+        case MONS_DRAGON:
+        case MONS_TROLL:
+        case MONS_YAK:
+        case MONS_ICE_DRAGON:
+        case MONS_STEAM_DRAGON:
+        case MONS_MOTTLED_DRAGON:
+        case MONS_STORM_DRAGON:
+        case MONS_GOLDEN_DRAGON:
+        case MONS_SHEEP:
+        case MONS_SWAMP_DRAGON:
+            return true;
+        default:
+            return false;
+        }
+    case 1:
+        switch (type)
+        {
+        case MONS_IMP:
+        case MONS_TROLL:
+        case MONS_SLIME_CREATURE:
+        case MONS_HYDRA:
+        case MONS_ROCK_TROLL:
+        case MONS_IRON_TROLL:
+        case MONS_DEEP_TROLL:
+        case MONS_LEMURE:
+        case MONS_HELLWING:
+        case MONS_CACODEMON:
+        case MONS_SNORG:
+        case MONS_KILLER_KLOWN:
+        case MONS_LERNAEAN_HYDRA:
+        case MONS_DISSOLUTION:
+            return true;
+        default:
+            return false;
+        }
+    case 2:
+        switch (type)
+        {
+        case MONS_SMALL_ZOMBIE:
+        case MONS_LARGE_ZOMBIE:
+        case MONS_SMALL_SKELETON:
+        case MONS_LARGE_SKELETON:
+        case MONS_SMALL_SIMULACRUM:
+        case MONS_LARGE_SIMULACRUM:
+        case MONS_RAKSHASA:
+        case MONS_RAKSHASA_FAKE:
+            return true;
+        default:
+            return false;
+        }
+    default:
+        return false;
+    }
+}

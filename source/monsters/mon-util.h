@@ -95,6 +95,9 @@ int mons_type_zombie_speed(int type);
 int hit_points_roll(int count, int base, int random);
 // One of the eight coloured draconians 313..320.
 int random_draconian_colour();
+// A draconian of a class that cannot come in the colour: only the scorcher
+// is never white.
+bool draconian_colour_incompatible(int class_type, int colour_type);
 
 // --- Habitats and flight ----------------------------------------------------
 
@@ -108,6 +111,19 @@ int mons_type_primary_habitat(int type);
 int mons_type_secondary_habitat(int type);
 // 1 levitates, 2 flies, 0 neither.
 int mons_type_flight_kind(int type);
+
+// A cell of the actual feature suits a creature whose habitat feature is the
+// wanted one: floor takes the floor-like features and shallow water, a rock
+// wall the walls (permanent rock only for a permanent-rock habitat), deep
+// water also shallow water and the blue fountain.
+bool feature_compatible(int wanted, int actual);
+
+// A monster of the type may stand on the feature: it suits the feature of the
+// type's primary or secondary habitat, or the monster is over deep water or
+// lava by flying (flight kind 1) or by levitating (2) while it is not
+// paralysed. A flight of -1 means the type's own. The fire elemental never
+// stands on a watery feature.
+bool class_habitable_grid(int type, int feature, int flight = -1, bool paralysed = false);
 
 // A random type that lives in the habitat of the feature, every type of that
 // habitat with equal chance. The lists are built on the first call.
@@ -124,3 +140,9 @@ bool monster_spell_is_offensive(int spell);
 // Good neutral and friendly monsters do not attack the player.
 bool attitude_wont_attack(int attitude);
 bool attitudes_allied(int a, int b);
+
+// Membership of a type in one of three fixed sets: 0 the types whose corpses
+// give extra blood, 1 the fast-regenerating types, 2 the types whose wounds
+// are never shown (the zombified types but the spectral thing, and both
+// rakshasas). Any other set: false.
+bool monster_type_in_kind_set(int type, int set);

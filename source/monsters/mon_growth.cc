@@ -8,6 +8,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
+#include "monsters/monster_events.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
@@ -134,9 +135,9 @@ bool monster_gain_exp(monsters& mon, uint32_t amount)
 
     if (levels > 0)
     {
-        monster_message(before, monster_intelligence(before) < MIND_NORMAL
-                                    ? " looks stronger."
-                                    : " looks more experienced.");
+        monster_event_message(before, monster_intelligence(before) < MIND_NORMAL
+                                          ? " looks stronger."
+                                          : " looks more experienced.");
     }
 
     // Growth stopped by the two-level limit: the rest of the experience is

@@ -14,6 +14,7 @@
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_equip.h"
 #include "monsters/monster.h"
+#include "monsters/monster_events.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "world/env.h"
@@ -154,7 +155,7 @@ void monster_wield_weapon(monsters& mon, item_record& item, int near, bool in_ha
 {
     bool shown = in_hand && hint_allows(mon, near);
     if (shown)
-        shown = monster_message(mon, use_text("wields", item, ISFLAG_CURSED));
+        shown = monster_event_message(mon, use_text("wields", item, ISFLAG_CURSED));
 
     const int brand = weapon_brand_of(item);
     if (brand == SPWPN_PROTECTION && in_hand)
@@ -168,7 +169,7 @@ void monster_unwield_weapon(monsters& mon, item_record& item, int near, bool in_
 {
     bool shown = in_hand && hint_allows(mon, near);
     if (shown)
-        shown = monster_message(mon, use_text("unwields", item, ISFLAG_CURSED));
+        shown = monster_event_message(mon, use_text("unwields", item, ISFLAG_CURSED));
 
     const int brand = weapon_brand_of(item);
     if (brand == SPWPN_PROTECTION && in_hand)
@@ -186,14 +187,14 @@ void monster_unwield_weapon(monsters& mon, item_record& item, int near, bool in_
 void monster_wear_armour(monsters& mon, item_record& item, int near)
 {
     if (hint_allows(mon, near))
-        monster_message(mon, use_text("wears", item, 0));
+        monster_event_message(mon, use_text("wears", item, 0));
     apply_armour(mon, item, 1);
 }
 
 void monster_take_off_armour(monsters& mon, item_record& item, int near)
 {
     if (hint_allows(mon, near))
-        monster_message(mon, use_text("takes off", item, 0));
+        monster_event_message(mon, use_text("takes off", item, 0));
     apply_armour(mon, item, -1);
 }
 

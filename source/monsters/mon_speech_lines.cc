@@ -9,10 +9,10 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monster_rules/monsters_in_view.h"
 #include "monsters/mon_placeholders.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
+#include "monsters/monster_events.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
@@ -120,7 +120,7 @@ bool speech_to_channels(monsters& mon, const std::string& text, int default_chan
         if (channel == MSGCH_TALK_VISUAL && !seen)
             continue;
         if (seen)
-            notice_monster_in_view(mon);
+            monster_noticed_in_view(mon);
         // Speech holds names and database text: never colour mark-up.
         mpr_literal(line, channel, 0);
         printed = true;

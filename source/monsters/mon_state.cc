@@ -4,7 +4,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/spell_table.h"
-#include "monster_rules/mon_behaviour.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
@@ -12,7 +11,6 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/species.h"
-#include "player_rules/experience.h"
 #include "world/cloud.h"
 #include "world/env.h"
 
@@ -95,21 +93,6 @@ bool monster_foe_is_monster(const monsters& mon)
 }
 
 
-void monster_pacify(monsters& mon)
-{
-    mon.attitude = ATT_NEUTRAL;
-    mon.flags |= MF_NO_REWARD;
-
-    // Half its worth, once per monster, and never for a summoned one.
-    if (!(mon.flags & MF_PACIFIED) && !monster_is_summoned(mon))
-    {
-        player_gain_experience(monster_exp_value(mon) / 2 + 1);
-        mon.flags |= MF_PACIFIED;
-    }
-
-    mon.behaviour = BEH_WANDER;
-    monster_event(mon, MEV_REEVALUATE, MHITNOT, coord_def(0, 0), false);
-}
 
 // --- States from enchantments ------------------------------------------------------
 

@@ -33,9 +33,6 @@ actor* monster_foe(const monsters& mon);
 // The grid distance to the foe; 30000 without one.
 int monster_foe_distance(const monsters& mon);
 bool monster_foe_is_monster(const monsters& mon);
-// Makes the monster neutral; the player gains half its experience the first
-// time, unless it is summoned.
-void monster_pacify(monsters& mon);
 
 // --- States from enchantments ------------------------------------------------------
 

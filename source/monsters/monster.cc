@@ -1,6 +1,5 @@
 #include "monsters/monster.h"
 
-#include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_move.h"
 
 #include <algorithm>
@@ -12,10 +11,10 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/items.h"
 #include "items/randart.h"
+#include "items/randart_roll.h"
 #include "items/spell_table.h"
-#include "monster_rules/mon-behv.h"
-#include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"
 #include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
@@ -831,19 +830,90 @@ bool monster_has_sight_attack(const monsters& mon)
     }
 }
 
-bool monster_wants_to_submerge(const monsters& mon)
+// --- Mimics ---------------------------------------------------------------------
+
+void mimic_item(const monsters& mimic, item_record& item)
 {
-    const int cloud = cgrid(mon.pos());
-    int cloud_kind = 0;
-    if (cloud != NO_CLOUD && monster_avoids_cloud(mon, cloud, cloud_kind, false))
-        return true;
-    if (mon.hp * 3 < mon.max_hp && coinflip())
-        return true;
-    const int habitat = monster_habitat_kind(mon);
-    const bool lurker = mon.type == MONS_TRAPDOOR_SPIDER || mon.type == MONS_AIR_ELEMENTAL
-                        || habitat == HABITAT_WATER || habitat == HABITAT_LAVA;
-    if (!lurker)
-        return false;
-    const actor* foe = monster_foe(mon);
-    return !foe || grid_distance(foe->pos(), mon.pos()) > 1;
+    if (!mons_is_mimic(mimic.type))
+        assertion_failed("mimic != NULL && mons_is_mimic( mimic->type )", __FILE__, __LINE__);
+
+    item.clear();
+    item.base_type = OBJ_UNASSIGNED;
+    item.quantity = 1;
+    item.pos = mimic.pos();
+    item.link = NON_ITEM;
+
+    const int x = mimic.pos().x;
+    const int y = mimic.pos().y;
+    const int seed = x * 127 + y * 269;
+    save_rng_state();
+    seed_random(seed);
+    const int prop = seed % 100;
+
+    switch (mimic.type)
+    {
+    case MONS_WEAPON_MIMIC:
+        item.base_type = OBJ_WEAPONS;
+        item.sub_type = (x * 59 + y * 79) % 47;
+        if (prop < 20)
+            make_item_artefact(item);
+        else if (prop < 50)
+            item.flags |= GLOWING_APPEARANCE;
+        else if (prop < 80)
+            item.flags |= RUNED_APPEARANCE;
+        else if (prop < 85)
+            item.flags |= ISFLAG_ORCISH;
+        else if (prop < 90)
+            item.flags |= ISFLAG_DWARVEN;
+        else if (prop < 95)
+            item.flags |= ISFLAG_ELVEN;
+        break;
+    case MONS_ARMOUR_MIMIC:
+        item.base_type = OBJ_ARMOUR;
+        item.sub_type = (x * 59 + y * 79) % 37;
+        if (prop < 20)
+            make_item_artefact(item);
+        else if (prop < 40)
+            item.flags |= GLOWING_APPEARANCE;
+        else if (prop < 60)
+            item.flags |= RUNED_APPEARANCE;
+        else if (prop < 80)
+            item.flags |= SHINY_APPEARANCE;
+        else if (prop < 85)
+            item.flags |= ISFLAG_ORCISH;
+        else if (prop < 90)
+            item.flags |= ISFLAG_DWARVEN;
+        else if (prop < 95)
+            item.flags |= ISFLAG_ELVEN;
+        break;
+    case MONS_SCROLL_MIMIC:
+        item.base_type = OBJ_SCROLLS;
+        item.sub_type = seed % 25;
+        break;
+    case MONS_POTION_MIMIC:
+        item.base_type = OBJ_POTIONS;
+        item.sub_type = seed % 27;
+        break;
+    default:
+        item.base_type = OBJ_GOLD;
+        item.quantity = seed % 30 + 5;
+        break;
+    }
+    item_colour(item);
+    restore_rng_state();
+}
+
+int mimic_display_colour(const monsters& mimic)
+{
+    if (!mons_is_mimic(mimic.type))
+        assertion_failed("mimic != NULL && mons_is_mimic( mimic->type )", __FILE__, __LINE__);
+    if (mimic.type == MONS_SCROLL_MIMIC)
+        return LIGHTGREY;
+    if (mimic.type == MONS_GOLD_MIMIC)
+        return YELLOW;
+    item_record item;
+    item.base_type = OBJ_UNASSIGNED;
+    item.link = NON_ITEM;
+    mimic_item(mimic, item);
+    return item.colour;
 }

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "monster_rules/mon_death.h"
-#include "monster_rules/mon_polymorph.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h" // monster_attack_def
 
@@ -170,11 +168,6 @@ bool monster_outranks(const monsters& mover, const monsters& other, bool mover_f
 // Its kind attacks by looking: the fiends, the eyes, the two gazing statues
 // and the mermaid genus.
 bool monster_has_sight_attack(const monsters& mon);
-// A monster able to submerge where it stands wants to now: it stands in a
-// cloud it fears, is badly hurt (below a third of its hit points, on a coin
-// flip), or, a lurker by nature (trapdoor spider, air elemental, the water
-// and lava dwellers), has no foe next to it.
-bool monster_wants_to_submerge(const monsters& mon);
 // Makes the monster flee the level's sanctuary.
 void monster_flee_sanctuary(monsters& mon);
 void monster_stop_fleeing_sanctuary(monsters& mon);
@@ -218,8 +211,8 @@ bool monster_blink(monsters& mon, bool quiet);
 // record is reset (its slot freed, its cell cleared), and every monster
 // whose foe it was, and the player's allies' target, forget it (MHITNOT).
 void monster_cleanup(monsters& mon);
-// Leaving the level and the nearest exit are in mon_death.h.
-// Polymorph is in mon_polymorph.h.
+// Leaving the level and the nearest exit are rules: monster_rules/mon_death.h.
+// Polymorph is a rule: monster_rules/mon_polymorph.h.
 
 // The energy an action of the kind costs the monster (0 move, 1 swim,
 // 2 attack, 3 missile, 4 spell, 5 special ability, 6 item, 7 the pickup
@@ -227,9 +220,29 @@ void monster_cleanup(monsters& mon);
 // for an amphibious swimmer, 10 without a row or for another kind.
 int mons_energy_cost(const monsters& mon, int kind);
 
-// Tells the monster of an event (monster_event_type of mon_behaviour.h)
+// The kinds of monster_event.
+enum monster_event_type : int
+{
+    MEV_REEVALUATE = 0, // only the state machine runs
+    MEV_DISTURB = 1,    // wakes a sleeper; may aim it at the place
+    MEV_ANNOY = 2,      // may turn the monster against the source
+    MEV_ALERT = 3,      // the monster notices the source and seeks it
+    MEV_ATTACKED = 4,   // turns against the source and aims at it
+    MEV_SCARE = 5,      // flees from the source
+    MEV_CORNERED = 6,   // a fleeing monster turns to fight
+};
+
+// Tells the monster of an event (a monster_event_type)
 // from a source (a monster index, MHITNOT or MHITYOU) at a place ((0,0) for
 // none), and lets its state machine react; a monster the event woke may
 // shout when `shout` is set.
 void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool shout);
 
+// --- Mimics ---------------------------------------------------------------------
+
+// Fills item with what the mimic shows. The item depends only on the
+// mimic's cell and kind (a weapon or armour mimic shows a random artefact
+// one time in five), and the game's random sequence is left untouched.
+void mimic_item(const monsters& mimic, item_record& item);
+// The colour a mimic shows: that of the item it pretends to be.
+int mimic_display_colour(const monsters& mimic);

@@ -1,6 +1,5 @@
 #include "monsters/monsters.h"
 
-#include "monster_rules/mon_messages.h"
 #include "monsters/mon_equip.h"
 
 #include <algorithm>
@@ -11,18 +10,16 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "levelgen/dungeon.h"
-#include "levelgen/mon_place.h"
-#include "monster_rules/mon_spells.h"
+#include "items/spell_table.h"
 #include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
+#include "monsters/mon_spellbooks.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/actor.h"
 #include "player/player.h"
-#include "religion/followers.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -39,6 +36,26 @@ monsters& monsters::operator=(const monsters& other)
 }
 
 monsters::~monsters() = default;
+
+void monster_load_spells(monsters& mon, int book)
+{
+    mon.spells.init(SPELL_NO_SPELL);
+    if (book == MST_NO_SPELLS)
+        return;
+    if (book == MST_GHOST)
+    {
+        if (mon.ghost)
+            mon.spells = mon.ghost->spells;
+        return;
+    }
+    for (const monster_spellbook& row : monster_spellbook_table)
+        if (row.book == book)
+        {
+            for (int slot = 0; slot < NUM_MONSTER_SPELL_SLOTS; ++slot)
+                mon.spells[slot] = row.spells[slot];
+            return;
+        }
+}
 
 void monsters::load_spells(int book) { monster_load_spells(*this, book); }
 
@@ -364,6 +381,33 @@ bool monster_habitable_grid(const monsters& mon, int feature)
         return false;
     return class_habitable_grid(type, feature, monster_flight_kind(mon, true),
                                 monster_cannot_move(mon));
+}
+
+bool is_undead_follower(const monsters& mon)
+{
+    return mon.alive() && monster_holiness(mon) == HOLINESS_UNDEAD && mon.attitude == ATT_FRIENDLY;
+}
+
+bool is_orcish_follower(const monsters& mon)
+{
+    return mon.alive() && mons_species(mon.type) == MONS_ORC && mon.attitude == ATT_FRIENDLY
+           && is_gift_of_god(mon, GOD_BEOGH);
+}
+
+bool is_zin_follower(const monsters& mon)
+{
+    return mon.alive() && !monster_is_evil(mon) && !monster_is_chaotic(mon)
+           && monster_is_friendly(mon);
+}
+
+bool is_good_god_follower(const monsters& mon)
+{
+    return mon.alive() && !monster_is_evil(mon) && monster_is_friendly(mon);
+}
+
+bool is_gift_of_god(const monsters& mon, int god)
+{
+    return god != GOD_NO_GOD && (mon.flags & MF_GOD_GIFT) && mon.god == god;
 }
 
 bool is_god_follower(const monsters& mon)

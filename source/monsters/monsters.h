@@ -13,9 +13,6 @@
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
-#include "monster_rules/mon_death.h"
-#include "monster_rules/mon_messages.h"
-#include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
@@ -208,9 +205,16 @@ bool monster_habitable_grid(const monsters& mon, int feature);
 // (Deroverided's undead, Beogh's orc gifts, the good gods' friendly allies
 // that are not evil, and not chaotic for Zin), else any friendly monster.
 bool is_god_follower(const monsters& mon);
+// The god's own kinds of follower; each needs the monster alive.
+bool is_undead_follower(const monsters& mon);   // friendly undead
+bool is_orcish_follower(const monsters& mon);   // a friendly orc gift of Beogh
+bool is_zin_follower(const monsters& mon);      // friendly, neither evil nor chaotic
+bool is_good_god_follower(const monsters& mon); // friendly and not evil
+// The monster is a gift of the god (marked by mark_god_gift).
+bool is_gift_of_god(const monsters& mon, int god);
 // Species flag MSF_INCORPOREAL.
 bool monster_type_insubstantial(int type);
-// Deaths, terrain deaths and leaving the level are in mon_death.h.
+// Deaths, terrain deaths and leaving the level are rules: monster_rules/mon_death.h.
 // Poisons the monster by the amount, through its actor operation.
 void monster_poison(monsters& mon, int amount);
 // The first free monster slot below `limit`, or -1.

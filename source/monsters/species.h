@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/attack_flavour.h"
 #include "foundation/FixVec.h"
 #include "foundation/string_utils.h" // name_detail_level
+#include "monsters/attack_flavour.h"
 #include "monsters/monster_type.h"
 
 // Species flags: the 32-bit `flags` word of a row.

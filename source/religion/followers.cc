@@ -14,6 +14,7 @@
 #include "items/item_record.h"
 #include "items/items.h"
 #include "levelgen/mon_create.h"
+#include "monster_rules/ench_effects.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_corpse.h"
@@ -51,36 +52,9 @@ bool mons_soul_is_ripe(const monsters& mon)
     return mon.alive() && has_enchantment(mon, ENCH_SOUL_RIPE);
 }
 
-bool is_undead_follower(const monsters& mon)
-{
-    return mon.alive() && monster_holiness(mon) == HOLINESS_UNDEAD && mon.attitude == ATT_FRIENDLY;
-}
-
 bool is_deroverided_undead_slave(const monsters& mon)
 {
     return is_undead_follower(mon) && is_gift_of_god(mon, GOD_DEROVERIDED);
-}
-
-bool is_orcish_follower(const monsters& mon)
-{
-    return mon.alive() && mons_species(mon.type) == MONS_ORC && mon.attitude == ATT_FRIENDLY
-           && is_gift_of_god(mon, GOD_BEOGH);
-}
-
-bool is_zin_follower(const monsters& mon)
-{
-    return mon.alive() && !monster_is_evil(mon) && !monster_is_chaotic(mon)
-           && monster_is_friendly(mon);
-}
-
-bool is_good_god_follower(const monsters& mon)
-{
-    return mon.alive() && !monster_is_evil(mon) && monster_is_friendly(mon);
-}
-
-bool is_gift_of_god(const monsters& mon, int god)
-{
-    return god != GOD_NO_GOD && (mon.flags & MF_GOD_GIFT) && mon.god == god;
 }
 
 void mark_god_gift(monsters& monster, god_type god)

@@ -7,6 +7,7 @@
 // piety and penance, prayer and the wrath of the gods call them.
 #pragma once
 
+#include "monsters/monsters.h" // the follower kinds
 #include "religion/religion.h"
 
 struct monsters;
@@ -16,13 +17,7 @@ struct placement_request;
 // --- Who follows whom -------------------------------------------------------
 // Each needs the monster alive.
 bool mons_soul_is_ripe(const monsters& mon);           // carries "soul-ripe"
-bool is_undead_follower(const monsters& mon);          // friendly undead
 bool is_deroverided_undead_slave(const monsters& mon); // and a gift of Deroverided
-bool is_orcish_follower(const monsters& mon);          // a friendly orc gift of Beogh
-bool is_zin_follower(const monsters& mon);             // friendly, neither evil nor chaotic
-bool is_good_god_follower(const monsters& mon);        // friendly and not evil
-// The monster is a gift of the god (marked by mark_god_gift).
-bool is_gift_of_god(const monsters& mon, int god);
 
 // The only way a monster becomes a god's gift: the god given, or the god
 // acting now when GOD_NO_GOD is given (no god at all: nothing happens). A

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actions/delay.h"
+#include "combat/beam.h"
 #include "config/colours.h"
 #include "config/console_input.h"
 #include "config/init_file.h"
@@ -31,6 +32,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "monster_rules/mon_death.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

@@ -14,6 +14,7 @@
 #include "items/itemname.h"
 #include "menus/menu.h"
 #include "monster_rules/mon-stuff.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/monster.h"

@@ -8,6 +8,7 @@
 #include "help/describe.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"

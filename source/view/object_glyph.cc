@@ -3,6 +3,7 @@
 // messages, remembered cells and what the screen shows now.
 #include <cstdlib>
 
+#include "combat/melee.h"
 #include "config/command.h"
 #include "config/options.h"
 #include "dungeon_rules/overmap.h"

@@ -22,6 +22,7 @@
 #include "menus/menu_entries.h"
 #include "menus/monster_list.h"
 #include "monster_rules/mon-stuff.h"
+#include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

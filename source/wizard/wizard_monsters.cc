@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actions/interrupts.h"
+#include "combat/beam.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/textpattern.h"

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "beam_effects_fixture.h"
+#include "combat/beam.h"
+#include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "beam_effects_fixture.h"
+#include "combat/beam.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "world/env.h"

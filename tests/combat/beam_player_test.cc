@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "beam_effects_fixture.h"
+#include "combat/beam.h"
 #include "items/identify.h"
 #include "player/mutation.h"
 #include "player_rules/player_conditions.h"

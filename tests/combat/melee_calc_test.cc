@@ -1,6 +1,7 @@
 // To-hit, damage, armour, resistances, blood and attack delay.
 #include <gtest/gtest.h>
 
+#include "combat/beam.h"
 #include "combat/melee.h"
 #include "combat_fixture.h"
 #include "foundation/stuff.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../world/world_fixture.h"
+#include "combat/beam.h"
 #include "foundation/defines.h"
 #include "frontend/libgui.h"
 #include "items/itemprop.h"

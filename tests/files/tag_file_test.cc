@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "combat/beam.h"
 #include "files/ghost.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"

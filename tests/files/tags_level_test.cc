@@ -14,6 +14,7 @@
 #include "../items/test_items.h"
 #include "../monsters/monster_level_fixture.h"
 #include "../monsters/plain_enchantment.h"
+#include "combat/beam.h"
 #include "files/ghost.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"

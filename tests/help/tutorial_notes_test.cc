@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../world/monster_fixture.h"
+#include "combat/beam.h"
 #include "config/macro.h"
 #include "frontend/libgui.h"
 #include "help/describe.h"

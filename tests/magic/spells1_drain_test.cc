@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/beam.h"
 #include "config/macro.h"
 #include "effect_fixture.h"
 #include "foundation/stuff.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../items/equip_fixture.h"
+#include "combat/beam.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "game/startup.h"

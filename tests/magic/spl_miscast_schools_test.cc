@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/beam.h"
 #include "effect_fixture.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

@@ -12,6 +12,7 @@
 
 #include "../support/game_over_catch.h"
 #include "../support/miscast_watch.h"
+#include "combat/beam.h"
 #include "effect_fixture.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

@@ -10,6 +10,7 @@
 #include "../items/test_items.h"
 #include "../view/view_fixture.h"
 #include "../support/travel_probe.h"
+#include "combat/melee.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "monsters/enchantments.h"

@@ -2,6 +2,7 @@
 // the item a mimic shows, and those that act on the level (healing, wound
 // messages, removal, inventories, vanishing, the royal jelly and the release
 // of a net).
+#include "combat/beam.h"
 #include "files/tags_dungeon.h"
 #include "monster_rules/mon-stuff.h"
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/death_watch.h"
+#include "combat/beam.h"
 #include "foundation/stuff.h"
 #include "items/items.h"
 #include "items/makeitem.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "combat/beam.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_statics.h"

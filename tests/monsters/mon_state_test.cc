@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "monster_rules/mon_behaviour.h"
 #include "plain_enchantment.h"
 
 #include "files/ghost.h"

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/beam.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/delay.h"
+#include "combat/beam.h"
 #include "items/itemname.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"

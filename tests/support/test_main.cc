@@ -44,6 +44,7 @@
 #include "menus/magic_menus.h"
 #include "menus/status_lights.h"
 #include "menus/yes_no_questions.h"
+#include "monster_rules/ench_effects.h"
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/god_monsters.h"
@@ -254,6 +255,7 @@ int main(int argc, char** argv)
     install_item_name_lookup();
     install_player_damage();
     install_lua_module_openers();
+    install_monster_events();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";

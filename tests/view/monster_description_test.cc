@@ -8,6 +8,7 @@
 #include "files/ghost.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"

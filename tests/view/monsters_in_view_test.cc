@@ -8,6 +8,7 @@
 
 #include "actions/delay.h"
 #include "actions/player_rules.h"
+#include "foundation/stuff.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon-behv.h"
 #include "monsters/enchantments.h"

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/beam.h"
 #include "frontend/headless_driver.h"
 #include "frontend/tilepick-view.h"
 #include "game/world_turn.h"

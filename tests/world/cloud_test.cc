@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/beam.h"
 #include "config/ylua.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/luadgn.h"

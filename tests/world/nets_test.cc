@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "combat/beam.h"
 #include "dungeon_rules/transit.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -1,9 +1,10 @@
 // The monster spellbooks: for each book id, the six spells a monster with
 // that book is made with, in slot order. The species rows and the special
 // cases of monster placement name these ids.
+#include "monsters/mon_spellbooks.h"
+
 #include "foundation/version.h"
-#include "magic/spl-util.h"
-#include "monster_rules/mon_spells.h"
+#include "items/spell_table.h"
 
 REVISION("$Rev: 10470 $");
 
