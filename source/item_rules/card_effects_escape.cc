@@ -22,8 +22,8 @@
 #include "player/player_resists.h"
 #include "player/transform.h"
 #include "religion/religion.h"
-#include "travel/level_id.h"
 #include "world/env.h"
+#include "world/level_id.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "items/item_record.h"
-#include "travel/level_id.h"
 #include "travel/travel.h"
+#include "world/level_id.h"
 #include "world/terrain.h"
 
 // The kinds of items the tracker does not remember: only the class and the

@@ -6,7 +6,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/transform.h"
-#include "travel/level_id.h"
+#include "world/level_id.h"
 #include "world/traps.h"
 
 namespace

@@ -12,7 +12,7 @@
 #include "foundation/coord.h"
 #include "levelgen/mon_place.h"
 #include "monsters/monsters.h"
-#include "travel/level_id.h"
+#include "world/level_id.h"
 
 using testing::HasSubstr;
 using testing::KilledBySignal;
