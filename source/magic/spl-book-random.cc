@@ -21,6 +21,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/artefact_names.h"
+#include "items/god_spells.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/randart.h"
@@ -30,7 +31,6 @@
 #include "player/player.h"
 #include "player/skills2.h"
 #include "records/kills.h"
-#include "religion/god_spells.h"
 #include "religion/religion.h"
 #include "textdb/database.h"
 

@@ -1,4 +1,4 @@
-#include "religion/god_spells.h"
+#include "items/god_spells.h"
 
 #include "foundation/debug.h"
 #include "foundation/version.h"
