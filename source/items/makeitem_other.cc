@@ -1,4 +1,4 @@
-#include "item_rules/makeitem_other.h"
+#include "items/makeitem_other.h"
 
 #include <algorithm>
 #include <iterator>
