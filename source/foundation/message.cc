@@ -22,8 +22,6 @@
 #include "monster_rules/monsters_in_view.h"
 #include "player/player.h"
 #include "records/notes.h"
-#include "religion/religion.h"
-#include "travel/travel.h"
 #include "view/viewport.h"
 
 REVISION("$Rev: 10452 $");

@@ -17,7 +17,6 @@
 #include "items/item_record.h"
 #include "player/hint_events.h"
 #include "player/player.h"
-#include "travel/travel.h"
 #include "view/feature_display.h"
 #include "view/viewport.h"
 #include "world/branch.h"

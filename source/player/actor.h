@@ -11,7 +11,7 @@
 #include "items/spell_table.h"
 #include "player/gods.h"
 #include "player/skills2.h"
-#include "travel/travel.h"
+#include "world/level_id.h"
 #include "world/terrain.h"
 
 struct item_record;

@@ -16,7 +16,6 @@
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"
 #include "player/player.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/mapmark.h"
