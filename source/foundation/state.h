@@ -13,8 +13,9 @@
 #include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "config/command.h"
-#include "religion/religion.h"
 
+// The gods' numbers are the player records' (player/gods.h).
+enum god_type : int;
 struct monsters;
 
 // Something to undo when the window is closed in the middle of an action: the

@@ -18,6 +18,7 @@
 #include "player/journal.h"
 #include "player/player.h"
 #include "player/transform.h"
+#include "religion/xom.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -16,12 +16,13 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "player/activity_interrupts.h"
+#include "player/gods.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player_rules/player_move.h"
-#include "player/gods.h"
+#include "religion/xom.h"
 
 REVISION("$Rev: 10470 $");
 

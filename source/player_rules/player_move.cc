@@ -22,6 +22,7 @@
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/transform.h"
+#include "religion/xom.h"
 #include "travel/travel.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"

@@ -46,11 +46,6 @@ int piety_rank(int piety)
     return 0;
 }
 
-bool beogh_grants_water_walking()
-{
-    return you.religion == GOD_BEOGH && !you.penance[GOD_BEOGH] && you.piety >= piety_threshold(4);
-}
-
 bool zin_sustains(bool actual)
 {
     return you.piety >= piety_threshold(0) && (!actual || you.hunger_state == HUNGER_STARVING);
@@ -121,4 +116,3 @@ bool deroverided_mirrors_injury(bool actual)
     return you.religion == GOD_DEROVERIDED && !you.penance[GOD_DEROVERIDED]
            && you.piety >= piety_threshold(1) && (!actual || you.duration[DUR_PRAYER] > 0);
 }
-

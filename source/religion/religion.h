@@ -25,9 +25,6 @@ bool player_can_worship(int god);
 // The star rank of a piety, 0..7; -1 asks for the current piety.
 int piety_rank(int piety = -1);
 
-// Beogh lets the player walk on deep water: worshipped in good standing at
-// the fifth power's piety.
-bool beogh_grants_water_walking();
 // Zin keeps the player fed: piety at the first power's threshold and, when
 // `actual`, the player starving. The caller has checked that the god is Zin;
 // penance does not matter.
