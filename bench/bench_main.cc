@@ -22,6 +22,7 @@
 #include "menus/yes_no_questions.h"
 #include "monsters/species.h"
 #include "records/notes.h"
+#include "religion/religion.h"
 #include "view/directn.h"
 #include "view/feature_display.h"
 #include "view/view.h"
@@ -40,6 +41,7 @@ static void set_up_game_tables()
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_god_reactions();
     init_keymap_tables();
     fill_item_choice();
     fill_target_prompt();

@@ -61,6 +61,7 @@
 #include "player_rules/experience.h"
 #include "records/hiscores.h"
 #include "records/notes.h"
+#include "religion/religion.h"
 #include "textdb/database.h"
 #include "travel/travel.h"
 #include "view/directn.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv)
     install_activity_interrupts();
     // What play tells a running arena reaches it.
     install_arena_events();
+    // What the records ask of the gods reaches their judgements.
+    install_god_reactions();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

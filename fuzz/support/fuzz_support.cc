@@ -34,6 +34,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "religion/religion.h"
 #include "view/directn.h"
 #include "view/view.h"
 #include "wizard/arena.h"
@@ -175,6 +176,7 @@ void init_game_state()
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_god_reactions();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

@@ -18,8 +18,8 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "player/god_reactions.h"
 #include "player/player.h"
-#include "religion/religion.h"
 #include "world/env.h"
 
 // One row of a card list: a card and its weight in common, rare and
@@ -467,7 +467,7 @@ static void lose_deck(item_record& deck)
     }
     else if (&deck >= &mitm[0] && &deck < &mitm[0] + MAX_ITEMS)
         destroy_item(static_cast<int>(&deck - &mitm[0]));
-    apply_god_conduct(CONDUCT_CARDS, 1, true);
+    god_judges_conduct(CONDUCT_CARDS, 1, true);
 }
 
 bool validate_deck(item_record& deck)

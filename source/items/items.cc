@@ -22,9 +22,9 @@
 #include "menus/invent.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/god_reactions.h"
 #include "player/player.h"
 #include "player/quiver.h"
-#include "religion/religion.h"
 #include "scripting/lua_player_modules.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
@@ -345,13 +345,13 @@ static void item_left_game(const item_record& item)
 void item_was_destroyed(const item_record& item, int cause)
 {
     item_left_game(item);
-    xom_check_destroyed_item(item, cause);
+    gods_see_item_destroyed(item, cause);
 }
 
 void item_was_lost(const item_record& item)
 {
     item_left_game(item);
-    xom_check_lost_item(item);
+    gods_see_item_lost(item);
 }
 
 template <typename Report> static void empty_cell_stack(const coord_def& where, Report report)

@@ -16,13 +16,12 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "player/activity_interrupts.h"
-#include "player/gods.h"
+#include "player/god_reactions.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player_rules/player_move.h"
-#include "religion/xom.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -200,7 +199,7 @@ void remove_equipment(const std::set<equipment_type>& slots, bool meld, bool cha
         {
             you.equip[eq] = -1;
             if (chaos_interest)
-                raise_xom_interest(is_artefact(item) ? 255 : 128);
+                stir_xom_interest(is_artefact(item) ? 255 : 128);
         }
     }
     you.redraw_armour_class = true;

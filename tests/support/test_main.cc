@@ -39,6 +39,7 @@
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/god_monsters.h"
+#include "religion/religion.h"
 #include "travel/interlevel.h"
 #include "travel/travel_cache.h"
 #include "view/directn.h"
@@ -227,6 +228,7 @@ int main(int argc, char** argv)
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_god_reactions();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";
