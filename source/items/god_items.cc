@@ -6,9 +6,9 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "magic/spl-book.h"
+#include "items/spellbooks.h"
+#include "player/gods.h"
 #include "player/player.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10540 $");
 

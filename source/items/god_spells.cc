@@ -2,8 +2,8 @@
 
 #include "foundation/debug.h"
 #include "foundation/version.h"
-#include "magic/spl-util.h"
-#include "religion/religion.h"
+#include "items/spell_table.h"
+#include "player/gods.h"
 
 REVISION("$Rev: 10533 $");
 
