@@ -17,6 +17,7 @@
 #include "help/tutorial.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
+#include "magic/spl-book-random.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
 #include "menus/yes_no_questions.h"
@@ -42,6 +43,7 @@ static void set_up_game_tables()
     install_activity_interrupts();
     install_arena_events();
     install_god_reactions();
+    install_random_books();
     init_keymap_tables();
     fill_item_choice();
     fill_target_prompt();

@@ -48,6 +48,7 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"
+#include "magic/spl-book-random.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
@@ -124,6 +125,9 @@ int main(int argc, char** argv)
     install_arena_events();
     // What the records ask of the gods reaches their judgements.
     install_god_reactions();
+    // The random books the item records make get their spells from the
+    // book makers.
+    install_random_books();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

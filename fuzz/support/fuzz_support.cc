@@ -26,6 +26,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "magic/spl-book-random.h"
 #include "menus/invent.h"
 #include "menus/yes_no_questions.h"
 #include "monster_rules/mon_names.h"
@@ -177,6 +178,7 @@ void init_game_state()
     install_activity_interrupts();
     install_arena_events();
     install_god_reactions();
+    install_random_books();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

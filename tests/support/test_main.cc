@@ -33,6 +33,7 @@
 #include "frontend/tilesdl.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
+#include "magic/spl-book-random.h"
 #include "menus/invent.h"
 #include "menus/status_lights.h"
 #include "menus/yes_no_questions.h"
@@ -229,6 +230,7 @@ int main(int argc, char** argv)
     install_activity_interrupts();
     install_arena_events();
     install_god_reactions();
+    install_random_books();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";
