@@ -15,6 +15,7 @@
 #include "frontend/tilesdl.h"
 #include "game/startup.h"
 #include "help/tutorial.h"
+#include "item_rules/item_use.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
 #include "magic/spl-book-random.h"
@@ -43,6 +44,7 @@ static void set_up_game_tables()
     install_activity_interrupts();
     install_arena_events();
     install_god_reactions();
+    install_equipment_changes();
     install_random_books();
     init_keymap_tables();
     fill_item_choice();

@@ -40,6 +40,7 @@
 #include "game/newgame_prefs.h"
 #include "game/startup.h"
 #include "help/tutorial.h"
+#include "item_rules/item_use.h"
 #include "items/item_origin.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
@@ -125,6 +126,8 @@ int main(int argc, char** argv)
     install_arena_events();
     // What the records ask of the gods reaches their judgements.
     install_god_reactions();
+    // What the records ask of wielding reaches the equipment rules.
+    install_equipment_changes();
     // The random books the item records make get their spells from the
     // book makers.
     install_random_books();

@@ -23,6 +23,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
 #include "help/tutorial.h"
+#include "item_rules/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -178,6 +179,7 @@ void init_game_state()
     install_activity_interrupts();
     install_arena_events();
     install_god_reactions();
+    install_equipment_changes();
     install_random_books();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();

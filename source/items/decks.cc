@@ -10,7 +10,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
 #include "items/identify.h"
 #include "items/item_choice.h"
 #include "items/item_origin.h"
@@ -18,6 +17,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "player/equipment_changes.h"
 #include "player/god_reactions.h"
 #include "player/player.h"
 #include "world/env.h"
@@ -462,7 +462,7 @@ static void lose_deck(item_record& deck)
     {
         const int slot = static_cast<int>(&deck - &you.inv[0]);
         if (you.equip[EQ_WEAPON] == slot)
-            unwield_effects(true);
+            unwield_weapon_effects(true);
         reduce_inventory_quantity(slot, 1);
     }
     else if (&deck >= &mitm[0] && &deck < &mitm[0] + MAX_ITEMS)

@@ -9,7 +9,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
 #include "item_rules/shopping.h"
 #include "items/blood_potions.h"
 #include "items/identify.h"
@@ -22,6 +21,7 @@
 #include "menus/invent.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/equipment_changes.h"
 #include "player/god_reactions.h"
 #include "player/player.h"
 #include "player/quiver.h"
@@ -525,7 +525,7 @@ bool reduce_inventory_quantity(int obj, int amount, bool quiet)
             {
                 if (eq == EQ_WEAPON)
                 {
-                    unwield_effects(true);
+                    unwield_weapon_effects(true);
                     stock_message(STOCK_EMPTY_HANDED);
                 }
                 you.equip[eq] = -1;

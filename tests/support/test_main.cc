@@ -32,6 +32,7 @@
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
 #include "help/tutorial.h"
+#include "item_rules/item_use.h"
 #include "items/identify.h"
 #include "magic/spl-book-random.h"
 #include "menus/invent.h"
@@ -230,6 +231,7 @@ int main(int argc, char** argv)
     install_activity_interrupts();
     install_arena_events();
     install_god_reactions();
+    install_equipment_changes();
     install_random_books();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
