@@ -1,27 +1,12 @@
-// The automatic part of an artefact's inscription, a compact list of the
-// properties the player knows ("rF++ Str+3 SInv"), and the prompt that lets
-// the player inscribe an item from the message window or from its
-// description screen.
+// The prompt that lets the player inscribe an item from the message window
+// or from its description screen. The automatic part of an artefact's
+// inscription is the item record's (items/artefact_abbreviations.h).
 #pragma once
 
-#include <string>
-#include <vector>
+#include "items/artefact_abbreviations.h"
 
 struct item_record;
 
-// The abbreviation of a ring or amulet kind ("Fire", "cFly"); empty for the
-// kinds that have none.
-std::string jewellery_type_abbreviation(int sub_type);
-// The abbreviations of the artefact's known properties: the jewellery kind
-// or the weapon brand first, then the property table's in its order.
-std::vector<std::string> artefact_property_abbreviations(const item_record& item);
-// Those abbreviations separated by blanks; empty for books and for an
-// artefact with none known.
-std::string artefact_inscription(const item_record& item);
-// Puts the automatic text into the item's inscription, first removing every
-// abbreviation the item would show now, so that an earlier automatic part
-// is replaced rather than repeated.
-void add_artefact_inscription(item_record& item, const std::string& text);
 // Asks what to do with the item's inscription (add, replace, autoinscribe or
 // clear) and does it; `in_message_window` for the inscribe command, false
 // on the item's description screen.
