@@ -47,18 +47,6 @@ void set_item_id_state(item_record& item, item_type_id_state state, bool force)
     item.flags |= ISFLAG_NOTED_ID | ISFLAG_NOTED_GET;
 }
 
-bool is_noteworthy_item(const item_record& item)
-{
-    if (is_artefact(item) && item_fully_identified(item))
-        return true;
-    const std::string text =
-        item_prefix_for_menu(item, false) + " " + item_name(item, DESC_PLAIN, false, false, true);
-    for (const basic_text_pattern& pattern : options.note_items)
-        if (pattern.matches(text))
-            return true;
-    return false;
-}
-
 DiscEntry::DiscEntry(const InvEntry& entry) : InvEntry(*entry.item) {}
 
 std::string DiscEntry::display_text() const

@@ -16,8 +16,6 @@ struct item_record;
 // Sets the state of the item's kind (not for artefacts, nor in the arena)
 // and takes the identification note when the kind becomes known.
 void set_item_id_state(item_record& item, item_type_id_state state, bool force = false);
-// A fully identified artefact, or an item matching a "note_items" pattern.
-bool is_noteworthy_item(const item_record& item);
 
 // A line of the known-items screen: an inventory line whose text is only a
 // blank and the item's plain name, with no letter and no article.
