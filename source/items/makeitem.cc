@@ -14,10 +14,10 @@
 #include "items/makeitem_weapons.h"
 #include "items/randart.h"
 #include "items/randart_unrand.h"
-#include "levelgen/dgn_grid.h"
 #include "monsters/arena_events.h"
 #include "player/player.h"
 #include "world/env.h"
+#include "world/map_mask.h"
 
 REVISION("$Rev: 9637 $");
 
