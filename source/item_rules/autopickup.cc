@@ -31,7 +31,6 @@ bool autopickup_pending() { return autopickup_requested; }
 
 void set_autopickup_pending(bool pending) { autopickup_requested = pending; }
 
-
 bool can_autopickup()
 {
     // Flying keeps the player close enough to the floor; levitating does not.

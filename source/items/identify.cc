@@ -3,9 +3,9 @@
 // items and the quiver keeps copies of pack items by name.
 #include "items/identify.h"
 
+#include "config/options.h"
 #include "foundation/store.h"
 #include "foundation/version.h"
-#include "config/options.h"
 #include "items/item_origin.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

@@ -14,8 +14,8 @@ struct random_book_table
 {
     bool (*make_level_book)(item_record& book, int level, int num_spells,
                             const std::string& owner) = nullptr;
-    bool (*make_theme_book)(item_record& book, int disc1, int disc2, int num_spells,
-                            int max_levels, int incl_spell, const std::string& owner) = nullptr;
+    bool (*make_theme_book)(item_record& book, int disc1, int disc2, int num_spells, int max_levels,
+                            int incl_spell, const std::string& owner) = nullptr;
 };
 
 extern random_book_table random_books;
@@ -24,7 +24,6 @@ extern random_book_table random_books;
 // level and the number of spells), or of the schools disc1 and disc2 (0:
 // the makers choose), as make_level_randart_book and
 // make_theme_randart_book do; false when none could be made.
-bool make_random_level_book(item_record& book, int level, int num_spells,
-                            const std::string& owner);
-bool make_random_theme_book(item_record& book, int disc1, int disc2, int num_spells,
-                            int max_levels, int incl_spell, const std::string& owner);
+bool make_random_level_book(item_record& book, int level, int num_spells, const std::string& owner);
+bool make_random_theme_book(item_record& book, int disc1, int disc2, int num_spells, int max_levels,
+                            int incl_spell, const std::string& owner);

@@ -41,8 +41,8 @@ TEST_F(RandomBooksTest, TheStartUpFillsBothEntries)
 
 TEST_F(RandomBooksTest, FilledEntriesGetTheBookAndWhatWasAsked)
 {
-    random_books.make_level_book = [](item_record& book, int level, int num_spells,
-                                      const std::string& owner)
+    random_books.make_level_book =
+        [](item_record& book, int level, int num_spells, const std::string& owner)
     {
         heard += "level " + std::to_string(book.sub_type) + " " + std::to_string(level) + " "
                  + std::to_string(num_spells) + " [" + owner + "];";

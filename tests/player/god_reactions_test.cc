@@ -42,8 +42,8 @@ TEST_F(GodReactionsTest, TheStartUpFillsEveryEntry)
 
 TEST_F(GodReactionsTest, FilledEntriesGetTheDeedAndTheItem)
 {
-    god_reactions.judge_conduct = [](conduct_type conduct, int level, bool known,
-                                     const monsters* victim)
+    god_reactions.judge_conduct =
+        [](conduct_type conduct, int level, bool known, const monsters* victim)
     {
         heard += "conduct " + std::to_string(conduct) + " " + std::to_string(level) + " "
                  + (known ? "known" : "unknown") + (victim ? " victim;" : ";");
