@@ -22,8 +22,10 @@
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
+#include "item_rules/item_use.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
+#include "magic/spl-book-random.h"
 #include "magic/spl-util.h"
 #include "menus/chardump.h"
 #include "menus/invent.h"
@@ -32,6 +34,7 @@
 #include "monster_rules/ench_effects.h"
 #include "monsters/species.h"
 #include "records/notes.h"
+#include "religion/religion.h"
 #include "scripting/lua_yorel.h"
 #include "view/directn.h"
 #include "view/feature_display.h"
@@ -65,6 +68,9 @@ static void set_up_game_tables()
     install_player_damage();
     install_lua_module_openers();
     install_monster_events();
+    install_god_reactions();
+    install_equipment_changes();
+    install_random_books();
     init_keymap_tables();
     fill_item_choice();
     fill_magic_choice();

@@ -54,6 +54,7 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"
+#include "magic/spl-book-random.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
 #include "menus/chardump.h"
@@ -70,6 +71,7 @@
 #include "player_rules/experience.h"
 #include "records/hiscores.h"
 #include "records/notes.h"
+#include "religion/religion.h"
 #include "scripting/lua_yorel.h"
 #include "textdb/database.h"
 #include "travel/travel.h"
@@ -153,6 +155,13 @@ int main(int argc, char** argv)
     install_lua_module_openers();
     // What the monster record asks of the monster rules reaches them.
     install_monster_events();
+    // What the records ask of the gods reaches their judgements.
+    install_god_reactions();
+    // What the records ask of wielding reaches the equipment rules.
+    install_equipment_changes();
+    // The random books the item records make get their spells from the
+    // book makers.
+    install_random_books();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

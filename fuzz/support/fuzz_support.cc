@@ -31,9 +31,11 @@
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
+#include "item_rules/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "magic/spl-book-random.h"
 #include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/magic_menus.h"
@@ -45,6 +47,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "religion/religion.h"
 #include "scripting/lua_yorel.h"
 #include "view/directn.h"
 #include "view/view.h"
@@ -202,6 +205,9 @@ void init_game_state()
     install_player_damage();
     install_lua_module_openers();
     install_monster_events();
+    install_god_reactions();
+    install_equipment_changes();
+    install_random_books();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

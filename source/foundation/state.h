@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "foundation/command_type.h"
-#include "religion/religion.h"
 
+// The gods' numbers are the player records' (player/gods.h).
+enum god_type : int;
 struct monsters;
 
 // Something to undo when the window is closed in the middle of an action: the

@@ -14,7 +14,6 @@
 #include "foundation/version.h"
 #include "foundation/yes_no_prompt.h"
 #include "player/player.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -17,6 +17,7 @@
 #include "help/tutorial.h"
 #include "item_rules/autopickup.h"
 #include "item_rules/pickup.h"
+#include "items/identify.h"
 #include "menus/output.h"
 #include "player/place_stats.h"
 #include "player/player.h"

@@ -20,11 +20,11 @@
 #include "player/food.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "travel/level_id.h"
 #include "travel/travel.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_names.h"
+#include "world/level_id.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10632 $");

@@ -5,6 +5,7 @@
 #include "config/ylua.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -16,7 +17,6 @@
 REVISION("$Rev: 10470 $");
 
 static bool autopickup_requested = false;
-static bool autoinscribe_requested = false;
 
 // The inscription that the pick-up of a god's gift writes; automatic
 // inscriptions may still be added to it.
@@ -30,10 +30,6 @@ static bool has_g_inscription(const item_record& item)
 bool autopickup_pending() { return autopickup_requested; }
 
 void set_autopickup_pending(bool pending) { autopickup_requested = pending; }
-
-bool autoinscribe_pending() { return autoinscribe_requested; }
-
-void set_autoinscribe_pending(bool pending) { autoinscribe_requested = pending; }
 
 bool can_autopickup()
 {

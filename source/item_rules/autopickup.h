@@ -15,10 +15,8 @@ struct item_record;
 // the floor; the main loop runs the automatic pick-up when it is set.
 bool autopickup_pending();
 void set_autopickup_pending(bool pending);
-// Raised whenever identification changes; the main loop then runs
-// autoinscribe_all_items.
-bool autoinscribe_pending();
-void set_autoinscribe_pending(bool pending);
+// The request raised whenever identification changes, on which the main
+// loop runs autoinscribe_all_items, is the item record's (items/identify.h).
 
 // The switch is on, the player does not levitate and nothing threatens.
 bool can_autopickup();

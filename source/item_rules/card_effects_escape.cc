@@ -24,8 +24,8 @@
 #include "player/transform.h"
 #include "player_rules/transformation.h"
 #include "religion/religion.h"
-#include "travel/level_id.h"
 #include "world/env.h"
+#include "world/level_id.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

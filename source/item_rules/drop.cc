@@ -158,3 +158,56 @@ void drop()
     else
         queue_delay(DELAY_MULTIDROP, static_cast<int>(items_for_multidrop.size()));
 }
+
+bool compare_drop_order(const item_selection& a, const item_selection& b)
+{
+    const int eq_a = get_equip_slot(you.inv[a.slot]);
+    const int eq_b = get_equip_slot(you.inv[b.slot]);
+    if (eq_a != -1 && eq_b != -1)
+        return eq_a < eq_b;
+    if (eq_a != -1 || eq_b != -1)
+        return eq_a == -1;
+    return a.slot < b.slot;
+}
+
+// The pack item of a drop menu line, or null for a line of another kind.
+static const item_record* entry_pack_item(const MenuEntry* entry)
+{
+    const InvEntry* inv = dynamic_cast<const InvEntry*>(entry);
+    return inv && inv->item && is_in_pack(*inv->item) ? inv->item : nullptr;
+}
+
+std::string drop_turns_text(const std::vector<MenuEntry*>& selected)
+{
+    if (selected.empty())
+        return "";
+    bool extra = false;
+    for (const MenuEntry* entry : selected)
+        if (const item_record* item = entry_pack_item(entry))
+            if (get_equip_slot(*item) > EQ_WEAPON)
+                extra = true;
+    return make_stringf(" (%lu%s turn%s)", static_cast<unsigned long>(selected.size()),
+                        extra ? "+" : "", selected.size() > 1 ? "s" : "");
+}
+
+std::string drop_menu_title(const Menu& menu, const std::string& old_title)
+{
+    // Both in tenths of a unit.
+    const int load = you.burden;
+    const int capacity = carrying_capacity(0);
+    std::string left;
+    if (!menu.selected_entries.empty())
+    {
+        int remaining = load;
+        for (const MenuEntry* entry : menu.selected_entries)
+            if (const item_record* item = entry_pack_item(entry))
+                remaining -= item_mass(*item) * entry->selected_quantity;
+        left = make_stringf(">%.0f", remaining / 10.0);
+    }
+    std::string title =
+        make_stringf("(Inv: %.0f%s/%.0f aum)", load / 10.0, left.c_str(), capacity / 10.0);
+    title += " " + old_title;
+    if (menu.has_flag(MENU_MULTI_SELECT))
+        title = "[Multidrop] " + title;
+    return title;
+}

@@ -46,18 +46,6 @@ void set_item_id_state(item_record& item, item_type_id_state state, bool force)
     item.flags |= ISFLAG_NOTED_ID | ISFLAG_NOTED_GET;
 }
 
-bool is_noteworthy_item(const item_record& item)
-{
-    if (is_artefact(item) && item_fully_identified(item))
-        return true;
-    const std::string text =
-        item_prefix_for_menu(item, false) + " " + item_name(item, DESC_PLAIN, false, false, true);
-    for (const basic_text_pattern& pattern : options.note_items)
-        if (pattern.matches(text))
-            return true;
-    return false;
-}
-
 std::vector<item_record> known_item_kinds()
 {
     std::vector<item_record> items;

@@ -15,8 +15,6 @@ struct item_record;
 // Sets the state of the item's kind (not for artefacts, nor in the arena)
 // and takes the identification note when the kind becomes known.
 void set_item_id_state(item_record& item, item_type_id_state state, bool force = false);
-// A fully identified artefact, or an item matching a "note_items" pattern.
-bool is_noteworthy_item(const item_record& item);
 
 // One item of every identified kind of the wands, scrolls, jewellery,
 // potions and staves, sorted by plain name: what the known-items screen

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "item_rules/jewellery.h"
+#include "player/player_equip.h"
 
 struct item_record;
 
@@ -42,6 +43,9 @@ void wield_effects(int slot, bool show);
 // Empties the weapon slot and undoes what the item did; false when nothing
 // is wielded or the item cannot leave the hand.
 bool unwield_effects(bool show);
+// Fills the records' table of equipment changes (player/equipment_changes.h)
+// with unwield_effects.
+void install_equipment_changes();
 // Refuses (false, with the warning unless quiet) an equipment change that
 // would bring Str, Int or Dex to 0 or below by the stat changes the player
 // knows the item to make.
@@ -87,7 +91,8 @@ void wear_command(int slot);
 bool wear_armour(int slot, bool quiet);
 // Queues taking the armour off; true when queued.
 bool takeoff_armour(int slot);
-bool can_wear_armour(const item_record& item, bool verbose, bool ignore_temporary);
+// can_wear_armour, the query of whether the body can wear the armour, is the
+// player record's (player/player_equip.h).
 // Turns to put the item on or take it off.
 int armour_equip_delay(const item_record& item);
 // The pack slot is held by one of the equipment slots other than the weapon.

@@ -11,8 +11,8 @@
 #include "items/randname.h"
 #include "player/player.h"
 #include "records/kills.h"
-#include "travel/level_id.h"
 #include "world/env.h"
+#include "world/level_id.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10470 $");

@@ -10,7 +10,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
 #include "items/identify.h"
 #include "items/item_choice.h"
 #include "items/item_origin.h"
@@ -18,8 +17,9 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "player/equipment_changes.h"
+#include "player/god_reactions.h"
 #include "player/player.h"
-#include "religion/religion.h"
 #include "world/env.h"
 
 // One row of a card list: a card and its weight in common, rare and
@@ -462,12 +462,12 @@ static void lose_deck(item_record& deck)
     {
         const int slot = static_cast<int>(&deck - &you.inv[0]);
         if (you.equip[EQ_WEAPON] == slot)
-            unwield_effects(true);
+            unwield_weapon_effects(true);
         reduce_inventory_quantity(slot, 1);
     }
     else if (&deck >= &mitm[0] && &deck < &mitm[0] + MAX_ITEMS)
         destroy_item(static_cast<int>(&deck - &mitm[0]));
-    apply_god_conduct(CONDUCT_CARDS, 1, true);
+    god_judges_conduct(CONDUCT_CARDS, 1, true);
 }
 
 bool validate_deck(item_record& deck)

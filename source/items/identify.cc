@@ -3,10 +3,9 @@
 // items and the quiver keeps copies of pack items by name.
 #include "items/identify.h"
 
+#include "config/options.h"
 #include "foundation/store.h"
 #include "foundation/version.h"
-#include "item_rules/autopickup.h"
-#include "item_rules/item_knowledge.h"
 #include "items/item_origin.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -15,6 +14,24 @@
 #include "player/quiver.h"
 
 REVISION("$Rev: 10402 $");
+
+static bool autoinscribe_requested = false;
+
+bool autoinscribe_pending() { return autoinscribe_requested; }
+
+void set_autoinscribe_pending(bool pending) { autoinscribe_requested = pending; }
+
+bool is_noteworthy_item(const item_record& item)
+{
+    if (is_artefact(item) && item_fully_identified(item))
+        return true;
+    const std::string text =
+        item_prefix_for_menu(item, false) + " " + item_name(item, DESC_PLAIN, false, false, true);
+    for (const basic_text_pattern& pattern : options.note_items)
+        if (pattern.matches(text))
+            return true;
+    return false;
+}
 
 static type_id_array type_id_table(IDSTATE_UNKNOWN);
 

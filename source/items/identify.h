@@ -66,3 +66,11 @@ void unset_ident_flags(item_record& item, uint32_t flags);
 // The identification bits an item needs to count as fully identified.
 uint32_t full_ident_mask(const item_record& item);
 bool item_fully_identified(const item_record& item);
+
+// Raised whenever identification changes; the main loop then runs the
+// automatic inscriptions on every item.
+bool autoinscribe_pending();
+void set_autoinscribe_pending(bool pending);
+
+// A fully identified artefact, or an item matching a "note_items" pattern.
+bool is_noteworthy_item(const item_record& item);

@@ -6,7 +6,7 @@
 
 #include "config/options.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "items/god_items.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -15,7 +15,7 @@
 #include "items/randart.h"
 #include "player/food.h"
 #include "player/player.h"
-#include "religion/religion.h"
+#include "player/player_equip.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -8,7 +8,7 @@
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "magic/spl-book.h"
+#include "items/spellbooks.h"
 #include "player/skills2.h"
 
 REVISION("$Rev: 10470 $");

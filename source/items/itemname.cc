@@ -15,7 +15,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
-#include "magic/spl-book.h"
+#include "items/spellbooks.h"
 #include "player/player.h"
 #include "player/quiver.h"
 

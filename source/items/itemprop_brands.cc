@@ -13,8 +13,8 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
+#include "player/god_reactions.h"
 #include "player/player.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -143,13 +143,13 @@ void do_curse_item(item_record& item, bool quiet)
         return;
     // The chaos god enjoys a curse most on what the player has on.
     if (!item_is_equipped(item))
-        raise_xom_interest(64, 0, false);
+        stir_xom_interest(64, 0, false);
     else if (item.base_type == OBJ_ARMOUR
              && (get_armour_slot(item) == EQ_CLOAK || get_armour_slot(item) == EQ_GLOVES))
-        raise_xom_interest(256, 0, false);
+        stir_xom_interest(256, 0, false);
     else
     {
-        raise_xom_interest(128, 0, false);
+        stir_xom_interest(128, 0, false);
         if (is_wielded_by_player(item))
             you.redraw_weapon = true;
     }

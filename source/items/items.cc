@@ -10,8 +10,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
-#include "item_rules/shopping.h"
 #include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/item_origin.h"
@@ -20,14 +18,13 @@
 #include "items/itemprop.h"
 #include "items/makeitem.h"
 #include "items/randart.h"
-#include "menus/invent.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/equipment_changes.h"
+#include "player/god_reactions.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/stock_messages.h"
-#include "religion/religion.h"
-#include "scripting/lua_player_modules.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -347,13 +344,13 @@ static void item_left_game(const item_record& item)
 void item_was_destroyed(const item_record& item, int cause)
 {
     item_left_game(item);
-    xom_check_destroyed_item(item, cause);
+    gods_see_item_destroyed(item, cause);
 }
 
 void item_was_lost(const item_record& item)
 {
     item_left_game(item);
-    xom_check_lost_item(item);
+    gods_see_item_lost(item);
 }
 
 template <typename Report> static void empty_cell_stack(const coord_def& where, Report report)
@@ -405,6 +402,25 @@ bool dec_floor_item_quantity(int obj, int amount)
     return true;
 }
 
+// The record at the address among `count` records from the first, or null.
+template <typename Array>
+static item_record* record_in(Array& records, int count, const void* address)
+{
+    const auto first = reinterpret_cast<uintptr_t>(&records[0]);
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    if (at < first || (at - first) % sizeof(item_record) != 0)
+        return nullptr;
+    const uintptr_t index = (at - first) / sizeof(item_record);
+    return index < static_cast<uintptr_t>(count) ? &records[static_cast<int>(index)] : nullptr;
+}
+
+item_record* pack_or_level_record(const void* address)
+{
+    if (item_record* held = record_in(you.inv, ENDOFPACK, address))
+        return held;
+    return record_in(mitm, MAX_ITEMS, address);
+}
+
 // ---------------------------------------------------------------------------
 // The pack.
 
@@ -420,7 +436,7 @@ int choose_inventory_slot(const item_record& item)
     int candidate = -1;
     // The hook sees the item only when it is a pack slot or a level item;
     // an item still being made (a starting kit's) reaches it as no item.
-    item_record* handed = lua_item_is_reachable(&item) ? const_cast<item_record*>(&item) : nullptr;
+    item_record* handed = pack_or_level_record(&item) ? const_cast<item_record*>(&item) : nullptr;
     if (!ylua.lua_call_signature("c_assign_invletter", "u>d", handed, &candidate))
     {
         candidate = -1;
@@ -527,7 +543,7 @@ bool reduce_inventory_quantity(int obj, int amount, bool quiet)
             {
                 if (eq == EQ_WEAPON)
                 {
-                    unwield_effects(true);
+                    unwield_weapon_effects(true);
                     stock_message(STOCK_EMPTY_HANDED);
                 }
                 you.equip[eq] = -1;
@@ -543,59 +559,6 @@ bool reduce_inventory_quantity(int obj, int amount, bool quiet)
     if (!quiet)
         update_burden_state();
     return used_up;
-}
-
-bool compare_drop_order(const item_selection& a, const item_selection& b)
-{
-    const int eq_a = get_equip_slot(you.inv[a.slot]);
-    const int eq_b = get_equip_slot(you.inv[b.slot]);
-    if (eq_a != -1 && eq_b != -1)
-        return eq_a < eq_b;
-    if (eq_a != -1 || eq_b != -1)
-        return eq_a == -1;
-    return a.slot < b.slot;
-}
-
-// The pack item of a drop menu line, or null for a line of another kind.
-static const item_record* entry_pack_item(const MenuEntry* entry)
-{
-    const InvEntry* inv = dynamic_cast<const InvEntry*>(entry);
-    return inv && inv->item && is_in_pack(*inv->item) ? inv->item : nullptr;
-}
-
-std::string drop_turns_text(const std::vector<MenuEntry*>& selected)
-{
-    if (selected.empty())
-        return "";
-    bool extra = false;
-    for (const MenuEntry* entry : selected)
-        if (const item_record* item = entry_pack_item(entry))
-            if (get_equip_slot(*item) > EQ_WEAPON)
-                extra = true;
-    return make_stringf(" (%lu%s turn%s)", static_cast<unsigned long>(selected.size()),
-                        extra ? "+" : "", selected.size() > 1 ? "s" : "");
-}
-
-std::string drop_menu_title(const Menu& menu, const std::string& old_title)
-{
-    // Both in tenths of a unit.
-    const int load = you.burden;
-    const int capacity = carrying_capacity(0);
-    std::string left;
-    if (!menu.selected_entries.empty())
-    {
-        int remaining = load;
-        for (const MenuEntry* entry : menu.selected_entries)
-            if (const item_record* item = entry_pack_item(entry))
-                remaining -= item_mass(*item) * entry->selected_quantity;
-        left = make_stringf(">%.0f", remaining / 10.0);
-    }
-    std::string title =
-        make_stringf("(Inv: %.0f%s/%.0f aum)", load / 10.0, left.c_str(), capacity / 10.0);
-    title += " " + old_title;
-    if (menu.has_flag(MENU_MULTI_SELECT))
-        title = "[Multidrop] " + title;
-    return title;
 }
 
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher)

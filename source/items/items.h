@@ -14,13 +14,15 @@
 #include "foundation/coord.h"
 
 struct item_record;
-struct item_selection;
 struct monsters;
-class Menu;
-class MenuEntry;
 
 // ---------------------------------------------------------------------------
 // Queries.
+
+// The record the address points at when it is a pack slot of `you` or an
+// entry of the level item array `mitm`, else null. Only addresses are
+// compared; nothing is read through the pointer.
+item_record* pack_or_level_record(const void* address);
 
 // A miscellany item of kind 21; a unique rune is one neither demonic (plus
 // 50) nor abyssal (plus 51).
@@ -117,19 +119,6 @@ int get_equip_slot(const item_record& item);
 // item was used up and removed.
 void inc_inv_item_quantity(int obj, int amount, bool quiet = false);
 bool reduce_inventory_quantity(int obj, int amount, bool quiet = false);
-
-// The drop menu: the order in which the chosen items (each carrying its
-// pack slot) are dropped: items not worn or wielded first, in slot order,
-// then equipped ones by equipment slot.
-bool compare_drop_order(const item_selection& a, const item_selection& b);
-// The time note of the menu's selection (" (3+ turns)": "+" when taking off
-// armour or jewellery costs extra time); the drop menu's selection text.
-std::string drop_turns_text(const std::vector<MenuEntry*>& selected);
-// The drop menu's title: "(Inv: <load>[><what stays>]/<capacity> aum) " and
-// the old title, with "[Multidrop] " in front while the menu selects several
-// items at once. Weights print in whole units. The drop menu's title
-// decorator.
-std::string drop_menu_title(const Menu& menu, const std::string& old_title);
 
 // The missile is ammunition that the launcher fires; a sling takes sling
 // bullets as well as stones.

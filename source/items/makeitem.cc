@@ -5,19 +5,19 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/makeitem_other.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem_armour.h"
+#include "items/makeitem_other.h"
 #include "items/makeitem_weapons.h"
 #include "items/randart.h"
 #include "items/randart_unrand.h"
-#include "levelgen/dgn_grid.h"
 #include "monsters/arena_events.h"
 #include "player/player.h"
 #include "world/env.h"
+#include "world/map_mask.h"
 
 REVISION("$Rev: 9637 $");
 

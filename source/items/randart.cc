@@ -3,7 +3,7 @@
 #include "config/options.h"
 #include "foundation/store.h"
 #include "foundation/version.h"
-#include "help/describe.h"
+#include "items/artefact_inscription.h"
 #include "items/artefact_assert.h"
 #include "items/identify.h"
 #include "items/item_record.h"

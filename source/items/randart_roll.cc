@@ -9,7 +9,8 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart_unrand.h"
-#include "magic/spl-book.h"
+#include "items/random_books.h"
+#include "items/spellbooks.h"
 #include "player/gods.h"
 #include "player/player.h"
 #include "player/skills2.h"
@@ -442,8 +443,8 @@ static bool fill_random_book(item_record& book)
         book.plus = plus;
         book.plus2 = plus2;
         made = book.sub_type == BOOK_RANDART_LEVEL
-                   ? make_level_randart_book(book, -1, -1, "")
-                   : make_theme_randart_book(book, 0, 0, -1, -1, 0, "");
+                   ? make_random_level_book(book, -1, -1, "")
+                   : make_random_theme_book(book, 0, 0, -1, -1, 0, "");
         if (made && (xom_gift || book_offers_unseen_spells(book)))
             break;
     }

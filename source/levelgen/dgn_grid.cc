@@ -13,13 +13,7 @@
 
 REVISION("$Rev: 10428 $");
 
-map_mask_grid map_mask(0);
 std::unique_ptr<map_colour_cells> map_colour_grid;
-
-bool map_mask_allows(const coord_def& c, unsigned mask_bits)
-{
-    return !mask_bits || !(map_mask(c) & mask_bits);
-}
 
 bool masked_cell_within(const coord_def& c, int radius, unsigned mask_bits)
 {

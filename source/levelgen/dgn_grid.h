@@ -13,27 +13,10 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
+#include "world/map_mask.h"
 #include "world/terrain.h"
 
 struct vault_placement;
-
-// The bits of a map-mask word, set by map placement.
-enum map_mask_type
-{
-    MMT_NONE = 0,
-    MMT_VAULT = 1,    // a cell of a placed map not tagged "layout"
-    MMT_NO_ITEM = 2,  // "no_item_gen"
-    MMT_NO_MONS = 4,  // "no_monster_gen"
-    MMT_NO_POOL = 8,  // "no_pool_fixup"
-    MMT_NO_DOOR = 16, // no secret doors (set with MMT_VAULT)
-    MMT_NO_WALL = 32, // "no_wall_fixup"
-    MMT_OPAQUE = 64,  // a map not tagged "transparent"
-};
-
-typedef FixedArray<uint16_t, GXM, GYM> map_mask_grid;
-
-// The level's map mask; cleared for every build attempt.
-extern map_mask_grid map_mask;
 
 // A rectangle covering x .. x + width - 1 and y .. y + height - 1.
 struct grid_region
@@ -59,8 +42,7 @@ typedef FixedArray<map_colour_cell, GXM, GYM> map_colour_cells;
 // generation and of a later map placement.
 extern std::unique_ptr<map_colour_cells> map_colour_grid;
 
-// Mask tests.
-bool map_mask_allows(const coord_def& c, unsigned mask_bits);
+// Mask tests (map_mask_allows is the level record's: world/map_mask.h).
 bool masked_cell_within(const coord_def& c, int radius, unsigned mask_bits);
 void mask_placed_map(const vault_placement& place, unsigned mask_bits);
 

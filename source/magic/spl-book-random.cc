@@ -21,16 +21,17 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/artefact_names.h"
+#include "items/god_spells.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randname.h"
+#include "items/random_books.h"
 #include "magic/spl-book.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "records/kills.h"
-#include "religion/god_spells.h"
 #include "religion/religion.h"
 #include "textdb/database.h"
 
@@ -889,4 +890,10 @@ bool make_roxanne_book(item_record& book)
         return true;
     book = before;
     return false;
+}
+
+void install_random_books()
+{
+    random_books.make_level_book = make_level_randart_book;
+    random_books.make_theme_book = make_theme_randart_book;
 }

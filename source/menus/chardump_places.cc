@@ -12,7 +12,7 @@
 #include "player/place_stats.h"
 #include "player/player.h"
 #include "player/player_words.h"
-#include "travel/level_id.h"
+#include "world/level_id.h"
 
 REVISION("$Rev: 10534 $");
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/textpattern.h"
-#include "travel/level_id.h"
+#include "world/level_id.h"
 
 struct item_record;
 struct StashRecord;

@@ -10,8 +10,8 @@
 #include "items/spell_table.h"
 #include "player/gods.h"
 #include "player/skills2.h"
-#include "travel/travel.h"
 #include "world/beam_flavours.h"
+#include "world/level_id.h"
 #include "world/terrain.h"
 
 struct item_record;

@@ -15,12 +15,12 @@
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
 #include "player/activity_interrupts.h"
+#include "player/god_reactions.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/transform.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10357 $");
 
@@ -184,7 +184,7 @@ static void hunger_state_message(int state, bool less_hungry)
         // Starving in a labyrinth with next to nothing to eat amuses the
         // chaos god.
         if (you.level_type == LEVEL_LABYRINTH && labyrinth_food_score() <= 5)
-            raise_xom_interest(64, 0, false);
+            stir_xom_interest(64, 0, false);
         tutorial_hint(TEV_STARVING);
         you.maybe_wake_up(500);
     }

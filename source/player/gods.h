@@ -10,7 +10,7 @@
 // record, order the altar features and, negated, mark an item's origin as a
 // god's gift; GOD_RANDOM and GOD_NAMELESS occur only in character creation,
 // option files and monster definitions.
-enum god_type
+enum god_type : int
 {
     GOD_NO_GOD = 0,
     GOD_ZIN = 1,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/identify.h"
@@ -643,4 +644,99 @@ int equip_slot_from_name(const std::string& name)
         if (wanted == lowercase_string(equipment_slot_name(slot)))
             return slot;
     return equipment_slot_by_name(name);
+}
+
+namespace
+{
+bool is_draconian_species(int species)
+{
+    return species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN;
+}
+
+// Leather armour up to plate mail, and crystal plate mail.
+bool is_fitted_body_armour(int sub_type)
+{
+    return (sub_type >= ARM_LEATHER_ARMOUR && sub_type <= ARM_PLATE_MAIL)
+           || sub_type == ARM_CRYSTAL_PLATE_MAIL;
+}
+} // namespace
+
+bool can_wear_armour(const item_record& item, bool verbose, bool ignore_temporary)
+{
+    auto refuse = [verbose](const char* why)
+    {
+        if (verbose)
+            mpr(why);
+        return false;
+    };
+    if (item.base_type != OBJ_ARMOUR)
+        return refuse("You can't wear that.");
+
+    const int sub = item.sub_type;
+    // The body's own size: what a form allows is asked of the form below.
+    const int torso = player_body_size(PSIZE_TORSO, true);
+    bool fits;
+    if (sub == ARM_NAGA_BARDING)
+        fits = you.species == SP_NAGA;
+    else if (sub == ARM_CENTAUR_BARDING)
+        fits = you.species == SP_CENTAUR;
+    else
+        fits = armour_size_mismatch(item, torso) == 0;
+    if (!fits)
+        return refuse("You can't wear that!");
+
+    if (sub == ARM_GLOVES && player_claws_level(you, false) > 2)
+        return refuse("You can't wear gloves with your huge claws!");
+    if (sub == ARM_BOOTS)
+    {
+        if (player_mutation_degree(MUT_HOOVES))
+            return refuse("You can't wear boots with hooves!");
+        if (player_mutation_degree(MUT_TALONS))
+            return refuse("Boots don't fit your talons!");
+        if (you.species == SP_NAGA)
+            return refuse("You can't wear that!");
+        if (!ignore_temporary && you.species == SP_MERFOLK && you.swimming())
+            return refuse("You don't currently have feet!");
+    }
+
+    if ((you.species == SP_NAGA && sub == ARM_NAGA_BARDING)
+        || (you.species == SP_CENTAUR && sub == ARM_CENTAUR_BARDING))
+    {
+        if (ignore_temporary || !form_changes_body())
+            return true;
+    }
+
+    if (get_armour_slot(item) == EQ_HELMET)
+    {
+        if (sub == ARM_CAP || sub == ARM_WIZARD_HAT)
+            return true;
+        if (sub == ARM_HELMET)
+        {
+            if (player_mutation_degree(MUT_HORNS))
+                return refuse("You can't wear that with your horns!");
+            if (player_mutation_degree(MUT_BEAK))
+                return refuse("You can't wear that with your beak!");
+        }
+    }
+
+    if (!can_equip_slot(get_armour_slot(item), ignore_temporary))
+        return refuse("You can't wear that in your present form.");
+
+    if (torso > SIZE_MEDIUM || is_draconian_species(you.species))
+    {
+        if (is_fitted_body_armour(sub) || sub == ARM_GLOVES || sub == ARM_BOOTS
+            || sub == ARM_BUCKLER || sub == ARM_HELMET)
+        {
+            return refuse("This armour doesn't fit on your body.");
+        }
+    }
+    if (torso <= SIZE_LITTLE)
+    {
+        if (is_fitted_body_armour(sub) || sub == ARM_GLOVES || sub == ARM_BOOTS || sub == ARM_SHIELD
+            || sub == ARM_LARGE_SHIELD || sub == ARM_HELMET)
+        {
+            return refuse("This armour doesn't fit on your body.");
+        }
+    }
+    return true;
 }

@@ -41,6 +41,10 @@ int equipment_property_total(int property, bool calc_unid = true);
 // property.
 bool other_equipment_grants_property(int pack_index, int property);
 
+// The body can wear the armour now (with ignore_temporary: whatever the
+// current form or swimming allows); with `verbose` a refusal says why.
+bool can_wear_armour(const item_record& item, bool verbose, bool ignore_temporary);
+
 // The shield, when the shield slot is usable; none otherwise.
 item_record* player_shield();
 bool player_wearing_amulet(int amulet, bool calc_unid = true);

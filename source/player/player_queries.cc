@@ -10,9 +10,9 @@
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player/transform.h"
-#include "religion/religion.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -49,6 +49,11 @@ bool player_can_swim(const player& p)
 bool you_can_swim() { return player_can_swim(you); }
 
 bool player_in_water() { return player_standing_in_water(you); }
+
+bool beogh_grants_water_walking()
+{
+    return you.religion == GOD_BEOGH && !you.penance[GOD_BEOGH] && you.piety >= piety_threshold(4);
+}
 
 bool player_can_cross_deep_water(bool ignore_god)
 {

@@ -26,6 +26,9 @@ bool player_can_swim(const player& p);
 bool you_can_swim();
 // The player stands (not airborne) in water.
 bool player_in_water();
+// Beogh lets the player walk on deep water: worshipped in good standing at
+// the fifth power's piety.
+bool beogh_grants_water_walking();
 // Swimming, or, unless the god is ignored, walking on water by a god's gift.
 bool player_can_cross_deep_water(bool ignore_god);
 // A player who is not airborne would come to harm on the feature: lava

@@ -14,6 +14,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/activity_interrupts.h"
+#include "player/god_reactions.h"
 #include "player/journal.h"
 #include "player/player.h"
 #include "player/transform.h"
@@ -306,7 +307,7 @@ void player_rot_max_hp(int amount)
     // Ghouls rot as a matter of course; the chaos god finds only others
     // amusing.
     if (you.species != SP_GHOUL)
-        raise_xom_interest(amount * 32, 0, false);
+        stir_xom_interest(amount * 32, 0, false);
     you.redraw_hp = true;
 }
 

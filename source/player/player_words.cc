@@ -5,7 +5,6 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/transform.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 
 REVISION("$Rev: 10470 $");

@@ -13,12 +13,12 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
+#include "player/god_reactions.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/stock_messages.h"
-#include "player/gods.h"
 
 REVISION("$Rev: 10470 $");
 

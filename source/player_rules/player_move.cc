@@ -24,6 +24,7 @@
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/transformation.h"
+#include "religion/xom.h"
 #include "travel/travel.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"

@@ -22,6 +22,7 @@
 #include "magic/spl-wards.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "records/notes.h"

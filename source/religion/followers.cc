@@ -40,8 +40,8 @@
 #include "records/notes.h"
 #include "religion/piety.h"
 #include "textdb/database.h"
-#include "travel/level_id.h"
 #include "world/env.h"
+#include "world/level_id.h"
 
 REVISION("$Rev: 10416 $");
 

@@ -16,6 +16,7 @@
 #include "items/itemprop.h"
 #include "monsters/mon_placeholders.h"
 #include "player/food.h"
+#include "player/god_reactions.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "records/kills.h"
@@ -44,11 +45,6 @@ int piety_rank(int piety)
         if (piety >= thresholds[i])
             return 7 - i;
     return 0;
-}
-
-bool beogh_grants_water_walking()
-{
-    return you.religion == GOD_BEOGH && !you.penance[GOD_BEOGH] && you.piety >= piety_threshold(4);
 }
 
 bool zin_sustains(bool actual)
@@ -122,3 +118,20 @@ bool deroverided_mirrors_injury(bool actual)
            && you.piety >= piety_threshold(1) && (!actual || you.duration[DUR_PRAYER] > 0);
 }
 
+static void raise_xom_interest_answer(int amount, int message_set, bool force_message)
+{
+    raise_xom_interest(amount, message_set, force_message);
+}
+
+static void xom_item_destroyed_answer(const item_record& item, int cause)
+{
+    xom_check_destroyed_item(item, cause);
+}
+
+void install_god_reactions()
+{
+    god_reactions.judge_conduct = apply_god_conduct;
+    god_reactions.raise_xom_interest = raise_xom_interest_answer;
+    god_reactions.item_lost = xom_check_lost_item;
+    god_reactions.item_destroyed = xom_item_destroyed_answer;
+}

@@ -25,9 +25,6 @@ bool player_can_worship(int god);
 // The star rank of a piety, 0..7; -1 asks for the current piety.
 int piety_rank(int piety = -1);
 
-// Beogh lets the player walk on deep water: worshipped in good standing at
-// the fifth power's piety.
-bool beogh_grants_water_walking();
 // Zin keeps the player fed: piety at the first power's threshold and, when
 // `actual`, the player starving. The caller has checked that the god is Zin;
 // penance does not matter.
@@ -68,12 +65,16 @@ int god_protects_from_harm(god_type god, bool actual);
 // player prays.
 bool deroverided_mirrors_injury(bool actual);
 
+// Fills the records' table of the gods' reactions (player/god_reactions.h)
+// with the judgement of conduct and Xom's interest and item reactions.
+void install_god_reactions();
+
 // What the gods say of themselves and of the player, how piety and penance
 // change, how deeds are judged and what the gods think of items.
+#include "items/god_items.h"
 #include "religion/conduct.h"
 #include "religion/followers.h"
 #include "religion/god_gifts.h"
-#include "religion/god_items.h"
 #include "religion/god_texts.h"
 #include "religion/offering.h"
 #include "religion/piety.h"

@@ -51,12 +51,7 @@ static item_record* record_in(Array& records, int count, const void* address)
     return index < static_cast<uintptr_t>(count) ? &records[static_cast<int>(index)] : nullptr;
 }
 
-static item_record* reachable_record(const void* address)
-{
-    if (item_record* held = record_in(you.inv, ENDOFPACK, address))
-        return held;
-    return record_in(mitm, MAX_ITEMS, address);
-}
+static item_record* reachable_record(const void* address) { return pack_or_level_record(address); }
 
 bool lua_item_is_reachable(const item_record* item) { return item && reachable_record(item); }
 

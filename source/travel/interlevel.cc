@@ -11,7 +11,7 @@
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "player/player.h"
-#include "travel/run_state.h"
+#include "player/run_state.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "travel/travel_pathfind.h"

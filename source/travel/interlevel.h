@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/coord.h"
-#include "travel/level_id.h"
 #include "travel/travel_through.h"
+#include "world/level_id.h"
 
 struct travel_stair;
 

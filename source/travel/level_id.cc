@@ -1,4 +1,4 @@
-#include "travel/level_id.h"
+#include "world/level_id.h"
 
 #include <climits>
 #include <cstdlib>

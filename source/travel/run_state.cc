@@ -1,4 +1,4 @@
-#include "travel/run_state.h"
+#include "player/run_state.h"
 
 #include "actions/delay.h"
 #include "config/command.h"

@@ -18,8 +18,8 @@
 
 #include "config/stash_filters.h"
 #include "items/item_record.h"
-#include "travel/level_id.h"
 #include "travel/travel.h"
+#include "world/level_id.h"
 #include "world/terrain.h"
 
 // The first filter of the item's class and sub-type (or any sub-type)

@@ -7,13 +7,13 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
+#include "player/run_state.h"
 #include "travel/interlevel.h"
-#include "travel/level_id.h"
-#include "travel/run_state.h"
 #include "travel/travel_exclude.h"
 #include "travel/travel_pathfind.h"
 #include "travel/travel_terrain.h"
 #include "travel/waypoints.h"
+#include "world/level_id.h"
 
 struct monsters;
 #include "world/terrain.h"

@@ -15,9 +15,9 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
-#include "travel/level_id.h"
 #include "travel/travel.h"
 #include "travel/travel_exclude.h"
+#include "world/level_id.h"
 #include "world/terrain.h"
 
 class tag_writer;

@@ -14,10 +14,10 @@
 #include "foundation/version.h"
 #include "player/player.h"
 #include "travel/interlevel.h"
-#include "travel/level_id.h"
 #include "travel/travel_cache.h"
 #include "travel/waypoints.h"
 #include "world/branch.h"
+#include "world/level_id.h"
 #include "world/place.h"
 #include "world/terrain.h"
 

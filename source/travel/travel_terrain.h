@@ -18,12 +18,9 @@
 // classes (deep water, lava and mechanical traps impassable).
 void set_travel_terrain_for_player(bool adapt);
 
-// Feature classes, over every feature number (false outside 0..207).
-bool is_stair(int feat);
-bool is_gate(int feat);
-bool is_stair_or_gate(int feat);
-bool is_escape_hatch(int feat);
-bool is_altar(int feat);
+// The feature classes travel cares about (is_stair, is_gate, ...) are the
+// terrain's (world/terrain.h).
+
 // The table lets travel cross the feature (exactly 1: not a forbidden one).
 bool is_traversable(int feat);
 

@@ -2,7 +2,7 @@
 // through another level, asked once per destination.
 #pragma once
 
-#include "travel/level_id.h"
+#include "world/level_id.h"
 
 // A destination of interlevel travel: a level and square (x = -1: the level
 // itself), and whether to stop on the staircase that leads into it.

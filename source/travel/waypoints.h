@@ -3,7 +3,7 @@
 // set, list and delete them.
 #pragma once
 
-#include "travel/level_id.h"
+#include "world/level_id.h"
 
 // How many waypoints are set.
 int waypoint_count();

@@ -46,11 +46,11 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "travel/level_id.h"
 #include "view/view.h"
 #include "view/viewport.h"
 #include "wizard/arena_spec.h"
 #include "world/env.h"
+#include "world/level_id.h"
 #include "world/terrain.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "levelgen/mons_spec.h"
-#include "travel/level_id.h"
+#include "world/level_id.h"
 
 // One side of an arena contest.
 struct arena_faction

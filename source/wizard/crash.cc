@@ -17,10 +17,10 @@
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"
 #include "player/player.h"
-#include "travel/level_id.h"
 #include "wizard/debug_checks.h"
 #include "wizard/debug_dump.h"
 #include "world/env.h"
+#include "world/level_id.h"
 #include "world/mapmark.h"
 
 REVISION("$Rev: 10652 $");

@@ -12,7 +12,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/place.h"

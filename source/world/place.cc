@@ -5,7 +5,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "player/player.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 
 REVISION("$Rev: 10470 $");

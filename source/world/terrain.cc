@@ -322,3 +322,45 @@ void find_connected_range(const coord_def& pos, int low, int high, std::set<coor
 }
 
 void init_feature_name_cache() { init_feature_name_map(); }
+
+// Feature classes.
+
+bool is_stair(int feat)
+{
+    return feat == DNGN_EXIT_HELL || feat == DNGN_ENTER_HELL
+           || (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP)
+           || (feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS)
+           || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+           || (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS);
+}
+
+bool is_gate(int feat)
+{
+    switch (feat)
+    {
+    case DNGN_ENTER_HELL:
+    case DNGN_ENTER_LABYRINTH:
+    case DNGN_ENTER_DIS:
+    case DNGN_ENTER_GEHENNA:
+    case DNGN_ENTER_COCYTUS:
+    case DNGN_ENTER_TARTARUS:
+    case DNGN_ENTER_ABYSS:
+    case DNGN_EXIT_ABYSS:
+    case DNGN_ENTER_PANDEMONIUM:
+    case DNGN_EXIT_PANDEMONIUM:
+    case DNGN_TRANSIT_PANDEMONIUM:
+    case DNGN_ENTER_ZOT:
+    case DNGN_RETURN_FROM_ZOT:
+    case DNGN_ENTER_PORTAL_VAULT:
+    case DNGN_EXIT_PORTAL_VAULT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_stair_or_gate(int feat) { return is_stair(feat) || is_gate(feat); }
+
+bool is_escape_hatch(int feat) { return is_hatch_feature(feat); }
+
+bool is_altar(int feat) { return altar_feature_god(feat) != 0; }

@@ -307,3 +307,10 @@ bool fall_into_feature(const coord_def& old_pos, bool scramble_random, dungeon_f
 // Builds the lookup from feature names to the feature display entries: the
 // start-up name for init_feature_name_map.
 void init_feature_name_cache();
+
+// Feature classes, over every feature number (false outside 0..207).
+bool is_stair(int feat);
+bool is_gate(int feat);
+bool is_stair_or_gate(int feat);
+bool is_escape_hatch(int feat);
+bool is_altar(int feat);

@@ -9,7 +9,7 @@
 #include "foundation/coord.h"
 #include "foundation/string_utils.h"
 #include "items/item_record.h"
-#include "travel/travel.h"
+#include "world/level_id.h"
 #include "world/terrain.h"
 
 class actor;

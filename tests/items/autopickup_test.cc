@@ -5,6 +5,7 @@
 #include "config/textpattern.h"
 #include "config/ylua.h"
 #include "item_rules/autopickup.h"
+#include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "player/player.h"

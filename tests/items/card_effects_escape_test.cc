@@ -7,7 +7,7 @@
 #include "monsters/monster_type.h"
 #include "player/transform.h"
 #include "player_rules/transformation.h"
-#include "travel/level_id.h"
+#include "world/level_id.h"
 #include "world/traps.h"
 
 namespace

@@ -14,6 +14,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "item_consistency.h"
+#include "item_rules/drop.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/items.h"

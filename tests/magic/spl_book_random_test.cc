@@ -15,6 +15,7 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "items/artefact_names.h"
+#include "items/god_spells.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
@@ -25,7 +26,6 @@
 #include "player/player.h"
 #include "player/skills2.h"
 #include "player/species.h"
-#include "religion/god_spells.h"
 #include "religion/religion.h"
 #include "textdb/database.h"
 

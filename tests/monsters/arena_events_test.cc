@@ -13,8 +13,8 @@
 #include "foundation/state.h"
 #include "levelgen/mon_place.h"
 #include "monsters/monsters.h"
-#include "travel/level_id.h"
 #include "world/env.h"
+#include "world/level_id.h"
 
 using testing::HasSubstr;
 using testing::KilledBySignal;

@@ -12,6 +12,7 @@
 #include "world/map_knowledge.h"
 
 #include "files/ghost.h"
+#include "items/god_items.h"
 #include "magic/spl-util.h"
 #include "monster_query_fixture.h"
 #include "monster_rules/mon-stuff.h"

@@ -10,6 +10,7 @@
 #include "foundation/defines.h"
 #include "foundation/message_history.h"
 #include "monsters/monsters.h"
+#include "player/player_queries.h"
 #include "religion/religion.h"
 
 class GodAttributesTest : public MonsterWorldTest

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "items/god_items.h"
+#include "items/god_spells.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
-#include "religion/god_items.h"
-#include "religion/god_spells.h"
 #include "religion/religion.h"
 
 namespace

@@ -17,7 +17,7 @@
 #include "records/notes.h"
 #include "religion/piety.h"
 #include "religion/religion.h"
-#include "travel/level_id.h"
+#include "world/level_id.h"
 
 class WorshipTest : public ViewTest
 {

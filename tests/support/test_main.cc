@@ -38,7 +38,9 @@
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
+#include "item_rules/item_use.h"
 #include "items/identify.h"
+#include "magic/spl-book-random.h"
 #include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/magic_menus.h"
@@ -48,6 +50,7 @@
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/god_monsters.h"
+#include "religion/religion.h"
 #include "scripting/lua_yorel.h"
 #include "travel/interlevel.h"
 #include "travel/travel_cache.h"
@@ -256,6 +259,9 @@ int main(int argc, char** argv)
     install_player_damage();
     install_lua_module_openers();
     install_monster_events();
+    install_god_reactions();
+    install_equipment_changes();
+    install_random_books();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";

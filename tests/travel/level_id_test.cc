@@ -11,8 +11,8 @@
 #include "dungeon_rules/overmap.h"
 #include "foundation/tags.h"
 #include "player/player.h"
-#include "travel/level_id.h"
 #include "world/branch.h"
+#include "world/level_id.h"
 
 static level_id special(int level_type, int branch = 0, int depth = -1)
 {

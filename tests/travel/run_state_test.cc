@@ -12,7 +12,7 @@
 #include "config/ylua.h"
 #include "frontend/libgui.h"
 #include "monsters/monster_type.h"
-#include "travel/run_state.h"
+#include "player/run_state.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

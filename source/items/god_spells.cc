@@ -1,9 +1,9 @@
-#include "religion/god_spells.h"
+#include "items/god_spells.h"
 
 #include "foundation/debug.h"
 #include "foundation/version.h"
-#include "magic/spl-util.h"
-#include "religion/religion.h"
+#include "items/spell_table.h"
+#include "player/gods.h"
 
 REVISION("$Rev: 10533 $");
 

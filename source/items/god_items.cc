@@ -1,14 +1,14 @@
-#include "religion/god_items.h"
+#include "items/god_items.h"
 
 #include "foundation/version.h"
+#include "items/god_spells.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "magic/spl-book.h"
+#include "items/spellbooks.h"
+#include "player/gods.h"
 #include "player/player.h"
-#include "religion/god_spells.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10540 $");
 

@@ -3,7 +3,7 @@
 // 37). The spells of a row come first, lowest level first; the slots after
 // them are empty. The random books, Card Effects, the manuals and the tome
 // of Destruction hold no spells here.
-#include "magic/spl-book.h"
+#include "items/spellbooks.h"
 
 #include "foundation/version.h"
 
