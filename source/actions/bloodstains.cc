@@ -6,6 +6,7 @@
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10501 $");

@@ -14,8 +14,8 @@
 #include "monster_rules/monsters_in_view.h"
 #include "player/gods.h"
 #include "player/player.h"
+#include "player/run_state.h"
 #include "records/notes.h"
-#include "travel/run_state.h"
 
 REVISION("$Rev: 10591 $");
 

@@ -20,6 +20,7 @@
 #include "player_rules/skills.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

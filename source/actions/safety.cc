@@ -34,6 +34,7 @@
 #include "player/player.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/radius_iterator.h"
 
 REVISION("$Rev: 10447 $");
 

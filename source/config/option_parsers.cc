@@ -282,6 +282,37 @@ void set_sort_threshold(menu_sort_rule& rule, std::string& text)
     text = colon == std::string::npos ? "" : text.substr(colon + 1);
 }
 
+static const char* const sort_key_names[] = {
+    "basename",   "qualname", "fullname", "curse", "glowing", "ego",      "art",
+    "equipped", "identified", "charged",  "qty",   "slot",    "freshness",
+};
+static_assert(sizeof sort_key_names / sizeof sort_key_names[0] == NUM_SORT_KEYS,
+              "one name per sort key");
+
+int sort_key_named(const std::string& name)
+{
+    for (int kind = 0; kind < NUM_SORT_KEYS; ++kind)
+        if (name == sort_key_names[kind])
+            return kind;
+    return -1;
+}
+
+void fill_sort_keys(menu_sort_rule& rule, const std::string& text)
+{
+    rule.keys.clear();
+    for (std::string piece : split_string(",", text))
+    {
+        const bool reverse = piece[0] == '>';
+        if (piece[0] == '<' || piece[0] == '>')
+            piece.erase(0, 1);
+        const int kind = sort_key_named(piece);
+        if (kind >= 0)
+            rule.keys.push_back({kind, reverse});
+    }
+    if (rule.keys.empty())
+        rule.keys.push_back({SORT_KEY_FULLNAME, false});
+}
+
 void parse_sort_keys(menu_sort_rule& rule, std::string& text)
 {
     if (text.empty())

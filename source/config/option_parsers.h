@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "config/menu_sort_rule.h"
 #include "foundation/FixVec.h"
-#include "menus/menu.h"
 #include "player/delay_record.h"
 
 struct option_set;

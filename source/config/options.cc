@@ -8,7 +8,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "travel/travel_terrain.h"
+#include "world/travel_terrain_table.h"
 
 REVISION("$Rev: 10442 $");
 

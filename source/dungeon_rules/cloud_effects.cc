@@ -1,6 +1,6 @@
-// What a cloud does to the player who stands in it at the end of a turn,
-// whether a kind would hurt the player, the steam strength of a cloud and
-// an upper estimate of one turn's damage.
+// What a cloud does to the player who stands in it at the end of a turn and
+// to the items on its floor each turn, whether a kind would hurt the player,
+// the steam strength of a cloud and an upper estimate of one turn's damage.
 #include <algorithm>
 
 #include "combat/beam.h"
@@ -17,6 +17,18 @@
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");
+
+void manage_clouds()
+{
+    // Clouds born during the pass in later slots get their turn too.
+    for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+        if (env.cloud[i].type != CLOUD_NONE)
+        {
+            const cloud_record& cloud = env.cloud[i];
+            expose_floor_items_to_element(cloud2beam(cloud.type), cloud.pos, 2);
+            age_cloud(i);
+        }
+}
 
 bool is_damaging_cloud(cloud_type type, bool temp)
 {

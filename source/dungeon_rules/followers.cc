@@ -16,6 +16,7 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/radius_iterator.h"
 
 REVISION("$Rev: 10480 $");
 

@@ -33,6 +33,7 @@
 #include "world/feature_names.h"
 #include "world/feature_table.h"
 #include "world/los.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

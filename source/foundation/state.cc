@@ -12,6 +12,10 @@
 
 REVISION("$Rev: 10451 $");
 
+// No god: the player's records number it 0 (GOD_NO_GOD of player/gods.h,
+// which the run state may not include); the run state names it the same.
+static constexpr god_type GOD_NO_GOD = static_cast<god_type>(0);
+
 // Keys left queued, or a macro left playing, would be taken as the player's
 // next command: an empty entry only hides that a program skipped its
 // start-up.

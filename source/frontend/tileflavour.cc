@@ -100,6 +100,8 @@ void fill_level_look()
     level_look.level_entered = init_level_vezaz;
     level_look.tiles_missing = rebuild_level_tiles;
     level_look.bolt_tile = bolt_tile;
+    level_look.feature_tile = [](int feature, int x, int y)
+    { return feature_tile(static_cast<dungeon_feature_type>(feature), x, y); };
     level_look.missile_tile = missile_flight_tile;
     level_look.show_detected_monster = [](int x, int y, int mon_idx)
     { monster_view_tile(x, y, mon_idx, false, true); };

@@ -13,8 +13,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/tilepick.h"
-#include "game/main_loop.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
@@ -23,12 +21,12 @@
 #include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player_rules/player_move.h"
-#include "view/directn.h"
-#include "view/targeting.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_names.h"
+#include "world/level_look.h"
 #include "world/map_knowledge.h"
+#include "world/target_choice.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 
@@ -117,7 +115,7 @@ static void remember_door_square(const coord_def& c, dungeon_feature_type feat)
     if (!cell_seen(c))
         return;
     set_map_cell_object(c, feat);
-    env.tile_bg_memory(c) = static_cast<uint32_t>(feature_tile(feat, c.x, c.y));
+    env.tile_bg_memory(c) = static_cast<uint32_t>(level_look.feature_tile(feat, c.x, c.y));
 }
 
 static void open_door_squares(const coord_def& target)

@@ -26,6 +26,7 @@
 #include "view/view.h"
 #include "wizard/debug_checks.h"
 #include "world/env.h"
+#include "world/radius_iterator.h"
 
 REVISION("$Rev: 10444 $");
 
@@ -108,18 +109,6 @@ command_type keycode_to_command(int key)
     default:
         return key_to_command(key, KMC_DEFAULT);
     }
-}
-
-int count_adjacent_feature(int feature, coord_def& delta)
-{
-    int count = 0;
-    for (radius_iterator ri(you.pos(), 1, true, false, false); ri; ++ri)
-        if (grd(*ri) == feature)
-        {
-            ++count;
-            delta = *ri - you.pos();
-        }
-    return count;
 }
 
 void account_key_wait(time_t before, time_t after)

@@ -38,9 +38,6 @@ int next_keycode();
 // the loop's own commands, every other key its binding in the default
 // context.
 command_type keycode_to_command(int key);
-// How many cells within distance 1 of the player (its own included) hold the
-// feature; `delta` gets the offset of the last one found.
-int count_adjacent_feature(int feature, coord_def& delta);
 
 // Parts of the step that tests drive on their own.
 // The play-time rule: a wait for a key of more than 300 seconds counts as

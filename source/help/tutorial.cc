@@ -38,6 +38,7 @@
 #include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10470 $");

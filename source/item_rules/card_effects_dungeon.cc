@@ -34,6 +34,7 @@
 #include "world/los.h"
 #include "world/los_ray.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 #include "world/rays.h"
 #include "world/terrain.h"
 #include "world/traps.h"

@@ -24,11 +24,3 @@ void drop();
 // pack slot) are dropped: items not worn or wielded first, in slot order,
 // then equipped ones by equipment slot.
 bool compare_drop_order(const item_selection& a, const item_selection& b);
-// The time note of the menu's selection (" (3+ turns)": "+" when taking off
-// armour or jewellery costs extra time); the drop menu's selection text.
-std::string drop_turns_text(const std::vector<MenuEntry*>& selected);
-// The drop menu's title: "(Inv: <load>[><what stays>]/<capacity> aum) " and
-// the old title, with "[Multidrop] " in front while the menu selects several
-// items at once. Weights print in whole units. The drop menu's title
-// decorator.
-std::string drop_menu_title(const Menu& menu, const std::string& old_title);

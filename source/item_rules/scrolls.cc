@@ -46,6 +46,7 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 
 REVISION("$Rev: 10580 $");
 

@@ -26,6 +26,7 @@
 #include "travel/travel.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/radius_iterator.h"
 #include "world/rays.h"
 #include "world/tile_flavour.h"
 

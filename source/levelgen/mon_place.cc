@@ -14,6 +14,7 @@
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

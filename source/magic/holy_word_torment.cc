@@ -22,6 +22,7 @@
 #include "player/player_resists.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10345 $");

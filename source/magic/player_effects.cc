@@ -27,6 +27,7 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10501 $");

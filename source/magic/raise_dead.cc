@@ -27,6 +27,7 @@
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 
 REVISION("$Rev: 10345 $");
 

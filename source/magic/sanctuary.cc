@@ -25,6 +25,7 @@
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10345 $");

@@ -19,7 +19,6 @@
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
-#include "menus/menu.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
@@ -34,6 +33,7 @@
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "world/los.h"
+#include "world/radius_iterator.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -24,6 +24,7 @@
 #include "world/level_look.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 
 REVISION("$Rev: 10660 $");
 

@@ -18,6 +18,7 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/radius_iterator.h"
 #include "world/target_choice.h"
 #include "world/terrain.h"
 

@@ -218,3 +218,12 @@ MenuEntry* disc_entry_maker(MenuEntry* entry);
 // Shows the known-items screen; false (and, unless quiet, a message) when no
 // kind is known.
 bool check_item_knowledge(bool quiet = false);
+
+// The time note of the menu's selection (" (3+ turns)": "+" when taking off
+// armour or jewellery costs extra time); the drop menu's selection text.
+std::string drop_turns_text(const std::vector<MenuEntry*>& selected);
+// The drop menu's title: "(Inv: <load>[><what stays>]/<capacity> aum) " and
+// the old title, with "[Multidrop] " in front while the menu selects several
+// items at once. Weights print in whole units. The drop menu's title
+// decorator.
+std::string drop_menu_title(const Menu& menu, const std::string& old_title);

@@ -8,6 +8,7 @@
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/card_descriptions.h"
@@ -15,8 +16,10 @@
 #include "help/describe_skills.h"
 #include "item_rules/item_knowledge.h"
 #include "items/item_record.h"
+#include "items/itemprop.h"
 #include "items/items.h"
 #include "menus/invent.h"
+#include "player/burden.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
 
@@ -350,4 +353,46 @@ void fill_item_choice()
     item_choice.choose_items_to_drop = drop_items_menu;
     item_choice.describe_spell = describe_spell_screen;
     item_choice.describe_cards = describe_cards;
+}
+
+// The pack item of a drop menu line, or null for a line of another kind.
+static const item_record* entry_pack_item(const MenuEntry* entry)
+{
+    const InvEntry* inv = dynamic_cast<const InvEntry*>(entry);
+    return inv && inv->item && is_in_pack(*inv->item) ? inv->item : nullptr;
+}
+
+std::string drop_turns_text(const std::vector<MenuEntry*>& selected)
+{
+    if (selected.empty())
+        return "";
+    bool extra = false;
+    for (const MenuEntry* entry : selected)
+        if (const item_record* item = entry_pack_item(entry))
+            if (get_equip_slot(*item) > EQ_WEAPON)
+                extra = true;
+    return make_stringf(" (%lu%s turn%s)", static_cast<unsigned long>(selected.size()),
+                        extra ? "+" : "", selected.size() > 1 ? "s" : "");
+}
+
+std::string drop_menu_title(const Menu& menu, const std::string& old_title)
+{
+    // Both in tenths of a unit.
+    const int load = you.burden;
+    const int capacity = carrying_capacity(0);
+    std::string left;
+    if (!menu.selected_entries.empty())
+    {
+        int remaining = load;
+        for (const MenuEntry* entry : menu.selected_entries)
+            if (const item_record* item = entry_pack_item(entry))
+                remaining -= item_mass(*item) * entry->selected_quantity;
+        left = make_stringf(">%.0f", remaining / 10.0);
+    }
+    std::string title =
+        make_stringf("(Inv: %.0f%s/%.0f aum)", load / 10.0, left.c_str(), capacity / 10.0);
+    title += " " + old_title;
+    if (menu.has_flag(MENU_MULTI_SELECT))
+        title = "[Multidrop] " + title;
+    return title;
 }

@@ -1,6 +1,5 @@
-// The sort rules of item menus: the named sort keys and what each compares,
-// reading a key list, choosing the rule for a menu, and sorting one class
-// group of an inventory menu by it.
+// The sort rules of item menus: what each sort key compares, choosing the
+// rule for a menu, and sorting one class group of an inventory menu by it.
 #include <algorithm>
 #include <string>
 
@@ -122,52 +121,28 @@ static int by_quantity(const InvEntry& a, const InvEntry& b)
     return compare_numbers(a.quantity, b.quantity);
 }
 
-namespace
-{
-struct named_sort_key
-{
-    const char* name;
-    sort_key_compare compare;
+// The comparisons, in the order of the sort keys.
+static const sort_key_compare sort_key_comparisons[] = {
+    by_basename,
+    by_qualname,
+    by_fullname,
+    by_item_value<curse_value>,
+    by_item_value<glowing_value>,
+    by_item_value<ego_value>,
+    by_item_value<art_value>,
+    by_item_value<equipped_value>,
+    by_item_value<identified_value>,
+    by_item_value<charged_value>,
+    by_quantity,
+    by_item_value<slot_value>,
+    by_item_value<freshness_value>,
 };
-} // namespace
+static_assert(sizeof sort_key_comparisons / sizeof sort_key_comparisons[0] == NUM_SORT_KEYS,
+              "one comparison per sort key");
 
-static const named_sort_key sort_key_table[] = {
-    {"basename", by_basename},
-    {"qualname", by_qualname},
-    {"fullname", by_fullname},
-    {"curse", by_item_value<curse_value>},
-    {"glowing", by_item_value<glowing_value>},
-    {"ego", by_item_value<ego_value>},
-    {"art", by_item_value<art_value>},
-    {"equipped", by_item_value<equipped_value>},
-    {"identified", by_item_value<identified_value>},
-    {"charged", by_item_value<charged_value>},
-    {"qty", by_quantity},
-    {"slot", by_item_value<slot_value>},
-    {"freshness", by_item_value<freshness_value>},
-};
-
-sort_key_compare sort_key_named(const std::string& name)
+sort_key_compare sort_key_comparison(int kind)
 {
-    for (const named_sort_key& key : sort_key_table)
-        if (name == key.name)
-            return key.compare;
-    return nullptr;
-}
-
-void fill_sort_keys(menu_sort_rule& rule, const std::string& text)
-{
-    rule.keys.clear();
-    for (std::string piece : split_string(",", text))
-    {
-        const bool reverse = piece[0] == '>';
-        if (piece[0] == '<' || piece[0] == '>')
-            piece.erase(0, 1);
-        if (const sort_key_compare compare = sort_key_named(piece))
-            rule.keys.push_back({compare, reverse});
-    }
-    if (rule.keys.empty())
-        rule.keys.push_back({by_fullname, false});
+    return kind >= 0 && kind < NUM_SORT_KEYS ? sort_key_comparisons[kind] : by_fullname;
 }
 
 const menu_sort_rule* find_menu_sort_rule(const InvMenu& menu)
@@ -182,7 +157,7 @@ bool menu_sort_rule_less(const menu_sort_rule& rule, const InvEntry& a, const In
 {
     for (const sort_key& key : rule.keys)
     {
-        int result = key.compare(a, b);
+        int result = sort_key_comparison(key.kind)(a, b);
         if (result == 0)
             continue;
         if (key.reverse)

@@ -10,40 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "config/menu_sort_rule.h"
 #include "config/textpattern.h"
 #include "foundation/format.h"
 
 class InvEntry;
 
-// One sort key of an item menu: how two lines compare (negative when the
-// first sorts before the second) and whether the key sorts backwards.
+// How two lines of an item menu compare for a sort key (negative when the
+// first sorts before the second); the keys and the rules of the "sort_menus"
+// option are config/menu_sort_rule.h.
 using sort_key_compare = int (*)(const InvEntry& a, const InvEntry& b);
-struct sort_key
-{
-    sort_key_compare compare = nullptr;
-    bool reverse = false;
-};
-
-// One rule of the "sort_menus" option: the item menu it is for (-1 every
-// menu, else an inventory menu kind), the size from which a class group is
-// sorted (-1 never, 0 always) and its keys in priority order.
-struct menu_sort_rule
-{
-    int menu_kind = -1;
-    int min_items = -1;
-    std::vector<sort_key> keys;
-
-    bool matches(int kind) const { return menu_kind == -1 || menu_kind == kind; }
-};
-
-// Empties the rule's keys and fills them from the comma-separated key names
-// of the text, each trimmed; a leading '>' reverses a key, a leading '<' is
-// dropped, unknown names are left out, and a text that gives no key gives
-// "fullname".
-void fill_sort_keys(menu_sort_rule& rule, const std::string& text);
-// The comparison of a named sort key ("qty", "basename", ...); null for a
-// name that is no key. Names are case-sensitive.
-sort_key_compare sort_key_named(const std::string& name);
+// The comparison of a sort key (a sort_key_kind).
+sort_key_compare sort_key_comparison(int kind);
 
 
 // Entry levels.

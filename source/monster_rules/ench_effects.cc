@@ -36,6 +36,7 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/radius_iterator.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10493 $");

@@ -44,6 +44,7 @@
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 #include "world/rays.h"
 #include "world/terrain.h"
 #include "world/traps.h"

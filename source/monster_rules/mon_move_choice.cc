@@ -29,6 +29,7 @@
 #include "world/los.h"
 #include "world/map_knowledge.h"
 #include "world/monster_los.h"
+#include "world/radius_iterator.h"
 #include "world/rays.h"
 #include "world/terrain.h"
 

@@ -48,6 +48,7 @@
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10540 $");

@@ -14,6 +14,7 @@
 #include "player/player.h"
 #include "player/transform.h"
 #include "world/env.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10470 $");
@@ -473,3 +474,15 @@ bool square_silenced(const coord_def& p)
 }
 
 bool can_hear_at(const coord_def& p) { return !square_silenced(p) && !square_silenced(you.pos()); }
+
+int count_adjacent_feature(int feature, coord_def& delta)
+{
+    int count = 0;
+    for (radius_iterator ri(you.pos(), 1, true, false, false); ri; ++ri)
+        if (grd(*ri) == feature)
+        {
+            ++count;
+            delta = *ri - you.pos();
+        }
+    return count;
+}

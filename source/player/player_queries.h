@@ -113,3 +113,7 @@ void disease_recovery();
 bool square_silenced(const coord_def& p);
 // Neither the cell nor the player is silenced.
 bool can_hear_at(const coord_def& p);
+
+// How many cells within distance 1 of the player (its own included) hold the
+// feature; `delta` gets the offset of the last one found.
+int count_adjacent_feature(int feature, coord_def& delta);

@@ -15,13 +15,14 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "player/activity_interrupts.h"
+#include "player/gods.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_move.h"
-#include "player/gods.h"
+#include "religion/xom.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10470 $");

@@ -93,18 +93,6 @@ private:
 };
 } // namespace
 
-// The player turn in which each of these was last shown.
-static int guilt_turn = -1;
-static int threat_turn = -1;
-static int glow_turn = -1;
-
-void reset_conduct_message_turns()
-{
-    guilt_turn = -1;
-    threat_turn = -1;
-    glow_turn = -1;
-}
-
 // Shows a once-per-turn text unless it was shown in this player turn.
 static bool first_this_turn(int& last_turn)
 {
@@ -116,7 +104,7 @@ static bool first_this_turn(int& last_turn)
 
 void conduct_judge::glow_message()
 {
-    if (first_this_turn(glow_turn))
+    if (first_this_turn(conduct_turns_shown.glow))
         god_message(" does not appreciate the mutagenic glow surrounding you!", god);
 }
 
@@ -439,7 +427,7 @@ static void apply_reaction(god_type god, const god_reaction& r)
         return;
     if (r.loss > 0)
     {
-        if (first_this_turn(guilt_turn))
+        if (first_this_turn(conduct_turns_shown.guilt))
             mpr(std::string("You feel") + guilt_degree(r.loss) + "guilty.");
         lose_piety(r.loss);
     }
@@ -447,7 +435,7 @@ static void apply_reaction(god_type god, const god_reaction& r)
         abandon_religion(GOD_NO_GOD);
     else if (r.penance > 0)
     {
-        if (first_this_turn(threat_turn))
+        if (first_this_turn(conduct_turns_shown.threat))
             god_speaks(god, "\"You will pay for your transgression, mortal!\"");
         increase_penance(god, r.penance);
     }

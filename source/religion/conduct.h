@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "player/god_reactions.h"
 #include "religion/religion.h"
 
 struct monsters;
@@ -57,9 +58,8 @@ void record_attack_conducts(conduct_trigger (&triggers)[3], const monsters& vict
 // Every monster slot starts the step not yet attacked; the main loop calls
 // this before each command.
 void reset_attack_conduct_flags();
-// Forgets in which turn the guilt message, the threat and Zin's glow message
-// were last shown, so each shows again at once; a new game starts so.
-void reset_conduct_message_turns();
+// reset_conduct_message_turns (player/god_reactions.h) forgets the turns of
+// the once-a-turn texts below.
 
 // The player offers the corpse of the level item to the god while praying.
 void offer_corpse(int item_index);

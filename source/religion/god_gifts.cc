@@ -37,6 +37,7 @@
 #include "religion/piety.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10416 $");

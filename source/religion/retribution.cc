@@ -40,6 +40,7 @@
 #include "religion/xom.h"
 #include "religion/xom_acts.h"
 #include "world/env.h"
+#include "world/radius_iterator.h"
 
 REVISION("$Rev: 10540 $");
 

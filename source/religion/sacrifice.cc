@@ -32,6 +32,7 @@
 #include "travel/stash.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10471 $");

@@ -23,6 +23,7 @@
 #include "religion/xom.h"
 #include "world/env.h"
 #include "world/feature_names.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10475 $");

@@ -51,6 +51,7 @@
 #include "world/feature_names.h"
 #include "world/feature_table.h"
 #include "world/los.h"
+#include "world/radius_iterator.h"
 #include "world/rays.h"
 #include "world/terrain.h"
 

@@ -46,6 +46,7 @@
 #include "world/env.h"
 #include "world/feature_glyphs.h"
 #include "world/los.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10473 $");

@@ -12,6 +12,7 @@
 #include "world/env.h"
 #include "world/feature_names.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10512 $");

@@ -14,6 +14,7 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10459 $");

@@ -33,6 +33,7 @@
 #include "view/monster_description.h"
 #include "world/env.h"
 #include "world/feature_names.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10567 $");

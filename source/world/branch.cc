@@ -12,6 +12,7 @@
 #include "world/env.h"
 #include "world/feature_table.h"
 #include "world/place.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10496 $");

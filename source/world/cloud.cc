@@ -15,6 +15,7 @@
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/place.h"
+#include "world/radius_iterator.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -180,7 +181,7 @@ static int spread_cloud(const cloud_record& parent)
     return seeded;
 }
 
-static void dissipate_cloud(int slot)
+void age_cloud(int slot)
 {
     cloud_record& c = env.cloud[slot];
     int dissipate = you.time_taken;
@@ -190,8 +191,6 @@ static void dissipate_cloud(int slot)
     {
         dissipate *= 4;
     }
-
-    expose_floor_items_to_element(cloud2beam(c.type), c.pos, 2);
     c.decay -= dissipate;
 
     if (x_in_y_chance(c.spread_rate, 100))
@@ -426,14 +425,6 @@ void move_cloud(int cloud_slot, const coord_def& pos)
     cgrid(c.pos) = NO_CLOUD;
     cgrid(pos) = cloud_slot;
     c.pos = pos;
-}
-
-void manage_clouds()
-{
-    // Clouds born during the pass in later slots get their turn too.
-    for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
-        if (env.cloud[i].type != CLOUD_NONE)
-            dissipate_cloud(i);
 }
 
 bool valid_fog_machine_data(const fog_machine_data& data)

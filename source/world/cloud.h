@@ -84,8 +84,13 @@ void delete_cloud(int cloud_slot);
 // The caller makes sure that pos holds no other cloud.
 void move_cloud(int cloud_slot, const coord_def& pos);
 
-// The per-turn update: decay, spreading and dissipation of every cloud.
+// The per-turn update of every cloud: the items on its floor exposed to its
+// element, then its decay, spreading and dissipation (defined with the cloud
+// effects, dungeon_rules/cloud_effects.cc).
 void manage_clouds();
+// One cloud's decay (four times as fast for fire over deep water and cold
+// over lava), its spreading and, decayed away, its removal.
+void age_cloud(int slot);
 
 // Fog machines: Lua markers, made by the support scripts' functions
 // "fog_machine_geyser", "fog_machine_spread" and "fog_machine_brownian".

@@ -22,6 +22,7 @@ level_look_table unfilled_level_look()
     table.level_entered = [](bool) { unfilled("level_entered"); };
     table.tiles_missing = [] { unfilled("tiles_missing"); };
     table.bolt_tile = [](int) -> int { unfilled("bolt_tile"); };
+    table.feature_tile = [](int, int, int) -> int { unfilled("feature_tile"); };
     table.missile_tile = [](const item_record&, int, int) -> int { unfilled("missile_tile"); };
     table.show_detected_monster = [](int, int, int) { unfilled("show_detected_monster"); };
     table.player_look_changed = [] { unfilled("player_look_changed"); };

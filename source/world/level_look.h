@@ -1,8 +1,9 @@
 // What play asks of the tiles that show the level: the set-up of the tiles
 // of a level just entered, remembered words made again for a level file
-// saved without its tiles, the tile of a bolt or of a flying missile, a
-// detected monster placed into the remembered words, the player's figure
-// made again when its look changes, and the remembered figures of monsters
+// saved without its tiles, the tile of a bolt, of a flying missile or of a
+// feature, a detected monster placed into the remembered words, the player's
+// figure made again when its look changes, and the remembered figures of
+// monsters
 // (the monster tile cache that remembered foreground words name: written
 // through it, forgotten, saved with the level and read back). Level
 // changes, saving, beams and spells ask here; the front end fills the table
@@ -31,6 +32,9 @@ struct level_look_table
     void (*tiles_missing)();
     // The tile of a bolt of the colour (element colours resolved first).
     int (*bolt_tile)(int colour);
+    // The remembered tile of the feature at map cell (x, y), with the cell's
+    // flavour.
+    int (*feature_tile)(int feature, int x, int y);
     // The tile of the item flying in the direction (dx, dy).
     int (*missile_tile)(const item_record& item, int dx, int dy);
     // A monster detected standing at map cell (x, y) goes into the

@@ -184,7 +184,7 @@ static std::vector<std::string> key_names(const menu_sort_rule& rule)
     std::vector<std::string> found;
     for (const sort_key& k : rule.keys)
         for (const char* name : names)
-            if (sort_key_named(name) == k.compare)
+            if (sort_key_named(name) == k.kind)
                 found.push_back(name);
     return found;
 }

@@ -8,6 +8,7 @@
 #include "player/player.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/radius_iterator.h"
 
 namespace
 {

@@ -18,6 +18,7 @@
 #include "menus/status_lights.h"
 #include "message_fixture.h"
 #include "player/place_stats.h"
+#include "player/player_queries.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

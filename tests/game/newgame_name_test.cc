@@ -10,6 +10,7 @@
 
 #include "config/files.h"
 #include "frontend/tilesdl-input.h"
+#include "menus/menu.h"
 #include "newgame_flow_fixture.h"
 
 namespace

@@ -30,6 +30,7 @@ TEST(SpeedToDuration, ClampsAndRoundsAtRandom)
 #include "monsters/monsters.h"
 #include "player/player_stats.h"
 #include "player/transform.h"
+#include "world/radius_iterator.h"
 #include "world/traps.h"
 
 namespace

@@ -21,6 +21,7 @@
 #include "player/transform.h"
 #include "religion/god_monsters.h"
 #include "world/cloud.h"
+#include "world/radius_iterator.h"
 
 namespace
 {

@@ -23,6 +23,7 @@
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
+#include "world/radius_iterator.h"
 #include "world/traps.h"
 
 class SanctuaryTest : public SpellEffectTest

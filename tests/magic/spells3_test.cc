@@ -17,6 +17,7 @@
 #include "religion/religion.h"
 #include "view/feature_display.h"
 #include "world/los.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 #include "xom_probe.h"
 

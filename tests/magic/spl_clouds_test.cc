@@ -14,6 +14,7 @@
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
+#include "world/radius_iterator.h"
 
 namespace
 {

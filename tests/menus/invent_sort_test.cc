@@ -63,11 +63,11 @@ TEST_F(SortRules, KeyListsAreReadExactly)
         ASSERT_EQ(rule.keys.size(), c.keys.size()) << c.text;
         for (size_t i = 0; i < c.keys.size(); ++i)
         {
-            EXPECT_EQ(rule.keys[i].compare, sort_key_named(c.keys[i].first)) << c.text;
+            EXPECT_EQ(rule.keys[i].kind, sort_key_named(c.keys[i].first)) << c.text;
             EXPECT_EQ(rule.keys[i].reverse, c.keys[i].second) << c.text;
         }
     }
-    EXPECT_EQ(sort_key_named("bogus"), nullptr);
+    EXPECT_EQ(sort_key_named("bogus"), -1);
 }
 
 TEST_F(SortRules, TheLastMatchingRuleApplies)
@@ -132,7 +132,7 @@ TEST_F(SortRules, FreshnessOfChunks)
     item_record old_chunk = make_item(OBJ_FOOD, FOOD_CHUNK, 0, 150);
     item_record fresh_chunk = make_item(OBJ_FOOD, FOOD_CHUNK, 0, 50);
     item_record apple = make_item(OBJ_FOOD, FOOD_APPLE);
-    const sort_key_compare freshness = sort_key_named("freshness");
+    const sort_key_compare freshness = sort_key_comparison(sort_key_named("freshness"));
     const InvEntry older(old_chunk), fresher(fresh_chunk), plain(apple);
     // -150 against 51.
     EXPECT_EQ(freshness(older, fresher), -150 - 51);
@@ -149,12 +149,12 @@ TEST_F(SortRules, NamesCompareByteWiseThenByLength)
     give(0, make_item(OBJ_POTIONS, POT_HEALING)).inscription = "xyz";
     give(1, make_item(OBJ_POTIONS, POT_HEALING));
     const InvEntry longer(you.inv[0]), shorter(you.inv[1]);
-    const sort_key_compare fullname = sort_key_named("fullname");
+    const sort_key_compare fullname = sort_key_comparison(sort_key_named("fullname"));
     EXPECT_LT(fullname(shorter, longer), 0) << "a prefix sorts first";
     EXPECT_GT(fullname(longer, shorter), 0);
     EXPECT_EQ(fullname(shorter, shorter), 0);
     // The name caches are filled on first use.
     EXPECT_TRUE(shorter.base_name_cache.empty());
-    sort_key_named("basename")(shorter, longer);
+    sort_key_comparison(sort_key_named("basename"))(shorter, longer);
     EXPECT_EQ(shorter.base_name_cache, item_name(you.inv[1], DESC_BASE_NAME, false, false, true));
 }

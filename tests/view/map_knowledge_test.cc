@@ -13,6 +13,7 @@
 #include "world/dgnevent.h"
 #include "world/map_knowledge.h"
 #include "world/mapmark.h"
+#include "world/radius_iterator.h"
 
 namespace
 {

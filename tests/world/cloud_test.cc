@@ -12,6 +12,7 @@
 #include "levelgen/luadgn.h"
 #include "world/dgnevent.h"
 #include "world/mapmark.h"
+#include "world/radius_iterator.h"
 #include "world_fixture.h"
 
 namespace

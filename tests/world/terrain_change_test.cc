@@ -11,6 +11,7 @@
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/mapmark.h"
+#include "world/radius_iterator.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 #include "world_fixture.h"
