@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/doors.h"
 #include "combat/melee.h"
 #include "config/options.h"
 #include "dungeon_rules/nets.h"
@@ -11,7 +12,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/doors.h"
 #include "item_rules/autopickup.h"
 #include "items/items.h"
 #include "levelgen/abyss.h"

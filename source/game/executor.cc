@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/delay.h"
+#include "actions/doors.h"
 #include "actions/movement.h"
 #include "actions/player_rules.h"
 #include "actions/safety.h"
@@ -26,7 +27,6 @@
 #include "foundation/version.h"
 #include "frontend/doll_editor.h"
 #include "game/command_repeat.h"
-#include "game/doors.h"
 #include "game/main_loop.h"
 #include "help/command.h"
 #include "help/describe.h"
@@ -47,8 +47,8 @@
 #include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/macro_editor.h"
-#include "menus/message_replay.h"
 #include "menus/menu.h"
+#include "menus/message_replay.h"
 #include "menus/mutation_screen.h"
 #include "menus/overview.h"
 #include "menus/skill_screen.h"

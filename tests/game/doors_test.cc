@@ -1,7 +1,7 @@
 // Opening and closing doors: door groups by size and with exclusions,
 // secret doors, creaks and bangs, refusals, blockers and the directed act
 // on an adjacent square.
-#include "game/doors.h"
+#include "actions/doors.h"
 
 #include <gtest/gtest.h>
 

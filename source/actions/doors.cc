@@ -1,4 +1,4 @@
-#include "game/doors.h"
+#include "actions/doors.h"
 
 #include <algorithm>
 #include <set>
