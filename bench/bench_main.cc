@@ -19,6 +19,7 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/executor.h"
+#include "game/hook_tables.h"
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
@@ -48,37 +49,9 @@
 
 static void set_up_game_tables()
 {
-    fill_text_console();
-    fill_display_effects();
-    fill_level_look();
-    fill_display_refresh();
-    fill_fatal_error_report();
-    fill_message_sinks();
-    fill_key_replay();
-    fill_program_end();
-    fill_store_item_codec();
+    fill_hook_tables();
     check_branch_table_order();
-    install_tutorial_hint_events();
-    install_journal();
-    install_activity_interrupts();
-    install_arena_events();
-    install_consistency_check();
-    install_target_wizard_commands();
-    install_item_name_lookup();
-    install_player_damage();
-    install_lua_module_openers();
-    install_monster_events();
-    install_god_reactions();
-    install_equipment_changes();
-    install_random_books();
     init_keymap_tables();
-    fill_item_choice();
-    fill_magic_choice();
-    fill_target_prompt();
-    fill_yes_no_prompt();
-    fill_info_pages();
-    fill_command_execution();
-    fill_game_end_reports();
     init_monster_table();
     build_item_prop_index();
     init_item_name_cache();

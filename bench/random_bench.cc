@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "foundation/stuff.h"
+#include "world/radius_iterator.h"
 
 static void BM_random2(benchmark::State& state)
 {

@@ -38,6 +38,7 @@
 #include "game/character_setup.h"
 #include "game/executor.h"
 #include "game/globals.h"
+#include "game/hook_tables.h"
 #include "game/main_loop.h"
 #include "game/newgame.h"
 #include "game/newgame_flow.h"
@@ -113,23 +114,11 @@ int main(int argc, char** argv)
 {
     const char* const* args = argv;
 
-    // 0. Every text written and key read goes through the console's table,
-    // every effect on the window through the display effects' table, what
-    // play asks of the level's tiles through the level look table, the
-    // redraw requests reach the view and the status panel, a fatal failure
-    // writes its crash report, the messages take their colours and effects
-    // from the game, a stopped command repetition empties the key buffer,
-    // the way out frees the game's caches, and the property stores hold
-    // items.
-    fill_text_console();
-    fill_display_effects();
-    fill_level_look();
-    fill_display_refresh();
-    fill_fatal_error_report();
-    fill_message_sinks();
-    fill_key_replay();
-    fill_program_end();
-    fill_store_item_codec();
+    // 0. Every table through which a lower layer asks an upper one gets its
+    // answers: the console, the window's effects and redraws, the level's
+    // tiles, the messages, the prompts, the hints, the journal and the rest
+    // (game/hook_tables.h).
+    fill_hook_tables();
 
     // The monsters' shared turn state, released again by the exit routine.
     init_monstuff_statics();
@@ -137,47 +126,11 @@ int main(int argc, char** argv)
 
     // 1. The branch rows are indexed by their ids everywhere.
     check_branch_table_order();
-    // What play tells the tutorial reaches its hints.
-    install_tutorial_hint_events();
-    // The notes the records take reach the journal.
-    install_journal();
-    // What the records ask of the multi-turn actions reaches the queue.
-    install_activity_interrupts();
-    // What play tells a running arena reaches it.
-    install_arena_events();
-    // What the rules, the view and the help ask of wizard mode reaches it.
-    install_consistency_check();
-    install_target_wizard_commands();
-    install_item_name_lookup();
-    // The harm the player records deal reaches the damage rule.
-    install_player_damage();
-    // Every Lua state gets the game's modules.
-    install_lua_module_openers();
-    // What the monster record asks of the monster rules reaches them.
-    install_monster_events();
-    // What the records ask of the gods reaches their judgements.
-    install_god_reactions();
-    // What the records ask of wielding reaches the equipment rules.
-    install_equipment_changes();
-    // The random books the item records make get their spells from the
-    // book makers.
-    install_random_books();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();
     platform_startup_hook();
     init_keymap_tables();
-    // The item and target prompts the commands ask through the menus and
-    // the view, the help pages their prompts open, the commands of a run or
-    // rest step that the executor carries out, and the dump and pack screen
-    // at the end of a game.
-    fill_item_choice();
-    fill_magic_choice();
-    fill_target_prompt();
-    fill_yes_no_prompt();
-    fill_info_pages();
-    fill_command_execution();
-    fill_game_end_reports();
     read_environment();
 
     // 3. The first pass only finds the init file and the data.

@@ -14,8 +14,8 @@
 #include "actions/message_effects.h"
 #include "combat/ouch.h"
 #include "config/command.h"
-#include "config/macro.h"
 #include "config/command_line.h"
+#include "config/macro.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "files/item_tags.h"
@@ -28,6 +28,7 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/executor.h"
+#include "game/hook_tables.h"
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
@@ -180,34 +181,8 @@ void init_game_state()
         return;
     done = true;
 
-    // The console's, the display effects' and the level look tables, as the
-    // game fills them first thing.
-    fill_text_console();
-    fill_display_effects();
-    fill_level_look();
-    // The redraw requests reach the view and the status panel, as at the
-    // game's start-up.
-    fill_display_refresh();
-    fill_fatal_error_report();
-    // The messages take their colours and effects from the game.
-    fill_message_sinks();
-    fill_key_replay();
-    fill_program_end();
-    fill_store_item_codec();
-    // The tutorial's answers to the events play raises, as at start-up.
-    install_tutorial_hint_events();
-    install_journal();
-    install_activity_interrupts();
-    install_arena_events();
-    install_consistency_check();
-    install_target_wizard_commands();
-    install_item_name_lookup();
-    install_player_damage();
-    install_lua_module_openers();
-    install_monster_events();
-    install_god_reactions();
-    install_equipment_changes();
-    install_random_books();
+    // Every hook table, as the game fills them first thing.
+    fill_hook_tables();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and
@@ -216,15 +191,6 @@ void init_game_state()
     // The command names and key maps, which "bindkey" lines look up and
     // change.
     init_keymap_tables();
-    // The item and target prompts, the run and rest steps' commands and
-    // the end of game's reports, which the game fills at start-up.
-    fill_item_choice();
-    fill_magic_choice();
-    fill_target_prompt();
-    fill_yes_no_prompt();
-    fill_info_pages();
-    fill_command_execution();
-    fill_game_end_reports();
 
     set_default_options(options);
     options.tutorial.events_left = 0;

@@ -414,9 +414,11 @@ static item_record* record_in(Array& records, int count, const void* address)
     return index < static_cast<uintptr_t>(count) ? &records[static_cast<int>(index)] : nullptr;
 }
 
+item_record* pack_record(const void* address) { return record_in(you.inv, ENDOFPACK, address); }
+
 item_record* pack_or_level_record(const void* address)
 {
-    if (item_record* held = record_in(you.inv, ENDOFPACK, address))
+    if (item_record* held = pack_record(address))
         return held;
     return record_in(mitm, MAX_ITEMS, address);
 }

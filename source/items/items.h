@@ -23,6 +23,8 @@ struct monsters;
 // entry of the level item array `mitm`, else null. Only addresses are
 // compared; nothing is read through the pointer.
 item_record* pack_or_level_record(const void* address);
+// The same for a pack slot of `you` only.
+item_record* pack_record(const void* address);
 
 // A miscellany item of kind 21; a unique rune is one neither demonic (plus
 // 50) nor abyssal (plus 51).

@@ -37,27 +37,13 @@ const item_record* set_lua_restricted_item(const item_record* item)
     return previous;
 }
 
-// The record the address points at when it is one of the item records a
-// script may hold: a pack slot of `you` or an entry of the level item array.
-// Only addresses are compared; nothing is read through the pointer.
-template <typename Array>
-static item_record* record_in(Array& records, int count, const void* address)
-{
-    const auto first = reinterpret_cast<uintptr_t>(&records[0]);
-    const auto at = reinterpret_cast<uintptr_t>(address);
-    if (at < first || (at - first) % sizeof(item_record) != 0)
-        return nullptr;
-    const uintptr_t index = (at - first) / sizeof(item_record);
-    return index < static_cast<uintptr_t>(count) ? &records[static_cast<int>(index)] : nullptr;
-}
-
-static item_record* reachable_record(const void* address) { return pack_or_level_record(address); }
-
-bool lua_item_is_reachable(const item_record* item) { return item && reachable_record(item); }
+// A script may hold the records of the pack and of the level item array; only
+// addresses are compared, nothing is read through the pointer.
+bool lua_item_is_reachable(const item_record* item) { return item && pack_or_level_record(item); }
 
 int lua_pack_slot_of(const item_record* item)
 {
-    const item_record* held = item ? record_in(you.inv, ENDOFPACK, item) : nullptr;
+    const item_record* held = item ? pack_record(item) : nullptr;
     return held ? static_cast<int>(held - &you.inv[0]) : -1;
 }
 
@@ -73,7 +59,7 @@ item_record* lua_checked_item(lua_State* ls, int index, int arg, bool enforce_re
         return const_cast<item_record*>(lua_restricted_item);
     // Anything else (a copy handed to a hook that has returned, a stale or
     // made-up address) is refused before it is read.
-    item_record* item = reachable_record(address);
+    item_record* item = pack_or_level_record(address);
     if (!item)
         luaL_argerror(ls, arg, "Unexpected arg type");
     // While a stash hook runs, its item is the only one it may touch.

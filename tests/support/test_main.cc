@@ -35,6 +35,7 @@
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
 #include "game/executor.h"
+#include "game/hook_tables.h"
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
@@ -224,44 +225,12 @@ int main(int argc, char** argv)
 {
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     testing::InitGoogleTest(&argc, argv);
-    // As at the game's start-up, first thing: the console's and the display
-    // effects' tables, the level look table, the redraw requests, the crash
-    // report, the messages' answers, then the key maps.
-    fill_text_console();
-    fill_display_effects();
-    fill_level_look();
-    fill_display_refresh();
-    fill_fatal_error_report();
-    fill_message_sinks();
-    fill_key_replay();
-    fill_program_end();
-    fill_store_item_codec();
+    // As at the game's start-up, first thing: every hook table, then the key
+    // maps.
+    fill_hook_tables();
     init_keymap_tables();
-    // The item and target prompts, the run and rest steps' commands and
-    // the end of game's reports, which the game fills at start-up.
-    fill_item_choice();
-    fill_magic_choice();
-    fill_target_prompt();
-    fill_yes_no_prompt();
-    fill_info_pages();
-    fill_command_execution();
-    fill_game_end_reports();
     init_char_table(options.char_set);
     init_feature_table();
-    // The tutorial answers the events play raises, as at start-up.
-    install_tutorial_hint_events();
-    install_journal();
-    install_activity_interrupts();
-    install_arena_events();
-    install_consistency_check();
-    install_target_wizard_commands();
-    install_item_name_lookup();
-    install_player_damage();
-    install_lua_module_openers();
-    install_monster_events();
-    install_god_reactions();
-    install_equipment_changes();
-    install_random_books();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";

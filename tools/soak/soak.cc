@@ -40,6 +40,7 @@
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
+#include "game/hook_tables.h"
 #include "game/main_loop.h"
 #include "item_rules/acquire.h"
 #include "items/blood_potions.h"
@@ -1691,10 +1692,9 @@ soak_settings parse(int argc, char** argv)
 int main(int argc, char** argv)
 {
     settings = parse(argc, argv);
-    // The console's and the display effects' tables, as the game fills
-    // them first thing (the game's own start-up fills them again).
-    fill_text_console();
-    fill_display_effects();
+    // Every hook table, as the game fills them first thing (the game's own
+    // start-up fills them again).
+    fill_hook_tables();
 
     namespace fs = std::filesystem;
     bool own_dir = false;
