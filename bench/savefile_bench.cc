@@ -21,6 +21,8 @@
 //   long whatever the file's size: the save renames three files that hold
 //   data (the level, the player and the message files) where the yardstick
 //   renames one, so write_ms follows the disk's load, not the save code.
+// The files lie under /tmp, or under the directory YOREL_BENCH_TMP names (a
+// tmpfs there leaves only the save code and the page cache to time).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -102,8 +104,14 @@ void read_raw_file(const std::string& path, std::vector<char>& bytes, size_t cou
 
 static void BM_save_and_restore_against_raw_io(benchmark::State& state)
 {
-    char dir[] = "/tmp/yorel-bench-XXXXXX";
-    const std::string base = std::string(mkdtemp(dir)) + "/";
+    const char* root = getenv("YOREL_BENCH_TMP");
+    std::string pattern = std::string(root ? root : "/tmp") + "/yorel-bench-XXXXXX";
+    if (!mkdtemp(&pattern[0]))
+    {
+        state.SkipWithError("cannot make the benchmark's directory");
+        return;
+    }
+    const std::string base = pattern + "/";
     options.save_dir = base;
     const std::string raw_dir = base + "raw/";
     mkdir(raw_dir.c_str(), 0700);

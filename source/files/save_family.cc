@@ -376,11 +376,19 @@ void commit_save_family()
     family_state& state = family();
     if (!state.open || state.staged.empty())
         return;
-    // The record's rename is the commit: from here the next start finishes
-    // the renames whatever happens to this process.
+    // A whole record is the commit: from here the next start finishes the
+    // renames whatever happens to this process. The record is written
+    // straight under its name: one cut short by a kill is not a whole
+    // record, so the next start drops it with the staged files and keeps
+    // the last generation, as it would a temporary left unrenamed. One left
+    // in place by anything else is replaced through a temporary.
     const std::string record = save_family_record_path(state.name);
     std::string text = record_text();
-    if (!write_file_atomically(record, write_text, &text))
+    const int fd =
+        open(record.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const bool written = fd >= 0 ? write_through_descriptor(fd, record, write_text, &text)
+                                 : errno == EEXIST && write_file_atomically(record, write_text, &text);
+    if (!written)
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", record.c_str());
     for (const auto& entry : state.staged)
     {

@@ -90,6 +90,22 @@ TEST_F(SaveFamily, StagedWritesReachTheirPlacesOnlyAtTheCommit)
     EXPECT_EQ("direct", text_of(at("Bo.sav")));
 }
 
+// The record is written straight under its name; one already there (left
+// by something other than this save, here a link to a file outside the
+// family) is replaced, never written through, and the commit goes on.
+TEST_F(SaveFamily, ARecordAlreadyInPlaceIsReplacedNotWrittenThrough)
+{
+    put(at("outside"), "not the family's");
+    fs::create_symlink(at("outside"), at("Bo.commit"));
+    put(at("Bo.sav"), "old sav");
+    open_save_family("Bo");
+    ASSERT_TRUE(write_family_file(at("Bo.sav"), write_text, const_cast<char*>("new sav")));
+    commit_save_family();
+    EXPECT_EQ("new sav", text_of(at("Bo.sav")));
+    EXPECT_EQ("not the family's", text_of(at("outside")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(at("Bo.commit"))));
+}
+
 // A writer whose stream fails after part of the file: reading a stream
 // opened for writing sets its error.
 static void write_half_then_fail(FILE* file, void*)
