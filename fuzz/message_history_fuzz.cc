@@ -3,6 +3,7 @@
 #include "config/macro.h"
 #include "foundation/message_history.h"
 #include "fuzz_support.h"
+#include "menus/message_replay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
