@@ -35,7 +35,7 @@
 
 REVISION("$Rev: 10430 $");
 
-static constexpr int EUT_ATTACK = 2;        // the energy kind of an attack
+static constexpr int EUT_ATTACK = 2; // the energy kind of an attack
 
 static const monsters* as_monster(const actor* act)
 {

@@ -283,7 +283,7 @@ void set_sort_threshold(menu_sort_rule& rule, std::string& text)
 }
 
 static const char* const sort_key_names[] = {
-    "basename",   "qualname", "fullname", "curse", "glowing", "ego",      "art",
+    "basename", "qualname",   "fullname", "curse", "glowing", "ego",       "art",
     "equipped", "identified", "charged",  "qty",   "slot",    "freshness",
 };
 static_assert(sizeof sort_key_names / sizeof sort_key_names[0] == NUM_SORT_KEYS,

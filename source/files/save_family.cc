@@ -384,10 +384,10 @@ void commit_save_family()
     // in place by anything else is replaced through a temporary.
     const std::string record = save_family_record_path(state.name);
     std::string text = record_text();
-    const int fd =
-        open(record.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    const bool written = fd >= 0 ? write_through_descriptor(fd, record, write_text, &text)
-                                 : errno == EEXIST && write_file_atomically(record, write_text, &text);
+    const int fd = open(record.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const bool written = fd >= 0
+                             ? write_through_descriptor(fd, record, write_text, &text)
+                             : errno == EEXIST && write_file_atomically(record, write_text, &text);
     if (!written)
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", record.c_str());
     for (const auto& entry : state.staged)

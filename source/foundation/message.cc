@@ -496,7 +496,8 @@ bool messages_in_window() { return message_line > 0; }
 
 void print_message_lines(std::string& text, int channel)
 {
-    linebreak_tagged_string(text, screen_columns() - (message_sinks.settings().delay_message_clear ? 1 : 0));
+    linebreak_tagged_string(text, screen_columns()
+                                      - (message_sinks.settings().delay_message_clear ? 1 : 0));
     size_t start = 0;
     for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
         mpr_wrapped(text.substr(start, nl - start), channel, 0, 0);

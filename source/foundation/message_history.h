@@ -1,6 +1,6 @@
 // The message history: a ring of the last 1000 message lines, reread with the
-// history screen (menus/message_replay.h), printed by the dump and the crash report, collected by the
-// arena, and saved with the character in the ".msg" side file.
+// history screen (menus/message_replay.h), printed by the dump and the crash report, collected by
+// the arena, and saved with the character in the ".msg" side file.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
-// Random numbers, map geometry and the map iterators: the small routines that
-// every subsystem uses to draw numbers and walk cells, rectangles and radii.
+// Random numbers, map geometry and the rectangle iterator: the small routines
+// that every subsystem uses to draw numbers and walk cells and rectangles (the
+// walk within a radius, which asks line of sight, is world/radius_iterator.h).
 #pragma once
 
 #include <cstdint>

@@ -70,7 +70,8 @@ class tag_writer
 {
 public:
     explicit tag_writer(FILE* file) : _file(file), _pbuf(nullptr), _block(nullptr) {}
-    explicit tag_writer(std::vector<unsigned char>* buf) : _file(nullptr), _pbuf(buf), _block(nullptr)
+    explicit tag_writer(std::vector<unsigned char>* buf)
+        : _file(nullptr), _pbuf(buf), _block(nullptr)
     {
     }
     explicit tag_writer(tag_buffer* block) : _file(nullptr), _pbuf(nullptr), _block(block) {}

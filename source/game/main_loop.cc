@@ -26,7 +26,6 @@
 #include "view/view.h"
 #include "wizard/debug_checks.h"
 #include "world/env.h"
-#include "world/radius_iterator.h"
 
 REVISION("$Rev: 10444 $");
 

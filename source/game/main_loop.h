@@ -12,7 +12,6 @@
 
 struct coord_def;
 
-
 // What the step calls for the command, the world's turn, the front queued
 // action and the clock. The game's own functions by default; tests put
 // doubles here and restore_main_loop_services puts the game's back.

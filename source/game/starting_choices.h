@@ -55,4 +55,3 @@ int book_of_choice(int first_book, int choice);
 // type of a choice (-1 outside 1..6) with whether it is a rod.
 int tool_choice_of_wand(int sub_type, bool is_rod);
 int wand_of_tool_choice(int choice, bool* is_rod = nullptr);
-

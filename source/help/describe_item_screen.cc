@@ -98,8 +98,8 @@ void describe_item_screen(item_record& item, bool allow_inscribe)
 
 void examine_object()
 {
-    const int slot =
-        choose_inventory_item("Examine which item?", 0, SELECT_ANY, true, true, true, 0, -1, nullptr, 'x');
+    const int slot = choose_inventory_item("Examine which item?", 0, SELECT_ANY, true, true, true,
+                                           0, -1, nullptr, 'x');
     if (report_prompt_cancel(slot) || slot < 0)
         return;
     describe_item_screen(you.inv[slot], true);

@@ -13,7 +13,6 @@ void show_armour_list();
 void show_jewellery_list();
 void adjust_letters();
 
-
 // The colour of an equipment line through the "equip" menu colours: with a
 // pack item its menu prefix first (and, unless `no_retry`, an empty prefix
 // when that gives 0), else an empty prefix; -1 when no rule matches.

@@ -36,4 +36,3 @@ void merfolk_start_swimming()
     remove_equipment({EQ_BOOTS}, true, false);
     you.redraw_evasion = true;
 }
-

@@ -25,6 +25,5 @@ std::string resist_pips(int level);
 // -2, -3).
 std::string level_colour_tag(int level, int maximum);
 
-
 // The text, with " (expiring)" while the duration is running out.
 std::string with_expiring_mark(int duration, const std::string& text);

@@ -58,5 +58,3 @@ void dump_header(dump_params& par);
 void dump_blank_line(dump_params& par);
 void dump_dash_line(dump_params& par);
 void dump_lua_section(dump_params& par);
-
-

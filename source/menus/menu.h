@@ -2,8 +2,8 @@
 // (entries, titles, pages, hotkeys, selection, the regular-expression
 // filter), how menus draw their lines in text or hand them to the tiles
 // menu region, the colour rules of "menu_colour", the formatted-text pager,
-// the slider and toggle menus, breaking tagged text into lines, and the sort
-// keys of item menus.
+// the slider and toggle menus, and the comparisons of the item menus' sort
+// keys.
 #pragma once
 
 #include <ctime>
@@ -22,7 +22,6 @@ class InvEntry;
 using sort_key_compare = int (*)(const InvEntry& a, const InvEntry& b);
 // The comparison of a sort key (a sort_key_kind).
 sort_key_compare sort_key_comparison(int kind);
-
 
 // Entry levels.
 enum menu_entry_level

@@ -9,7 +9,6 @@
 #include "foundation/format.h"
 #include "player/mutation.h" // describe_mutation
 
-
 // The mark-up of the whole mutation list (sets the text colour to light
 // grey on the way, as drawing it expects).
 std::string mutation_screen_markup();

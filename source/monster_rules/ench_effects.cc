@@ -58,7 +58,6 @@ int monster_enchantment::killer() const
 
 int monster_enchantment::kill_agent() const { return who == KC_FRIEND ? ANONYMOUS_FRIEND : 0; }
 
-
 // The monster stands where the player's view reaches it.
 static bool in_player_view(const monsters& mon) { return sees_target_index(mon, MHITYOU); }
 

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "foundation/command_list.h"
 #include "files/ghost.h"
+#include "foundation/command_list.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/state.h"

@@ -92,8 +92,6 @@ bool monster_foe_is_monster(const monsters& mon)
     return foe && foe->atype() == ACT_MONSTER;
 }
 
-
-
 // --- States from enchantments ------------------------------------------------------
 
 bool monster_is_summoned(const monsters& mon, int* duration, int* summon_kind)

@@ -11,10 +11,10 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/player_words.h"
-#include "player/gods.h"
 
 REVISION("$Rev: 9769 $");
 

@@ -1,6 +1,6 @@
+#include "player_rules/food_prompts.h"
 #include "items/item_choice.h"
 #include "player/stock_messages.h"
-#include "player_rules/food_prompts.h"
 
 #include <algorithm>
 #include <cctype>

@@ -129,16 +129,23 @@ static form_values values_of_form(int form, int power)
     auto r = [power] { return random2(power); };
     switch (form)
     {
-    case TRAN_SPIDER: return {std::min(10 + r() + r(), 60), 's', 6, 0, 5, 0, "spider"};
-    case TRAN_BLADE_HANDS: return {std::min(10 + r(), 100), '@', 7, 0, 0, 0, "Blade Hands"};
-    case TRAN_STATUE: return {std::min(20 + r() + r(), 100), '8', 7, 2, -2, 15, "statue"};
-    case TRAN_ICE_BEAST: return {std::min(30 + r() + r(), 100), 'I', 15, 0, 0, 12, "ice beast"};
-    case TRAN_DRAGON: return {std::min(20 + r() + r(), 100), 'D', 2, 10, 0, 16, "dragon"};
-    case TRAN_LICH: return {std::min(20 + r() + r(), 100), 'L', 7, 3, 0, 0, "lich"};
+    case TRAN_SPIDER:
+        return {std::min(10 + r() + r(), 60), 's', 6, 0, 5, 0, "spider"};
+    case TRAN_BLADE_HANDS:
+        return {std::min(10 + r(), 100), '@', 7, 0, 0, 0, "Blade Hands"};
+    case TRAN_STATUE:
+        return {std::min(20 + r() + r(), 100), '8', 7, 2, -2, 15, "statue"};
+    case TRAN_ICE_BEAST:
+        return {std::min(30 + r() + r(), 100), 'I', 15, 0, 0, 12, "ice beast"};
+    case TRAN_DRAGON:
+        return {std::min(20 + r() + r(), 100), 'D', 2, 10, 0, 16, "dragon"};
+    case TRAN_LICH:
+        return {std::min(20 + r() + r(), 100), 'L', 7, 3, 0, 0, "lich"};
     case TRAN_BAT:
-        return {std::min(20 + r() + r(), 100), 'b', you.species == SP_VAMPIRE ? 8 : 7, -5, 5, 0,
-                "bat"};
-    default: return {0, '@', 7, 0, 0, 0, ""};
+        return {
+            std::min(20 + r() + r(), 100), 'b', you.species == SP_VAMPIRE ? 8 : 7, -5, 5, 0, "bat"};
+    default:
+        return {0, '@', 7, 0, 0, 0, ""};
     }
 }
 
@@ -146,21 +153,26 @@ static std::string form_message(int form)
 {
     switch (form)
     {
-    case TRAN_SPIDER: return "You turn into a venomous arachnid creature.";
-    case TRAN_BLADE_HANDS: return "Your hands turn into razor-sharp scythe blades.";
+    case TRAN_SPIDER:
+        return "You turn into a venomous arachnid creature.";
+    case TRAN_BLADE_HANDS:
+        return "Your hands turn into razor-sharp scythe blades.";
     case TRAN_STATUE:
         if (species_in_genus(GENPC_DWARVEN, you.species) && one_chance_in(10))
             return "You inwardly fear your resemblance to a lawn ornament.";
         return "You turn into a living statue of rough stone.";
-    case TRAN_ICE_BEAST: return "You turn into a creature of crystalline ice.";
+    case TRAN_ICE_BEAST:
+        return "You turn into a creature of crystalline ice.";
     case TRAN_DRAGON:
         if (you.species == SP_MERFOLK && you.swimming())
             return "You fly out of the water as you turn into a fearsome dragon!";
         return "You turn into a fearsome dragon!";
-    case TRAN_LICH: return "Your body is suffused with negative energy!";
+    case TRAN_LICH:
+        return "Your body is suffused with negative energy!";
     case TRAN_BAT:
         return you.species == SP_VAMPIRE ? "You turn into a vampire bat." : "You turn into a bat.";
-    default: return "";
+    default:
+        return "";
     }
 }
 

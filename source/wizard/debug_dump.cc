@@ -525,10 +525,9 @@ void dump_run_state(run_state& state)
             state.mouse_enabled, state.waiting_for_command, state.terminal_resized);
     fprintf(stderr, "io_inited: %d, need_save: %d, saving_game: %d, updating_scores: %d:\n",
             state.io_inited, state.need_save, state.saving_game, state.updating_scores);
-    fprintf(stderr,
-            "seen_hups: %d, map_stat_gen: %d, arena: %d, arena_suspended: %d, unicode_ok: %d\n",
-            state.seen_hups, state.map_stat_gen, state.arena, state.arena_suspended,
-            state.unicode_ok);
+    fprintf(
+        stderr, "seen_hups: %d, map_stat_gen: %d, arena: %d, arena_suspended: %d, unicode_ok: %d\n",
+        state.seen_hups, state.map_stat_gen, state.arena, state.arena_suspended, state.unicode_ok);
     fprintf(stderr, "\n");
 
     arena_flags_lift lift(state);

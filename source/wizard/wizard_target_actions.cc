@@ -794,4 +794,7 @@ static bool _carry_out_target_command(int command, const coord_def& target)
     return ends;
 }
 
-void install_target_wizard_commands() { target_wizard_commands.carry_out = _carry_out_target_command; }
+void install_target_wizard_commands()
+{
+    target_wizard_commands.carry_out = _carry_out_target_command;
+}

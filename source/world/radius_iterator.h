@@ -39,4 +39,3 @@ private:
     const env_show_grid* los_grid;
     bool is_done;
 };
-

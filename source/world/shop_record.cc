@@ -54,15 +54,15 @@ std::string shop_title(const coord_def& pos)
         mpr("Help! Non-existent shop.");
         return "Buggy Shop";
     }
-    const uint32_t seed = shop->keeper_name[0] + 256u * shop->keeper_name[1]
-                          + 65536u * shop->keeper_name[2];
+    const uint32_t seed =
+        shop->keeper_name[0] + 256u * shop->keeper_name[1] + 65536u * shop->keeper_name[2];
     std::string name = possessive_form(make_random_name(seed, false)) + " ";
     if (shop->type == SHOP_WEAPON_ANTIQUE || shop->type == SHOP_ARMOUR_ANTIQUE)
         name += "Antique ";
 
     static const char* const words[NUM_SHOPS] = {
-        "Weapon",    "Armour",       "Weapon",     "Armour", "Assorted Antiques", "Jewellery",
-        "Magical Wand", "Book",      "Food",       "Distillery", "Magic Scroll",  "General Store"};
+        "Weapon",       "Armour", "Weapon", "Armour",     "Assorted Antiques", "Jewellery",
+        "Magical Wand", "Book",   "Food",   "Distillery", "Magic Scroll",      "General Store"};
     const bool known_kind = shop->type >= 0 && shop->type < NUM_SHOPS;
     name += known_kind ? words[shop->type] : "Bug";
 
@@ -86,9 +86,9 @@ std::string shop_name(const coord_def& pos, bool add_stop)
 
 int shop_type_from_name(const std::string& name)
 {
-    static const char* const words[] = {"weapon", "armour",     "antique weapon", "antique armour",
-                                        "antiques", "jewellery", "wand",          "book",
-                                        "food",     "distillery", "scroll",       "general"};
+    static const char* const words[] = {
+        "weapon", "armour", "antique weapon", "antique armour", "antiques", "jewellery",
+        "wand",   "book",   "food",           "distillery",     "scroll",   "general"};
     static_assert(sizeof(words) / sizeof(words[0]) == NUM_SHOPS, "one word per shop kind");
     for (int i = 0; i < NUM_SHOPS; ++i)
         if (name == words[i])

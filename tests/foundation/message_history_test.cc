@@ -15,10 +15,10 @@
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
-#include "menus/message_replay.h"
 #include "foundation/state.h"
 #include "foundation/tags.h"
 #include "frontend/libgui.h"
+#include "menus/message_replay.h"
 #include "message_fixture.h"
 #include "temp_files.h"
 

@@ -118,7 +118,8 @@ TEST_F(RunStateTest, StoppingAsksTheKeyReplayTable)
 
     const key_replay_table saved = key_replay;
     key_replay.cancel_replay = [] { key_replay_asked += "cancel "; };
-    key_replay.playing_macro = [] {
+    key_replay.playing_macro = []
+    {
         key_replay_asked += "playing? ";
         return true;
     };

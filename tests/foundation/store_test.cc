@@ -264,15 +264,18 @@ TEST(StoreItemCodec, ItemValuesGoThroughTheFilledTable)
     const store_item_codec_table saved = store_item_codec;
     static store_item_codec_table filled;
     filled = saved;
-    store_item_codec.create = [] {
+    store_item_codec.create = []
+    {
         codec_asked += "create ";
         return filled.create();
     };
-    store_item_codec.assign = [](item_record& to, const item_record& from) {
+    store_item_codec.assign = [](item_record& to, const item_record& from)
+    {
         codec_asked += "assign ";
         filled.assign(to, from);
     };
-    store_item_codec.destroy = [](item_record* item) {
+    store_item_codec.destroy = [](item_record* item)
+    {
         codec_asked += "destroy ";
         filled.destroy(item);
     };

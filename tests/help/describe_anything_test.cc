@@ -414,7 +414,8 @@ TEST_F(DescribeKeyDeathTest, AnEmptyItemNameLookupStopsTheProgram)
             item_name_lookup = item_name_lookup_table();
             describe("dagger", "item");
         },
-        testing::KilledBySignal(SIGABRT), testing::HasSubstr("The item name lookup has no answer."));
+        testing::KilledBySignal(SIGABRT),
+        testing::HasSubstr("The item name lookup has no answer."));
 }
 
 TEST_F(DescribeKeyTest, ItemsAndSpellsGetTheirStatistics)

@@ -185,7 +185,8 @@ TEST_F(ItemChoiceTest, TheDropMenuGetsThePreselectionAndItsAnswerIsReturned)
     EXPECT_NE(item_choice.choose_items_to_drop, nullptr);
 
     item_choice.choose_items_to_drop = recording_drop_menu;
-    const std::vector<item_selection> chosen = choose_items_to_drop({item_selection{4, -1, nullptr}});
+    const std::vector<item_selection> chosen =
+        choose_items_to_drop({item_selection{4, -1, nullptr}});
     ASSERT_EQ(last_drop_preselection.size(), 1u);
     EXPECT_EQ(last_drop_preselection[0].slot, 4);
     ASSERT_EQ(chosen.size(), 1u);

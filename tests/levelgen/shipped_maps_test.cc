@@ -29,7 +29,6 @@
 #include "levelgen/map_files.h"
 #include "levelgen/map_list.h"
 #include "levelgen/map_on_level.h"
-#include "levelgen/map_on_level.h"
 #include "levelgen/map_place.h"
 #include "levelgen/mapdef.h"
 #include "map_list_fixture.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/command_list.h"
 #include "config/macro.h"
 #include "effect_fixture.h"
+#include "foundation/command_list.h"
 #include "foundation/state.h"
 #include "items/identify.h"
 #include "items/itemprop.h"

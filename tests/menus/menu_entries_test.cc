@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
-#include "../view/view_fixture.h"
 #include "../support/travel_probe.h"
+#include "../view/view_fixture.h"
 #include "combat/melee.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
