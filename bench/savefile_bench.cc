@@ -17,10 +17,10 @@
 // - "write_ms", "read_ms" and "raw_one_file_ms": the save's writing and
 //   reading apart, and the one-file yardstick. On ext4 renaming a file that
 //   holds unwritten data over an existing file starts the writeback of that
-//   data at the rename, and on a busy disk each such rename waits about as
-//   long whatever the file's size: the save renames three files that hold
-//   data (the level, the player and the message files) where the yardstick
-//   renames one, so write_ms follows the disk's load, not the save code.
+//   data at the rename, and on a disk mounted with "discard" the old file's
+//   freed blocks are discarded, waiting for the device, when its last
+//   reference goes: the yardstick's rename waits for both, while the save
+//   leaves the old files to a worker (foundation/file_release.h).
 // The files lie under /tmp, or under the directory YOREL_BENCH_TMP names (a
 // tmpfs there leaves only the save code and the page cache to time).
 #include <benchmark/benchmark.h>

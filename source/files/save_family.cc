@@ -16,6 +16,7 @@
 #include "config/options.h"
 #include "files/level_files.h"
 #include "foundation/debug.h"
+#include "foundation/file_release.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10455 $");
@@ -390,8 +391,13 @@ void commit_save_family()
                              : errno == EEXIST && write_file_atomically(record, write_text, &text);
     if (!written)
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", record.c_str());
+    // The files replaced or removed, and at last the record, are let go of
+    // by a worker: on a disk that discards freed blocks that is most of the
+    // commit's time (see foundation/file_release.h).
+    replaced_files replaced;
     for (const auto& entry : state.staged)
     {
+        replaced.hold(entry.first);
         if (!apply_entry(entry.first, entry.second))
             end_program(EXIT_SAVE_ERROR, true, "Unable to rename \"%s\"",
                         staged_family_path(entry.first).c_str());
@@ -401,6 +407,7 @@ void commit_save_family()
     state.staged_bytes.clear();
     // A record left in place would take the next generation's staged files,
     // whole or not, for its own at the next start.
+    replaced.hold(record);
     if (unlink(record.c_str()) != 0 && errno != ENOENT)
         end_program(EXIT_SAVE_ERROR, true, "Unable to remove \"%s\"", record.c_str());
 }

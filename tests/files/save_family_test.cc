@@ -15,6 +15,7 @@
 
 #include "config/files.h"
 #include "config/options.h"
+#include "foundation/file_release.h"
 #include "temp_files.h"
 
 namespace fs = std::filesystem;
@@ -83,6 +84,14 @@ TEST_F(SaveFamily, StagedWritesReachTheirPlacesOnlyAtTheCommit)
     std::vector<std::string> files = list_directory_files(dir.path);
     std::sort(files.begin(), files.end());
     EXPECT_EQ((std::vector<std::string>{"Bo.01a", "Bo.sav"}), files);
+    // The replaced and removed files, and the record, are all let go of.
+    wait_for_replaced_files();
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd"))
+    {
+        std::error_code ignored;
+        EXPECT_EQ(std::string::npos,
+                  fs::read_symlink(entry.path(), ignored).string().find(dir.path));
+    }
 
     // Closed, a write goes straight to its place.
     close_save_family();
