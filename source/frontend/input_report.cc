@@ -13,12 +13,32 @@ REVISION("$Rev: 10095 $");
 
 namespace
 {
+enum input_state
+{
+    INPUT_BUSY,
+    INPUT_WAITING,
+    INPUT_POLLING
+};
+
+const char* state_word(input_state state)
+{
+    switch (state)
+    {
+    case INPUT_WAITING:
+        return "waiting";
+    case INPUT_POLLING:
+        return "polling";
+    default:
+        return "busy";
+    }
+}
+
 struct input_report
 {
     std::string path;
     unsigned long presses = 0;
     unsigned long releases = 0;
-    bool waiting = false;
+    input_state state = INPUT_BUSY;
     bool written = false;
 };
 
@@ -48,8 +68,8 @@ void write_report()
     if (fd < 0)
         return;
     char text[64];
-    const int n = snprintf(text, sizeof(text), "%lu %lu %s\n", r.presses, r.releases,
-                           r.waiting ? "waiting" : "busy");
+    const int n =
+        snprintf(text, sizeof(text), "%lu %lu %s\n", r.presses, r.releases, state_word(r.state));
     const bool whole = write(fd, text, n) == n;
     close(fd);
     if (whole && rename(scratch.c_str(), r.path.c_str()) == 0)
@@ -73,7 +93,7 @@ void report_input_read()
     if (r.path.empty())
         return;
     ++r.presses;
-    r.waiting = false;
+    r.state = INPUT_BUSY;
     write_report();
 }
 
@@ -83,15 +103,26 @@ void report_key_released()
     if (r.path.empty())
         return;
     ++r.releases;
-    r.waiting = false;
+    r.state = INPUT_BUSY;
     write_report();
 }
 
 void report_input_waiting()
 {
     input_report& r = report();
-    if (r.path.empty() || (r.waiting && r.written))
+    if (r.path.empty() || (r.state == INPUT_WAITING && r.written))
         return;
-    r.waiting = true;
+    r.state = INPUT_WAITING;
+    write_report();
+}
+
+void report_input_polled()
+{
+    // Written once when the busy game first looks: a long command looks
+    // for a key at every step.
+    input_report& r = report();
+    if (r.path.empty() || r.state != INPUT_BUSY)
+        return;
+    r.state = INPUT_POLLING;
     write_report();
 }

@@ -3,8 +3,11 @@
 // naming a file, the game keeps there the number of presses it has read (a
 // key other than a modifier alone, or a mouse button), the number of those
 // keys' releases, and whether it now waits for the next press with nothing
-// left to handle ("12 11 waiting") or is still busy ("12 11 busy"). The
-// report is first written, "0 0 busy", once the window is open and final.
+// left to handle ("12 11 waiting"), is still busy ("12 11 busy"), or, busy
+// with what the keys started, has since looked for a waiting press and
+// found none ("12 11 polling": a press sent now is the next one it finds,
+// never one taken with the keys before it). The report is first written,
+// "0 0 busy", once the window is open and final.
 // A driver that has sent twelve keys waits for "12 12 waiting" instead of
 // guessing how long the game takes to answer them; it waits for the
 // releases too, so that no key's release is still queued when the next key
@@ -23,3 +26,5 @@ void report_input_read();
 void report_key_released();
 // The game waits for input and has no event left to handle.
 void report_input_waiting();
+// The game, busy, has looked for a waiting press and found none.
+void report_input_polled();

@@ -294,6 +294,8 @@ bool VezazFramework::key_waiting()
     SDL_Event event;
     const int count = SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_KEYDOWNMASK);
     ASSERT(count != -1);
+    if (count == 0)
+        report_input_polled();
     return count == 1;
 }
 

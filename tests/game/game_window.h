@@ -248,8 +248,8 @@ struct GameWindowFixture : ::testing::Test
 
     // Whether the game's report says it has read every press and key
     // release sent; with `waiting`, and waits for another.
-    // (`key_taken` asks only whether the last press is read: a game busy
-    // with the command it started leaves the release queued.)
+    // (`key_polled` asks only for the presses: a game busy with the command
+    // it started leaves the last release queued.)
     bool input_read(bool waiting = true) const
     {
         const std::string text = file_text(report_path());
@@ -261,11 +261,17 @@ struct GameWindowFixture : ::testing::Test
                && (!waiting || std::string(state) == "waiting");
     }
 
-    bool key_taken() const
+    // Whether the game has read every press sent and, busy with what they
+    // started, has since looked for another press and found none. A key
+    // sent before that may still be read with the last one, as the keys
+    // typed behind it, and never reach the command's own look for a key.
+    bool key_polled() const
     {
         unsigned long presses = 0, releases = 0;
-        return sscanf(file_text(report_path()).c_str(), "%lu %lu", &presses, &releases) == 2
-               && presses >= sent;
+        char state[16] = "";
+        return sscanf(file_text(report_path()).c_str(), "%lu %lu %15s", &presses, &releases, state)
+                   == 3
+               && presses >= sent && std::string(state) == "polling";
     }
 
     // Whether the game has ended, its status left to be collected.

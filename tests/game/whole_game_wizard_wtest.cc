@@ -169,7 +169,12 @@ TEST_F(WholeGameWizardTest, WizardEditsAnArtefactAndWritesItemStatistics)
     wizard_key("Tab");
     key("b");          // randart properties
     press("a"); // the run starts: the game reads the key and is busy with it
-    EXPECT_TRUE(game_window::wait_for([&] { return key_taken(); }, 60000));
+    // The key that stops the run waits until the game has looked for keys
+    // behind the "a": sent sooner, it may be read with the "a" as typed
+    // ahead, and the run goes through every seed before the game takes it
+    // as a command.
+    EXPECT_TRUE(game_window::wait_for([&] { return key_polled(); }, 60000))
+        << file_text(report_path());
     key("x");          // stops the run of every seed
     EXPECT_TRUE(game_window::wait_for(
         [&]
