@@ -25,7 +25,8 @@ struct command_key
     const char* command; // what the command list calls it, for the report
     answer_kind kind = SHOWN;
     // The words of a MESSAGE answer, the Escapes after the key included
-    // ("" for any message at all).
+    // ("" for any message at all; "|" between answers that are all the
+    // key's own, where the level decides which comes).
     const char* words = nullptr;
     // A key pressed first, for a command whose answer is the one the
     // Escapes of the key before leave on the screen ("Unknown command.").
@@ -99,7 +100,8 @@ const command_key command_keys[] = {
     {"ctrl+c", "clear the map", MESSAGE, "Clearing level map."},
     {"ctrl+e", "forget a stash", MESSAGE, "Ok, I'll ignore what I see on this square."},
     {"ctrl+f", "search the stashes"},
-    {"ctrl+t", "toggle friendly pickup", MESSAGE, "Your intelligent allies may only pick up items dropped by allies."},
+    {"ctrl+t", "toggle friendly pickup", MESSAGE,
+     "Your intelligent allies may only pick up items dropped by allies."},
     {"ctrl+w", "fix a waypoint"},
     {"G", "interlevel travel", MESSAGE, "(D) Dungeon"},
     {"ctrl+g", "interlevel travel", MESSAGE, "(D) Dungeon"},
@@ -112,9 +114,28 @@ const command_key command_keys[] = {
     {"s", "search"},
     {"period", "wait"},
     {"5", "rest"}, // told with the next key's answer, which repeats it
-    {"grave", "the previous command again (the rest)", MESSAGE, "Done searching."},
+    // The level is not chosen: a monster that comes into view (or out of
+    // water or hiding) stops the rest, and one in view refuses it.
+    {"grave", "the previous command again (the rest)", MESSAGE,
+     "Done searching.|comes into view.|emerges from the water.|leaps out|in view!|monsters "
+     "around!"},
     {"o", "explore", MESSAGE, ""},
 };
+
+// Whether the answer holds one of the words between the "|"s ("" is held
+// by any answer).
+bool holds_one_of(const std::string& answer, const std::string& words)
+{
+    for (size_t from = 0;;)
+    {
+        const size_t bar = words.find('|', from);
+        if (answer.find(words.substr(from, bar - from)) != std::string::npos)
+            return true;
+        if (bar == std::string::npos)
+            return false;
+        from = bar + 1;
+    }
+}
 } // namespace
 
 struct CommandKeyGameTest : WholeGameTest
@@ -208,7 +229,7 @@ TEST_F(CommandKeyGameTest, EveryCommandKeyAnswersOnTheFirstLevel)
         if (k.kind == MESSAGE && !dump_key)
         {
             const std::string answer = answer_since_last_dump();
-            if (answer.find(k.words) == std::string::npos || answer.empty())
+            if (!holds_one_of(answer, k.words) || answer.empty())
                 wrong.push_back(what + ": answered \"" + answer + "\", not \"" + k.words
                                 + "\"");
         }
