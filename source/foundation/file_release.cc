@@ -23,6 +23,9 @@ struct release_worker
     std::condition_variable work;
     std::condition_variable idle;
     std::vector<int> waiting;
+    // The files being closed. Kept here, not on the worker's stack, so that
+    // a child made by fork, which has no worker, still reaches the buffer.
+    std::vector<int> closing_now;
     bool closing = false;
     // The process the worker thread runs in. A child made by fork has no
     // such thread, and the lock may have been held at the fork: it closes
@@ -46,20 +49,20 @@ void close_all(const std::vector<int>& descriptors)
 void run_worker()
 {
     release_worker& state = worker();
-    std::vector<int> batch;
     for (;;)
     {
         {
             std::unique_lock<std::mutex> guard(state.lock);
+            state.closing_now.clear();
             state.closing = false;
             if (state.waiting.empty())
                 state.idle.notify_all();
             state.work.wait(guard, [&] { return !state.waiting.empty(); });
-            batch.swap(state.waiting);
+            state.closing_now.swap(state.waiting);
             state.closing = true;
         }
-        close_all(batch);
-        batch.clear();
+        // Only this thread touches closing_now while closing is set.
+        close_all(state.closing_now);
     }
 }
 
