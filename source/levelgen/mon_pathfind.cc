@@ -76,13 +76,20 @@ bool monster_pathfind::search_between(const coord_def& source, const coord_def& 
 
 bool monster_pathfind::run_search(bool msg)
 {
-    min_length = max_length = grid_distance(pos, target);
-    for (int x = 0; x < GXM; ++x)
-        for (int y = 0; y < GYM; ++y)
-            dist[x][y] = UNREACHED;
-    dist[pos.x][pos.y] = 0;
+    // A cell off the map (a position not set, a player who is not on the
+    // level, as in the arena) has no path to or from it, and its distance
+    // would lie outside the grid.
+    const bool on_map = map_bounds(pos) && map_bounds(target);
+    if (on_map)
+    {
+        min_length = max_length = grid_distance(pos, target);
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+                dist[x][y] = UNREACHED;
+        dist[pos.x][pos.y] = 0;
+    }
 
-    while (true)
+    while (on_map)
     {
         if (expand_current())
             return true;

@@ -100,6 +100,24 @@ TEST_F(PlacementTest, MonsterSearchesReportTheirFailures)
     EXPECT_EQ(open->next_pos(path[0]), path[1]);
 }
 
+// A search from or to a cell off the map finds no path, and says so, without
+// touching the grids outside the map.
+TEST_F(PlacementTest, ASearchFromOrToACellOffTheMapFindsNoPath)
+{
+    monsters& goblin = put_monster(MONS_GOBLIN, coord_def(10, 10));
+    const coord_def off_map[] = {{5, -1}, {-1, 5}, {GXM, 5}, {5, GYM}, {-1, -1}};
+    for (const coord_def& c : off_map)
+    {
+        SCOPED_TRACE(testing::Message() << "(" << c.x << "," << c.y << ")");
+        stored_texts();
+        EXPECT_FALSE(new_search()->search_to(&goblin, c.x, c.y, true, true));
+        EXPECT_EQ(stored_texts(), "Couldn't find a path from (10,10) to (" + std::to_string(c.x)
+                                      + "," + std::to_string(c.y) + ").\n");
+        EXPECT_FALSE(new_search()->search_between(c, coord_def(10, 10), true));
+        EXPECT_FALSE(new_search()->search_between(coord_def(10, 10), c, true));
+    }
+}
+
 TEST_F(PlacementTest, ShallowWaterCostsLandWalkersMore)
 {
     // One pool cell on the straight line: the goblin goes round it, its
