@@ -256,13 +256,17 @@ bool VezazFramework::initialise()
     if (!m_surface)
     {
         fprintf(stderr, "Failed to set video mode: %s\n", SDL_GetError());
+        finish_rendering_fonts();
         return false;
     }
     keep_gl_driver_loaded();
 
     // The sheets' smaller levels are built once the first picture shows.
     if (!m_images.load_fixed_sheets(true))
+    {
+        finish_rendering_fonts();
         return false;
+    }
 
     set_font_size_defaults();
 
@@ -385,6 +389,14 @@ void VezazFramework::start_rendering_fonts()
     {
         // No thread to be had: each font is rendered when it is asked for.
     }
+}
+
+void VezazFramework::finish_rendering_fonts()
+{
+    // The program ends after a failed start: the worker reads the data
+    // directories and the options, which the end of the program tears down.
+    if (m_font_rendering.valid())
+        m_font_rendering.wait();
 }
 
 font_rendering* VezazFramework::rendered_ahead(const std::string& file, int size, bool outline)

@@ -92,6 +92,8 @@ public:
     // Renders the fonts the options ask for on a worker thread; acquire_font
     // takes them from there, in its own order and with their messages then.
     void start_rendering_fonts();
+    // Waits for that worker, on a start that fails before taking the fonts.
+    void finish_rendering_fonts();
     // The rendering of that font ahead, joining the worker first; null when
     // it was not rendered ahead (or has been taken).
     font_rendering* rendered_ahead(const std::string& file, int size, bool outline);
