@@ -10,6 +10,18 @@
 
 #include "foundation/version.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define YOREL_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(YOREL_LEAK_CHECKED)
+#include <sanitizer/lsan_interface.h>
+#define YOREL_IGNORE_FOR_LEAK_CHECK(object) __lsan_ignore_object(object)
+#else
+#define YOREL_IGNORE_FOR_LEAK_CHECK(object) ((void)(object))
+#endif
+
 REVISION("$Rev: 10471 $");
 
 static std::string kind_of_file(mode_t mode)
@@ -214,6 +226,11 @@ FILE* open_file_safely(const std::string& path, uintmax_t max_bytes, safe_read_r
     if (fd < 0)
         return nullptr;
     bounded_stream* cookie = new bounded_stream{fd, max_bytes, 0};
+    // The C library keeps a stream's cookie where the sanitizer's leak check
+    // cannot see it, so a stream still open when the program ends (a
+    // damaged file ends the game while it is read) would count as a leak.
+    // Closing the stream frees the cookie as ever.
+    YOREL_IGNORE_FOR_LEAK_CHECK(cookie);
     cookie_io_functions_t io = {};
     io.read = bounded_read;
     io.seek = bounded_seek;
