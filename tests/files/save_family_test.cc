@@ -86,12 +86,7 @@ TEST_F(SaveFamily, StagedWritesReachTheirPlacesOnlyAtTheCommit)
     EXPECT_EQ((std::vector<std::string>{"Bo.01a", "Bo.sav"}), files);
     // The replaced and removed files, and the record, are all let go of.
     wait_for_replaced_files();
-    for (const auto& entry : fs::directory_iterator("/proc/self/fd"))
-    {
-        std::error_code ignored;
-        EXPECT_EQ(std::string::npos,
-                  fs::read_symlink(entry.path(), ignored).string().find(dir.path));
-    }
+    EXPECT_EQ(0u, descriptors_naming(dir.path));
 
     // Closed, a write goes straight to its place.
     close_save_family();

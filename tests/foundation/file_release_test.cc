@@ -19,27 +19,6 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
-// What every open descriptor of this process names.
-std::vector<std::string> open_descriptors()
-{
-    std::vector<std::string> names;
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator("/proc/self/fd", ignored))
-        names.push_back(fs::read_symlink(entry.path(), ignored).string());
-    return names;
-}
-
-size_t descriptors_naming(const std::string& text)
-{
-    size_t count = 0;
-    for (const std::string& name : open_descriptors())
-        count += name.find(text) != std::string::npos;
-    return count;
-}
-} // namespace
-
 TEST(FileRelease, AReplacedFileIsHeldAcrossItsRenameAndLetGoOfByTheWorker)
 {
     temp_directory dir{"yorel-release"};

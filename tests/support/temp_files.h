@@ -83,3 +83,15 @@ inline std::string file_text(const std::string& path)
     ss << in.rdbuf();
     return ss.str();
 }
+
+// How many open descriptors of this process name a path holding `text`
+// (a file under a test's directory, say, or "(deleted)").
+inline size_t descriptors_naming(const std::string& text)
+{
+    size_t count = 0;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ignored))
+        count += std::filesystem::read_symlink(entry.path(), ignored).string().find(text)
+                 != std::string::npos;
+    return count;
+}
