@@ -1,23 +1,70 @@
-// The ordinary build's main for a fuzz target: feeds every file named on the
-// command line, or found in a directory named there, to the target once.
-// A crash or a failed assertion ends the run as it would under libFuzzer;
-// reaching the end means the whole corpus was read safely.
+// The ordinary build's one program for every fuzz target: it runs the target
+// its name chooses over the files named on the command line, or found in a
+// directory named there, each once. The target is the program's own name
+// without "_fuzz" (the build links <target>_fuzz to it), or else its first
+// argument. A crash or a failed assertion ends the run as it would under
+// libFuzzer; reaching the end means the whole corpus was read safely.
+//
+// Every target is compiled into this one program with its entry points
+// renamed (corpus_targets.h), so the game is linked once for all of them.
+#include "corpus_targets.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
+namespace
+{
+const fuzz::corpus_target* find_target(const std::string& name)
+{
+    for (size_t i = 0; i < fuzz::corpus_target_count; ++i)
+        if (name == fuzz::corpus_targets[i].name)
+            return &fuzz::corpus_targets[i];
+    return nullptr;
+}
+
+// The target named by the program's own name, "<target>_fuzz".
+const fuzz::corpus_target* target_by_program_name(const char* argv0)
+{
+    std::string name = std::filesystem::path(argv0).filename().string();
+    const std::string suffix = "_fuzz";
+    if (name.size() <= suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return nullptr;
+    name.resize(name.size() - suffix.size());
+    return find_target(name);
+}
+
+int usage(const char* argv0)
+{
+    fprintf(stderr, "usage: %s <target> <corpus file or directory>...\ntargets:", argv0);
+    for (size_t i = 0; i < fuzz::corpus_target_count; ++i)
+        fprintf(stderr, " %s", fuzz::corpus_targets[i].name);
+    fprintf(stderr, "\n");
+    return 2;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (LLVMFuzzerInitialize)
-        LLVMFuzzerInitialize(&argc, &argv);
+    const fuzz::corpus_target* target = target_by_program_name(argv[0]);
+    if (!target)
+    {
+        if (argc < 2 || !(target = find_target(argv[1])))
+            return usage(argv[0]);
+        // The target's own name stands where the program's would.
+        argv[1] = argv[0];
+        --argc;
+        ++argv;
+    }
+    if (target->initialize)
+        target->initialize(&argc, &argv);
 
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i)
@@ -46,7 +93,7 @@ int main(int argc, char** argv)
                                       std::istreambuf_iterator<char>());
         fprintf(stdout, "%s (%zu bytes)\n", name.c_str(), bytes.size());
         fflush(stdout);
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        target->test_one_input(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
     fprintf(stdout, "%zu inputs read\n", files.size());
     return 0;
