@@ -34,8 +34,8 @@ const fuzz::corpus_target* target_by_program_name(const char* argv0)
 {
     std::string name = std::filesystem::path(argv0).filename().string();
     const std::string suffix = "_fuzz";
-    if (name.size() <= suffix.size() ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    if (name.size() <= suffix.size()
+        || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
         return nullptr;
     name.resize(name.size() - suffix.size());
     return find_target(name);
