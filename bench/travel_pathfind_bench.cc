@@ -6,8 +6,8 @@
 // where Debian's libtcod is present its Dijkstra map is computed over the
 // same maps, seeds and costs (one step, two through shallow water and
 // doors, diagonals alike) in the same run; the comparison benchmark reports
-// how many times slower libtcod is. The maze has one cost throughout, so
-// libtcod reads it from its own map rather than through a cost function.
+// how many times slower libtcod is. The mazes have one cost throughout, so
+// libtcod reads them from its own map rather than through a cost function.
 #include <chrono>
 #include <random>
 #include <vector>
@@ -32,11 +32,15 @@ enum fixture_kind
     WET_CAVE,
     ROOMS_AND_DOORS,
     PERFECT_MAZE,
+    DEPTH_FIRST_MAZE,
+    BRAIDED_MAZE,
+    DIVISION_MAZE,
     NUM_FIXTURES
 };
 
 const char* const fixture_names[NUM_FIXTURES] = {"cave with pools", "rooms behind doors",
-                                                 "perfect maze"};
+                                                 "perfect maze",    "depth-first maze",
+                                                 "braided maze",    "division maze"};
 
 typedef std::vector<std::vector<dungeon_feature_type>> feature_map; // [x][y]
 
@@ -105,9 +109,9 @@ feature_map rooms_and_doors()
 // A perfect maze: the cells at odd coordinates joined by a depth-first
 // walk that knocks through the wall between a cell and a random unvisited
 // neighbour, so exactly one corridor path links any two cells.
-feature_map perfect_maze()
+feature_map perfect_maze(unsigned seed)
 {
-    std::mt19937 rng(213);
+    std::mt19937 rng(seed);
     feature_map m = solid_map();
     const int cols = (GXM - 1) / 2, rows = (GYM - 1) / 2;
     std::vector<coord_def> stack{coord_def(0, 0)};
@@ -140,6 +144,105 @@ feature_map perfect_maze()
     return m;
 }
 
+// A depth-first maze whose dead ends are each opened into a random
+// neighbouring cell they are walled from: loops everywhere, no dead end.
+feature_map braided_maze()
+{
+    feature_map m = perfect_maze(3061);
+    std::mt19937 rng(3062);
+    const int cols = (GXM - 1) / 2, rows = (GYM - 1) / 2;
+    static const coord_def dirs[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    for (int cx = 0; cx < cols; ++cx)
+        for (int cy = 0; cy < rows; ++cy)
+        {
+            const coord_def cell(2 * cx + 1, 2 * cy + 1);
+            coord_def walled[4];
+            int exits = 0, n = 0;
+            for (const coord_def& d : dirs)
+            {
+                const coord_def wall = cell + d, next = cell + d + d;
+                if (next.x < 1 || next.x > 2 * cols - 1 || next.y < 1 || next.y > 2 * rows - 1)
+                    continue;
+                if (m[wall.x][wall.y] == DNGN_FLOOR)
+                    ++exits;
+                else
+                    walled[n++] = wall;
+            }
+            if (exits == 1 && n > 0)
+            {
+                const coord_def wall = walled[rng() % n];
+                m[wall.x][wall.y] = DNGN_FLOOR;
+            }
+        }
+    return m;
+}
+
+// Recursive division: the whole inner area open, split by a wall on an
+// even line with one gap on an odd one, each half split again until the
+// chambers are one corridor wide. Long straight walls, few dead ends.
+void divide(feature_map& m, std::mt19937& rng, int x0, int y0, int x1, int y1)
+{
+    // The chamber spans the odd cells x0..x1, y0..y1 (both ends odd).
+    const int w = x1 - x0, h = y1 - y0;
+    if (w < 2 || h < 2)
+        return;
+    const bool across = h > w || (h == w && rng() % 2);
+    if (across)
+    {
+        const int wy = y0 + 1 + 2 * static_cast<int>(rng() % (h / 2));
+        const int gap = x0 + 2 * static_cast<int>(rng() % (w / 2 + 1));
+        for (int x = x0; x <= x1; ++x)
+            if (x != gap)
+                m[x][wy] = DNGN_ROCK_WALL;
+        divide(m, rng, x0, y0, x1, wy - 1);
+        divide(m, rng, x0, wy + 1, x1, y1);
+    }
+    else
+    {
+        const int wx = x0 + 1 + 2 * static_cast<int>(rng() % (w / 2));
+        const int gap = y0 + 2 * static_cast<int>(rng() % (h / 2 + 1));
+        for (int y = y0; y <= y1; ++y)
+            if (y != gap)
+                m[wx][y] = DNGN_ROCK_WALL;
+        divide(m, rng, x0, y0, wx - 1, y1);
+        divide(m, rng, wx + 1, y0, x1, y1);
+    }
+}
+
+feature_map division_maze()
+{
+    std::mt19937 rng(4177);
+    feature_map m = solid_map();
+    const int x1 = 2 * ((GXM - 1) / 2) - 1, y1 = 2 * ((GYM - 1) / 2) - 1;
+    for (int x = 1; x <= x1; ++x)
+        for (int y = 1; y <= y1; ++y)
+            m[x][y] = DNGN_FLOOR;
+    divide(m, rng, 1, 1, x1, y1);
+    return m;
+}
+
+feature_map make_fixture(int kind)
+{
+    switch (kind)
+    {
+    case WET_CAVE:
+        return wet_cave();
+    case ROOMS_AND_DOORS:
+        return rooms_and_doors();
+    case PERFECT_MAZE:
+        return perfect_maze(213);
+    case DEPTH_FIRST_MAZE:
+        return perfect_maze(2906);
+    case BRAIDED_MAZE:
+        return braided_maze();
+    default:
+        return division_maze();
+    }
+}
+
+// Mazes cost one step everywhere.
+bool one_cost(int kind) { return kind >= PERFECT_MAZE; }
+
 bool passable(dungeon_feature_type f) { return f != DNGN_ROCK_WALL; }
 
 bool slow(dungeon_feature_type f) { return f == DNGN_SHALLOW_WATER || f == DNGN_CLOSED_DOOR; }
@@ -156,9 +259,7 @@ flood_fixture& fixture(int kind)
     flood_fixture& f = fixtures[kind];
     if (!f.features.empty())
         return f;
-    f.features = kind == WET_CAVE          ? wet_cave()
-                 : kind == ROOMS_AND_DOORS ? rooms_and_doors()
-                                           : perfect_maze();
+    f.features = make_fixture(kind);
     // Every 97th floor square, in column order, is a seed.
     int n = 0;
     for (int x = 0; x < GXM; ++x)
@@ -255,7 +356,7 @@ static void BM_travel_flood_against_libtcod(benchmark::State& state)
     load_level(f);
     TCOD_Map* tcod_map = nullptr;
     TCOD_dijkstra_t dijkstra;
-    if (state.range(0) == PERFECT_MAZE)
+    if (one_cost(static_cast<int>(state.range(0))))
     {
         tcod_map = TCOD_map_new(GXM, GYM);
         for (int x = 0; x < GXM; ++x)

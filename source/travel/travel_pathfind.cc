@@ -21,6 +21,7 @@
 #include "world/los.h"
 #include "world/map_knowledge.h"
 #include "world/terrain.h"
+#include "world/travel_terrain_table.h"
 
 REVISION("$Rev: 10590 $");
 
@@ -360,6 +361,24 @@ bool travel_pathfind::path_step(const coord_def& from, const coord_def& to)
 
 void travel_pathfind::enter_square(const coord_def& to)
 {
+    // Most squares a flood meets that travel may not cross are rock: a
+    // feature travel may not cross that is no trap, water or lava, with no
+    // monster on it, on a level without exclusions, and remembered as it is
+    // or not at all. The two tests below find such a square an obstacle
+    // only after asking each for a monster there; it is one at once.
+    const int actual = grd(to);
+    if (actual >= 0 && actual < NUM_REAL_FEATURES && travel_terrain[actual] != TRAVEL_TRAVERSABLE
+        && !is_trap_feature(actual) && !is_water_feature(actual) && actual != DNGN_LAVA
+        && mgrd(to) == NON_MONSTER && travel_exclusions.empty())
+    {
+        const remembered_cell& memory = env.remembered_map(to);
+        if (memory.object == actual || !memory.known())
+        {
+            obstacles(to) = true;
+            return;
+        }
+    }
+
     if (is_travelsafe_square(to, second_flood))
     {
         frontiers[!frontier_index][next_count++] = to;
