@@ -1,10 +1,10 @@
 // Line of sight runs at every redraw and in many monster decisions: it must
-// stay cheap. compute_los is measured on three full-size fixture levels
-// (an open cave, rooms and corridors, a pillar field), and where Debian's
-// libtcod is present its shadowcasting and permissive field of view are run
-// over the same maps, centres and radius in the same run as a yardstick;
-// the comparison benchmarks report how many times slower each one is than
-// compute_los.
+// stay cheap. compute_los is measured on four full-size fixture levels
+// (an open cave, rooms and corridors, a pillar field, a field of scattered
+// rock), and where Debian's libtcod is present its shadowcasting and
+// permissive field of view are run over the same maps, centres and radius
+// in the same run as a yardstick; the comparison benchmarks report how many
+// times slower each one is than compute_los.
 #include <chrono>
 #include <random>
 #include <vector>
@@ -27,11 +27,12 @@ enum fixture_kind
     OPEN_CAVE,
     ROOMS_AND_CORRIDORS,
     PILLAR_FIELD,
+    SCATTERED_ROCK,
     NUM_FIXTURES
 };
 
-const char* const fixture_names[NUM_FIXTURES] = {"open cave", "rooms and corridors",
-                                                 "pillar field"};
+const char* const fixture_names[NUM_FIXTURES] = {"open cave", "rooms and corridors", "pillar field",
+                                                 "scattered rock"};
 
 typedef std::vector<std::vector<bool>> wall_map; // [x][y], true for rock
 
@@ -117,6 +118,18 @@ wall_map pillar_field()
     return m;
 }
 
+// An open hall with one cell in six rock at random: shadows of every
+// shape, and no pattern for the branches to learn.
+wall_map scattered_rock()
+{
+    std::mt19937 rng(611);
+    wall_map m = solid_map();
+    for (int x = 1; x < GXM - 1; ++x)
+        for (int y = 1; y < GYM - 1; ++y)
+            m[x][y] = rng() % 6 == 0;
+    return m;
+}
+
 struct los_fixture
 {
     wall_map walls;
@@ -134,7 +147,8 @@ los_fixture& fixture(int kind)
         return f;
     f.walls = kind == OPEN_CAVE             ? open_cave()
               : kind == ROOMS_AND_CORRIDORS ? rooms_and_corridors()
-                                            : pillar_field();
+              : kind == PILLAR_FIELD        ? pillar_field()
+                                            : scattered_rock();
     // Every seventh floor cell, in column order, is a centre.
     int n = 0;
     for (int x = 0; x < GXM; ++x)
