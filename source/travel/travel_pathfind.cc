@@ -150,6 +150,7 @@ coord_def travel_pathfind::pathfind(int run_mode)
         obstacles[0][y] = obstacles[GXM - 1][y] = true;
     if (map_bounds(start))
         obstacles(start) = true;
+    mark_rock_obstacles();
     // An explore flood looks at every neighbour, reached or not, for the
     // edge of the unknown.
     plain_steps = typeid(*this) == typeid(travel_pathfind)
@@ -187,6 +188,36 @@ coord_def travel_pathfind::pathfind(int run_mode)
         mark_exclusions_unreached();
 
     return mode == RMODE_TRAVEL ? next_move : explore_target();
+}
+
+// Most squares a flood meets that travel may not cross are rock: a feature
+// travel may not cross that is no trap, water or lava, with no monster on
+// it, on a level without exclusions, and remembered as it is or not at
+// all. enter_square would find each an obstacle, after asking twice for a
+// monster there; marked in one pass over the map before the flood, they are
+// never offered. Nothing of this changes while the flood runs.
+void travel_pathfind::mark_rock_obstacles()
+{
+    if (!travel_exclusions.empty())
+        return;
+    bool rock[NUM_REAL_FEATURES];
+    for (int feat = 0; feat < NUM_REAL_FEATURES; ++feat)
+        rock[feat] = travel_terrain[feat] != TRAVEL_TRAVERSABLE && !is_trap_feature(feat)
+                     && !is_water_feature(feat) && feat != DNGN_LAVA;
+    for (int x = 1; x < GXM - 1; ++x)
+    {
+        const dungeon_feature_type* const feats = &grd[x][0];
+        const uint16_t* const monsters_here = &mgrd[x][0];
+        const remembered_cell* const memory = &env.remembered_map[x][0];
+        bool* const marks = &obstacles[x][0];
+        for (int y = 1; y < GYM - 1; ++y)
+        {
+            const int feat = feats[y];
+            marks[y] |= feat >= 0 && feat < NUM_REAL_FEATURES && rock[feat]
+                        && monsters_here[y] == NON_MONSTER
+                        && (memory[y].object == feat || !memory[y].known());
+        }
+    }
 }
 
 void travel_pathfind::mark_exclusions_unreached()
@@ -361,24 +392,6 @@ bool travel_pathfind::path_step(const coord_def& from, const coord_def& to)
 
 void travel_pathfind::enter_square(const coord_def& to)
 {
-    // Most squares a flood meets that travel may not cross are rock: a
-    // feature travel may not cross that is no trap, water or lava, with no
-    // monster on it, on a level without exclusions, and remembered as it is
-    // or not at all. The two tests below find such a square an obstacle
-    // only after asking each for a monster there; it is one at once.
-    const int actual = grd(to);
-    if (actual >= 0 && actual < NUM_REAL_FEATURES && travel_terrain[actual] != TRAVEL_TRAVERSABLE
-        && !is_trap_feature(actual) && !is_water_feature(actual) && actual != DNGN_LAVA
-        && mgrd(to) == NON_MONSTER && travel_exclusions.empty())
-    {
-        const remembered_cell& memory = env.remembered_map(to);
-        if (memory.object == actual || !memory.known())
-        {
-            obstacles(to) = true;
-            return;
-        }
-    }
-
     if (is_travelsafe_square(to, second_flood))
     {
         frontiers[!frontier_index][next_count++] = to;

@@ -107,6 +107,7 @@ private:
     // cross it, else among the hazards or the obstacles.
     void enter_square(const coord_def& to);
     void add_feature_once(const coord_def& c);
+    void mark_rock_obstacles();
     void mark_exclusions_unreached();
     bool is_start(const coord_def& c) const { return c == start; }
 };
