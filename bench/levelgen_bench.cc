@@ -60,39 +60,11 @@
 #include "world/place.h"
 
 #include "../tests/support/level_walk.h"
+#include "bench_game.h"
 
 namespace
 {
 constexpr double GOAL_US = 1e6 / 60 / 10;
-
-// The start-up's tables and maps, once a process.
-void set_up_as_start_up()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    // The map caches go to a directory of the run's own, removed at exit.
-    static char dir[] = "/tmp/yorel-bench-XXXXXX";
-    if (mkdtemp(dir))
-    {
-        options.save_dir = std::string(dir) + "/";
-        std::atexit(
-            []
-            {
-                std::error_code ignored;
-                std::filesystem::remove_all(dir, ignored);
-            });
-    }
-    init_monster_table();
-    build_item_prop_index();
-    init_monster_name_cache();
-    init_dungeon_lua();
-    read_map_files();
-    run_map_preludes();
-    // A level that fails returns instead of ending the run.
-    yorel_state.map_stat_gen = true;
-}
 
 struct level_kind
 {
@@ -148,7 +120,7 @@ double seconds_since(const std::chrono::steady_clock::time_point& start)
 
 void BM_generate_level(benchmark::State& state)
 {
-    set_up_as_start_up();
+    bench::set_up_as_start_up();
     const level_kind& k = kinds[state.range(0)];
     level_attempt_hook = counting_attempt;
     attempts = 0;
@@ -175,7 +147,7 @@ BENCHMARK(BM_generate_level)->DenseRange(0, NUM_KINDS - 1)->Unit(benchmark::kMic
 // grid from its first open cell as the yardstick.
 void BM_generate_dungeon_mean(benchmark::State& state)
 {
-    set_up_as_start_up();
+    bench::set_up_as_start_up();
     const int depths = branches[BRANCH_MAIN_DUNGEON].depth;
     std::vector<double> times;
     double flood_seconds = 0;
@@ -261,7 +233,7 @@ void digest_level(uint64_t& h)
 
 void BM_dungeon_of_many_games(benchmark::State& state)
 {
-    set_up_as_start_up();
+    bench::set_up_as_start_up();
     int games = 100;
     if (const char* text = std::getenv("YOREL_BENCH_GAMES"))
         games = std::max(1, std::atoi(text));
@@ -323,7 +295,7 @@ BENCHMARK(BM_dungeon_of_many_games)->Iterations(1)->Unit(benchmark::kMillisecond
 
 void BM_sweep_of_whole_games(benchmark::State& state)
 {
-    set_up_as_start_up();
+    bench::set_up_as_start_up();
     int games = 300;
     if (const char* text = std::getenv("YOREL_BENCH_GAMES"))
         games = std::max(1, std::atoi(text));
@@ -366,7 +338,7 @@ struct branch_times
 
 void BM_generate_every_branch(benchmark::State& state)
 {
-    set_up_as_start_up();
+    bench::set_up_as_start_up();
     constexpr int SEEDS = 40;
     for (auto _ : state)
     {

@@ -1,0 +1,47 @@
+// The game's start-up as the benchmarks that build levels need it.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "config/options.h"
+#include "foundation/state.h"
+#include "items/itemprop.h"
+#include "levelgen/luadgn.h"
+#include "levelgen/map_list.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
+
+namespace bench
+{
+// The start-up's tables and maps, once a process. The map caches go to a
+// directory of the run's own, removed at exit; a level that fails returns
+// instead of ending the run (map_stat_gen).
+inline void set_up_as_start_up()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    static char dir[] = "/tmp/yorel-bench-XXXXXX";
+    if (mkdtemp(dir))
+    {
+        options.save_dir = std::string(dir) + "/";
+        std::atexit(
+            []
+            {
+                std::error_code ignored;
+                std::filesystem::remove_all(dir, ignored);
+            });
+    }
+    init_monster_table();
+    build_item_prop_index();
+    init_monster_name_cache();
+    init_dungeon_lua();
+    read_map_files();
+    run_map_preludes();
+    yorel_state.map_stat_gen = true;
+}
+} // namespace bench
