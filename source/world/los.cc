@@ -425,10 +425,13 @@ void compute_los(env_show_grid& out, const feature_grid& grid, const coord_def& 
             {
                 const int y = centre.y + sy * j;
                 const cell_bits& cb = bits[i * QUADRANT_SIZE + j];
-                bool seen = false;
-                for (int k = cb.bit_begin; k < cb.bit_end && !seen; ++k)
-                    seen = (bit_mask[k] & ~dead[bit_word[k]]) != 0;
-                if (!seen)
+                // All the cell's words are tested, without leaving at the
+                // first live one: where that comes varies from cell to cell
+                // with the rock around, and the branch mispredicts.
+                uint32_t live = 0;
+                for (int k = cb.bit_begin; k < cb.bit_end; ++k)
+                    live |= bit_mask[k] & ~dead[bit_word[k]];
+                if (!live)
                     continue;
                 column_seen = true;
                 shown[sy * j + ENV_SHOW_OFFSET] = features[y];
