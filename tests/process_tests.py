@@ -5,7 +5,8 @@ A test needs one when it checks that something ends the process (a death or
 exit assertion, which forks it, or a chosen death-test style) or changes
 what the whole process shares: the environment, the working directory, the
 file mode mask, resource limits, signal handlers, the standard descriptors,
-or forks. The sources under the given folder tell which. A marker inside a
+or forks. The sources under the given folder tell which (its *_test.cc, or
+the files a second argument's pattern names). A marker inside a
 test's body names that test ("test Suite.Name"); one anywhere else in a file
 (a fixture, a helper) names every suite of the file ("suite Suite"), as any
 of its tests may call it; so does a suite named "...DeathTest". Suites and
@@ -60,7 +61,8 @@ def scan(path, tests, suites):
 
 def main():
     tests, suites = set(), set()
-    for path in sorted(pathlib.Path(sys.argv[1]).rglob("*_test.cc")):
+    pattern = sys.argv[2] if len(sys.argv) > 2 else "*_test.cc"
+    for path in sorted(pathlib.Path(sys.argv[1]).rglob(pattern)):
         scan(path, tests, suites)
     for suite in sorted(suites):
         print(f"suite {suite}")
