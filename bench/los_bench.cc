@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "foundation/defines.h"
+#include "thread_clock.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/terrain.h"
@@ -227,16 +228,17 @@ BENCHMARK(BM_tcod_fov)
     ->ArgsProduct({benchmark::CreateDenseRange(0, NUM_FIXTURES - 1, 1),
                    {FOV_SHADOW, FOV_PERMISSIVE_8}});
 
-// Side by side in one loop, so both meet the same machine load: the
-// counters are libtcod's time over compute_los's for the same centres
-// (above 1: compute_los is faster).
+// Side by side in one loop, so both meet the same machine load, each timed
+// by the processor time of the thread (thread_clock.h): the counters are
+// libtcod's time over compute_los's for the same centres (above 1:
+// compute_los is faster).
 static void BM_los_against_libtcod(benchmark::State& state)
 {
     const los_fixture& f = fixture(static_cast<int>(state.range(0)));
     load_level(f);
     build_ray_set();
     env_show_grid out;
-    using clock = std::chrono::steady_clock;
+    using clock = bench::thread_clock;
     clock::duration ours{}, shadow{}, permissive{};
     for (auto _ : state)
     {

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "foundation/defines.h"
+#include "thread_clock.h"
 #include "travel/travel.h"
 #include "travel/travel_pathfind.h"
 #include "world/env.h"
@@ -347,9 +348,10 @@ long tcod_pass(const flood_fixture& f, TCOD_dijkstra_t dijkstra)
     return total;
 }
 
-// Side by side in one loop, so both meet the same machine load: the
-// counter is libtcod's time over the travel flood's for the same seeds
-// (above 1: the travel flood is faster).
+// Side by side in one loop, so both meet the same machine load, each timed
+// by the processor time of the thread (thread_clock.h): the counter is
+// libtcod's time over the travel flood's for the same seeds (above 1: the
+// travel flood is faster).
 static void BM_travel_flood_against_libtcod(benchmark::State& state)
 {
     flood_fixture& f = fixture(static_cast<int>(state.range(0)));
@@ -369,7 +371,7 @@ static void BM_travel_flood_against_libtcod(benchmark::State& state)
     }
     else
         dijkstra = TCOD_dijkstra_new_using_function(GXM, GYM, tcod_cost, &f.features, 1.0f);
-    using clock = std::chrono::steady_clock;
+    using clock = bench::thread_clock;
     clock::duration ours{}, theirs{};
     for (auto _ : state)
     {
