@@ -20,8 +20,9 @@
 //   seeded games (300, or YOREL_BENCH_GAMES, from seed 7000 or
 //   YOREL_BENCH_FIRST_SEED), with a Labyrinth, an Abyss, a
 //   bazaar and eight Pandemonium levels a game: the levels that fail, and
-//   the entrances and runes no walk from the ways in reaches (apart for the
-//   branches whose levels may lie in islands);
+//   the entrances and runes no walk from where a player comes into each
+//   branch reaches (apart for the branches whose levels may lie in
+//   islands);
 // - BM_generate_every_branch through every depth of every branch, then a
 //   Labyrinth, an Abyss and a Pandemonium level, in 40 seeded games: the
 //   mean, 99th percentile and worst time of a level of each, printed as a

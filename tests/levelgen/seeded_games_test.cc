@@ -111,14 +111,16 @@ TEST_F(ShippedLevelsTest, TenPandemoniumLevelsInARow)
 
 // Games of the sweep that `make bench` runs over many: every level of
 // every branch, the Labyrinth, the Abyss, a bazaar and Pandemonium build, and
-// routes from the ways in reach every entrance and every rune outside the
-// branches whose levels may lie in islands. Game 7163 once put the Snake
+// routes from where a player comes into each branch reach every entrance
+// and every rune outside the branches whose levels may lie in islands. Game 7163 once put the Snake
 // Pit's entrance on Lair:7 in a part of the level whose only up staircase
 // no route from above leads to, and game 7466 the Elven Halls' entrance on
-// Orc:4 behind a staircase that only a rejected attempt had reached.
+// Orc:4 behind a staircase that only a rejected attempt had reached. Games
+// 20177 and 20195 put it on Orc:4 behind staircases that only a way up of
+// Orc:1 reached, where no player coming down into the branch lands.
 TEST_F(ShippedLevelsTest, GamesOfTheSweepReachEveryEntranceAndRune)
 {
-    for (const uint32_t seed : {1u, 7163u, 7466u})
+    for (const uint32_t seed : {1u, 7163u, 7466u, 20177u, 20195u})
     {
         SCOPED_TRACE(make_stringf("game seed %u", seed));
         sweep_counts counts;

@@ -1,5 +1,8 @@
 // What a player can walk to on the levels of a branch, built in order from
-// its first level down: the way in is every way up of the first level. A
+// its first level down. The way in is where the game lands a player coming
+// down from the branch's entrance (the game's own find_arrival_position):
+// the marked return of a branch's first level, and on the Dungeon's first
+// level, where a new game begins, its up staircase I. A
 // staircase leads both ways (down staircase n of a level and up staircase n
 // of the level below), so a route may go down, walk, climb back up into
 // another part of the level above and go down again; a hatch down leads
@@ -105,9 +108,16 @@ public:
                     level.hatches.push_back({coord_def(x, y), r});
                 else if (is_branch_entrance_feature(feat) || is_special_area_entrance(feat))
                     level.entrances.push_back({{feat, coord_def(x, y)}, r});
-                if (first && is_up_exit_feature(feat))
-                    level.starts.push_back(r);
             }
+        if (first)
+        {
+            const int way_in = current_branch().exit_stairs == NUM_FEATURES
+                                   ? DNGN_STONE_STAIRS_UP_I
+                                   : current_branch().exit_stairs;
+            const coord_def in = find_arrival_position(way_in, 0, 0, true);
+            if (in_bounds(in) && region(in) != -1)
+                level.starts.push_back(region(in));
+        }
         for (const item_record& item : mitm)
             if (item.quantity > 0 && item.base_type == OBJ_MISCELLANY
                 && item.sub_type == MISC_RUNE_OF_ZOT && in_bounds(item.pos))
@@ -193,7 +203,7 @@ private:
         std::string place;
         int regions = 0;
         std::vector<int> up[3], down[3];
-        // The regions of the first level's ways up.
+        // The regions of the first level arrived in from above.
         std::vector<int> starts;
         // Hatches down: position and region.
         std::vector<std::pair<coord_def, int>> hatches;
