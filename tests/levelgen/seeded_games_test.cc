@@ -116,11 +116,12 @@ TEST_F(ShippedLevelsTest, TenPandemoniumLevelsInARow)
 // Pit's entrance on Lair:7 in a part of the level whose only up staircase
 // no route from above leads to, and game 7466 the Elven Halls' entrance on
 // Orc:4 behind a staircase that only a rejected attempt had reached. Games
-// 20177 and 20195 put it on Orc:4 behind staircases that only a way up of
-// Orc:1 reached, where no player coming down into the branch lands.
+// 20177 and 20195 put it on Orc:4, and game 40432 the Swamp's on Lair:3,
+// behind staircases that only a way up of the branch's first level reached,
+// where no player coming down into the branch lands.
 TEST_F(ShippedLevelsTest, GamesOfTheSweepReachEveryEntranceAndRune)
 {
-    for (const uint32_t seed : {1u, 7163u, 7466u, 20177u, 20195u})
+    for (const uint32_t seed : {1u, 7163u, 7466u, 20177u, 20195u, 40432u})
     {
         SCOPED_TRACE(make_stringf("game seed %u", seed));
         sweep_counts counts;
