@@ -109,7 +109,7 @@ int arrival_feature(int taken, int old_level_type, bool& nearest)
 // cells from which one does, drawn in the order of the usual search around
 // the old position, so that on a level without such floor the cell and the
 // draws are those of the usual search. None at all leaves it to that search.
-static coord_def pandemonium_arrival(int x, int y)
+coord_def pandemonium_arrival(int x, int y)
 {
     auto walkable = [](int feat)
     {

@@ -118,10 +118,11 @@ TEST_F(ShippedLevelsTest, TenPandemoniumLevelsInARow)
 // Orc:4 behind a staircase that only a rejected attempt had reached. Games
 // 20177 and 20195 put it on Orc:4, and game 40432 the Swamp's on Lair:3,
 // behind staircases that only a way up of the branch's first level reached,
-// where no player coming down into the branch lands.
+// where no player coming down into the branch lands. Game 50012 builds a
+// Pandemonium level whose map walls in floor, where an arrival once landed.
 TEST_F(ShippedLevelsTest, GamesOfTheSweepReachEveryEntranceAndRune)
 {
-    for (const uint32_t seed : {1u, 7163u, 7466u, 20177u, 20195u, 40432u})
+    for (const uint32_t seed : {1u, 7163u, 7466u, 20177u, 20195u, 40432u, 50012u})
     {
         SCOPED_TRACE(make_stringf("game seed %u", seed));
         sweep_counts counts;
@@ -132,6 +133,7 @@ TEST_F(ShippedLevelsTest, GamesOfTheSweepReachEveryEntranceAndRune)
         EXPECT_EQ(0, counts.failed) << examples;
         EXPECT_EQ(0, counts.unreached_entrances) << examples;
         EXPECT_EQ(0, counts.unreached_runes) << examples;
+        EXPECT_EQ(0, counts.walled_in_arrivals) << examples;
         EXPECT_GT(counts.entrances, 10);
         EXPECT_GE(counts.runes, 10);
     }
