@@ -20,8 +20,10 @@
 //   seeded games (300, or YOREL_BENCH_GAMES, from seed 7000 or
 //   YOREL_BENCH_FIRST_SEED), with a Labyrinth, an Abyss, a
 //   bazaar and eight Pandemonium levels a game: the levels that fail, and
-//   the entrances and runes no walk from the ways in reaches (apart for the
-//   branches whose levels may lie in islands);
+//   the entrances and runes no walk from where a player comes into each
+//   branch reaches (apart for the branches whose levels may lie in
+//   islands), and the Pandemonium levels with walled-in floor and any
+//   arrival tried there that lands on it;
 // - BM_generate_every_branch through every depth of every branch, then a
 //   Labyrinth, an Abyss and a Pandemonium level, in 40 seeded games: the
 //   mean, 99th percentile and worst time of a level of each, printed as a
@@ -318,10 +320,14 @@ void BM_sweep_of_whole_games(benchmark::State& state)
         state.counters["unreached_runes"] = counts.unreached_runes;
         state.counters["island_unreached_runes"] = counts.island_unreached_runes;
         state.counters["unreached_down_stairs"] = counts.unreached_down_stairs;
+        state.counters["walled_pandemonium_levels"] = counts.walled_pandemonium_levels;
+        state.counters["walled_in_arrivals"] = counts.walled_in_arrivals;
         for (const std::string& e : counts.examples)
             std::fprintf(stderr, "sweep: %s\n", e.c_str());
-        if (counts.failed || counts.unreached_entrances || counts.unreached_runes)
-            state.SkipWithError("a level failed, or an entrance or rune is out of reach");
+        if (counts.failed || counts.unreached_entrances || counts.unreached_runes
+            || counts.walled_in_arrivals)
+            state.SkipWithError("a level failed, an entrance or rune is out of reach, or a "
+                                "Pandemonium arrival is walled in");
     }
 }
 BENCHMARK(BM_sweep_of_whole_games)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, playing and testing Yorel need,
 # and only those that are missing. Runs as root, or through sudo otherwise.
 # With --fuzz it also installs clang and its fuzzer runtime (for `make fuzz`).
-# clang-tools gives clang-query, which the draw-order check of the tests runs.
+# libclang1 gives the library the draw-order check of the tests parses the
+# sources with (tools/draw_order/draw_order.py).
 # python3 runs the include layer check (tools/check-layers).
 # libtcod-dev is the yardstick of the line-of-sight and travel pathfinder
 # benchmarks only; the game never links it.
@@ -21,7 +22,7 @@ packages=(
     libx11-dev xvfb xauth xdotool imagemagick
     ttf-bitstream-vera
     libtcod-dev
-    clang-tools
+    libclang1
     python3
 )
 if [ "${1:-}" = "--fuzz" ]; then

@@ -150,7 +150,9 @@ bool beam::player_blocks()
         item_record* shield = you.shield();
         if (shield && player_shield_class() > 0)
         {
-            if (random2(hit * 130 / 100 + you.shield_block_penalty()) < you.shield_bonus())
+            // The roll, then the shield (which draws too), in this order.
+            const int roll = random2(hit * 130 / 100 + you.shield_block_penalty());
+            if (roll < you.shield_bonus())
             {
                 if (shield_reflects(shield))
                 {

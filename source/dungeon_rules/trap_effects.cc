@@ -331,7 +331,9 @@ static void fire_at(trap_record& trap, const trap_victim& v, bool knows)
         std::string msg = item_name(shot, DESC_CAP_A) + " shoots out and ";
         if (!knows && player_shield_class() && coinflip())
             you.exercise(SK_SHIELDS, 1);
-        if (you.shield_bonus() >= random2(you.shield_block_penalty() + 20))
+        // The shield (which draws), then the roll, in this order.
+        const int shield = you.shield_bonus();
+        if (shield >= random2(you.shield_block_penalty() + 20))
         {
             you.shield_block_succeeded();
             mpr(msg + "hits your shield.");

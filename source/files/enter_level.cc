@@ -3,6 +3,7 @@
 // stored levels.
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 #include "actions/delay.h"
 #include "actions/delay_completion.h"
@@ -17,6 +18,7 @@
 #include "files/savefile.h"
 #include "files/tag_file.h"
 #include "files/tags_dungeon.h"
+#include "foundation/FixVec.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/display_effects.h"
@@ -100,6 +102,56 @@ int arrival_feature(int taken, int old_level_type, bool& nearest)
         return DNGN_ENTER_LABYRINTH;
     nearest = false;
     return DNGN_FLOOR;
+}
+
+// A Pandemonium level's map may wall in floor from which no walk leads to
+// an exit or a gate onwards. The arrival, a random floor cell, takes only
+// cells from which one does, drawn in the order of the usual search around
+// the old position, so that on a level without such floor the cell and the
+// draws are those of the usual search. None at all leaves it to that search.
+coord_def pandemonium_arrival(int x, int y)
+{
+    auto walkable = [](int feat)
+    {
+        if (feat == DNGN_CLOSED_DOOR || feat == DNGN_SECRET_DOOR || is_trap_feature(feat, true))
+            return true;
+        return !grid_is_solid(feat) && !is_deep_liquid_feature(feat);
+    };
+    FixedArray<bool, GXM, GYM> leads_on;
+    leads_on.init(false);
+    std::vector<coord_def> queue;
+    for (int cy = 0; cy < GYM; ++cy)
+        for (int cx = 0; cx < GXM; ++cx)
+            if (grd[cx][cy] == DNGN_EXIT_PANDEMONIUM || grd[cx][cy] == DNGN_TRANSIT_PANDEMONIUM)
+            {
+                leads_on[cx][cy] = true;
+                queue.emplace_back(cx, cy);
+            }
+    for (size_t head = 0; head < queue.size(); ++head)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                const coord_def n(queue[head].x + dx, queue[head].y + dy);
+                if (in_bounds(n) && !leads_on(n) && walkable(grd(n)))
+                {
+                    leads_on(n) = true;
+                    queue.push_back(n);
+                }
+            }
+
+    auto offset = [](int n) { return n % 2 ? (n + 1) / 2 : -((n + 1) / 2); };
+    const coord_def origin = in_bounds(x, y) ? coord_def(x, y) : coord_def(0, 0);
+    coord_def taken(0, 0);
+    int count = 0;
+    for (int m = 0; m < GXM; ++m)
+        for (int n = 0; n < GYM; ++n)
+        {
+            const int cx = (origin.x + offset(m) + GXM) % GXM;
+            const int cy = (origin.y + offset(n) + GYM) % GYM;
+            if (grd[cx][cy] == DNGN_FLOOR && leads_on[cx][cy] && one_chance_in(++count))
+                taken = coord_def(cx, cy);
+        }
+    return count ? taken : find_arrival_position(DNGN_FLOOR, x, y, false);
 }
 
 static void remove_all_clouds()
@@ -376,7 +428,9 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
         {
             bool nearest = true;
             const int feature = arrival_feature(stair_taken, old_level_type, nearest);
-            arrival = find_arrival_position(feature, you.pos().x, you.pos().y, nearest);
+            arrival = you.level_type == LEVEL_PANDEMONIUM && feature == DNGN_FLOOR
+                          ? pandemonium_arrival(you.pos().x, you.pos().y)
+                          : find_arrival_position(feature, you.pos().x, you.pos().y, nearest);
         }
         you.move_to_pos(arrival);
     }

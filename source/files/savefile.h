@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/save_summary.h"
+#include "foundation/coord.h"
 #include "travel/travel.h"
 
 // Writes the save family: the side files, then the player file; when
@@ -69,6 +70,9 @@ void gather_followers();
 // The feature an arrival by `taken` looks for on the new level, and whether
 // the nearest match to the old position is taken.
 int arrival_feature(int taken, int old_level_type, bool& nearest);
+// The cell of an arrival in Pandemonium from the old position: a random
+// floor cell from which a walk leads to an exit or a gate onwards.
+coord_def pandemonium_arrival(int x, int y);
 // Builds a level that has no level file. Tests may replace it; the default
 // runs the level builder for the player's depth and level type.
 extern void (*new_level_builder)();

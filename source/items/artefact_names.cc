@@ -103,8 +103,11 @@ std::string replace_artefact_name_placeholders(std::string text, const item_reco
     if (death || doom)
     {
         if (god != GOD_NO_GOD && god != GOD_XOM)
-            text =
-                "of " + god_display_name(god, false) + "'s " + lookup_random_name("divine_esteem");
+        {
+            // A god's short name draws nothing; the one draw is the esteem.
+            const std::string esteem = lookup_random_name("divine_esteem");
+            text = "of " + god_display_name(god, false) + "'s " + esteem;
+        }
         else
         {
             if (death)

@@ -17,12 +17,24 @@ REVISION("$Rev: 10462 $");
 
 // The record of the level above, which the numbering reads and whose
 // reachability flags it grows: a stored one, or for a branch's first level a
-// local one that treats every staircase above as reachable.
+// local one. A player comes into a branch's first level at its way up
+// numbered I and nowhere else: the others lead back to the same entrance,
+// but nobody arrives by them. So the local record counts only its first
+// staircase as reached and gives each of the three a region of its own:
+// the zone of another way up is arrived in only when it is the zone of the
+// way in.
 static stair_connectivity& previous_level_record(stair_connectivity& first_level)
 {
     const int depth = player_branch_depth();
     if (depth <= 1)
+    {
+        for (int n = 0; n < 3; ++n)
+        {
+            first_level.region[n] = static_cast<int8_t>(n);
+            first_level.connected[n] = n == 0;
+        }
         return first_level;
+    }
     std::vector<stair_connectivity>& branch = level_connectivity[you.branch];
     if (static_cast<int>(branch.size()) < depth)
         branch.resize(depth);

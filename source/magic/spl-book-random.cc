@@ -862,7 +862,11 @@ static bool theme_book_second_stage(item_record& book, int incl_spell, std::stri
     if (!title.empty())
         name += lookup_random_name("book_noun") + " of " + title;
     else
-        name += lookup_random_name("book_name") + " " + theme_schools_text(disc1, disc2);
+    {
+        // The schools' words, then the kind of book, in this order.
+        const std::string schools = theme_schools_text(disc1, disc2);
+        name += lookup_random_name("book_name") + " " + schools;
+    }
 
     artefact_set_name(book, name);
     book.plus = static_cast<int16_t>(disc1);

@@ -218,7 +218,9 @@ static void _shark_blood_frenzy(monsters& shark, const coord_def& where)
         return;
     const coord_def delta = shark.pos() - where;
     const int range = 15 - std::max(std::abs(delta.x), std::abs(delta.y));
-    const int duration = random_range(range, 2 * range) * speed_to_duration(shark.speed);
+    // The turns, then their length (which rounds at random), in this order.
+    const int turns = random_range(range, 2 * range);
+    const int duration = turns * speed_to_duration(shark.speed);
     if (has_enchantment(shark, ENCH_BLOOD_LUST))
     {
         monster_enchantment lust = get_enchantment(shark, ENCH_BLOOD_LUST);

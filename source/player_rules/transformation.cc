@@ -127,23 +127,28 @@ struct form_values
 static form_values values_of_form(int form, int power)
 {
     auto r = [power] { return random2(power); };
+    // Two rolls, one after the other.
+    auto r2 = [power]
+    {
+        const int first = random2(power);
+        return first + random2(power);
+    };
     switch (form)
     {
     case TRAN_SPIDER:
-        return {std::min(10 + r() + r(), 60), 's', 6, 0, 5, 0, "spider"};
+        return {std::min(10 + r2(), 60), 's', 6, 0, 5, 0, "spider"};
     case TRAN_BLADE_HANDS:
         return {std::min(10 + r(), 100), '@', 7, 0, 0, 0, "Blade Hands"};
     case TRAN_STATUE:
-        return {std::min(20 + r() + r(), 100), '8', 7, 2, -2, 15, "statue"};
+        return {std::min(20 + r2(), 100), '8', 7, 2, -2, 15, "statue"};
     case TRAN_ICE_BEAST:
-        return {std::min(30 + r() + r(), 100), 'I', 15, 0, 0, 12, "ice beast"};
+        return {std::min(30 + r2(), 100), 'I', 15, 0, 0, 12, "ice beast"};
     case TRAN_DRAGON:
-        return {std::min(20 + r() + r(), 100), 'D', 2, 10, 0, 16, "dragon"};
+        return {std::min(20 + r2(), 100), 'D', 2, 10, 0, 16, "dragon"};
     case TRAN_LICH:
-        return {std::min(20 + r() + r(), 100), 'L', 7, 3, 0, 0, "lich"};
+        return {std::min(20 + r2(), 100), 'L', 7, 3, 0, 0, "lich"};
     case TRAN_BAT:
-        return {
-            std::min(20 + r() + r(), 100), 'b', you.species == SP_VAMPIRE ? 8 : 7, -5, 5, 0, "bat"};
+        return {std::min(20 + r2(), 100), 'b', you.species == SP_VAMPIRE ? 8 : 7, -5, 5, 0, "bat"};
     default:
         return {0, '@', 7, 0, 0, 0, ""};
     }

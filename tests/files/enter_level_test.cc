@@ -20,6 +20,7 @@
 #include "files/tags_dungeon.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
+#include "foundation/stuff.h"
 #include "game/startup.h"
 #include "items/decks.h"
 #include "items/item_record.h"
@@ -60,6 +61,27 @@ void greeting_room_builder()
     vault_placement place;
     place.map.welcome_messages = {"A cold wind blows."};
     placed_maps.push_back(place);
+}
+
+// A Pandemonium level of three rooms: a small one with the exit, a larger
+// one behind a closed door from it, and the largest walled in with no way
+// out.
+void walled_pandemonium_builder()
+{
+    ++levels_built;
+    reset_level();
+    grd.init(DNGN_ROCK_WALL);
+    auto room = [](int x0, int y0, int x1, int y1)
+    {
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                grd[x][y] = DNGN_FLOOR;
+    };
+    room(5, 5, 9, 9);
+    grd[7][7] = DNGN_EXIT_PANDEMONIUM;
+    room(11, 5, 20, 14);
+    grd[10][7] = DNGN_CLOSED_DOOR;
+    room(30, 10, 75, 60);
 }
 
 std::vector<std::string> all_messages()
@@ -193,6 +215,28 @@ TEST_F(EnterLevelTest, ALevelFirstReachedFromTheAbyssIsKeptForLaterVisits)
     EXPECT_EQ(3, levels_built) << "the level is read back, not built again";
     EXPECT_EQ(DNGN_STONE_ARCH, grd[30][30]);
     EXPECT_EQ(3, current_place_statistics().levels_seen) << "three levels of the Dungeon seen";
+}
+
+// Every arrival in Pandemonium is a random floor cell, but never one from
+// which no walk leads to a way out: a closed door is walked through, rock
+// is not.
+TEST_F(EnterLevelTest, APandemoniumArrivalAlwaysHasAWalkToAnExit)
+{
+    new_level_builder = walled_pandemonium_builder;
+    int behind_door = 0;
+    for (int n = 0; n < 30; ++n)
+    {
+        seed_random(900 + n);
+        const int old_level_type = you.level_type;
+        you.level_type = LEVEL_PANDEMONIUM;
+        enter_level(n == 0 ? DNGN_ENTER_PANDEMONIUM : DNGN_TRANSIT_PANDEMONIUM, LOAD_ENTER_LEVEL,
+                    old_level_type, you.your_level, BRANCH_MAIN_DUNGEON);
+        EXPECT_LT(you.pos().x, 30) << "walled in at " << you.pos().x << ", " << you.pos().y;
+        EXPECT_EQ(DNGN_FLOOR, grd(you.pos()));
+        behind_door += you.pos().x > 10;
+    }
+    EXPECT_EQ(2, levels_built) << "built once, then read back";
+    EXPECT_GT(behind_door, 0);
 }
 
 // A labyrinth is a new level on every visit, also when it is entered from

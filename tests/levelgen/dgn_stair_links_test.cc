@@ -129,6 +129,53 @@ TEST_F(StairLinkTest, FirstLevelTreatsEveryStairAboveAsReachable)
     EXPECT_TRUE(record(1).connected[0]);
 }
 
+// Coming down into a branch the player lands at the way up numbered I and
+// nowhere else: only its zone is arrived in. It is put beside a way down;
+// another way up's zone counts only when it is the same zone.
+TEST_F(StairLinkTest, ABranchsFirstLevelIsArrivedInAtItsWayInAlone)
+{
+    struct
+    {
+        const char* what;
+        int room_of_up[3]; // which of three rooms holds each way up
+    } const cases[] = {
+        {"a way up in each room", {0, 1, 2}},
+        {"two ways up in one room", {0, 0, 1}},
+        {"every way up in the middle room", {1, 1, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        solid_rock();
+        const int room_x[3] = {5, 30, 55};
+        for (int r = 0; r < 3; ++r)
+            floor_box(room_x[r], 10, room_x[r] + 15, 20);
+        int used[3] = {0, 0, 0};
+        for (int i = 0; i < 3; ++i)
+        {
+            const int r = c.room_of_up[i];
+            stair(room_x[r] + 2 + 2 * used[r]++, 12, U1 + i);
+        }
+        for (int n = 0; n < 3; ++n)
+            stair(room_x[n] + 2, 18, D1 + n);
+        you.branch = BRANCH_ORCISH_MINES;
+        you.your_level = branch_absolute_depth(BRANCH_ORCISH_MINES, 1);
+        std::vector<bool> zones;
+        ASSERT_TRUE(assign_up_stairs(&zones));
+
+        int way_in_room = -1;
+        for (int r = 0; r < 3; ++r)
+            for (int x = room_x[r]; x <= room_x[r] + 15; ++x)
+                if (stair_at(x, 12) == U1)
+                    way_in_room = r;
+        ASSERT_NE(-1, way_in_room);
+        const stair_connectivity& rec = record(1);
+        for (int n = 0; n < 3; ++n)
+            EXPECT_EQ(n == way_in_room, rec.connected[n]) << "down staircase " << n;
+        EXPECT_EQ(1, std::count(zones.begin(), zones.end(), true));
+    }
+}
+
 TEST_F(StairLinkTest, RoutesFromAboveLeadIntoRegionsThatGoOn)
 {
     // Up staircase III alone in a dead end, I and II beside the way down;

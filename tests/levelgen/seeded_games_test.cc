@@ -111,14 +111,18 @@ TEST_F(ShippedLevelsTest, TenPandemoniumLevelsInARow)
 
 // Games of the sweep that `make bench` runs over many: every level of
 // every branch, the Labyrinth, the Abyss, a bazaar and Pandemonium build, and
-// routes from the ways in reach every entrance and every rune outside the
-// branches whose levels may lie in islands. Game 7163 once put the Snake
+// routes from where a player comes into each branch reach every entrance
+// and every rune outside the branches whose levels may lie in islands. Game 7163 once put the Snake
 // Pit's entrance on Lair:7 in a part of the level whose only up staircase
 // no route from above leads to, and game 7466 the Elven Halls' entrance on
-// Orc:4 behind a staircase that only a rejected attempt had reached.
+// Orc:4 behind a staircase that only a rejected attempt had reached. Games
+// 20177 and 20195 put it on Orc:4, and game 40432 the Swamp's on Lair:3,
+// behind staircases that only a way up of the branch's first level reached,
+// where no player coming down into the branch lands. Game 50012 builds a
+// Pandemonium level whose map walls in floor, where an arrival once landed.
 TEST_F(ShippedLevelsTest, GamesOfTheSweepReachEveryEntranceAndRune)
 {
-    for (const uint32_t seed : {1u, 7163u, 7466u})
+    for (const uint32_t seed : {1u, 7163u, 7466u, 20177u, 20195u, 40432u, 50012u})
     {
         SCOPED_TRACE(make_stringf("game seed %u", seed));
         sweep_counts counts;
@@ -129,6 +133,7 @@ TEST_F(ShippedLevelsTest, GamesOfTheSweepReachEveryEntranceAndRune)
         EXPECT_EQ(0, counts.failed) << examples;
         EXPECT_EQ(0, counts.unreached_entrances) << examples;
         EXPECT_EQ(0, counts.unreached_runes) << examples;
+        EXPECT_EQ(0, counts.walled_in_arrivals) << examples;
         EXPECT_GT(counts.entrances, 10);
         EXPECT_GE(counts.runes, 10);
     }

@@ -1,5 +1,8 @@
 // What a player can walk to on the levels of a branch, built in order from
-// its first level down: the way in is every way up of the first level. A
+// its first level down. The way in is where the game lands a player coming
+// down from the branch's entrance (the game's own find_arrival_position):
+// the marked return of a branch's first level, and on the Dungeon's first
+// level, where a new game begins, its up staircase I. A
 // staircase leads both ways (down staircase n of a level and up staircase n
 // of the level below), so a route may go down, walk, climb back up into
 // another part of the level above and go down again; a hatch down leads
@@ -12,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/savefile.h"
 #include "foundation/FixVec.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -105,9 +109,16 @@ public:
                     level.hatches.push_back({coord_def(x, y), r});
                 else if (is_branch_entrance_feature(feat) || is_special_area_entrance(feat))
                     level.entrances.push_back({{feat, coord_def(x, y)}, r});
-                if (first && is_up_exit_feature(feat))
-                    level.starts.push_back(r);
             }
+        if (first)
+        {
+            const int way_in = current_branch().exit_stairs == NUM_FEATURES
+                                   ? DNGN_STONE_STAIRS_UP_I
+                                   : current_branch().exit_stairs;
+            const coord_def in = find_arrival_position(way_in, 0, 0, true);
+            if (in_bounds(in) && region(in) != -1)
+                level.starts.push_back(region(in));
+        }
         for (const item_record& item : mitm)
             if (item.quantity > 0 && item.base_type == OBJ_MISCELLANY
                 && item.sub_type == MISC_RUNE_OF_ZOT && in_bounds(item.pos))
@@ -193,7 +204,7 @@ private:
         std::string place;
         int regions = 0;
         std::vector<int> up[3], down[3];
-        // The regions of the first level's ways up.
+        // The regions of the first level arrived in from above.
         std::vector<int> starts;
         // Hatches down: position and region.
         std::vector<std::pair<coord_def, int>> hatches;
@@ -223,9 +234,61 @@ struct sweep_counts
     int unreached_runes = 0;
     int island_unreached_runes = 0;
     int unreached_down_stairs = 0;
+    // Pandemonium levels with floor from which no walk leads to an exit or
+    // a gate onwards, and arrivals tried on them that land on such floor.
+    int walled_pandemonium_levels = 0;
+    int walled_in_arrivals = 0;
     // "Lair:4 enter_swamp (12, 40)" and the like, the first few.
     std::vector<std::string> examples;
 };
+
+// The Pandemonium level in the grid: whether floor lies walled in from every
+// way out, and whether an arrival from any of a few old positions lands
+// there. The arrivals draw on a saved generator, so that the game goes on
+// as if none were tried.
+template <typename Note> void count_pandemonium_arrivals(sweep_counts& counts, const Note& note)
+{
+    FixedArray<bool, GXM, GYM> leads_on;
+    leads_on.init(false);
+    std::vector<coord_def> queue;
+    for (int y = 0; y < GYM; ++y)
+        for (int x = 0; x < GXM; ++x)
+            if (grd[x][y] == DNGN_EXIT_PANDEMONIUM || grd[x][y] == DNGN_TRANSIT_PANDEMONIUM)
+            {
+                leads_on[x][y] = true;
+                queue.emplace_back(x, y);
+            }
+    for (size_t head = 0; head < queue.size(); ++head)
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+            {
+                const coord_def n(queue[head].x + dx, queue[head].y + dy);
+                if (in_bounds(n) && !leads_on(n) && branch_walk::walkable(grd(n)))
+                {
+                    leads_on(n) = true;
+                    queue.push_back(n);
+                }
+            }
+    bool walled = false;
+    for (int y = 0; y < GYM; ++y)
+        for (int x = 0; x < GXM; ++x)
+            walled = walled || (grd[x][y] == DNGN_FLOOR && !leads_on[x][y]);
+    if (!walled)
+        return;
+    ++counts.walled_pandemonium_levels;
+    save_rng_state();
+    for (int x = 5; x < GXM; x += 10)
+        for (int y = 5; y < GYM; y += 10)
+        {
+            const coord_def at = pandemonium_arrival(x, y);
+            if (!in_bounds(at) || !leads_on(at))
+            {
+                ++counts.walled_in_arrivals;
+                note(make_stringf("Pandemonium arrival walled in at (%d, %d)", at.x, at.y));
+            }
+        }
+    restore_rng_state();
+}
 
 // One whole game from the seed: every level of every branch from its first
 // level down, the used maps carrying over as in play, then a Labyrinth, an
@@ -323,6 +386,8 @@ inline void sweep_game(uint32_t seed, sweep_counts& counts)
                 ++counts.failed;
                 note(make_stringf("level type %d failed", kind.level_type));
             }
+            else if (kind.level_type == LEVEL_PANDEMONIUM)
+                count_pandemonium_arrivals(counts, note);
         }
     you.level_type = LEVEL_DUNGEON;
     you.level_type_tag.clear();

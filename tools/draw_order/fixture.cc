@@ -1,19 +1,25 @@
 // The shapes the draw-order check must find (lines ending "// unordered")
 // and the ordered shapes it must let pass. check-draw-order.sh runs the
-// query over this file first and fails when the two disagree.
+// check over this file and fixture_other.cc first and fails when the two
+// disagree.
 #include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
 
-int random2(int max);
-int random2avg(int max, int rolls);
-int random_range(int low, int high);
-bool coinflip();
-bool one_chance_in(int n);
-bool x_in_y_chance(int x, int y);
-int roll_dice(int num, int size);
+// The generator, and functions that reach it.
+unsigned random_u32();
+int random2(int max) { return static_cast<int>(random_u32() % static_cast<unsigned>(max)); }
+int random2avg(int max, int rolls) { return (random2(max) + rolls) / rolls; }
+int random_range(int low, int high) { return low + random2(high - low + 1); }
+bool coinflip() { return random2(2) == 0; }
+bool one_chance_in(int n) { return random2(n) == 0; }
+bool x_in_y_chance(int x, int y) { return random2(y) < x; }
+int roll_dice(int num, int size) { return num + random2(num * size); }
 int random_smoke_type();
 struct dice_def
 {
-    int roll() const;
+    int roll() const { return roll_dice(1, 6); }
 };
 struct coord_def
 {
@@ -23,13 +29,68 @@ struct coord_def
 coord_def operator+(const coord_def& a, const coord_def& b);
 void two(int a, int b);
 void three(int a, int b, int c);
+void ten(int a, int b, int c, int d, int e, int f, int g, int h, int i, int j);
 
 namespace game
 {
-int random_level_colour();
+int random_level_colour() { return random2(16); }
 }
 
-int shapes(int cells, const dice_def& dice, coord_def here)
+// A helper of another name that draws, one that draws two calls deep, a
+// functor, a class whose roll() draws and one whose roll() does not.
+static int pick_direction() { return random2(8); }
+int rounded(int value) { return value / 10 + (random2(10) < value % 10); }
+int duration_of(int speed) { return rounded(100 * 10 / speed); }
+struct chooser
+{
+    int operator()(int n) const { return random2(n); }
+};
+struct deck
+{
+    int roll() const { return random2(52); }
+};
+struct fixed_die
+{
+    int roll() const { return 4; }
+};
+struct base_roll
+{
+    virtual int value() const { return 1; }
+    virtual ~base_roll() = default;
+};
+struct drawn_roll : base_roll
+{
+    int value() const override { return random2(6); }
+};
+static int drop(int n) { return random2(n); }
+// The way out of the program draws, but a draw there changes no game that
+// goes on: a check that may end the program does not draw.
+[[noreturn]] void fail()
+{
+    random2(2);
+    throw 0;
+}
+// A roll on a saved and restored generator leaves the sequence as it was.
+void save_rng_state();
+void restore_rng_state();
+int sealed_roll()
+{
+    save_rng_state();
+    const int n = random2(6);
+    restore_rng_state();
+    return n;
+}
+int checked(int n)
+{
+    if (n < 0)
+        fail();
+    return n;
+}
+int steady();
+int plain(int n) { return n * 2; }
+
+int shapes(int cells, const dice_def& dice, coord_def here, const deck& cards,
+           const fixed_die& die, const base_roll& any)
 {
     int sum = 0;
     sum += std::min(9, random2avg(9, 2) + random2(cells) / 10); // unordered
@@ -45,8 +106,26 @@ int shapes(int cells, const dice_def& dice, coord_def here)
     const coord_def moved = here + coord_def(random2(13) - 6, random2(13) - 6); // unordered
     const coord_def near = here + coord_def(random2(3), 1) + coord_def(1, random2(3)); // unordered
 
+    // Draws through functions of other names.
+    const chooser choose;
+    auto jitter = [] { return random2(3) - 1; };
+    std::function<int()> later = [] { return random2(7); };
+    int (*hook)(int) = drop;
+    sum += pick_direction() + random2(4);                      // unordered
+    sum += random_range(1, 5) * duration_of(cells);            // unordered
+    sum += choose(4) < random2(4);                              // unordered
+    sum += jitter() + jitter();                                 // unordered
+    sum += later() - random2(2);                                // unordered
+    sum += cards.roll() + random2(3);                           // unordered
+    sum += hook(3) + random2(3);                                // unordered
+    sum += any.value() + random2(3);                            // unordered
+    ten(0, 0, 0, 0, 0, 0, 0, 0, random2(2), random2(3));        // unordered
+    std::string text = std::to_string(random2(3)) + std::to_string(random2(4)); // unordered
+    sum += std::count_if(&cells, &cells + 1, [](int) { return coinflip(); }) + random2(2); // unordered
+
     // Ordered: one draw, braced lists, sequencing operators, separate
-    // statements.
+    // statements, functions that do not draw, sums marked as giving the
+    // same result in either order.
     sum += random2(5) + 4;
     sum += coinflip() && one_chance_in(3);
     sum += coinflip() ? random2(3) : random2(4);
@@ -55,5 +134,19 @@ int shapes(int cells, const dice_def& dice, coord_def here)
     const int b = random2(6);
     sum += a + b + random_smoke_type() + at.x + moved.x + near.x + braced.x;
     sum <<= random2(2);
+    sum += die.roll() + random2(3);
+    sum += steady() + plain(random2(3));
+    sum += checked(cells) + random2(3);
+    sum += sealed_roll() + random2(3);
+    sum += jitter() + jitter(); // draws in either order
+    auto made = [] { return random2(3) + random2(3); }; // draws in either order
+    sum += made();
+    std::ostringstream words;
+    words << random2(3) << " " << random2(4);
+    text = std::to_string(random2(5));
+    text += std::to_string(random2(6));
+    // draws in either order: two rolls of one kind, added
+    sum += random2(4)
+           + random2(4);
     return sum;
 }

@@ -1,0 +1,546 @@
+#!/usr/bin/env python3
+"""Finds full expressions that make two or more random draws in an order C++
+leaves unspecified.
+
+A draw is a call of a function from which a chain of calls reaches the
+generator (random_u32), however many calls deep: a helper that draws, a
+member function of any class, a functor's or a lambda's operator(), a
+function or lambda a std::function or a function pointer was made from, a
+constructor, or a virtual function one of whose overrides draws. A function
+or lambda passed as an argument counts as called by the call it is passed
+to. Functions are told apart as clang tells them apart (by their USR), so
+two static functions of one name in two files stay two functions.
+
+Unordered: the two operands of an arithmetic, bitwise or comparison
+operator (built in or overloaded), two arguments of one call, or two
+arguments of one constructor call in parentheses. Braced lists, `&&`, `||`,
+`,`, `?:`, assignments and shifts fix the order and are not reported. An
+expression with the comment "// draws in either order" on one of its lines
+or on the line above it gives the same result in either order (a sum of two
+rolls of one kind, or an operand that draws only in cases the expression
+never meets) and is not reported.
+
+Usage: draw_order.py scan OUT.json FILE -- ARGS...   (one translation unit)
+       draw_order.py scan-db COMPILE_COMMANDS ROOT JOBS OUT_DIR
+                                    (every unit under ROOT, JOBS at a time)
+       draw_order.py report OUT.json...               (all of them)
+The scan of a unit records its calls and its candidate expressions; the
+report closes the calls over every unit and prints one line per site found
+("path:line: text"), exiting 1 when there is any.
+"""
+import ctypes as C
+import json
+import multiprocessing
+import os
+import shlex
+import sys
+
+GENERATOR = "c:@F@random_u32#"
+SAVE_STATE, RESTORE_STATE = "c:@F@save_rng_state#", "c:@F@restore_rng_state#"
+MARK = "// draws in either order"
+
+# Cursor kinds of libclang.
+FIELD, FUNCTION, VAR, PARM = 6, 8, 9, 10
+METHOD, CONSTRUCTOR, DESTRUCTOR, CONVERSION, FUNCTION_TEMPLATE = 21, 24, 25, 26, 30
+UNEXPOSED_EXPR, DECL_REF, MEMBER_REF_EXPR, CALL = 100, 101, 102, 103
+PAREN, BINARY, LAMBDA = 111, 114, 144
+FUNCTION_KINDS = {FUNCTION, METHOD, CONSTRUCTOR, DESTRUCTOR, CONVERSION, FUNCTION_TEMPLATE}
+HOLDER_KINDS = {VAR, FIELD, PARM}
+UNORDERED_OPERATORS = {"+", "-", "*", "/", "%", "<", ">", "<=", ">=", "==", "!=", "&", "|", "^"}
+
+
+def load_libclang():
+    names = ("libclang.so.1", "libclang-14.so.1", "/usr/lib/llvm-14/lib/libclang.so.1")
+    if os.environ.get("DRAW_ORDER_LIBCLANG"):
+        names = (os.environ["DRAW_ORDER_LIBCLANG"],) + names
+    for name in names:
+        try:
+            return C.CDLL(name)
+        except OSError:
+            continue
+    sys.exit("libclang not found (Debian package libclang1)")
+
+
+class Cursor(C.Structure):
+    _fields_ = [("kind", C.c_int), ("xdata", C.c_int), ("data", C.c_void_p * 3)]
+
+
+class String(C.Structure):
+    _fields_ = [("data", C.c_void_p), ("flags", C.c_uint)]
+
+
+class Location(C.Structure):
+    _fields_ = [("ptr", C.c_void_p * 2), ("value", C.c_uint)]
+
+
+class Range(C.Structure):
+    _fields_ = [("ptr", C.c_void_p * 2), ("begin", C.c_uint), ("end", C.c_uint)]
+
+
+VISITOR = C.CFUNCTYPE(C.c_int, Cursor, Cursor, C.c_void_p)
+
+
+class Clang:
+    def __init__(self):
+        lib = load_libclang()
+
+        def fn(name, result, *args):
+            f = getattr(lib, name)
+            f.restype = result
+            f.argtypes = list(args)
+            return f
+
+        self.create_index = fn("clang_createIndex", C.c_void_p, C.c_int, C.c_int)
+        self.parse = fn("clang_parseTranslationUnit", C.c_void_p, C.c_void_p, C.c_char_p,
+                        C.POINTER(C.c_char_p), C.c_int, C.c_void_p, C.c_uint, C.c_uint)
+        self.unit_cursor = fn("clang_getTranslationUnitCursor", Cursor, C.c_void_p)
+        self.visit = fn("clang_visitChildren", C.c_uint, Cursor, VISITOR, C.c_void_p)
+        self.usr_string = fn("clang_getCursorUSR", String, Cursor)
+        self.c_string = fn("clang_getCString", C.c_char_p, String)
+        self.dispose = fn("clang_disposeString", None, String)
+        self.referenced = fn("clang_getCursorReferenced", Cursor, Cursor)
+        self.location = fn("clang_getCursorLocation", Location, Cursor)
+        self.extent = fn("clang_getCursorExtent", Range, Cursor)
+        self.range_start = fn("clang_getRangeStart", Location, Range)
+        self.range_end = fn("clang_getRangeEnd", Location, Range)
+        self.in_system = fn("clang_Location_isInSystemHeader", C.c_int, Location)
+        self.spelling_location = fn("clang_getSpellingLocation", None, Location,
+                                    C.POINTER(C.c_void_p), C.POINTER(C.c_uint),
+                                    C.POINTER(C.c_uint), C.POINTER(C.c_uint))
+        self.file_name = fn("clang_getFileName", String, C.c_void_p)
+        self.num_arguments = fn("clang_Cursor_getNumArguments", C.c_int, Cursor)
+        self.argument = fn("clang_Cursor_getArgument", Cursor, Cursor, C.c_uint)
+        self.overridden = fn("clang_getOverriddenCursors", None, Cursor,
+                             C.POINTER(C.POINTER(Cursor)), C.POINTER(C.c_uint))
+        self.dispose_overridden = fn("clang_disposeOverriddenCursors", None, C.POINTER(Cursor))
+        self.is_definition = fn("clang_isCursorDefinition", C.c_uint, Cursor)
+        self.spelling = fn("clang_getCursorSpelling", String, Cursor)
+        self.template_of = fn("clang_getSpecializedCursorTemplate", Cursor, Cursor)
+        self.is_null = fn("clang_Cursor_isNull", C.c_int, Cursor)
+        self.semantic_parent = fn("clang_getCursorSemanticParent", Cursor, Cursor)
+        self.num_diagnostics = fn("clang_getNumDiagnostics", C.c_uint, C.c_void_p)
+        self.diagnostic = fn("clang_getDiagnostic", C.c_void_p, C.c_void_p, C.c_uint)
+        self.severity = fn("clang_getDiagnosticSeverity", C.c_int, C.c_void_p)
+        self.format_diagnostic = fn("clang_formatDiagnostic", String, C.c_void_p, C.c_uint)
+        self.dispose_diagnostic = fn("clang_disposeDiagnostic", None, C.c_void_p)
+        self.file_names = {}
+
+    def text(self, s):
+        value = self.c_string(s)
+        self.dispose(s)
+        return value.decode() if value else ""
+
+    def usr(self, cursor):
+        return self.text(self.usr_string(cursor))
+
+    def where(self, loc):
+        """(file, line, offset) of a location."""
+        f = C.c_void_p()
+        line, column, offset = C.c_uint(), C.c_uint(), C.c_uint()
+        self.spelling_location(loc, C.byref(f), C.byref(line), C.byref(column), C.byref(offset))
+        if not f.value:
+            return ("", 0, 0)
+        name = self.file_names.get(f.value)
+        if name is None:
+            name = os.path.realpath(self.text(self.file_name(f))) if f.value else ""
+            self.file_names[f.value] = name
+        return (name, line.value, offset.value)
+
+    def children(self, cursor):
+        out = []
+
+        def collect(child, parent, data):
+            out.append(child)
+            return 1  # continue with the next sibling
+
+        self.visit(cursor, VISITOR(collect), None)
+        return out
+
+
+class Scanner:
+    """Walks one translation unit: the calls each function makes, and the
+    operands of each candidate expression as the sets of functions they
+    call."""
+
+    def __init__(self, clang, root):
+        self.clang = clang
+        self.root = root
+        self.edges = {}
+        self.candidates = []
+        self.sources = {}
+        self.seen_definitions = set()
+        self.noreturn = set()
+        self.checked = set()
+
+    def source(self, path):
+        text = self.sources.get(path)
+        if text is None:
+            try:
+                with open(path, "rb") as f:
+                    text = f.read()
+            except OSError:
+                text = b""
+            self.sources[path] = text
+        return text
+
+    def edge(self, caller, callee):
+        if caller and callee and caller != callee:
+            self.edges.setdefault(caller, set()).add(callee)
+
+    def local(self, var):
+        """A variable of a function's body. What a local std::function or
+        function pointer is made from is what a call through it runs; a
+        global one or a field (a table of hooks filled at start-up, say)
+        is not followed: it may be filled with anything."""
+        return var.kind == VAR and self.clang.semantic_parent(var).kind in FUNCTION_KINDS
+
+    def keys_of_function(self, cursor):
+        """A function's names: its USR and, for a lambda's operator(), the
+        place of the lambda, which is how the lambda's body is named."""
+        keys = []
+        usr = self.clang.usr(cursor)
+        if usr:
+            keys.append(usr)
+        path, _, offset = self.clang.where(self.clang.location(cursor))
+        if path:
+            keys.append("@%s:%d" % (path, offset))
+        return keys
+
+    def note_noreturn(self, cursor, usr):
+        """Remembers a function declared [[noreturn]]: what it calls on its
+        way out of the program leaves no draws to the game that goes on."""
+        if not usr or usr in self.checked:
+            return
+        self.checked.add(usr)
+        path, line, offset = self.clang.where(self.clang.location(cursor))
+        text = self.source(path)
+        start = text.rfind(b"\n", 0, max(0, text.rfind(b"\n", 0, offset)))
+        if b"noreturn" in text[start + 1:offset]:
+            self.noreturn.add(usr)
+
+    def callees(self, call):
+        """The functions a call expression may run: the function called,
+        the holder it is called through (a variable, field or parameter),
+        and any function or lambda passed as an argument."""
+        out = set()
+        target = self.clang.referenced(call)
+        if target.kind in FUNCTION_KINDS:
+            keys = self.keys_of_function(target)
+            if keys:
+                self.note_noreturn(target, keys[0])
+            out.update(keys)
+        elif target.kind in HOLDER_KINDS:
+            out.add(self.clang.usr(target))
+        # A functor, std::function or function pointer called by the name
+        # of what holds it.
+        kids = self.clang.children(call)
+        while kids and kids[0].kind in (UNEXPOSED_EXPR, PAREN):
+            kids = self.clang.children(kids[0])
+        if kids and kids[0].kind in (DECL_REF, MEMBER_REF_EXPR):
+            holder = self.clang.referenced(kids[0])
+            if holder.kind in HOLDER_KINDS:
+                out.add(self.clang.usr(holder))
+        # What a constructor is given it keeps (a std::function, say), and
+        # so does a library function that is not a template (a callback
+        # registered with Lua, say); what another call is given it may call
+        # (a lambda given to an algorithm, say).
+        if target.kind != CONSTRUCTOR and (target.kind == FUNCTION_TEMPLATE
+                                           or not self.clang.is_null(self.clang.template_of(target))
+                                           or not self.clang.in_system(self.clang.location(target))):
+            for i in range(max(0, self.clang.num_arguments(call))):
+                out.update(self.passed_functions(self.clang.argument(call, i)))
+        return out
+
+    def passed_functions(self, expr):
+        """Functions and lambdas an expression hands on without calling."""
+        out = set()
+        stack = [expr]
+        while stack:
+            c = stack.pop()
+            if c.kind == LAMBDA:
+                path, _, offset = self.clang.where(self.clang.location(c))
+                out.add("@%s:%d" % (path, offset))
+            elif c.kind == DECL_REF or c.kind == MEMBER_REF_EXPR:
+                target = self.clang.referenced(c)
+                if target.kind in FUNCTION_KINDS:
+                    out.update(self.keys_of_function(target))
+            elif c.kind in (UNEXPOSED_EXPR, PAREN):
+                stack.extend(self.clang.children(c))
+            elif c.kind == CALL and self.clang.referenced(c).kind == CONSTRUCTOR:
+                # Made into a std::function or another holder.
+                stack.extend(self.clang.children(c))
+        return out
+
+    def operator_text(self, node, kids):
+        """The spelling between a binary expression's two operands."""
+        if len(kids) != 2:
+            return ""
+        path, _, left_end = self.clang.where(self.clang.range_end(self.clang.extent(kids[0])))
+        _, _, right_start = self.clang.where(self.clang.range_start(self.clang.extent(kids[1])))
+        return self.source(path)[left_end:right_start].decode(errors="replace").strip()
+
+    def operator_name(self, call):
+        """The operator an overloaded operator call spells ("+", "<<"), or
+        "" for another call."""
+        name = self.clang.text(self.clang.spelling(self.clang.referenced(call)))
+        if name.startswith("operator") and not name[8:9].isalnum() and name[8:9] != "_":
+            return name[8:].strip()
+        return ""
+
+    def braced(self, call, first_argument):
+        """A constructor call written with braces."""
+        path, _, arg_start = self.clang.where(self.clang.range_start(self.clang.extent(first_argument)))
+        _, _, call_start = self.clang.where(self.clang.range_start(self.clang.extent(call)))
+        text = self.source(path)[call_start:arg_start].rstrip()
+        return text.endswith(b"{")
+
+    def walk_function(self, cursor, keys):
+        for key in keys[1:]:
+            self.edge(key, keys[0])
+        for kid in self.clang.children(cursor):
+            self.walk(kid, keys[0])
+
+    def walk(self, cursor, owner):
+        """Walks a subtree; owner is the key of the function whose body it
+        is (None outside functions). Returns the set of functions the
+        subtree calls, lambdas' bodies apart."""
+        kind = cursor.kind
+        loc = self.clang.location(cursor)
+        if self.clang.in_system(loc):
+            return set()
+        if kind in FUNCTION_KINDS:
+            keys = self.keys_of_function(cursor)
+            if kind == METHOD:
+                self.note_overrides(cursor, keys[0] if keys else None)
+            if self.clang.is_definition(cursor) and keys:
+                path, _, offset = self.clang.where(loc)
+                if (path, offset) in self.seen_definitions:
+                    return set()
+                self.seen_definitions.add((path, offset))
+                self.walk_function(cursor, keys)
+            return set()
+        if kind == LAMBDA:
+            path, _, offset = self.clang.where(loc)
+            key = "@%s:%d" % (path, offset)
+            for kid in self.clang.children(cursor):
+                self.walk(kid, key)
+            return set()
+        if kind in (VAR, FIELD):
+            holder = self.clang.usr(cursor) if self.local(cursor) else None
+            called = set()
+            for kid in self.clang.children(cursor):
+                called |= self.walk(kid, owner)
+                if holder:
+                    for f in self.passed_functions(kid):
+                        self.edge(holder, f)
+            return called
+
+        kids = self.clang.children(cursor)
+        if kind == BINARY and len(kids) == 2 and self.operator_text(cursor, kids) == "=":
+            target = self.clang.referenced(kids[0])
+            if target.kind == VAR and self.local(target):
+                for f in self.passed_functions(kids[1]):
+                    self.edge(self.clang.usr(target), f)
+        operand_calls = [self.walk(kid, owner) for kid in kids]
+        called = set()
+        for c in operand_calls:
+            called |= c
+        if kind == CALL:
+            mine = self.callees(cursor)
+            for f in mine:
+                self.edge(owner, f)
+            called |= mine
+            self.call_candidate(cursor, kids, operand_calls, mine)
+        elif kind == BINARY:
+            if self.operator_text(cursor, kids) in UNORDERED_OPERATORS:
+                self.candidate(cursor, operand_calls)
+        return called
+
+    def call_candidate(self, cursor, kids, operand_calls, mine):
+        n = self.clang.num_arguments(cursor)
+        if n < 2:
+            return
+        arguments = [self.clang.argument(cursor, i) for i in range(n)]
+        op = self.operator_name(cursor)
+        # An overloaded operator's operands are sequenced as the built-in
+        # operator's are: only the arithmetic, bitwise and comparison ones
+        # (and the call operator's arguments) are left unordered.
+        if op and op != "()" and op not in UNORDERED_OPERATORS:
+            return
+        if self.clang.referenced(cursor).kind == CONSTRUCTOR and self.braced(cursor, arguments[0]):
+            return
+        # The calls in each argument: the operands walked above, matched to
+        # the arguments by their extents.
+        per_argument = []
+        for arg in arguments:
+            a_start = self.clang.where(self.clang.range_start(self.clang.extent(arg)))[2]
+            a_end = self.clang.where(self.clang.range_end(self.clang.extent(arg)))[2]
+            calls = set()
+            for kid, kid_calls in zip(kids, operand_calls):
+                k_start = self.clang.where(self.clang.range_start(self.clang.extent(kid)))[2]
+                k_end = self.clang.where(self.clang.range_end(self.clang.extent(kid)))[2]
+                if a_start <= k_start and k_end <= a_end:
+                    calls |= kid_calls
+            per_argument.append(calls)
+        self.candidate(cursor, per_argument)
+
+    def candidate(self, cursor, operands):
+        drawing = [sorted(o) for o in operands if o]
+        if len(drawing) < 2:
+            return
+        extent = self.clang.extent(cursor)
+        path, line, _ = self.clang.where(self.clang.range_start(extent))
+        if not path.startswith(self.root):
+            return
+        _, last, _ = self.clang.where(self.clang.range_end(extent))
+        lines = self.source(path).split(b"\n")
+        # The mark stands on a line of the expression or just above it.
+        if any(MARK.encode() in lines[i] for i in range(max(0, line - 2), min(len(lines), last))):
+            return
+        self.candidates.append({"file": path, "line": line, "operands": drawing})
+
+    def note_overrides(self, cursor, key):
+        if not key:
+            return
+        overridden = C.POINTER(Cursor)()
+        count = C.c_uint()
+        self.clang.overridden(cursor, C.byref(overridden), C.byref(count))
+        for i in range(count.value):
+            # A call of the overridden function may run this one.
+            self.edge(self.clang.usr(overridden[i]), key)
+        if count.value:
+            self.clang.dispose_overridden(overridden)
+
+
+def scan(out_path, path, args, root):
+    clang = Clang()
+    index = clang.create_index(0, 0)
+    argv = [a.encode() for a in args]
+    unit = clang.parse(index, path.encode(), (C.c_char_p * len(argv))(*argv), len(argv), None, 0, 0)
+    if not unit:
+        sys.exit("%s: clang could not parse it" % path)
+    errors = []
+    for i in range(clang.num_diagnostics(unit)):
+        d = clang.diagnostic(unit, i)
+        if clang.severity(d) >= 3:
+            errors.append(clang.text(clang.format_diagnostic(d, 1)))
+        clang.dispose_diagnostic(d)
+    if errors:
+        sys.exit("\n".join(errors[:5]))
+    scanner = Scanner(clang, root)
+    for top in clang.children(clang.unit_cursor(unit)):
+        scanner.walk(top, None)
+    with open(out_path, "w") as f:
+        json.dump({"edges": {k: sorted(v) for k, v in scanner.edges.items()},
+                   "noreturn": sorted(scanner.noreturn),
+                   "candidates": scanner.candidates}, f)
+
+
+def unit_arguments(entry):
+    """A compile command, less what makes an object and the warnings."""
+    path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+    args = entry.get("arguments") or shlex.split(entry["command"])
+    keep, skip = [], False
+    for a in args[1:]:
+        if skip:
+            skip = False
+        elif a in ("-o", "-c"):
+            skip = a == "-o"
+        elif os.path.realpath(os.path.join(entry["directory"], a)) != path and not a.startswith("-W"):
+            keep.append(a)
+    return path, keep + ["-w"]
+
+
+def scan_unit(job):
+    out_path, directory, path, args, root = job
+    os.chdir(directory)
+    try:
+        scan(out_path, path, args, root)
+    except SystemExit as e:
+        return "%s: %s" % (path, e.code)
+    return None
+
+
+def scan_database(db_path, root, jobs, out_dir):
+    """Scans every unit of a compile_commands.json under root, jobs at a
+    time; one OUT.json per unit in out_dir."""
+    with open(db_path) as f:
+        entries = json.load(f)
+    work, seen = [], set()
+    for entry in entries:
+        path, args = unit_arguments(entry)
+        if not path.startswith(root + os.sep) or path in seen:
+            continue
+        seen.add(path)
+        work.append((os.path.join(out_dir, "%d.json" % len(work)), entry["directory"], path, args, root))
+    if not work:
+        sys.exit("no file under %s in %s" % (root, db_path))
+    with multiprocessing.Pool(jobs, maxtasksperchild=10) as pool:
+        failures = [f for f in pool.imap_unordered(scan_unit, work) if f]
+    if failures:
+        sys.exit("libclang could not parse every file:\n" + "\n".join(failures))
+    return len(work)
+
+
+def report(paths):
+    units = []
+    # Functions whose draws change no sequence the game goes on with: the
+    # ways out of the program, and functions that restore the generator.
+    noreturn = set()
+    for p in paths:
+        with open(p) as f:
+            units.append(json.load(f))
+        noreturn.update(units[-1]["noreturn"])
+    # A function that saves the generator's state and restores it leaves
+    # the sequence as it found it, whatever it draws in between.
+    for unit in units:
+        for caller, callees in unit["edges"].items():
+            if SAVE_STATE in callees and RESTORE_STATE in callees:
+                noreturn.add(caller)
+    callers = {}
+    candidates = []
+    for unit in units:
+        for caller, callees in unit["edges"].items():
+            for callee in callees:
+                if callee not in noreturn:
+                    callers.setdefault(callee, set()).add(caller)
+        candidates.extend(unit["candidates"])
+    draws = {GENERATOR}
+    stack = [GENERATOR]
+    while stack:
+        f = stack.pop()
+        for caller in callers.get(f, ()):
+            if caller not in draws:
+                draws.add(caller)
+                stack.append(caller)
+    draws -= noreturn
+    found = set()
+    for c in candidates:
+        if sum(1 for operand in c["operands"] if draws.intersection(operand)) >= 2:
+            found.add((c["file"], c["line"]))
+    for path, line in sorted(found):
+        with open(path, errors="replace") as f:
+            text = f.read().split("\n")[line - 1].strip()
+        print("%s:%d: %s" % (path, line, text))
+    return 1 if found else 0
+
+
+def main():
+    if len(sys.argv) >= 5 and sys.argv[1] == "scan" and "--" in sys.argv:
+        split = sys.argv.index("--")
+        out_path, path = sys.argv[2], sys.argv[3]
+        root = os.environ.get("DRAW_ORDER_ROOT", os.path.dirname(os.path.realpath(path)))
+        scan(out_path, os.path.realpath(path), sys.argv[split + 1:], os.path.realpath(root))
+        return 0
+    if len(sys.argv) >= 2 and sys.argv[1] == "report":
+        return report(sys.argv[2:])
+    if len(sys.argv) == 6 and sys.argv[1] == "scan-db":
+        db, root, jobs, out_dir = sys.argv[2:]
+        count = scan_database(db, os.path.realpath(root), int(jobs), out_dir)
+        print("%d files" % count)
+        return 0
+    sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
