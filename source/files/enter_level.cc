@@ -270,6 +270,7 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     entering_level_scope entering;
     const bool full_arrival = load_mode != LOAD_RESTORED_GAME && load_mode != LOAD_VISITOR;
     const bool visiting = load_mode == LOAD_VISITOR;
+    clear_last_step();
     bool new_level = false;
     you.last_clicked_grid = coord_def(0, 0);
 

@@ -137,6 +137,21 @@ protected:
     static inline void (*default_builder)() = new_level_builder;
 };
 
+TEST_F(EnterLevelTest, ALevelChangeForgetsTheLastStep)
+{
+    you.move_to_pos(coord_def(58, 35));
+    you.last_step = coord_def(1, 0);
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    EXPECT_EQ(coord_def(0, 0), you.last_step);
+    // Also a visit, which moves nobody.
+    you.last_step = coord_def(-1, 1);
+    const level_id home = current_level_id();
+    level_id first = home;
+    first.depth = 1;
+    run_on_level(first, true, [] { return true; });
+    EXPECT_EQ(coord_def(0, 0), you.last_step);
+}
+
 TEST_F(EnterLevelTest, TheFirstLevelIsBuiltAtDepthZeroAndStored)
 {
     EXPECT_EQ(1, levels_built);
