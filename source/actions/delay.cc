@@ -14,7 +14,9 @@
 #include "foundation/display_effects.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "item_rules/drop.h"
@@ -284,9 +286,10 @@ static void give_start_message(const delay_queue_entry& front)
     {
         if (front.parm1 < 0 || front.parm1 >= MAX_ITEMS || !is_valid_item(mitm[front.parm1]))
             break;
-        mprf_channel(MSGCH_MULTITURN_ACTION, "You start %s the %s.",
-                     front.type == DELAY_BUTCHER ? "butchering" : "bottling blood from",
-                     item_name(mitm[front.parm1], DESC_PLAIN).c_str());
+        mpr_literal(make_stringf("You start %s the %s.",
+                                 front.type == DELAY_BUTCHER ? "butchering" : "bottling blood from",
+                                 item_name(mitm[front.parm1], DESC_PLAIN).c_str()),
+                    MSGCH_MULTITURN_ACTION);
         if (you.duration[DUR_PRAYER] && you.religion == GOD_VEDIREDI)
             apply_god_conduct(CONDUCT_BUTCHER, 10, true);
         break;

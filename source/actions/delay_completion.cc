@@ -9,6 +9,8 @@
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/drop.h"
@@ -99,7 +101,8 @@ void finish_wearing_armour(int slot)
         add_artefact_inscription(armour, artefact_inscription(armour));
 
     if (!melded)
-        mpr_printf("You finish putting on %s.", item_name(armour, DESC_NOCAP_YOUR).c_str());
+        mpr_literal(
+            make_stringf("You finish putting on %s.", item_name(armour, DESC_NOCAP_YOUR).c_str()));
 
     if (eq == EQ_BODY_ARMOUR)
     {
@@ -189,7 +192,8 @@ static void finish_taking_off_armour(int slot)
 {
     if (slot < 0 || slot >= ENDOFPACK || !is_valid_item(you.inv[slot]))
         return;
-    mpr_printf("You finish taking off %s.", item_name(you.inv[slot], DESC_NOCAP_YOUR).c_str());
+    mpr_literal(make_stringf("You finish taking off %s.",
+                             item_name(you.inv[slot], DESC_NOCAP_YOUR).c_str()));
     if (you.equip[EQ_BODY_ARMOUR] == slot)
         you.equip[EQ_BODY_ARMOUR] = -1;
     for (int eq = EQ_CLOAK; eq <= EQ_SHIELD; ++eq)
@@ -258,8 +262,9 @@ static bool finish_corpse_work(const delay_queue_entry& entry)
     {
         const bool ripping = player_has_usable_claws(you, true)
                              || (player_mutation_degree(MUT_FANGS) == 3 && you.species != SP_VAMPIRE);
-        mpr_printf("You finish %s the %s into pieces.", ripping ? "ripping" : "chopping",
-                   item_name(*corpse, DESC_PLAIN).c_str());
+        mpr_literal(make_stringf("You finish %s the %s into pieces.",
+                                 ripping ? "ripping" : "chopping",
+                                 item_name(*corpse, DESC_PLAIN).c_str()));
         const god_type god = static_cast<god_type>(you.religion);
         if (god_hates_cannibalism(god) && monster_is_player_kind(type, true))
             god_message(" expects more respect for your departed relatives.", god);
@@ -369,8 +374,9 @@ static void finish_dropping(int slot, int quantity)
     }
     if (move_item_to_cell(you.inv[slot], you.pos(), quantity))
     {
-        mpr_printf("You drop %s.",
-                   item_name_with_quantity(you.inv[slot], quantity, DESC_NOCAP_A).c_str());
+        mpr_literal(
+            make_stringf("You drop %s.",
+                         item_name_with_quantity(you.inv[slot], quantity, DESC_NOCAP_A).c_str()));
         reduce_inventory_quantity(slot, quantity);
     }
     else

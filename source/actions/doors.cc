@@ -178,11 +178,11 @@ static bool act_on_adjacent_square(const coord_def& target)
         {
             const std::string prompt = "Do you want to try to take the net off "
                                        + monster_name(*mon, DESC_NOCAP_THE) + "?";
+            // Either answer settles the command: a "no" costs no turn and
+            // is never taken as an attack on the ally.
             if (yesno(prompt.c_str(), true, 'n', true, true))
-            {
                 untangle_monster(*mon);
-                return true;
-            }
+            return true;
         }
         you.turn_is_over = true;
         player_attacks_monster(mgrd(target), true);

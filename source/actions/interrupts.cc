@@ -12,7 +12,9 @@
 #include "config/ylua.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_body_words.h"
@@ -168,8 +170,8 @@ bool warn_of_sighted_monster(interrupt_kind kind, const interrupt_argument& arg,
     {
         if (mon.flags & MF_IN_VIEW)
         {
-            mpr_printf("%s is too close now for your liking.",
-                       monster_name(mon, DESC_CAP_THE).c_str());
+            mpr_literal(make_stringf("%s is too close now for your liking.",
+                                     monster_name(mon, DESC_CAP_THE).c_str()));
         }
     }
     else

@@ -1,6 +1,7 @@
 #include "actions/misc_lookups.h"
 
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/identify.h"
@@ -52,7 +53,8 @@ void identify_teleport_control_ring()
         set_type_id_state(static_cast<item_class_type>(ring->base_type), RING_TELEPORT_CONTROL,
                           IDSTATE_KNOWN);
         set_item_ident_flags(*ring, ISFLAG_PROPERTIES_KNOWN);
-        mprf_channel(MSGCH_PLAIN, "You are wearing: %s",
-                     item_name(*ring, DESC_INVENTORY_EQUIP).c_str());
+        mpr_literal(
+            make_stringf("You are wearing: %s", item_name(*ring, DESC_INVENTORY_EQUIP).c_str()),
+            MSGCH_PLAIN);
     }
 }

@@ -9,7 +9,9 @@
 #include "foundation/coord.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/autopickup.h"
@@ -105,6 +107,8 @@ static bool abyss_edge_near(const coord_def& p)
 void move_player(int dx, int dy)
 {
     ASSERT(!yorel_state.arena && !yorel_state.arena_suspended);
+    // Only a step this command takes is remembered.
+    clear_last_step();
 
     if (you.attribute[ATTR_HELD])
     {
@@ -180,6 +184,10 @@ void move_player(int dx, int dy)
             return;
         if (swapping)
             monster_swap_with_player(*mon, swap_dest);
+        // The step's direction, unless the square moved the player on
+        // (a trap, a shaft) and so forgot it.
+        if (you.pos() == target)
+            you.last_step = coord_def(dx, dy);
         you.turn_is_over = true;
         dx = dy = 0;
         set_autopickup_pending(true);
@@ -195,8 +203,8 @@ void move_player(int dx, int dy)
     }
     else if (mesmeriser && !attacking)
     {
-        mpr_printf("You cannot move away from %s!",
-                   monster_name(*mesmeriser, DESC_NOCAP_THE).c_str());
+        mpr_literal(make_stringf("You cannot move away from %s!",
+                                 monster_name(*mesmeriser, DESC_NOCAP_THE).c_str()));
         return;
     }
 
@@ -229,7 +237,8 @@ void swap_places_with_monster(monsters& mon)
     const bool you_caught = you.attribute[ATTR_HELD] != 0;
 
     delete_enchantment(mon, ENCH_SUBMERGED);
-    mpr_printf("You swap places with %s.", monster_name(mon, DESC_NOCAP_THE).c_str());
+    mpr_literal(
+        make_stringf("You swap places with %s.", monster_name(mon, DESC_NOCAP_THE).c_str()));
 
     // Straight through the grid: an ordinary move would take the monster
     // out of its net, which must stay behind for the player.

@@ -7,6 +7,7 @@
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
@@ -577,9 +578,9 @@ void beam::affect_cell()
             if (reaches_monster_in_wall(*mon))
                 affect_monster(*mon);
             else if (!is_tracer)
-                mpr(make_stringf("The %s protects %s from harm.",
-                                 plain_feature_name(grd(mon->pos()), 0, false).c_str(),
-                                 monster_name(*mon, DESC_NOCAP_THE).c_str()));
+                mpr_literal(make_stringf("The %s protects %s from harm.",
+                                         plain_feature_name(grd(mon->pos()), 0, false).c_str(),
+                                         monster_name(*mon, DESC_NOCAP_THE).c_str()));
         }
         affect_wall();
     }

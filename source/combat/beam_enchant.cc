@@ -10,6 +10,7 @@
 #include "actions/interrupts.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -292,10 +293,10 @@ static enchant_result make_monster_invisible(beam& bolt, monsters& mon)
     if (player_sees_cell(mon.pos()))
     {
         if (player_can_perceive_monster(mon))
-            mpr(name_before + " flickers for a moment.");
+            mpr_literal(name_before + " flickers for a moment.");
         else
         {
-            mpr(name_before + " flickers and vanishes!");
+            mpr_literal(name_before + " flickers and vanishes!");
             pause_autopickup(true);
         }
     }

@@ -8,6 +8,7 @@
 #include "combat/melee.h"
 #include "dungeon_rules/nets.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -395,7 +396,7 @@ void beam::affect_monster(monsters& mon)
         if (!beam_hit_roll(hit, random2(mon.evasion(agent()))))
         {
             if (you.can_see(&mon))
-                mpr("The " + name + " misses " + monster_name(mon, DESC_NOCAP_THE) + ".");
+                mpr_literal("The " + name + " misses " + monster_name(mon, DESC_NOCAP_THE) + ".");
             return;
         }
         if (is_blockable() && monster_blocks(mon))
@@ -409,10 +410,10 @@ void beam::affect_monster(monsters& mon)
     {
         const std::string victim =
             you.can_see(&mon) ? monster_name(mon, DESC_NOCAP_THE) : "something";
-        mpr("The " + name + (engulfs ? " engulfs " : " hits ") + victim + ".");
+        mpr_literal("The " + name + (engulfs ? " engulfs " : " hits ") + victim + ".");
     }
     else if (!square_silenced(you.pos()) && flavour == BEAM_MISSILE && is_players())
-        mpr("The " + name + " hits something.", MSGCH_SOUND);
+        mpr_literal("The " + name + " hits something.", MSGCH_SOUND);
 
     if (is_flying_net(item))
         monster_caught_in_net(mon);

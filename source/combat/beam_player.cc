@@ -11,6 +11,7 @@
 #include "combat/ouch.h"
 #include "dungeon_rules/nets.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -70,7 +71,8 @@ void beam::reflect()
     else
     {
         last_reflector = -1;
-        mpr(make_stringf("Bolt reflected by neither player nor monster (bolt = %s, item = %s)",
+        mpr_literal(
+            make_stringf("Bolt reflected by neither player nor monster (bolt = %s, item = %s)",
                          name.c_str(), item ? item_name(*item, DESC_PLAIN).c_str() : "none"),
             MSGCH_DIAGNOSTICS);
     }
@@ -92,10 +94,10 @@ bool beam::monster_blocks(monsters& mon)
     {
         if (you.can_see(&mon))
         {
-            mpr(make_stringf("%s reflects the %s off %s %s!",
-                             monster_name(mon, DESC_CAP_THE).c_str(), name.c_str(),
-                             mon.pronoun(3, false).c_str(),
-                             item_name(*shield, DESC_PLAIN).c_str()));
+            mpr_literal(make_stringf("%s reflects the %s off %s %s!",
+                                     monster_name(mon, DESC_CAP_THE).c_str(), name.c_str(),
+                                     mon.pronoun(3, false).c_str(),
+                                     item_name(*shield, DESC_PLAIN).c_str()));
             identify_reflecting_shield(*shield);
         }
         else if (player_sees_cell(mon.pos()))
@@ -104,8 +106,8 @@ bool beam::monster_blocks(monsters& mon)
     }
     else
     {
-        mpr(make_stringf("%s blocks the %s.", monster_name(mon, DESC_CAP_THE).c_str(),
-                         name.c_str()));
+        mpr_literal(make_stringf("%s blocks the %s.", monster_name(mon, DESC_CAP_THE).c_str(),
+                                 name.c_str()));
         stop();
     }
     mon.shield_block_succeeded();
@@ -156,8 +158,8 @@ bool beam::player_blocks()
             {
                 if (shield_reflects(shield))
                 {
-                    mpr(make_stringf("Your %s reflects the %s!",
-                                     item_name(*shield, DESC_PLAIN).c_str(), name.c_str()));
+                    mpr_literal(make_stringf("Your %s reflects the %s!",
+                                             item_name(*shield, DESC_PLAIN).c_str(), name.c_str()));
                     identify_reflecting_shield(*shield);
                     reflect();
                 }

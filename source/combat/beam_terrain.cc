@@ -8,6 +8,7 @@
 #include "dungeon_rules/nets.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -286,8 +287,8 @@ void beam::drop_object()
             const monsters* firer = static_cast<unsigned>(firer_index) < MAX_MONSTERS
                                         ? &menv[firer_index]
                                         : nullptr;
-            mpr(make_stringf("%s %s!", item_name(*item, DESC_CAP_THE).c_str(),
-                             summoned_item_vanish_verb(firer, *item).c_str()));
+            mpr_literal(make_stringf("%s %s!", item_name(*item, DESC_CAP_THE).c_str(),
+                                     summoned_item_vanish_verb(firer, *item).c_str()));
         }
         item_was_destroyed(*item, firer_index);
         return;

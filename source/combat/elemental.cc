@@ -9,6 +9,7 @@
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
@@ -354,11 +355,11 @@ void corrode_armour(int pack_slot)
 
     if (resists)
     {
-        mpr(item_name(item, DESC_CAP_YOUR) + " resists.");
+        mpr_literal(item_name(item, DESC_CAP_YOUR) + " resists.");
         return;
     }
 
-    mpr("The acid corrodes " + item_name(item, DESC_NOCAP_YOUR) + "!");
+    mpr_literal("The acid corrodes " + item_name(item, DESC_NOCAP_YOUR) + "!");
     raise_xom_interest(64, 0, false);
     --enchantment;
     if (item.base_type == OBJ_ARMOUR)

@@ -7,7 +7,9 @@
 #include "actions/movement.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -215,8 +217,8 @@ bool melee_context::attack()
         {
             player_apply_attack_delay();
             if (you.can_see(mon_defender))
-                mpr_printf("The %s protects %s from harm.", feature.c_str(),
-                           defender->name(DESC_NOCAP_THE, false).c_str());
+                mpr_literal(make_stringf("The %s protects %s from harm.", feature.c_str(),
+                                         defender->name(DESC_NOCAP_THE, false).c_str()));
             else
                 mpr_printf("You hit the %s.", feature.c_str());
         }
@@ -224,9 +226,10 @@ bool melee_context::attack()
         {
             attacker->lose_energy(EUT_ATTACK, 1, 1);
             if (sees_target_index(*defender, MHITYOU))
-                mpr_printf("%s tries to hit the %s, but is blocked by the %s.",
-                           attacker->name(DESC_CAP_THE, false).c_str(),
-                           defender->name(DESC_PLAIN, false).c_str(), feature.c_str());
+                mpr_literal(make_stringf("%s tries to hit the %s, but is blocked by the %s.",
+                                         attacker->name(DESC_CAP_THE, false).c_str(),
+                                         defender->name(DESC_PLAIN, false).c_str(),
+                                         feature.c_str()));
             else
                 monster_message(*as_monster(attacker), " hits something");
         }

@@ -8,6 +8,7 @@
 #include "combat/beam.h"
 #include "combat/melee.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -280,10 +281,10 @@ bool melee_context::player_aux_unarmed()
         }
 
         if (setup.simple_miss)
-            mpr("You miss " + defender_name(DESC_NOCAP_THE) + ".");
+            mpr_literal("You miss " + defender_name(DESC_NOCAP_THE) + ".");
         else
-            mpr("Your " + (setup.miss_verb.empty() ? aux_attack_name : setup.miss_verb) + " misses "
-                + defender_name(DESC_NOCAP_THE) + ".");
+            mpr_literal("Your " + (setup.miss_verb.empty() ? aux_attack_name : setup.miss_verb)
+                        + " misses " + defender_name(DESC_NOCAP_THE) + ".");
 
         if (god_blocked)
             reduce_penance(GOD_VEDIREDI, random2(to_hit - evasion) + 1);

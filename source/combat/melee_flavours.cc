@@ -11,6 +11,7 @@
 #include "combat/melee.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -35,13 +36,15 @@ attack_flavour random_chaos_attack_flavour()
 void melee_context::mons_attack_message(const monster_attack_def& attack)
 {
     if (water_advantage && attacker_seen && attacker != defender)
-        mpr(attacker->name(DESC_CAP_THE, false) + " uses the watery terrain to its advantage.");
+        mpr_literal(attacker->name(DESC_CAP_THE, false)
+                    + " uses the watery terrain to its advantage.");
 
     if (show_messages)
     {
-        mpr(attacker_subject_name(DESC_CAP_THE) + " "
-            + attacker->conjugate_verb(mons_attack_verb(attack)) + " " + defender_object_name()
-            + damage_debug_suffix() + mons_weapon_desc() + attack_strength_punctuation());
+        mpr_literal(attacker_subject_name(DESC_CAP_THE) + " "
+                    + attacker->conjugate_verb(mons_attack_verb(attack)) + " "
+                    + defender_object_name() + damage_debug_suffix() + mons_weapon_desc()
+                    + attack_strength_punctuation());
     }
 }
 
@@ -50,8 +53,8 @@ static void elemental_hit_message(melee_context& attk, const char* verb)
 {
     if (!attk.show_messages || attk.extra_damage == 0)
         return;
-    mpr(attk.attacker_subject_name(DESC_CAP_THE) + " " + attk.attacker->conjugate_verb(verb) + " "
-        + attk.defender_object_name() + attk.special_attack_punctuation());
+    mpr_literal(attk.attacker_subject_name(DESC_CAP_THE) + " " + attk.attacker->conjugate_verb(verb)
+                + " " + attk.defender_object_name() + attk.special_attack_punctuation());
 }
 
 // A spore cloud costs the mushroom that sends it a hit die; the one with
@@ -63,8 +66,8 @@ static bool spores_engulf(melee_context& attk, monsters& mon)
     if (--mon.hit_dice <= 0)
         mon.hp = -1;
     if (attk.defender_seen)
-        mpr(attk.defender_name(DESC_CAP_THE) + " " + attk.defender->conjugate_verb("are")
-            + " engulfed in a cloud of spores!");
+        mpr_literal(attk.defender_name(DESC_CAP_THE) + " " + attk.defender->conjugate_verb("are")
+                    + " engulfed in a cloud of spores!");
     return true;
 }
 
@@ -83,8 +86,9 @@ static void vampiric_bite(melee_context& attk)
     attk.attacker->heal(amount, raise_max);
 
     if (attk.show_messages)
-        mpr(attk.attacker_subject_name(DESC_CAP_THE) + " " + attk.attacker->conjugate_verb("draw")
-            + " strength from " + attk.defender_name(DESC_NOCAP_ITS) + " injuries!");
+        mpr_literal(attk.attacker_subject_name(DESC_CAP_THE) + " "
+                    + attk.attacker->conjugate_verb("draw") + " strength from "
+                    + attk.defender_name(DESC_NOCAP_ITS) + " injuries!");
 
     if ((attk.damage_done > 6 && one_chance_in(3)) || one_chance_in(20))
     {
@@ -122,8 +126,8 @@ void melee_context::mons_apply_attack_flavour(const monster_attack_def& attack)
         if (one_chance_in(3))
         {
             if (attacker_seen)
-                mpr(attacker->name(DESC_CAP_THE, false) + " " + attacker->conjugate_verb("blink")
-                    + "!");
+                mpr_literal(attacker->name(DESC_CAP_THE, false) + " "
+                            + attacker->conjugate_verb("blink") + "!");
             attacker->blink(true);
         }
         break;
@@ -187,8 +191,8 @@ void melee_context::mons_apply_attack_flavour(const monster_attack_def& attack)
         extra_damage =
             resisted_damage(*defender, BEAM_FIRE, defender->res_fire(), hd + random2(hd), false);
         if (show_messages && extra_damage)
-            mpr(defender_name(DESC_CAP_THE) + " " + defender->conjugate_verb("are")
-                + " engulfed in flames" + special_attack_punctuation());
+            mpr_literal(defender_name(DESC_CAP_THE) + " " + defender->conjugate_verb("are")
+                        + " engulfed in flames" + special_attack_punctuation());
         defender->expose_to_element(BEAM_FIRE, 2);
         break;
     }
@@ -249,8 +253,9 @@ void melee_context::mons_apply_attack_flavour(const monster_attack_def& attack)
         if (one_chance_in(3) && defender->can_go_berserk())
         {
             if (show_messages)
-                mpr(attacker_subject_name(DESC_CAP_THE) + " "
-                    + attacker->conjugate_verb("infuriate") + " " + defender_object_name() + "!");
+                mpr_literal(attacker_subject_name(DESC_CAP_THE) + " "
+                            + attacker->conjugate_verb("infuriate") + " " + defender_object_name()
+                            + "!");
             defender->go_berserk(false);
         }
         break;
@@ -267,7 +272,7 @@ void melee_context::mons_apply_attack_flavour(const monster_attack_def& attack)
         if (defender->atype() != ACT_PLAYER)
             break;
         if (expose_items_to_element(BEAM_STEAL_FOOD, 10) && show_messages)
-            mpr(attacker_subject_name(DESC_CAP_THE) + " steals some of your food!");
+            mpr_literal(attacker_subject_name(DESC_CAP_THE) + " steals some of your food!");
         break;
 
     default:
@@ -291,7 +296,7 @@ void melee_context::splash_monster_with_acid(int)
 {
     extra_damage += roll_dice(2, 4);
     if (defender_seen)
-        mpr(defender->name(DESC_CAP_THE, false) + " is splashed with acid.");
+        mpr_literal(defender->name(DESC_CAP_THE, false) + " is splashed with acid.");
 }
 
 void melee_context::wasp_paralyse_defender()
@@ -333,12 +338,13 @@ void melee_context::mons_do_poison(const monster_attack_def& attack)
         if (defender->atype() == ACT_MONSTER
             || (attack.type != ATK_BITE && attack.type != ATK_STING))
         {
-            mpr(attacker_subject_name(DESC_CAP_THE) + " poisons " + defender_object_name() + "!");
+            mpr_literal(attacker_subject_name(DESC_CAP_THE) + " poisons " + defender_object_name()
+                        + "!");
         }
         else if (attacker_seen)
         {
-            mpr(possessive_form(attacker->name(DESC_CAP_THE, false)) + " "
-                + mons_attack_verb(attack) + " was poisonous!");
+            mpr_literal(possessive_form(attacker->name(DESC_CAP_THE, false)) + " "
+                        + mons_attack_verb(attack) + " was poisonous!");
         }
     }
 
@@ -369,8 +375,8 @@ void melee_context::mons_do_napalm()
         return;
 
     if (show_messages)
-        mpr(defender_name(DESC_CAP_THE) + " " + defender->conjugate_verb("are")
-            + " covered in liquid flames" + special_attack_punctuation());
+        mpr_literal(defender_name(DESC_CAP_THE) + " " + defender->conjugate_verb("are")
+                    + " covered in liquid flames" + special_attack_punctuation());
 
     if (defender->atype() == ACT_PLAYER)
     {

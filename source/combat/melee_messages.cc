@@ -7,6 +7,7 @@
 #include "foundation/coord.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -145,6 +146,6 @@ void melee_context::print_pending_hit_message()
 {
     if (pending_hit_message.empty())
         return;
-    mpr(pending_hit_message);
+    mpr_literal(pending_hit_message);
     pending_hit_message.clear();
 }

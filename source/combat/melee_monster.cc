@@ -15,6 +15,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
@@ -250,8 +251,8 @@ void melee_context::mons_perform_attacks()
                 if (attacker_seen)
                     defender_alerted = true;
                 if (show_messages)
-                    mpr(attacker_subject_name(DESC_CAP_THE) + " misses " + defender_object_name()
-                        + ".");
+                    mpr_literal(attacker_subject_name(DESC_CAP_THE) + " misses "
+                                + defender_object_name() + ".");
             }
         }
 
@@ -278,7 +279,7 @@ void melee_context::mons_perform_attacks()
             if (attacker != defender)
                 mons_apply_attack_flavour(attack);
             if (!effect_message.empty())
-                mpr(effect_message);
+                mpr_literal(effect_message);
 
             if (was_banished(defender))
             {
@@ -304,7 +305,7 @@ void melee_context::mons_perform_attacks()
                 apply_damage_brand();
                 if (!effect_message.empty())
                 {
-                    mpr(effect_message);
+                    mpr_literal(effect_message);
                     if (miscast_level == 0)
                         miscast_level = -1;
                 }

@@ -11,6 +11,7 @@
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_knowledge.h"
@@ -147,7 +148,7 @@ void melee_context::player_attack_missed()
     // A sleeping monster that is missed sleeps on and is not told.
     if (!defender->asleep())
         monster_event(defender_monster(defender), MEV_ATTACKED, MHITYOU, coord_def(), true);
-    mpr(player_miss_message() + defender_name(DESC_NOCAP_THE) + ".");
+    mpr_literal(player_miss_message() + defender_name(DESC_NOCAP_THE) + ".");
 }
 
 std::string melee_context::player_miss_message()
@@ -161,8 +162,8 @@ void melee_context::player_announce_hit()
 {
     if (!verb_suffix.empty() && verb_suffix[0] != ' ')
         verb_suffix = " " + verb_suffix;
-    mpr("You " + attack_verb + " " + defender_name(DESC_NOCAP_THE) + verb_suffix
-        + damage_debug_suffix() + attack_strength_punctuation());
+    mpr_literal("You " + attack_verb + " " + defender_name(DESC_NOCAP_THE) + verb_suffix
+                + damage_debug_suffix() + attack_strength_punctuation());
 }
 
 // The verb of an unarmed blow in a transformation, by damage band (up to
@@ -293,8 +294,8 @@ int melee_context::player_apply_stab(int damage)
     switch (stab_quality)
     {
     case 1:
-        mpr(defender->name(DESC_CAP_THE, false) + " fails to defend " + defender->pronoun(4, false)
-            + ".");
+        mpr_literal(defender->name(DESC_CAP_THE, false) + " fails to defend "
+                    + defender->pronoun(4, false) + ".");
         break;
     case 2:
         if (one_chance_in(3))
@@ -338,7 +339,7 @@ void melee_context::identify_weapon_pluses()
     if (!x_in_y_chance(you.skills[weapon_skill], 100))
         return;
     set_item_ident_flags(*weapon, ISFLAG_PLUSES_KNOWN);
-    mpr("You are wielding " + item_name(*weapon, DESC_NOCAP_A) + ".");
+    mpr_literal("You are wielding " + item_name(*weapon, DESC_NOCAP_A) + ".");
     more_prompt();
     you.redraw_weapon = true;
 }
@@ -379,7 +380,8 @@ bool melee_context::player_hits_monster_effects(bool monster_died)
     {
         if (extra_damage <= 0)
         {
-            mpr("You " + attack_verb + " " + defender_name(DESC_NOCAP_THE) + ", but do no damage.");
+            mpr_literal("You " + attack_verb + " " + defender_name(DESC_NOCAP_THE)
+                        + ", but do no damage.");
             pending_hit_message.clear();
         }
         else
@@ -388,7 +390,7 @@ bool melee_context::player_hits_monster_effects(bool monster_died)
 
     if (show_messages && !effect_message.empty())
     {
-        mpr(effect_message);
+        mpr_literal(effect_message);
         if (miscast_level == 0)
             miscast_level = -1;
     }
@@ -425,8 +427,8 @@ void melee_context::staff_damage()
             // The poison's own message follows the blow's.
             if (!pending_hit_message.empty())
             {
-                mpr("You " + attack_verb + " " + defender_name(DESC_NOCAP_THE)
-                    + ", but do no damage.");
+                mpr_literal("You " + attack_verb + " " + defender_name(DESC_NOCAP_THE)
+                            + ", but do no damage.");
                 pending_hit_message.clear();
             }
             poison_monster(mon, KC_YOU, 1, false, true);
@@ -470,7 +472,7 @@ void melee_context::staff_damage()
     {
         set_item_ident_flags(*weapon, ISFLAG_TYPE_KNOWN);
         set_item_id_state(*weapon, IDSTATE_KNOWN);
-        mpr("You are wielding " + item_name(*weapon, DESC_NOCAP_A) + ".");
+        mpr_literal("You are wielding " + item_name(*weapon, DESC_NOCAP_A) + ".");
         more_prompt();
         you.redraw_weapon = true;
     }

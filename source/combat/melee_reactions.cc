@@ -14,6 +14,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
@@ -83,8 +84,8 @@ bool melee_context::defender_shield_blocks(bool verbose)
     defender_alerted = true;
     if (show_messages && verbose)
     {
-        mpr(defender->name(DESC_CAP_THE, false) + " " + defender->conjugate_verb("block") + " "
-            + attacker->name(DESC_NOCAP_ITS, false) + " attack.");
+        mpr_literal(defender->name(DESC_CAP_THE, false) + " " + defender->conjugate_verb("block")
+                    + " " + attacker->name(DESC_NOCAP_ITS, false) + " attack.");
     }
     defender->shield_block_succeeded();
     return true;
@@ -100,8 +101,8 @@ bool melee_context::mons_flinches()
         return false;
     if (show_messages)
     {
-        mpr(attacker_subject_name(DESC_CAP_THE) + " tries to attack " + defender_object_name()
-            + ", but flinches away.");
+        mpr_literal(attacker_subject_name(DESC_CAP_THE) + " tries to attack "
+                    + defender_object_name() + ", but flinches away.");
     }
     return true;
 }
@@ -110,9 +111,9 @@ void melee_context::no_damage_message(const monster_attack_def& attack)
 {
     if (!show_messages)
         return;
-    mpr(attacker->name(DESC_CAP_THE, false) + " "
-        + attacker->conjugate_verb(mons_attack_verb(attack)) + " " + defender_object_name()
-        + " but doesn't do any damage.");
+    mpr_literal(attacker->name(DESC_CAP_THE, false) + " "
+                + attacker->conjugate_verb(mons_attack_verb(attack)) + " " + defender_object_name()
+                + " but doesn't do any damage.");
 }
 
 bool melee_context::check_decapitation(int damage, int damage_kind)
@@ -146,7 +147,7 @@ bool melee_context::decapitate_hydra(int damage, int damage_kind, int hit_brand)
     if (hydra.number <= 1)
     {
         if (defender_seen)
-            mpr(subject + hydra.name(DESC_NOCAP_THE, false) + "'s last head off!");
+            mpr_literal(subject + hydra.name(DESC_NOCAP_THE, false) + "'s last head off!");
         hydra.number = 0;
         if (!monster_is_summoned(hydra))
             splash_blood_at(hydra.pos(), hydra.type, hydra.hp, true, true);
@@ -155,7 +156,7 @@ bool melee_context::decapitate_hydra(int damage, int damage_kind, int hit_brand)
     }
 
     if (defender_seen)
-        mpr(subject + "one of " + hydra.name(DESC_NOCAP_THE, false) + "'s heads off!");
+        mpr_literal(subject + "one of " + hydra.name(DESC_NOCAP_THE, false) + "'s heads off!");
     --hydra.number;
 
     if (hydra.holiness() != MH_NATURAL)

@@ -8,6 +8,8 @@
 #include "combat/beam.h"
 #include "dungeon_rules/transit.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -245,7 +247,7 @@ void untangle_monster(monsters& mon)
         delete_enchantment(mon, ENCH_HELD);
         remove_item_stationary(mitm[net]);
         if (perceived)
-            mpr_printf("You free %s.", monster_name(mon, DESC_NOCAP_THE).c_str());
+            mpr_literal(make_stringf("You free %s.", monster_name(mon, DESC_NOCAP_THE).c_str()));
         else
             mpr("You loosen the net.");
         return;
@@ -267,8 +269,8 @@ void untangle_monster(monsters& mon)
     if (!came_apart)
     {
         if (perceived)
-            mpr_printf("You fail to remove the net from %s.",
-                       monster_name(mon, DESC_NOCAP_THE).c_str());
+            mpr_literal(make_stringf("You fail to remove the net from %s.",
+                                     monster_name(mon, DESC_NOCAP_THE).c_str()));
         else
             mpr("You fail to remove the net.");
     }
@@ -291,8 +293,8 @@ void monster_caught_in_net(monsters& mon)
         if (player_sees_cell(mon.pos()))
         {
             if (player_can_perceive_monster(mon))
-                mpr_printf("The net rips apart, and %s comes free!",
-                           monster_name(mon, DESC_NOCAP_THE).c_str());
+                mpr_literal(make_stringf("The net rips apart, and %s comes free!",
+                                         monster_name(mon, DESC_NOCAP_THE).c_str()));
             else
                 mpr("All of a sudden the net rips apart!");
         }
@@ -318,8 +320,8 @@ void net_trap_catches_monster(monsters& mon, const beam& net)
     if (monster_type_insubstantial(mon.type))
     {
         if (player_can_perceive_monster(mon))
-            mpr_printf("The net passes right through %s!",
-                       monster_name(mon, DESC_NOCAP_THE).c_str());
+            mpr_literal(make_stringf("The net passes right through %s!",
+                                     monster_name(mon, DESC_NOCAP_THE).c_str()));
         return;
     }
     const bool flying = mon.airborne();
@@ -373,7 +375,8 @@ void handle_items_on_shaft(const coord_def& where, bool open_shaft)
         if (is_valid_item(item))
         {
             if (seen)
-                mpr_printf("%s falls through the shaft.", item_name(item, DESC_INVENTORY).c_str());
+                mpr_literal(make_stringf("%s falls through the shaft.",
+                                         item_name(item, DESC_INVENTORY).c_str()));
             add_item_to_transit(dest, item);
         }
         item.clear();

@@ -9,7 +9,9 @@
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
@@ -22,6 +24,7 @@
 #include "monster_rules/mon_conditions.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_names.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/hint_events.h"
@@ -123,7 +126,9 @@ static void blade_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
     }
     const int blade = random2avg(29, 2);
     const int damage = std::max(0, blade - random2(mon.ac + 1) + 10);
-    splash_blood_at(mon.pos(), mon.type, damage, true, true);
+    // A summoned monster leaves no blood.
+    if (!monster_is_summoned(mon))
+        splash_blood_at(mon.pos(), mon.type, damage, true, true);
     monster_hurt(mon, nullptr, damage, BEAM_MISSILE, true);
     if (f.in_view && mon.alive())
         monster_wound_message(mon);
@@ -352,19 +357,22 @@ static void fire_at(trap_record& trap, const trap_victim& v, bool knows)
                 damage_player(damage, TRAP_DEATH_SOURCE, DEATH_TRAP,
                               item_name(shot, DESC_PLAIN), true);
             }
-            if (!knows && body_armour_fits_skill(0) && coinflip())
+            if (!knows && body_armour_fits_skill(true) && coinflip())
                 you.exercise(SK_DODGING, 1);
         }
     }
     else if (v.mon)
     {
         monsters& mon = *v.mon;
-        const bool hit = mon.ev <= trap_hit;
+        // The evasion the monster has now: none asleep or paralysed, less
+        // when netted or confused.
+        const bool hit = mon.evasion(nullptr) <= trap_hit;
         if (player_sees_cell(mon.pos()))
         {
-            mpr_printf("%s %s %s%s!", item_name(shot, DESC_CAP_A).c_str(), hit ? "hits" : "misses",
-                       monster_name(mon, DESC_NOCAP_THE).c_str(),
-                       hit && damage == 0 && !poison ? ", but does no damage" : "");
+            mpr_literal(make_stringf("%s %s %s%s!", item_name(shot, DESC_CAP_A).c_str(),
+                                     hit ? "hits" : "misses",
+                                     monster_name(mon, DESC_NOCAP_THE).c_str(),
+                                     hit && damage == 0 && !poison ? ", but does no damage" : ""));
         }
         if (hit)
         {

@@ -43,6 +43,7 @@
 #include "monsters/monsters.h"
 #include "player/place_stats.h"
 #include "player/player.h"
+#include "player/player_mesmer.h"
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player_rules/player_move.h"
@@ -217,10 +218,15 @@ void gather_followers()
                         monsters& mon = menv[mgrd(c)];
                         if (!mon.alive() || !(mon.flags & MF_TAKING_STAIRS))
                             continue;
+                        // The follower lives on in transit: its slot is
+                        // freed without the events of a death (a unique
+                        // stays placed, a royal jelly leaves the walls
+                        // alone). A hold it had on the player ends, since
+                        // its index does not survive the trip.
                         add_monster_to_transit(destination, mon);
                         monster_destroy_inventory(mon);
-                        mon.flags |= MF_HARD_RESET;
-                        monster_death(mon, KILL_REMOVED, NON_MONSTER, true, true);
+                        update_mesmeriser(mon, true);
+                        monster_cleanup(mon);
                         next.push_back(c);
                     }
             current.swap(next);
@@ -316,6 +322,7 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     entering_level_scope entering;
     const bool full_arrival = load_mode != LOAD_RESTORED_GAME && load_mode != LOAD_VISITOR;
     const bool visiting = load_mode == LOAD_VISITOR;
+    clear_last_step();
     bool new_level = false;
     you.last_clicked_grid = coord_def(0, 0);
 

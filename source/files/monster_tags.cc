@@ -6,6 +6,8 @@
 #include "files/ghost.h"
 #include "files/tag_file.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
@@ -280,9 +282,10 @@ static bool enter_read_monster(int index)
     mgrd(where) = index;
     if (occupant == NON_MONSTER || occupant >= MAX_MONSTERS)
         return true;
-    mprf_channel(MSGCH_ERROR, "(%d,%d) for %s already occupied by %s", where.x, where.y,
-                 monster_name(m, DESC_PLAIN, true).c_str(),
-                 monster_name(menv[occupant], DESC_PLAIN, true).c_str());
+    mpr_literal(make_stringf("(%d,%d) for %s already occupied by %s", where.x, where.y,
+                             monster_name(m, DESC_PLAIN, true).c_str(),
+                             monster_name(menv[occupant], DESC_PLAIN, true).c_str()),
+                MSGCH_ERROR);
     return false;
 }
 

@@ -228,6 +228,8 @@ static void print_formatted_message_line(const formatted_text& ft, int colour)
     }
 }
 
+static void print_formatted_message(const formatted_text& ft, int channel, int param);
+
 static void show_message(const std::string& text, int channel, int param, bool markup)
 {
     if (msg_dump_file)
@@ -266,7 +268,7 @@ static void show_message(const std::string& text, int channel, int param, bool m
         std::string tagged = text;
         if (!name.empty())
             tagged = "<" + name + ">" + text + "</" + name + ">";
-        formatted_mpr(parse_formatted_text(tagged, true, nullptr, LIGHTGREY), channel, 0);
+        print_formatted_message(parse_formatted_text(tagged, true, nullptr, LIGHTGREY), channel, 0);
         return;
     }
 
@@ -347,7 +349,8 @@ void mprf_channel_param(int channel, int param, const char* format, ...)
     va_end(args);
 }
 
-void formatted_mpr(const formatted_text& ft, int channel, int param)
+// A formatted message, already copied to the dump stream by its caller.
+static void print_formatted_message(const formatted_text& ft, int channel, int param)
 {
     flush_pending_message();
     const std::string plain = formatted_plain_text(ft);
@@ -361,6 +364,13 @@ void formatted_mpr(const formatted_text& ft, int channel, int param)
         skip_more_prompts = false;
     if (channel == MSGCH_ERROR)
         message_sinks.error_shown();
+}
+
+void formatted_mpr(const formatted_text& ft, int channel, int param)
+{
+    if (msg_dump_file)
+        fprintf(msg_dump_file, "%s\n", formatted_plain_text(ft).c_str());
+    print_formatted_message(ft, channel, param);
 }
 
 void mpr_wrapped(const std::string& text, int channel, int param, int width)

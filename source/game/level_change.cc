@@ -16,7 +16,9 @@
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tilepick.h"
@@ -90,8 +92,9 @@ static bool _carries_an_orb()
 
 static void _insert_rune(int slot)
 {
-    mprf_channel(MSGCH_PLAIN, "You insert %s into the lock.",
-                 item_name(you.inv[slot], DESC_NOCAP_THE).c_str());
+    mpr_literal(make_stringf("You insert %s into the lock.",
+                             item_name(you.inv[slot], DESC_NOCAP_THE).c_str()),
+                MSGCH_PLAIN);
 }
 
 // The lock of the Realm of Zot's entrance takes three runes, which stay in

@@ -136,7 +136,8 @@ void ask_player_name(bool blank_allowed)
         {
             print_name_prompt(prompt_row, blank_allowed, saved, menu);
             if (!read_player_name_line(you.your_name, PLAYER_NAME_SIZE, saved, menu))
-                end_program(EXIT_ORDINARY, false);
+                end_program(EXIT_ORDINARY, false,
+                            "Quit at the name prompt before the game began; nothing was saved.");
             std::string name = you.your_name;
             set_player_name(trim_string(name));
         }
@@ -188,7 +189,7 @@ static bool combination_accepted()
     text_printf("\nDo you want to play this combination? (ynq) [y]");
     const int key = getch_default();
     if (key == 27 || key == 'q' || key == 'Q')
-        end_program(EXIT_ORDINARY, false);
+        end_program(EXIT_ORDINARY, false, NEW_GAME_QUIT_TEXT);
     return key != 'n' && key != 'N';
 }
 

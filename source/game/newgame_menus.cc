@@ -130,7 +130,7 @@ static bool previous_character()
 [[noreturn]] static void say_goodbye()
 {
     text_printf("\nGoodbye!");
-    end_program(EXIT_ORDINARY, false);
+    end_program(EXIT_ORDINARY, false, NEW_GAME_QUIT_TEXT);
 }
 
 // The greeting line that names the other half when it is chosen.

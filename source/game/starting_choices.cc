@@ -32,7 +32,7 @@ static int choice_getch() { return getch_with_keymap(KMC_NONE, cio_getch); }
 [[noreturn]] static void say_goodbye()
 {
     text_printf("\nGoodbye!");
-    end_program(EXIT_ORDINARY, false);
+    end_program(EXIT_ORDINARY, false, NEW_GAME_QUIT_TEXT);
 }
 
 static bool is_back_key(int key) { return key == 8 || key == 27 || key == ' '; }

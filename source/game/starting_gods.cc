@@ -42,7 +42,7 @@ static int choice_getch() { return getch_with_keymap(KMC_NONE, cio_getch); }
 [[noreturn]] static void say_goodbye()
 {
     text_printf("\nGoodbye!");
-    end_program(EXIT_ORDINARY, false);
+    end_program(EXIT_ORDINARY, false, NEW_GAME_QUIT_TEXT);
 }
 
 // The keys every menu of the family shares: quitting and going back.

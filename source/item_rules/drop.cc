@@ -7,6 +7,7 @@
 #include "actions/delay.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -84,7 +85,8 @@ bool drop_item(int slot, int quantity, bool try_offer)
         return false;
     }
 
-    mpr_printf("You drop %s.", item_name_with_quantity(item, quantity, DESC_NOCAP_A).c_str());
+    mpr_literal(make_stringf("You drop %s.",
+                             item_name_with_quantity(item, quantity, DESC_NOCAP_A).c_str()));
 
     if (lost)
     {

@@ -5,6 +5,8 @@
 #include "combat/ouch.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/identify.h"
@@ -40,7 +42,8 @@ static bool enchantment_failed(item_record& item, bool cursed, bool could_rise, 
         return false;
     }
     if (!quiet)
-        mpr_printf("%s glows silver for a moment.", item_name(item, DESC_CAP_YOUR).c_str());
+        mpr_literal(
+            make_stringf("%s glows silver for a moment.", item_name(item, DESC_CAP_YOUR).c_str()));
     do_uncurse_item(item);
     return true;
 }
@@ -163,7 +166,8 @@ bool enchant_armour_effect(int& ac_change, bool quiet, item_record& armour)
     {
         if (!quiet)
         {
-            mpr_printf("%s glows purple and changes!", item_name(armour, DESC_CAP_YOUR).c_str());
+            mpr_literal(make_stringf("%s glows purple and changes!",
+                                     item_name(armour, DESC_CAP_YOUR).c_str()));
         }
         const int before = item_property_value(armour, 0);
         hide_to_armour(armour);
@@ -175,7 +179,8 @@ bool enchant_armour_effect(int& ac_change, bool quiet, item_record& armour)
         if (!could_rise || (armour.plus > 2 && x_in_y_chance(armour.plus, 8)))
             return enchantment_failed(armour, cursed, could_rise, quiet);
         if (!quiet)
-            mpr_printf("%s glows green for a moment.", item_name(armour, DESC_CAP_YOUR).c_str());
+            mpr_literal(make_stringf("%s glows green for a moment.",
+                                     item_name(armour, DESC_CAP_YOUR).c_str()));
         ++armour.plus;
         ++ac_change;
     }
@@ -273,8 +278,8 @@ bool vorpalise_weapon()
     if (brand == SPWPN_NORMAL)
     {
         alert_monsters_seeing_player();
-        mpr_printf("%s emits a brilliant flash of light!",
-                   item_name(*weapon, DESC_CAP_YOUR).c_str());
+        mpr_literal(make_stringf("%s emits a brilliant flash of light!",
+                                 item_name(*weapon, DESC_CAP_YOUR).c_str()));
         set_item_ego_type(*weapon, OBJ_WEAPONS, SPWPN_VORPAL);
         return true;
     }

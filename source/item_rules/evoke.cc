@@ -11,6 +11,7 @@
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -274,7 +275,7 @@ static void _channel_magic(item_record& staff, evocation& ev)
     {
         set_item_id_state(staff, IDSTATE_KNOWN);
         set_item_ident_flags(staff, ISFLAG_IDENT_MASK);
-        mpr("You are wielding " + item_name(staff, DESC_NOCAP_A) + ".");
+        mpr_literal("You are wielding " + item_name(staff, DESC_NOCAP_A) + ".");
         more_prompt();
         you.redraw_weapon = true;
     }

@@ -7,6 +7,7 @@
 #include "combat/beam.h"
 #include "config/macro.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -227,8 +228,8 @@ bool cannot_fire_or_throw()
         }
         if (weapon->sub_type != WPN_BLOWGUN)
         {
-            mpr(make_stringf("You cannot shoot with your %s while held in a net!",
-                             item_name(*weapon, DESC_BASE_NAME).c_str()));
+            mpr_literal(make_stringf("You cannot shoot with your %s while held in a net!",
+                                     item_name(*weapon, DESC_BASE_NAME).c_str()));
             return true;
         }
     }

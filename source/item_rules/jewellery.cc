@@ -13,6 +13,7 @@
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/store.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_knowledge.h"
@@ -104,7 +105,7 @@ int ask_ring_to_remove(const item_record& new_ring)
     const int right_key = index_to_letter(right);
 
     mesclr();
-    mpr(make_stringf("Wearing %s.", item_name(new_ring, DESC_NOCAP_A).c_str()));
+    mpr_literal(make_stringf("Wearing %s.", item_name(new_ring, DESC_NOCAP_A).c_str()));
     mpr(make_stringf("You're wearing two rings. Remove which one? (%c/%c/<</>/Esc)", left_key,
                      right_key),
         MSGCH_PROMPT);
@@ -248,7 +249,7 @@ bool remove_or_refuse(int slot, bool named)
     if (item_cursed(piece))
     {
         if (named)
-            mpr(item_name(piece, DESC_CAP_YOUR) + " is stuck to you!");
+            mpr_literal(item_name(piece, DESC_CAP_YOUR) + " is stuck to you!");
         else
             mpr("It's stuck to you!");
         set_item_ident_flags(piece, ISFLAG_CURSE_KNOWN);
@@ -509,7 +510,7 @@ void remove_ring_effects(const item_record& item, bool announce)
         options.show_uncursed = false;
         const std::string name = item_name(item, DESC_NOCAP_YOUR);
         options.show_uncursed = show_uncursed;
-        mpr("You remove " + name + ".");
+        mpr_literal("You remove " + name + ".");
     }
 
     switch (item.sub_type)

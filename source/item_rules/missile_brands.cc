@@ -4,6 +4,7 @@
 
 #include "combat/beam.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -120,8 +121,8 @@ bool reaping_on_hit(beam& bolt, actor* victim, int, int corpse)
         mpr(make_stringf("%s turns into a zombie!", victim_name(victim, DESC_CAP_THE).c_str()));
     else if (raised >= 0 && raised < MAX_MONSTERS && you.can_see(&menv[raised]))
     {
-        mpr(make_stringf("%s appears out of thin air!",
-                         monster_name(menv[raised], DESC_CAP_THE).c_str()));
+        mpr_literal(make_stringf("%s appears out of thin air!",
+                                 monster_name(menv[raised], DESC_CAP_THE).c_str()));
     }
     return true;
 }
@@ -217,8 +218,8 @@ bool disperse_on_hit(beam& bolt, actor* victim, int, int)
     monster_square_effects(mon, old);
     if (was_seen)
     {
-        mpr(make_stringf(you.can_see(&mon) ? "%s blinks!" : "%s vanishes!",
-                         monster_name(mon, DESC_CAP_THE).c_str()));
+        mpr_literal(make_stringf(you.can_see(&mon) ? "%s blinks!" : "%s vanishes!",
+                                 monster_name(mon, DESC_CAP_THE).c_str()));
     }
     return true;
 }

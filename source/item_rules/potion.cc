@@ -6,6 +6,7 @@
 #include "actions/interrupts.h"
 #include "actions/player_rules.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -121,7 +122,8 @@ static void drink_levitation(int power)
         {
             set_type_id_state(OBJ_JEWELLERY, AMU_CONTROLLED_FLIGHT, IDSTATE_KNOWN);
             set_item_ident_flags(item, ISFLAG_TYPE_KNOWN | ISFLAG_PROPERTIES_KNOWN);
-            mpr_printf("You are wearing: %s", item_name(item, DESC_INVENTORY_EQUIP).c_str());
+            mpr_literal(
+                make_stringf("You are wearing: %s", item_name(item, DESC_INVENTORY_EQUIP).c_str()));
         }
     }
     you.duration[DUR_LEVITATION] =

@@ -9,6 +9,7 @@
 #include "dungeon_rules/noise.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -254,13 +255,14 @@ static void launched_values(shot_values& v, item_record& launcher, item_record& 
             pack.flags |= ISFLAG_PLUSES_KNOWN;
             pack_changed = true;
             identify_thrown_copies(copy, ISFLAG_PLUSES_KNOWN);
-            mpr(make_stringf("You are firing %s.", item_name(pack, DESC_NOCAP_A).c_str()));
+            mpr_literal(make_stringf("You are firing %s.", item_name(pack, DESC_NOCAP_A).c_str()));
         }
     }
     else if (x_in_y_chance(eff, 100))
     {
         launcher.flags |= ISFLAG_PLUSES_KNOWN;
-        mpr(make_stringf("You are wielding %s.", item_name(launcher, DESC_NOCAP_A).c_str()));
+        mpr_literal(
+            make_stringf("You are wielding %s.", item_name(launcher, DESC_NOCAP_A).c_str()));
         more_prompt();
         you.redraw_weapon = true;
     }
@@ -363,7 +365,7 @@ static void thrown_values(shot_values& v, item_record& copy, int slot, bool magi
         pack.flags |= ISFLAG_PLUSES_KNOWN;
         pack_changed = true;
         identify_thrown_copies(copy, ISFLAG_PLUSES_KNOWN);
-        mpr(make_stringf("You are throwing %s.", item_name(pack, DESC_NOCAP_A).c_str()));
+        mpr_literal(make_stringf("You are throwing %s.", item_name(pack, DESC_NOCAP_A).c_str()));
     }
 }
 
@@ -543,9 +545,9 @@ bool throw_item(beam& bolt, int slot, bool magical, int accuracy_bonus, const ta
         bolt.to_hit += accuracy_bonus;
     scale_dice(bolt.damage, 24);
 
-    mpr(make_stringf("%s %s%s %s.", magical ? "Magically, you" : "You",
-                     launched || thrown ? "" : "awkwardly ", launched ? "shoot" : "throw",
-                     ammo_name.c_str()));
+    mpr_literal(make_stringf("%s %s%s %s.", magical ? "Magically, you" : "You",
+                             launched || thrown ? "" : "awkwardly ", launched ? "shoot" : "throw",
+                             ammo_name.c_str()));
     bolt.passes_through = false;
     bolt.is_tracer = false;
     if (copy.base_type == OBJ_WEAPONS || copy.base_type == OBJ_MISSILES)
@@ -585,14 +587,14 @@ bool throw_item(beam& bolt, int slot, bool magical, int accuracy_bonus, const ta
         redraw_dungeon_view(true, true);
         bolt.drop_item = false;
         bolt.fire();
-        mpr(item_name(copy, DESC_CAP_THE) + " returns to your pack!");
+        mpr_literal(item_name(copy, DESC_CAP_THE) + " returns to your pack!");
         if (!is_artefact(pack))
             pack.flags |= ISFLAG_TYPE_KNOWN | ISFLAG_PROPERTIES_KNOWN;
     }
     else
     {
         if (returning_brand && type_is_identified(pack))
-            mpr(item_name(copy, DESC_CAP_THE) + " fails to return to your pack!");
+            mpr_literal(item_name(copy, DESC_CAP_THE) + " fails to return to your pack!");
         reduce_inventory_quantity(slot, 1);
         if (unwielded)
             stock_message(STOCK_EMPTY_HANDED);

@@ -8,6 +8,7 @@
 #include "actions/delay_completion.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -186,7 +187,7 @@ static bool takeoff_or_refuse(int slot)
     const int eq = get_armour_slot(item);
     if (!item_usable_in_form(item) && you.equip[eq] == slot)
     {
-        mpr(item_name(item, DESC_CAP_YOUR) + " is melded into your body!");
+        mpr_literal(item_name(item, DESC_CAP_YOUR) + " is melded into your body!");
         return false;
     }
     if (!item_is_worn(slot))

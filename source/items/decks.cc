@@ -7,7 +7,9 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/identify.h"
@@ -370,7 +372,7 @@ void identify_deck_on_use(item_record& deck)
     if (!is_in_pack(deck) || (deck.flags & ISFLAG_TYPE_KNOWN))
         return;
     set_item_ident_flags(deck, ISFLAG_TYPE_KNOWN);
-    mprf_channel(MSGCH_PLAIN, "This is %s.", item_name(deck, DESC_NOCAP_A).c_str());
+    mpr_literal(make_stringf("This is %s.", item_name(deck, DESC_NOCAP_A).c_str()), MSGCH_PLAIN);
     you.redraw_weapon = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -133,8 +134,8 @@ void do_curse_item(item_record& item, bool quiet)
 
     if (!quiet)
     {
-        mpr(make_stringf("Your %s glows black for a moment.",
-                         item_name(item, DESC_PLAIN, false, false, true).c_str()));
+        mpr_literal(make_stringf("Your %s glows black for a moment.",
+                                 item_name(item, DESC_PLAIN, false, false, true).c_str()));
         item.flags |= ISFLAG_CURSE_KNOWN;
     }
     item.flags |= ISFLAG_CURSED;

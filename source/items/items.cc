@@ -217,8 +217,9 @@ void move_item_stack(const coord_def& from, const coord_def& to)
 static void recover_unlinked_item(int dest)
 {
     item_record& item = mitm[dest];
-    mprf_channel(MSGCH_ERROR, "BUG WARNING: Problems unlinking item '%s', (%d, %d)!!!",
-                 item_name(item, DESC_PLAIN).c_str(), item.pos.x, item.pos.y);
+    mpr_literal(make_stringf("BUG WARNING: Problems unlinking item '%s', (%d, %d)!!!",
+                             item_name(item, DESC_PLAIN).c_str(), item.pos.x, item.pos.y),
+                MSGCH_ERROR);
 
     const int next = item.link;
     item.base_type = OBJ_UNASSIGNED;
@@ -265,11 +266,12 @@ void unlink_item(int dest)
                 item.link = NON_ITEM;
                 return;
             }
-        mprf_channel(MSGCH_ERROR,
-                     "Item %s claims to be held by monster %s, but it isn't in the monster's "
-                     "inventory.",
-                     item_name(item, DESC_PLAIN, false, true).c_str(),
-                     monster_type_name(mon->type, DESC_PLAIN).c_str());
+        mpr_literal(
+            make_stringf("Item %s claims to be held by monster %s, but it isn't in the monster's "
+                         "inventory.",
+                         item_name(item, DESC_PLAIN, false, true).c_str(),
+                         monster_type_name(mon->type, DESC_PLAIN).c_str()),
+            MSGCH_ERROR);
         recover_unlinked_item(dest);
         return;
     }

@@ -3,10 +3,10 @@
 
 #include <lua.hpp>
 
-#include "foundation/stuff.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/item_lookup.h"
+#include "items/item_queries.h"
 #include "items/item_record.h"
 #include "items/randart_unrand.h"
 #include "levelgen/map_transformer.h"
@@ -316,8 +316,8 @@ void item_list::set_class_from_name(std::string word, item_spec& spec)
 void item_list::set_type_from_name(std::string name, item_spec& spec)
 {
     trim_string(name);
-    const item_kind_match match = name.empty() ? item_kind_match() : item_type_by_name(name);
-    if (match.sub_type == 255)
+    const item_record match = name.empty() ? item_record() : item_kind_from_name(OBJ_RANDOM, name);
+    if (name.empty() || match.sub_type == 255)
     {
         error = make_stringf("Bad item name: '%s'", name.c_str());
         return;

@@ -9,7 +9,9 @@
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/makeitem.h"
@@ -290,7 +292,7 @@ int place_monster_with_band(placement_request request, bool force_position)
     {
         if (player_can_perceive_monster(leader))
             if (const char* text = arrival_text(stair_kind))
-                mpr(leader.name(DESC_CAP_A, false) + text, MSGCH_PLAIN);
+                mpr_literal(leader.name(DESC_CAP_A, false) + text, MSGCH_PLAIN);
         redraw_dungeon_view(true, false);
     }
 
@@ -336,8 +338,9 @@ static int natural_god(const monsters& mon, const placement_request& request)
         case MONS_JELLY:
             return GOD_NAMELESS;
         default:
-            mprf_channel(MSGCH_ERROR, "ERROR: Invalid monster priest '%s'",
-                         mon.name(DESC_PLAIN, false).c_str());
+            mpr_literal(make_stringf("ERROR: Invalid monster priest '%s'",
+                                     mon.name(DESC_PLAIN, false).c_str()),
+                        MSGCH_ERROR);
             ASSERT(!"Invalid monster priest");
             return GOD_NO_GOD;
         }
@@ -531,7 +534,8 @@ bool check_aura_enrage(monsters& mon)
     if (you.can_see(&mon))
     {
         const char* aura = evil ? "holy" : holy ? "unholy" : chaotic ? "lawful" : "anti-magical";
-        mpr_printf("%s is enraged by your %s aura!", mon.name(DESC_CAP_THE, false).c_str(), aura);
+        mpr_literal(make_stringf("%s is enraged by your %s aura!",
+                                 mon.name(DESC_CAP_THE, false).c_str(), aura));
     }
     return true;
 }

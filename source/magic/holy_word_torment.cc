@@ -7,7 +7,9 @@
 #include "combat/ouch.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "magic/spl-util.h"
@@ -140,8 +142,9 @@ static int holy_word_cell(const coord_def& where, int pow, int caster, actor* at
 int holy_word_area(int pow, int caster, const coord_def& where, bool silent, actor* attacker)
 {
     if (!silent && attacker)
-        mpr_printf("%s %s a Word of immense power!", attacker->name(DESC_CAP_THE, false).c_str(),
-                   attacker->conjugate_verb("speak").c_str());
+        mpr_literal(make_stringf("%s %s a Word of immense power!",
+                                 attacker->name(DESC_CAP_THE, false).c_str(),
+                                 attacker->conjugate_verb("speak").c_str()));
     return apply_area_within_radius(holy_word_cell, where, pow, 8, caster, attacker);
 }
 

@@ -8,6 +8,7 @@
 
 #include "combat/beam.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -193,7 +194,8 @@ static void recognise_wielded_staff()
         return;
     set_type_id_state(OBJ_STAVES, staff.sub_type, IDSTATE_KNOWN);
     set_item_ident_flags(staff, ISFLAG_IDENT_MASK);
-    mprf_channel(MSGCH_PLAIN, "You are wielding %s.", item_name(staff, DESC_NOCAP_A).c_str());
+    mpr_literal(make_stringf("You are wielding %s.", item_name(staff, DESC_NOCAP_A).c_str()),
+                MSGCH_PLAIN);
     more_prompt();
     you.redraw_weapon = true;
 }

@@ -1,5 +1,5 @@
-#include "items/item_choice.h"
 #include "magic/recharge.h"
+#include "items/item_choice.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,6 +7,8 @@
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/enchant.h"
@@ -49,8 +51,8 @@ static bool recharge_wand(item_record& wand)
     if (charged && has_ident_flags(wand, ISFLAG_PLUSES_KNOWN))
         std::snprintf(suffix, sizeof(suffix), " and now has %d charge%s", charges,
                       charges == 1 ? "" : "s");
-    mpr_printf("%s %s for a moment%s.", item_name(wand, DESC_CAP_YOUR).c_str(),
-               charged ? "glows" : "flickers", suffix);
+    mpr_literal(make_stringf("%s %s for a moment%s.", item_name(wand, DESC_CAP_YOUR).c_str(),
+                             charged ? "glows" : "flickers", suffix));
 
     wand.plus = static_cast<int16_t>(charges);
     wand.plus2 = charged ? -3 : -4;
@@ -73,7 +75,7 @@ static bool recharge_rod(item_record& rod)
     }
     if (!changed)
         return false;
-    mpr_printf("%s glows for a moment.", item_name(rod, DESC_CAP_YOUR).c_str());
+    mpr_literal(make_stringf("%s glows for a moment.", item_name(rod, DESC_CAP_YOUR).c_str()));
     you.redraw_weapon = true;
     return true;
 }

@@ -8,6 +8,7 @@
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monster_rules/mon-stuff.h"
@@ -122,7 +123,7 @@ void drain_life(int pow)
         {
             continue;
         }
-        mpr("You draw life from " + monster_name(mon, DESC_NOCAP_THE) + ".");
+        mpr_literal("You draw life from " + monster_name(mon, DESC_NOCAP_THE) + ".");
         const int first = random2(7);
         const int hurt = 3 + first + random2(power);
         monster_event(mon, MEV_ATTACKED, MHITYOU, you.pos(), true);

@@ -6,6 +6,7 @@
 #include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "magic/spl-util.h"
@@ -149,7 +150,7 @@ int cast_healing(int amount, bool divine_ability, const coord_def& where, bool n
     if (monster_heal(*mon, healed, false))
     {
         did_something = true;
-        mpr("You heal " + monster_name(*mon, DESC_NOCAP_THE) + ".");
+        mpr_literal("You heal " + monster_name(*mon, DESC_NOCAP_THE) + ".");
         if (mon->hp == mon->max_hp)
             monster_message(*mon, " is completely healed.");
         else

@@ -14,6 +14,7 @@
 #include "dungeon_rules/noise.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -183,7 +184,8 @@ static coord_def choose_teleport_destination()
             const monsters& beholder = menv[index];
             if (grid_distance(you.pos(), beholder.pos()) < grid_distance(pos, beholder.pos()))
             {
-                mpr("You cannot teleport away from " + beholder.name(DESC_NOCAP_THE, false) + "!");
+                mpr_literal("You cannot teleport away from " + beholder.name(DESC_NOCAP_THE, false)
+                            + "!");
                 mpr("Choose another destination (press '.' or delete to select).");
                 more_prompt();
                 refused = true;
@@ -412,7 +414,8 @@ static bool choose_blink_destination(coord_def& dest, bool wizard)
                 }
             if (held_by)
             {
-                mpr("You cannot blink away from " + held_by->name(DESC_NOCAP_THE, false) + "!");
+                mpr_literal("You cannot blink away from " + held_by->name(DESC_NOCAP_THE, false)
+                            + "!");
                 continue;
             }
         }

@@ -6,6 +6,7 @@
 #include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -144,8 +145,9 @@ void cast_fulsome_distillation(int power)
     corpse.inscription.clear();
     item_colour(corpse);
 
-    mprf_channel(MSGCH_PLAIN, "You extract %s from the corpse.",
-                 item_name(corpse, DESC_NOCAP_A).c_str());
+    mpr_literal(
+        make_stringf("You extract %s from the corpse.", item_name(corpse, DESC_NOCAP_A).c_str()),
+        MSGCH_PLAIN);
     if (move_item_to_player(index, 1, false) < 1)
         mpr("Unfortunately, you can't carry it right now!");
 

@@ -8,6 +8,7 @@
 #include "dungeon_rules/noise.h"
 #include "foundation/coord.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -181,7 +182,8 @@ int discharge_arc(const coord_def& where, int power, int, actor*)
         damage = monster_flavoured_damage(*mon, bolt, discharge_damage(power), true);
         if (damage != 0)
         {
-            mpr_printf("%s is struck by lightning.", mon->name(DESC_CAP_THE, false).c_str());
+            mpr_literal(
+                make_stringf("%s is struck by lightning.", mon->name(DESC_CAP_THE, false).c_str()));
             damage_monster_for_player(*mon, damage);
         }
     }

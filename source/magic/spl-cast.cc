@@ -1,5 +1,5 @@
-#include "items/item_choice.h"
 #include "magic/spl-cast.h"
+#include "items/item_choice.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,6 +8,7 @@
 #include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -406,7 +407,7 @@ bool identify_staff_by_casting(item_record& staff, int spell)
 
     set_item_id_state(staff, IDSTATE_KNOWN);
     set_item_ident_flags(staff, ISFLAG_IDENT_MASK);
-    mpr("You are wielding " + item_name(staff, DESC_NOCAP_A) + ".");
+    mpr_literal("You are wielding " + item_name(staff, DESC_NOCAP_A) + ".");
     more_prompt();
     you.redraw_weapon = true;
     return true;
@@ -495,7 +496,8 @@ int evaporate_choose_potion()
         mpr("This spell works only on potions!");
         return -1;
     }
-    mpr("Where do you want to aim " + item_name(potion, DESC_NOCAP_YOUR) + "?", MSGCH_PROMPT);
+    mpr_literal("Where do you want to aim " + item_name(potion, DESC_NOCAP_YOUR) + "?",
+                MSGCH_PROMPT);
     return slot;
 }
 

@@ -5,6 +5,8 @@
 
 #include "actions/player_rules.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
@@ -68,7 +70,8 @@ bool cast_weapon_dance(int power, bool force_hostile, int god)
 
             // Copied again, so that what unwielding changed is carried over.
             hand_over(dest, you.inv[slot], midx);
-            mpr_printf("%s dances into the air!", item_name(you.inv[slot], DESC_CAP_YOUR).c_str());
+            mpr_literal(make_stringf("%s dances into the air!",
+                                     item_name(you.inv[slot], DESC_CAP_YOUR).c_str()));
             you.inv[slot].quantity = 0;
 
             monsters& mon = menv[midx];
@@ -89,8 +92,8 @@ bool cast_weapon_dance(int power, bool force_hostile, int god)
         if (slot == -1)
             mpr_printf("Your %s twitch.", your_hand(true).c_str());
         else
-            mpr_printf("%s vibrates crazily for a second.",
-                       item_name(you.inv[slot], DESC_CAP_YOUR).c_str());
+            mpr_literal(make_stringf("%s vibrates crazily for a second.",
+                                     item_name(you.inv[slot], DESC_CAP_YOUR).c_str()));
     }
     return danced;
 }

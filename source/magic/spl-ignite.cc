@@ -1,4 +1,5 @@
 #include "magic/spl-ignite.h"
+#include "foundation/message_literal.h"
 
 #include <algorithm>
 #include <string>
@@ -153,7 +154,7 @@ static void ignite_weapon()
     const std::string name = item_name(*wpn, DESC_CAP_YOUR);
     if (!set_item_ego_type(*wpn, OBJ_WEAPONS, SPWPN_FLAMING))
         return;
-    mpr(name + " bursts into flame!");
+    mpr_literal(name + " bursts into flame!");
     you.redraw_weapon = true;
     const int d = you.duration[DUR_WEAPON_BRAND];
     you.duration[DUR_WEAPON_BRAND] = std::min(80, d + d / 2 + 1);

@@ -5,6 +5,7 @@
 #include "combat/ouch.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
@@ -132,7 +133,7 @@ void cast_toxic_radiance()
         if (has_enchantment(mon, ENCH_INV))
         {
             if (player_see_invisible() > 0)
-                mpr("The light passes through " + mon.name(DESC_NOCAP_THE, false) + ".");
+                mpr_literal("The light passes through " + mon.name(DESC_NOCAP_THE, false) + ".");
             continue;
         }
         const bool took = poison_monster(mon, KC_YOU, 1, false, false);

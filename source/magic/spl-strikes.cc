@@ -7,6 +7,7 @@
 #include "combat/beam.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -41,7 +42,7 @@ static bool strike_monster(monsters& mon, const char* before, const char* after,
         return false;
 
     record_attack_conducts(conducts, mon, true);
-    mpr(before + monster_name(mon, DESC_NOCAP_THE) + after);
+    mpr_literal(before + monster_name(mon, DESC_NOCAP_THE) + after);
     monster_event(mon, MEV_ANNOY, MHITYOU, you.pos(), true);
     alert_mimic(mon);
 

@@ -1,5 +1,5 @@
-#include "items/item_choice.h"
 #include "magic/spl-summon-material.h"
+#include "items/item_choice.h"
 
 #include <algorithm>
 #include <string>
@@ -8,6 +8,7 @@
 #include "actions/player_rules.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
@@ -229,8 +230,8 @@ bool cast_sticks_to_snakes(int power, int god)
     const item_record& item = you.inv[slot];
     if (!confirm_inscribed_action(item, 'D'))
     {
-        mpr(item_name(item, DESC_CAP_YOUR) + " feel" + (item.quantity == 1 ? "s" : "")
-            + " slithery for a moment!");
+        mpr_literal(item_name(item, DESC_CAP_YOUR) + " feel" + (item.quantity == 1 ? "s" : "")
+                    + " slithery for a moment!");
         return false;
     }
 

@@ -1,5 +1,5 @@
-#include "items/item_choice.h"
 #include "magic/spl-translocations.h"
+#include "items/item_choice.h"
 
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "combat/ouch.h"
 #include "foundation/coord.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -78,7 +79,8 @@ bool cast_apportation(int power, const coord_def& target)
     monsters* mon = monster_at(target);
     if (mon && mons_is_mimic(mon->type) && mon->visible_to_you())
     {
-        mprf_channel(MSGCH_PLAIN, "%s twitches.", monster_name(*mon, DESC_CAP_THE).c_str());
+        mpr_literal(make_stringf("%s twitches.", monster_name(*mon, DESC_CAP_THE).c_str()),
+                    MSGCH_PLAIN);
         mon->flags |= MF_MIMIC_REVEALED;
         return true;
     }

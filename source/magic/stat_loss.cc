@@ -9,7 +9,9 @@
 #include "combat/ouch.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/decks.h"
@@ -214,8 +216,8 @@ void harmless_random_effect(int scroll_slot)
         const std::string colour = random_glowing_colour();
         const item_record* weapon = you.slot_item(EQ_WEAPON);
         if (weapon)
-            mpr_printf("%s glows %s for a moment.", item_name(*weapon, DESC_CAP_YOUR).c_str(),
-                       colour.c_str());
+            mpr_literal(make_stringf("%s glows %s for a moment.",
+                                     item_name(*weapon, DESC_CAP_YOUR).c_str(), colour.c_str()));
         else
             mpr_printf("Your %s glow %s for a moment.", your_hand(true).c_str(), colour.c_str());
         break;

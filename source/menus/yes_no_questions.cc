@@ -10,6 +10,7 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
@@ -45,8 +46,10 @@ bool keyboard_yesno(const char* prompt, bool safe, int default_answer, bool clea
     const std::string question = question_text(prompt);
     for (;;)
     {
+        // The question may name what the player or a file named: shown as
+        // written.
         if (!noprompt)
-            mpr(question, MSGCH_PROMPT);
+            mpr_literal(question, MSGCH_PROMPT);
         int key;
         for (;;)
         {
@@ -110,7 +113,7 @@ int keyboard_yesnoquit(const char* prompt, bool safe, int default_answer, bool a
 
     for (;;)
     {
-        mpr(question, MSGCH_PROMPT);
+        mpr_literal(question, MSGCH_PROMPT);
         int key = getch_with_keymap(KMC_CONFIRM);
         // With no key left to read, the question is answered quit.
         if (key == -1 || key == 27 || key == 7 || key == 'q' || key == 'Q')

@@ -8,7 +8,9 @@
 #include "combat/beam.h"
 #include "dungeon_rules/nets.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/autopickup.h"
@@ -123,16 +125,16 @@ void add_enchantment_effect(monsters& mon, const monster_enchantment& e, bool qu
         {
             const std::string name = monster_name(mon, DESC_CAP_A, true);
             if (mon.type == MONS_AIR_ELEMENTAL)
-                mpr(name + " merges itself into the air.");
+                mpr_literal(name + " merges itself into the air.");
             else if (mon.type == MONS_TRAPDOOR_SPIDER)
-                mpr(name + " hides itself under the floor.");
+                mpr_literal(name + " hides itself under the floor.");
             else if (mon.seen_context == "surfaces" || mon.seen_context == "bursts forth"
                      || mon.seen_context == "emerges")
             {
                 offer_monster_interrupt(mon, "surfaced");
             }
             else if (yorel_state.arena)
-                mpr(name + " submerges.");
+                mpr_literal(name + " submerges.");
         }
         if (monster_is_pacified(mon))
             monster_leaves_level(mon);
@@ -185,18 +187,21 @@ static bool prepare_to_surface(monsters& mon)
         if (other.type == MONS_NO_MONSTER || other.type == MONS_PROGRAM_BUG)
         {
             mgrd(pos) = static_cast<uint16_t>(index);
-            mprf_channel(MSGCH_ERROR,
-                         "mgrd(%d,%d) points to dead monster, even though it contains submerged "
-                         "monster %s (see bug 2293518)",
-                         pos.x, pos.y, monster_name(mon, DESC_PLAIN, true).c_str());
+            mpr_literal(make_stringf(
+                            "mgrd(%d,%d) points to dead monster, even though it contains submerged "
+                            "monster %s (see bug 2293518)",
+                            pos.x, pos.y, monster_name(mon, DESC_PLAIN, true).c_str()),
+                        MSGCH_ERROR);
             if (!on_player)
                 return true;
         }
         else
         {
-            mprf_channel(MSGCH_ERROR, "%s tried to unsubmerge while on same square as %s (see bug 2293518)",
-                         monster_name(mon, DESC_CAP_THE).c_str(),
-                         monster_name(other, DESC_NOCAP_A).c_str());
+            mpr_literal(
+                make_stringf("%s tried to unsubmerge while on same square as %s (see bug 2293518)",
+                             monster_name(mon, DESC_CAP_THE).c_str(),
+                             monster_name(other, DESC_NOCAP_A).c_str()),
+                MSGCH_ERROR);
         }
     }
 
@@ -261,8 +266,9 @@ static void end_submerged(monsters& mon, bool quiet)
     }
     if (mon.pos() == you.pos())
     {
-        mprf_channel(MSGCH_ERROR, "%s is on the same square as you!",
-                     monster_name(mon, DESC_CAP_A).c_str());
+        mpr_literal(
+            make_stringf("%s is on the same square as you!", monster_name(mon, DESC_CAP_A).c_str()),
+            MSGCH_ERROR);
     }
 
     if (you.can_see(&mon))
@@ -288,11 +294,11 @@ static void end_submerged(monsters& mon, bool quiet)
             return;
         const std::string name = monster_name(mon, DESC_CAP_A, true);
         if (mon.type == MONS_AIR_ELEMENTAL)
-            mpr(name + " forms itself from the air!");
+            mpr_literal(name + " forms itself from the air!");
         else if (mon.type == MONS_TRAPDOOR_SPIDER)
-            mpr(name + " leaps out from its hiding place under the floor!");
+            mpr_literal(name + " leaps out from its hiding place under the floor!");
         else if (yorel_state.arena)
-            mpr(name + " surfaces.");
+            mpr_literal(name + " surfaces.");
     }
     else if (in_player_view(mon) && grd(mon.pos()) == DNGN_DEEP_WATER)
     {
@@ -338,7 +344,7 @@ void remove_enchantment_effect(monsters& mon, const monster_enchantment& e, bool
         {
             if (!quiet)
             {
-                mpr(monster_name(mon, DESC_CAP_A, true) + " appears from thin air!");
+                mpr_literal(monster_name(mon, DESC_CAP_A, true) + " appears from thin air!");
                 pause_autopickup(false);
             }
             notice_monster_in_view(mon);
@@ -363,7 +369,7 @@ void remove_enchantment_effect(monsters& mon, const monster_enchantment& e, bool
         if (player_can_perceive_monster(mon))
             monster_message(mon, " stops glowing.");
         else if (has_enchantment(mon, ENCH_INV) && in_player_view(mon))
-            mpr(monster_name(mon, DESC_CAP_THE) + " stops glowing and disappears.");
+            mpr_literal(monster_name(mon, DESC_CAP_THE) + " stops glowing and disappears.");
         break;
     case ENCH_CHARM:
         end_message(mon, quiet, " is no longer charmed.");

@@ -6,6 +6,7 @@
 #include "combat/melee.h"
 #include "dungeon_rules/nets.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
@@ -229,7 +230,8 @@ static void held_tick(monsters& mon, const monster_enchantment& e)
     if (in_view)
     {
         if (perceived)
-            mpr("The net rips apart, and " + monster_name(mon, DESC_NOCAP_THE) + " comes free!");
+            mpr_literal("The net rips apart, and " + monster_name(mon, DESC_NOCAP_THE)
+                        + " comes free!");
         else
             mpr("All of a sudden the net rips apart!");
     }

@@ -7,6 +7,7 @@
 #include "dungeon_rules/noise.h"
 #include "files/ghost.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -204,12 +205,12 @@ static bool siren_pull(monsters& siren)
     {
         if (monster_at(old_pos) && monster_at(old_pos) != blocker)
         {
-            mpr("Something prevents you from swapping places with "
-                + blocker->name(DESC_NOCAP_THE, false) + ".");
+            mpr_literal("Something prevents you from swapping places with "
+                        + blocker->name(DESC_NOCAP_THE, false) + ".");
             return false;
         }
         blocker->move_to_pos(old_pos);
-        mpr("You swap places with " + blocker->name(DESC_NOCAP_THE, false) + ".");
+        mpr_literal("You swap places with " + blocker->name(DESC_NOCAP_THE, false) + ".");
     }
     move_player_to_square(step, false, false, true, blocker != nullptr);
     if (blocker)
@@ -279,7 +280,7 @@ static bool singer_sings(monsters& mon)
     {
         you.duration[DUR_MESMERISED] = 7;
         you.mesmerisers.push_back(index);
-        mpr("You are mesmerised by " + mon.name(DESC_NOCAP_THE, false) + "!", MSGCH_WARN);
+        mpr_literal("You are mesmerised by " + mon.name(DESC_NOCAP_THE, false) + "!", MSGCH_WARN);
     }
     else
     {

@@ -12,6 +12,7 @@
 #include "files/ghost.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -421,7 +422,7 @@ bool monsters::fumbles_in_water(bool verbose)
         if (verbose)
         {
             if (you.can_see(this))
-                mpr(monster_name(*this, DESC_CAP_THE) + " splashes around in the water.");
+                mpr_literal(monster_name(*this, DESC_CAP_THE) + " splashes around in the water.");
             else if (can_hear_at(pos()))
                 mpr("You hear a splashing noise.", MSGCH_SOUND);
         }
@@ -538,7 +539,7 @@ bool monsters::drain_experience(actor* agent, bool quiet, int power)
         return false;
 
     if (!quiet && you.can_see(this))
-        mpr(make_stringf("%s is drained!", monster_name(*this, DESC_CAP_THE).c_str()));
+        mpr_literal(make_stringf("%s is drained!", monster_name(*this, DESC_CAP_THE).c_str()));
 
     hurt(agent, random2(power) + 2, BEAM_NEGATIVE_ENERGY, !quiet);
     if (!alive())

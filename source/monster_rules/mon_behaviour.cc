@@ -7,7 +7,9 @@
 #include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/mon_pathfind.h"
@@ -474,9 +476,9 @@ void update_monster_behaviour(monsters& mon)
         // reported instead of turning the game into an endless loop.
         if (++rounds > BEHAVIOUR_ROUND_CAP)
         {
-            mprf_channel(MSGCH_DIAGNOSTICS,
-                         "Behaviour of monster '%s' did not settle after %d rounds",
-                         mon.name(DESC_PLAIN, true).c_str(), BEHAVIOUR_ROUND_CAP);
+            mpr_literal(make_stringf("Behaviour of monster '%s' did not settle after %d rounds",
+                                     mon.name(DESC_PLAIN, true).c_str(), BEHAVIOUR_ROUND_CAP),
+                        MSGCH_DIAGNOSTICS);
             break;
         }
         loop_state s;

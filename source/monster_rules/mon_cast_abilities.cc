@@ -11,6 +11,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/mon_create.h"
@@ -83,8 +84,8 @@ bool monster_goads_allies(monsters& mon)
         if (&ally == &mon || !goadable_by(mon, ally))
             continue;
         if (you.can_see(&mon))
-            mpr(mon.name(DESC_CAP_THE, false) + " goads " + ally.name(DESC_NOCAP_THE, false)
-                + " on!");
+            mpr_literal(mon.name(DESC_CAP_THE, false) + " goads " + ally.name(DESC_NOCAP_THE, false)
+                        + " on!");
         ally.go_berserk(false);
         // Each further goad is less likely than the one before.
         if (!one_chance_in(3 * goaded + 3))
@@ -110,10 +111,10 @@ bool monster_gaze_attack(monsters& mon)
         if (foe == &you)
             mpr("A hostile presence attacks your mind!", MSGCH_WARN);
         else if (you.can_see(&mon))
-            mpr(mon.name(DESC_CAP_THE, false) + " fixes "
-                    + mon.pronoun(PRONOUN_NOCAP_POSSESSIVE, false) + " piercing gaze on "
-                    + foe->name(DESC_NOCAP_THE, false) + ".",
-                MSGCH_WARN);
+            mpr_literal(mon.name(DESC_CAP_THE, false) + " fixes "
+                            + mon.pronoun(PRONOUN_NOCAP_POSSESSIVE, false) + " piercing gaze on "
+                            + foe->name(DESC_NOCAP_THE, false) + ".",
+                        MSGCH_WARN);
     }
 
     // The failure margin is drawn before the power.
@@ -186,7 +187,7 @@ static void announce_frenzy(const monsters& leader, const std::vector<const mons
         monster_has_friendly_attitude(leader) ? MSGCH_MONSTER_ENCHANT : MSGCH_FRIEND_ENCHANT;
     if (seen.size() == 1)
     {
-        mpr(seen[0]->name(DESC_CAP_THE, false) + " goes into a battle-frenzy!", channel);
+        mpr_literal(seen[0]->name(DESC_CAP_THE, false) + " goes into a battle-frenzy!", channel);
         return;
     }
     int kind = seen[0]->type;
@@ -231,7 +232,7 @@ bool monster_battle_cry(monsters& mon)
         return false;
 
     if (you.can_see(&mon) && can_hear_at(mon.pos()))
-        mpr(mon.name(DESC_CAP_THE, false) + " roars a battle-cry!", MSGCH_SOUND);
+        mpr_literal(mon.name(DESC_CAP_THE, false) + " roars a battle-cry!", MSGCH_SOUND);
     // Heard or not, the roar carries.
     make_noise(15, mon.pos());
     announce_frenzy(mon, seen);

@@ -3,6 +3,7 @@
 #include "combat/beam.h"
 #include "combat/melee.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -116,9 +117,10 @@ void monster_in_cloud(monsters& mon)
         break;
 
     case CLOUD_DEBUGGING:
-        mpr(make_stringf("Monster %s stepped on a nonexistent cloud at (%d,%d)",
-                         monster_name(mon, DESC_PLAIN, true).c_str(), mon.pos().x, mon.pos().y),
-            MSGCH_ERROR);
+        mpr_literal(make_stringf("Monster %s stepped on a nonexistent cloud at (%d,%d)",
+                                 monster_name(mon, DESC_PLAIN, true).c_str(), mon.pos().x,
+                                 mon.pos().y),
+                    MSGCH_ERROR);
         return;
 
     default:

@@ -4,6 +4,7 @@
 
 #include "combat/beam.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -83,11 +84,11 @@ static void royal_jelly_split(monsters& jelly, int damage, beam_type flavour)
                           : placed > 1 ? " vigorously"
                                        : "";
         const std::string name = monster_name(jelly, DESC_CAP_THE);
-        mpr(name + " shudders" + how + ".");
+        mpr_literal(name + " shudders" + how + ".");
         if (placed == 1)
-            mpr(name + " spits out another jelly.");
+            mpr_literal(name + " spits out another jelly.");
         else
-            mpr(name + " spits out " + number_in_words(placed) + " more jellies.");
+            mpr_literal(name + " spits out " + number_in_words(placed) + " more jellies.");
     }
     leave_monster_action(yorel_state, &jelly);
 }
@@ -145,7 +146,7 @@ bool monsters::sicken(int amount)
     if (holiness() != MH_NATURAL || amount / 2 < 1)
         return false;
     if (!has_enchantment(*this, ENCH_SICK) && you.can_see(this))
-        mpr(monster_name(*this, DESC_CAP_THE) + " looks sick.");
+        mpr_literal(monster_name(*this, DESC_CAP_THE) + " looks sick.");
     add_enchantment(*this, monster_enchantment(ENCH_SICK, 0, KC_OTHER, (amount / 2) * 10));
     return true;
 }
@@ -155,7 +156,7 @@ bool monsters::rot(actor* agent, int amount, int immediate, bool quiet)
     if (is_unliving() || amount <= 0)
         return false;
     if (!quiet && you.can_see(this))
-        mpr(monster_name(*this, DESC_CAP_THE) + " rots!");
+        mpr_literal(monster_name(*this, DESC_CAP_THE) + " rots!");
     if (immediate > 0)
     {
         monster_hurt(*this, agent, immediate, BEAM_MISSILE, !quiet);

@@ -6,6 +6,7 @@
 #include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
@@ -125,7 +126,7 @@ int monster_leave_corpse(const monsters& mon, bool silent, bool force)
         if (force && !silent)
         {
             if (!you.can_see(&mon))
-                mpr(item_name(mitm[index], DESC_CAP_A) + " appears out of nowhere!");
+                mpr_literal(item_name(mitm[index], DESC_CAP_A) + " appears out of nowhere!");
             else
                 monster_message(mon, " turns back into a corpse!");
         }
@@ -228,9 +229,9 @@ void mummy_death_curse(const monsters& mon, int killer, int killer_index)
     if (target == &you)
         mpr("You feel extremely nervous for a moment...", MSGCH_MONSTER_SPELL);
     else if (you.can_see(target))
-        mpr("A malignant aura surrounds "
-                + monster_name(static_cast<const monsters&>(*target), DESC_NOCAP_THE) + ".",
-            MSGCH_MONSTER_SPELL);
+        mpr_literal("A malignant aura surrounds "
+                        + monster_name(static_cast<const monsters&>(*target), DESC_NOCAP_THE) + ".",
+                    MSGCH_MONSTER_SPELL);
     spell_miscast(target, mon.monster_index(), SPTYP_NECROMANCY, strength, random2avg(88, 3),
                   "a mummy death curse", 0, 0, "", true);
 }

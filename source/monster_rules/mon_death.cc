@@ -10,6 +10,7 @@
 #include "dungeon_rules/transit.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
@@ -322,13 +323,13 @@ static void player_kill_rewards(monsters& mon, int killer, int killer_index, boo
         const bool lifeless = monster_type_is_lifeless(mon.type);
         if (killer == KILL_PLAYER_OTHER
             && (killer_index == ANONYMOUS_FRIEND || valid_killer(killer_index)))
-            mpr(monster_name(mon, DESC_CAP_THE) + " is " + (lifeless ? "destroyed" : "killed")
-                    + "!",
-                MSGCH_MONSTER_DAMAGE, 6);
+            mpr_literal(monster_name(mon, DESC_CAP_THE) + " is "
+                            + (lifeless ? "destroyed" : "killed") + "!",
+                        MSGCH_MONSTER_DAMAGE, 6);
         else
-            mpr(std::string("You ") + (lifeless ? "destroy" : "kill") + " "
-                    + monster_name(mon, DESC_NOCAP_THE) + "!",
-                MSGCH_MONSTER_DAMAGE, 6);
+            mpr_literal(std::string("You ") + (lifeless ? "destroy" : "kill") + " "
+                            + monster_name(mon, DESC_NOCAP_THE) + "!",
+                        MSGCH_MONSTER_DAMAGE, 6);
         if ((mon.flags & (MF_BORN_FRIENDLY | MF_NO_REWARD)) && real_kill)
             mpr("That felt strangely unrewarding.");
     }
@@ -750,8 +751,8 @@ bool monster_terrain_death(monsters& mon, const coord_def& old_pos, int killer, 
     const bool seen = sees_target_index(mon, MHITYOU);
     const bool same_feature = old_pos != mon.pos() && in_bounds(old_pos) && grd(old_pos) == feat;
     if (seen && !same_feature)
-        mpr(monster_name(mon, DESC_CAP_THE) + " falls into the "
-            + (feat == DNGN_LAVA ? "lava" : "water") + "!");
+        mpr_literal(monster_name(mon, DESC_CAP_THE) + " falls into the "
+                    + (feat == DNGN_LAVA ? "lava" : "water") + "!");
 
     bool in_lava = feat == DNGN_LAVA;
     if (in_lava && monster_res_fire(mon) > 1)

@@ -2,6 +2,7 @@
 
 #include "combat/beam.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/blood_potions.h"
@@ -235,7 +236,7 @@ bool _handle_scroll(monsters& mon)
                 monsters& summoned = menv[made];
                 if (you.can_see(&summoned))
                 {
-                    mpr(summoned.name(DESC_CAP_A, false) + " appears!");
+                    mpr_literal(summoned.name(DESC_CAP_A, false) + " appears!");
                     known = true;
                 }
                 check_aura_enrage(summoned);

@@ -184,8 +184,9 @@ bool print_current_target()
         mpr("You have no current target.");
         return false;
     }
-    mpr("Current target: " + target->name(DESC_PLAIN, false) + " (use p or f to fire at it again.)",
-        MSGCH_PROMPT);
+    mpr_literal("Current target: " + target->name(DESC_PLAIN, false)
+                    + " (use p or f to fire at it again.)",
+                MSGCH_PROMPT);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -301,11 +302,11 @@ bool monster_fire_missile(monsters& mon, beam& pbolt, int missile_index)
         redraw_dungeon_view(true, true);
         pbolt.drop_item = false;
         pbolt.fire();
-        mpr(std::string("The weapon returns ")
-                + (mon.visible_to_you() ? "to " + mon.name(DESC_NOCAP_THE, false)
-                                        : std::string("whence it came from"))
-                + "!",
-            MSGCH_PLAIN);
+        mpr_literal(std::string("The weapon returns ")
+                        + (mon.visible_to_you() ? "to " + mon.name(DESC_NOCAP_THE, false)
+                                                : std::string("whence it came from"))
+                        + "!",
+                    MSGCH_PLAIN);
         if (!is_artefact(real))
             real.flags |= ISFLAG_TYPE_KNOWN | ISFLAG_PROPERTIES_KNOWN;
     }

@@ -17,6 +17,8 @@
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/mon_place.h"
@@ -93,7 +95,8 @@ void monster_open_door(monsters& mon, const coord_def& door)
         if (mon.visible_to_you())
         {
             if (!delay_queue_nonempty())
-                mpr_printf("%s %s", mon.name(DESC_CAP_A, false).c_str(), opens.c_str());
+                mpr_literal(
+                    make_stringf("%s %s", mon.name(DESC_CAP_A, false).c_str(), opens.c_str()));
         }
         else
         {
@@ -184,7 +187,8 @@ static void berserk_noise(monsters& mon)
     if (mon.visible_to_you())
     {
         if (one_chance_in(10))
-            mprf_channel(MSGCH_TALK_VISUAL, "%s rages.", mon.name(DESC_CAP_THE, false).c_str());
+            mpr_literal(make_stringf("%s rages.", mon.name(DESC_CAP_THE, false).c_str()),
+                        MSGCH_TALK_VISUAL);
         make_noise(noise, mon.pos());
     }
     else if (one_chance_in(5))

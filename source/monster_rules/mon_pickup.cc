@@ -5,6 +5,8 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
@@ -150,21 +152,25 @@ bool settle_old_holder(monsters& mon, item_record& item, int index, int slot)
     {
         if (mon.inv[slot] == index)
         {
-            mprf_channel(MSGCH_DIAGNOSTICS, "Monster %s already holding item %s.",
-                         plain_monster_name(mon).c_str(), plain_item_name(item).c_str());
+            mpr_literal(make_stringf("Monster %s already holding item %s.",
+                                     plain_monster_name(mon).c_str(),
+                                     plain_item_name(item).c_str()),
+                        MSGCH_DIAGNOSTICS);
             return false;
         }
-        mprf_channel(MSGCH_DIAGNOSTICS, "Item %s thinks it's already held by monster %s.",
-                     plain_item_name(item).c_str(), plain_monster_name(mon).c_str());
+        mpr_literal(make_stringf("Item %s thinks it's already held by monster %s.",
+                                 plain_item_name(item).c_str(), plain_monster_name(mon).c_str()),
+                    MSGCH_DIAGNOSTICS);
     }
     else if (holder->type == -1)
-        mprf_channel(MSGCH_DIAGNOSTICS,
-                     "Item %s, held by dead monster, being picked up by monster %s.",
-                     plain_item_name(item).c_str(), plain_monster_name(mon).c_str());
+        mpr_literal(make_stringf("Item %s, held by dead monster, being picked up by monster %s.",
+                                 plain_item_name(item).c_str(), plain_monster_name(mon).c_str()),
+                    MSGCH_DIAGNOSTICS);
     else
-        mprf_channel(MSGCH_DIAGNOSTICS, "Item %s, held by monster %s, being picked up by monster %s.",
-                     plain_item_name(item).c_str(), plain_monster_name(*holder).c_str(),
-                     plain_monster_name(mon).c_str());
+        mpr_literal(make_stringf("Item %s, held by monster %s, being picked up by monster %s.",
+                                 plain_item_name(item).c_str(), plain_monster_name(*holder).c_str(),
+                                 plain_monster_name(mon).c_str()),
+                    MSGCH_DIAGNOSTICS);
 
     // Unlinking clears the holder's slot. A holder that does not list the
     // item at all has nothing to clear, and unlinking would give the record
@@ -189,8 +195,9 @@ void monster_pickup_message(const monsters& mon, const item_record& item, int ne
         return;
     const std::string what =
         item.base_type == OBJ_GOLD ? std::string("some gold") : item_name(item, DESC_NOCAP_A);
-    mprf_channel(MSGCH_PLAIN, "%s picks up %s.", mon.name(DESC_CAP_THE, false).c_str(),
-                 what.c_str());
+    mpr_literal(
+        make_stringf("%s picks up %s.", mon.name(DESC_CAP_THE, false).c_str(), what.c_str()),
+        MSGCH_PLAIN);
 }
 
 bool monster_pickup_into_slot(monsters& mon, item_record& item, int slot, int near,
@@ -257,11 +264,11 @@ bool monster_drop_item(monsters& mon, int slot, int near)
     if (item.flags & ISFLAG_SUMMONED)
     {
         if (hint_allows(mon, near))
-            mprf_channel(MSGCH_PLAIN, "%s %s as %s drops %s!",
-                         item_name(item, DESC_CAP_THE).c_str(),
-                         summoned_item_vanish_verb(&mon, item).c_str(),
-                         mon.name(DESC_NOCAP_THE, false).c_str(),
-                         item.quantity > 1 ? "them" : "it");
+            mpr_literal(make_stringf("%s %s as %s drops %s!", item_name(item, DESC_CAP_THE).c_str(),
+                                     summoned_item_vanish_verb(&mon, item).c_str(),
+                                     mon.name(DESC_NOCAP_THE, false).c_str(),
+                                     item.quantity > 1 ? "them" : "it"),
+                        MSGCH_PLAIN);
         item_was_destroyed(item, mon.monster_index());
         destroy_item(index);
     }
@@ -281,8 +288,9 @@ bool monster_drop_item(monsters& mon, int slot, int near)
         if (monster_is_friendly(mon))
             moved.flags |= ISFLAG_DROPPED_BY_ALLY;
         if (hint_allows(mon, near))
-            mprf_channel(MSGCH_PLAIN, "%s drops %s.", mon.name(DESC_CAP_THE, false).c_str(),
-                         dropped.c_str());
+            mpr_literal(make_stringf("%s drops %s.", mon.name(DESC_CAP_THE, false).c_str(),
+                                     dropped.c_str()),
+                        MSGCH_PLAIN);
         const int feat = grd(mon.pos());
         if (is_deep_liquid_feature(feat))
         {
@@ -316,8 +324,9 @@ bool monster_eat_corpse(monsters& mon, item_record& corpse, int near)
     mon.max_hp = std::max(mon.max_hp, mon.hp);
 
     if (hint_allows(mon, near))
-        mprf_channel(MSGCH_PLAIN, "%s eats %s.", mon.name(DESC_CAP_THE, false).c_str(),
-                     item_name(corpse, DESC_NOCAP_THE).c_str());
+        mpr_literal(make_stringf("%s eats %s.", mon.name(DESC_CAP_THE, false).c_str(),
+                                 item_name(corpse, DESC_NOCAP_THE).c_str()),
+                    MSGCH_PLAIN);
 
     if (!food_is_rotten(corpse))
         splash_blood_at(mon.pos(), type, weight / 150, true, true);

@@ -5,6 +5,7 @@
 #include "dungeon_rules/nets.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/mon_create.h"
@@ -232,7 +233,7 @@ bool polymorph_monster(monsters& mon, int target_type, int relation, bool force_
 
     if (!messaged && you.can_see(&mon))
     {
-        mpr(mon.name(DESC_CAP_A, false) + " appears out of thin air!");
+        mpr_literal(mon.name(DESC_CAP_A, false) + " appears out of thin air!");
         pause_autopickup(false);
         messaged = true;
     }

@@ -6,6 +6,7 @@
 #include "foundation/command_list.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -484,9 +485,9 @@ bool monster_say(monsters& mon)
 
     if (msg == "__NEXT")
     {
-        mpr("__NEXT used by shape-based speech string for monster '"
-                + monster_name(mon, DESC_PLAIN, true) + "'",
-            MSGCH_DIAGNOSTICS);
+        mpr_literal("__NEXT used by shape-based speech string for monster '"
+                        + monster_name(mon, DESC_PLAIN, true) + "'",
+                    MSGCH_DIAGNOSTICS);
         return false;
     }
     if (msg.empty() || msg == "__NONE")

@@ -7,6 +7,7 @@
 #include "combat/melee.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -127,8 +128,8 @@ static bool swap_in_sanctuary(monsters& mover, monsters& other)
     mgrd(b) = static_cast<uint16_t>(mover.monster_index());
     mgrd(a) = static_cast<uint16_t>(other.monster_index());
     if (you.can_see(&mover) && you.can_see(&other))
-        mpr(mover.name(DESC_CAP_THE, false) + " and " + other.name(DESC_NOCAP_THE, false)
-            + " swap places.");
+        mpr_literal(mover.name(DESC_CAP_THE, false) + " and " + other.name(DESC_NOCAP_THE, false)
+                    + " swap places.");
     return true;
 }
 

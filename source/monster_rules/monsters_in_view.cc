@@ -11,6 +11,7 @@
 #include "actions/player_rules.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -291,7 +292,7 @@ void holy_attitude_check(monsters& mon)
     {
         const item_record* weapon = _wielded_weapon();
         if (weapon && is_evil_item(*weapon) && coinflip())
-            mpr(mon.name(DESC_CAP_THE, false) + " glares at your weapon.");
+            mpr_literal(mon.name(DESC_CAP_THE, false) + " glares at your weapon.");
         else
         {
             make_holy_monster_good_neutral(mon);
@@ -324,7 +325,7 @@ void orc_conversion_check(monsters& mon, bool orc_hit)
     const item_record* weapon = _wielded_weapon();
     if (weapon && weapon_brand_of(*weapon) == BRAND_ORC_SLAYING && coinflip())
     {
-        mpr(mon.name(DESC_CAP_THE, false) + " flinches from your weapon.");
+        mpr_literal(mon.name(DESC_CAP_THE, false) + " flinches from your weapon.");
         return;
     }
     convert_orc_to_beogh(mon, orc_hit, false);

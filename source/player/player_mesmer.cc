@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
@@ -41,14 +43,16 @@ void check_mesmerisers()
                                                      MESMER_WALL_MAX_FEATURE, true, false);
             if (walls == 0)
                 continue;
-            mprf_channel(MSGCH_DIAGNOSTICS, "%d walls between mesmerising '%s' and player", walls,
-                         mon.name(DESC_PLAIN, true).c_str());
+            mpr_literal(make_stringf("%d walls between mesmerising '%s' and player", walls,
+                                     mon.name(DESC_PLAIN, true).c_str()),
+                        MSGCH_DIAGNOSTICS);
         }
         else if (!alive)
             mpr("Dead mermaid/siren still mesmerising?", MSGCH_DIAGNOSTICS);
         else if (!mermaid)
-            mprf_channel(MSGCH_DIAGNOSTICS, "Non-mermaid/siren '%s' mesmerising?",
-                         mon.name(DESC_PLAIN, true).c_str());
+            mpr_literal(make_stringf("Non-mermaid/siren '%s' mesmerising?",
+                                     mon.name(DESC_PLAIN, true).c_str()),
+                        MSGCH_DIAGNOSTICS);
         list.erase(list.begin() + i);
         if (list.empty())
         {

@@ -1,10 +1,11 @@
-#include "items/item_choice.h"
 #include "player/quiver.h"
+#include "items/item_choice.h"
 
 #include <algorithm>
 
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/tags.h"
@@ -411,8 +412,9 @@ void choose_quiver_item()
     const ammo_type type =
         weapon && ammo_fits_launcher(item, *weapon) ? ammo_type_for_launcher(weapon) : AMMO_THROW;
     you.quiver->set_type_item(item, type);
-    mpr_printf("Quivering %s for %s.", item_name(you.inv[slot], DESC_INVENTORY).c_str(),
-               ammo_type_plural(type));
+    mpr_literal(make_stringf("Quivering %s for %s.",
+                             item_name(you.inv[slot], DESC_INVENTORY).c_str(),
+                             ammo_type_plural(type)));
 }
 
 // ---------------------------------------------------------------------------

@@ -9,8 +9,11 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/format.h"
 #include "foundation/info_pages.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
@@ -168,7 +171,8 @@ void restore_weapon_after_butchering(int slot)
     {
         if (slot < 0 || slot >= ENDOFPACK || !is_valid_item(you.inv[slot]) || slot == wielded)
             return;
-        mpr_printf("Switching back to %s.", item_name(you.inv[slot], DESC_INVENTORY_EQUIP).c_str());
+        mpr_literal(make_stringf("Switching back to %s.",
+                                 item_name(you.inv[slot], DESC_INVENTORY_EQUIP).c_str()));
     }
 
     // A weapon that may not leave the hand (rage, a fatal stat loss) stays.
@@ -316,8 +320,10 @@ static int read_corpse_answer(const item_record& corpse)
                                  ? item_name_in_pickup_colour(corpse, DESC_NOCAP_A)
                                  : item_name(corpse, DESC_NOCAP_A);
     const bool bottle = !sacrificing_corpses() && can_bottle_blood_from_corpse(corpse.plus);
-    mprf_channel(MSGCH_PROMPT, "%s %s? (yc/n/a/q/?)", bottle ? "Bottle" : "Butcher",
-                 name.c_str());
+    // The name is mark-up (its "<" doubled): the line is always parsed.
+    formatted_mpr(parse_formatted_text(make_stringf("%s %s? (yc/n/a/q/?)",
+                                                    bottle ? "Bottle" : "Butcher", name.c_str())),
+                  MSGCH_PROMPT);
     const int key = getch_default();
     return key >= 0 && key < 256 ? std::tolower(key) : key;
 }

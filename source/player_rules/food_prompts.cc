@@ -13,7 +13,10 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/debug.h"
+#include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_knowledge.h"
@@ -83,8 +86,11 @@ static void sort_offers(std::vector<item_record*>& offers)
 static int read_offer_answer(const char* verb, const item_record& item, const char* keys)
 {
     const std::string name = item_name_in_pickup_colour(item, DESC_NOCAP_A);
-    mprf_channel(MSGCH_PROMPT, "%s %s%s? (%s)", verb, item.quantity > 1 ? "one of " : "",
-                 name.c_str(), keys);
+    // The name is mark-up (its "<" doubled): the line is always parsed.
+    formatted_mpr(
+        parse_formatted_text(make_stringf("%s %s%s? (%s)", verb, item.quantity > 1 ? "one of " : "",
+                                          name.c_str(), keys)),
+        MSGCH_PROMPT);
     const int key = getch_default();
     return key >= 0 && key < 256 ? std::tolower(key) : key;
 }
@@ -154,8 +160,9 @@ int prompt_eat_chunks()
             if (unasked)
             {
                 const std::string name = item_name_in_pickup_colour(*item, DESC_NOCAP_A);
-                mpr_printf("%s %s%s.", vampire ? "Drinking blood from" : "Eating",
-                           item->quantity > 1 ? "one of " : "", name.c_str());
+                formatted_mpr(parse_formatted_text(
+                    make_stringf("%s %s%s.", vampire ? "Drinking blood from" : "Eating",
+                                 item->quantity > 1 ? "one of " : "", name.c_str())));
             }
             if (in_pack(*item))
                 eat_pack_item(item->link);
@@ -204,8 +211,9 @@ struct food_candidates
         if (refused_kinds == 1)
         {
             if (can_ingest(first_refused->base_type, first_refused->sub_type, false, false, true))
-                mprf_channel(MSGCH_DIAGNOSTICS, "Error: Can eat %s after all?",
-                             item_name(*first_refused, DESC_PLAIN).c_str());
+                mpr_literal(make_stringf("Error: Can eat %s after all?",
+                                         item_name(*first_refused, DESC_PLAIN).c_str()),
+                            MSGCH_DIAGNOSTICS);
         }
         else if (refused_kinds > 1)
             mpr("You refuse to eat these food items.");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -36,8 +37,9 @@ void remove_equipment(const std::set<equipment_type>& slots, bool meld, bool cha
             continue;
         item_record& item = you.inv[slot];
         const bool falls = eq == EQ_WEAPON || !meld;
-        mpr(item_name(item, DESC_CAP_YOUR) + " " + (falls ? "fall" : "meld")
-            + (item.quantity == 1 ? "s" : "") + " " + (falls ? "away!" : "into your body."));
+        mpr_literal(item_name(item, DESC_CAP_YOUR) + " " + (falls ? "fall" : "meld")
+                    + (item.quantity == 1 ? "s" : "") + " "
+                    + (falls ? "away!" : "into your body."));
 
         if (eq == EQ_WEAPON)
         {
@@ -99,7 +101,7 @@ void unmeld_equipment(const std::set<equipment_type>& slots)
             jewellery_wear_effects(item);
         else if (pushed_off_body(eq, item))
         {
-            mpr(item_name(item, DESC_CAP_YOUR) + " is pushed off your body!");
+            mpr_literal(item_name(item, DESC_CAP_YOUR) + " is pushed off your body!");
             you.equip[eq] = -1;
         }
         else

@@ -4,6 +4,7 @@
 #include "combat/ouch.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -571,9 +572,9 @@ void record_attack_conducts(conduct_trigger (&triggers)[3], const monsters& vict
         if ((victim.flags & MF_GOD_GIFT) && (victim.flags & MF_JUST_PLACED)
             && victim.god != GOD_XOM)
         {
-            mpr("Newly created friendly god gift '" + monster_name(victim, DESC_PLAIN, true)
-                    + "' was hurt by you, shouldn't be possible; please file a bug report.",
-                MSGCH_ERROR);
+            mpr_literal("Newly created friendly god gift '" + monster_name(victim, DESC_PLAIN, true)
+                            + "' was hurt by you, shouldn't be possible; please file a bug report.",
+                        MSGCH_ERROR);
             first_attack_on_friend[i] = true;
         }
         else if (!attacked_this_step[i] || first_attack_on_friend[i])

@@ -7,6 +7,7 @@
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -74,8 +75,10 @@ void mark_god_gift(monsters& monster, god_type god)
 
     if (mon->flags & MF_GOD_GIFT)
     {
-        mprf_channel(MSGCH_DIAGNOSTICS, "Monster '%s' is already a gift of god '%s'",
-                     monster_name(*mon, DESC_PLAIN, true).c_str(), god_display_name(god).c_str());
+        mpr_literal(make_stringf("Monster '%s' is already a gift of god '%s'",
+                                 monster_name(*mon, DESC_PLAIN, true).c_str(),
+                                 god_display_name(god).c_str()),
+                    MSGCH_DIAGNOSTICS);
     }
     mon->flags |= MF_GOD_GIFT;
 }

@@ -586,9 +586,12 @@ void periodic_god_update()
         return;
     }
     if (one_chance_in(chance))
+    {
         lose_piety(1);
-    if (god == GOD_ROVIRAV_EZIDI && you.attribute[ATTR_GIFT_COUNTDOWN] > 0 && coinflip())
-        --you.attribute[ATTR_GIFT_COUNTDOWN];
+        // The card gift's countdown runs down only with the piety drift.
+        if (god == GOD_ROVIRAV_EZIDI && you.attribute[ATTR_GIFT_COUNTDOWN] > 0 && coinflip())
+            --you.attribute[ATTR_GIFT_COUNTDOWN];
+    }
     if (you.piety == 0)
         abandon_religion(GOD_NO_GOD);
 }

@@ -13,6 +13,7 @@
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -494,8 +495,8 @@ bool xom_chaos_upgrade()
     {
         const std::string owner =
             monster_full_name(mon, monster_is_friendly(mon) ? DESC_CAP_YOUR : DESC_CAP_THE);
-        mpr(possessive_form(owner) + " " + item_name(item, DESC_PLAIN)
-            + " is briefly surrounded by a scintillating aura of random colours.");
+        mpr_literal(possessive_form(owner) + " " + item_name(item, DESC_PLAIN)
+                    + " is briefly surrounded by a scintillating aura of random colours.");
     }
 
     const int chaos = item.base_type == OBJ_WEAPONS ? static_cast<int>(SPWPN_CHAOS)

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <signal.h>
+#include <unistd.h>
 
 #include "config/files.h"
 #include "config/textpattern.h"
@@ -75,6 +77,36 @@ static void _remove_store_file(const std::string& path)
 
 static void _parse_text_source_into(const std::string& source_path, dbm_handle* store);
 
+// The build files beside the database that no running process writes: the
+// ones named for a process that has ended, and the one name every process
+// used before builds were named for their process.
+static void _remove_abandoned_builds(const std::string& db_path)
+{
+    const std::string dir = get_parent_directory(db_path);
+    const std::string prefix = db_path.substr(dir.size()) + ".new";
+    for (const std::string& name : list_directory_files(dir.empty() ? "." : dir))
+    {
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::string rest = name.substr(prefix.size());
+        const size_t dot = rest.find(".db");
+        if (dot == std::string::npos)
+            continue;
+        rest.resize(dot);
+        bool abandoned = rest.empty();
+        if (rest.size() > 1 && rest[0] == '-'
+            && rest.find_first_not_of("0123456789", 1) == std::string::npos)
+        {
+            errno = 0;
+            const long pid = strtol(rest.c_str() + 1, nullptr, 10);
+            abandoned = pid > 0 && pid <= INT_MAX && pid != getpid()
+                        && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        }
+        if (abandoned)
+            remove((dir + name).c_str());
+    }
+}
+
 void text_db::recompile() const
 {
     const std::string db_path = database_path();
@@ -84,9 +116,12 @@ void text_db::recompile() const
     if (!make_directory_path("DB directory", dir))
         end_program(EXIT_DATA_ERROR, false);
 
-    // A new file of its own, left over by an interrupted rebuild or not, is
-    // written from scratch and only then takes the real name.
-    const std::string building = db_path + ".new";
+    // A new file of this process's own, written from scratch and only then
+    // given the real name: another game rebuilding the same database at the
+    // same time writes a file of its own. What interrupted rebuilds left
+    // behind is removed first.
+    _remove_abandoned_builds(db_path);
+    const std::string building = db_path + ".new-" + std::to_string(getpid());
     _remove_store_file(building + ".db");
 
     // One connection and one transaction for the whole build, without disk

@@ -1,4 +1,5 @@
 #include "view/look_description.h"
+#include "foundation/message_literal.h"
 
 #include "config/options.h"
 #include "foundation/message.h"
@@ -83,7 +84,7 @@ static void _print_unseen_cell(const coord_def& cell)
         feat = adjacent_wall_feature(cell);
     const std::string name = describe_feature_type(feat, 12, false, DESC_CAP_A, true, false);
     if (!name.empty())
-        mpr("[" + name + "]", MSGCH_EXAMINE_FILTER);
+        mpr_literal("[" + name + "]", MSGCH_EXAMINE_FILTER);
 }
 
 void print_cell_look_messages(const coord_def& cell, bool in_range)

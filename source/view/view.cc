@@ -13,6 +13,7 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -107,8 +108,9 @@ static void _repair_monster_grid(monsters& mon, int index)
     const coord_def pos = mon.pos();
     if (mgrd(pos) == index)
         return;
-    mprf_channel(MSGCH_ERROR, "monster %s (%d) at (%d, %d) was improperly placed.  Updating mgrd.",
-                 mon.name(DESC_PLAIN, true).c_str(), index, pos.x, pos.y);
+    mpr_literal(make_stringf("monster %s (%d) at (%d, %d) was improperly placed.  Updating mgrd.",
+                             mon.name(DESC_PLAIN, true).c_str(), index, pos.x, pos.y),
+                MSGCH_ERROR);
     if (mgrd(pos) != NON_MONSTER)
         assertion_failed("mgrd(monster->pos()) == NON_MONSTER", __FILE__, __LINE__);
     mgrd(pos) = static_cast<uint16_t>(index);

@@ -1,4 +1,5 @@
 #include "wizard/arena.h"
+#include "foundation/message_literal.h"
 
 #include "combat/beam.h"
 #include "config/command.h"
@@ -786,7 +787,7 @@ void count_placed_arena_monster(monsters& mon)
         else if (mon.attitude == ATT_HOSTILE)
             spawners_b.push_back(mon.monster_index());
     }
-    mpr(monster_full_name(mon, DESC_CAP_A) + " enters the arena!");
+    mpr_literal(monster_full_name(mon, DESC_CAP_A) + " enters the arena!");
 
     for (const short index : mon.inv)
     {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/identify.h"
@@ -120,9 +122,10 @@ static void _check_unlinked_item(int i, const item_record& item, const std::stri
         for (int m = 0; m < MAX_MONSTERS; ++m)
             for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot)
                 if (menv[m].inv[slot] == i)
-                    mprf_channel(MSGCH_PLAIN, "Held by monster #%d: %s at (%d,%d)", m,
-                                 menv[m].name(DESC_CAP_A, true).c_str(), menv[m].pos().x,
-                                 menv[m].pos().y);
+                    mpr_literal(make_stringf("Held by monster #%d: %s at (%d,%d)", m,
+                                             menv[m].name(DESC_CAP_A, true).c_str(),
+                                             menv[m].pos().x, menv[m].pos().y),
+                                MSGCH_PLAIN);
     }
 }
 
@@ -290,12 +293,14 @@ static void _check_monster_item(grid_scan& scan, const monsters& mon, int i, int
     {
         scan.flag();
         const int other = holder->monster_index();
-        mprf_channel(MSGCH_WARN,
-                     "Monster %s (%d, %d) [midx = %d] holding item %s, but item thinks it's held "
-                     "by monster %s (%d, %d) [midx = %d]",
-                     name.c_str(), pos.x, pos.y, i, item_name(item, DESC_PLAIN).c_str(),
-                     monster_full_name(*holder, DESC_PLAIN).c_str(), holder->pos().x,
-                     holder->pos().y, other);
+        mpr_literal(
+            make_stringf(
+                "Monster %s (%d, %d) [midx = %d] holding item %s, but item thinks it's held "
+                "by monster %s (%d, %d) [midx = %d]",
+                name.c_str(), pos.x, pos.y, i, item_name(item, DESC_PLAIN).c_str(),
+                monster_full_name(*holder, DESC_PLAIN).c_str(), holder->pos().x, holder->pos().y,
+                other),
+            MSGCH_WARN);
         bool also = false;
         for (int s = 0; s < NUM_MONSTER_SLOTS; ++s)
             also = also || holder->inv[s] == idx;
@@ -333,11 +338,14 @@ static void _scan_monsters(grid_scan& scan)
                 if (j == i || other.pos() != pos)
                     continue;
                 if (other.alive())
-                    mprf_channel(MSGCH_WARN, "Also at (%d, %d): %s, midx = %d", pos.x, pos.y,
-                                 monster_full_name(other, DESC_PLAIN).c_str(), j);
+                    mpr_literal(make_stringf("Also at (%d, %d): %s, midx = %d", pos.x, pos.y,
+                                             monster_full_name(other, DESC_PLAIN).c_str(), j),
+                                MSGCH_WARN);
                 else if (other.type != MONS_NO_MONSTER)
-                    mprf_channel(MSGCH_WARN, "Dead mon also at (%d, %d): %s,midx = %d", pos.x,
-                                 pos.y, monster_full_name(other, DESC_PLAIN).c_str(), j);
+                    mpr_literal(make_stringf("Dead mon also at (%d, %d): %s,midx = %d", pos.x,
+                                             pos.y, monster_full_name(other, DESC_PLAIN).c_str(),
+                                             j),
+                                MSGCH_WARN);
             }
         }
         else if (!in_bounds(pos))

@@ -14,6 +14,7 @@
 #include "foundation/debug.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -620,9 +621,10 @@ void debug_monster_info(int monster_index)
         return;
     const monsters& mon = menv[monster_index];
 
-    mprf_channel(MSGCH_DIAGNOSTICS, "%s (id #%d; type=%d loc=(%d,%d) align=%s)",
-                 mon.name(DESC_CAP_THE, true).c_str(), monster_index, mon.type, mon.pos().x,
-                 mon.pos().y, _attitude_word(mon.attitude));
+    mpr_literal(make_stringf("%s (id #%d; type=%d loc=(%d,%d) align=%s)",
+                             mon.name(DESC_CAP_THE, true).c_str(), monster_index, mon.type,
+                             mon.pos().x, mon.pos().y, _attitude_word(mon.attitude)),
+                MSGCH_DIAGNOSTICS);
 
     const bool has_base = mon.base_monster != MONS_PROGRAM_BUG;
     mprf_channel(MSGCH_DIAGNOSTICS,

@@ -10,6 +10,8 @@
 
 #include "config/console_input.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -190,7 +192,7 @@ void wizard_edit_item_fields()
 
     while (true)
     {
-        mprf_channel(MSGCH_PLAIN, "%s", item_name(item, DESC_INVENTORY).c_str());
+        mpr_literal(make_stringf("%s", item_name(item, DESC_INVENTORY).c_str()), MSGCH_PLAIN);
         mpr(editable ? "a - plus  b - plus2  c - art props  d - quantity  e - flags  ESC - exit"
                      : "a - plus  b - plus2  c - special  d - quantity  e - flags  ESC - exit",
             MSGCH_PROMPT);

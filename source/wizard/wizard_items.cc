@@ -10,6 +10,7 @@
 #include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -478,7 +479,8 @@ bool wizard_item_by_name(item_record& item, const std::string& text, int item_cl
             if (artefact)
             {
                 if (verbose)
-                    mprf_channel(MSGCH_PLAIN, "%s", item_name(item, DESC_PLAIN).c_str());
+                    mpr_literal(make_stringf("%s", item_name(item, DESC_PLAIN).c_str()),
+                                MSGCH_PLAIN);
                 return true;
             }
 
@@ -731,7 +733,8 @@ void wizard_dump_item_lists()
             if (env.shop[j].type == SHOP_UNASSIGNED)
                 continue;
             for (int i = igrd[0][j + SHOP_STOCK_ROW_OFFSET]; i != NON_ITEM; i = mitm[i].link)
-                mprf_channel(MSGCH_PLAIN, "%s", item_name(mitm[i], DESC_PLAIN).c_str());
+                mpr_literal(make_stringf("%s", item_name(mitm[i], DESC_PLAIN).c_str()),
+                            MSGCH_PLAIN);
         }
         mpr("\n");
     }
@@ -741,8 +744,9 @@ void wizard_dump_item_lists()
         const item_record& item = mitm[i];
         if (!is_valid_item(item) || item.pos == ITEM_IN_MONSTER || item.link == NON_ITEM)
             continue;
-        mprf_channel(MSGCH_PLAIN, "(%2d,%2d): %s", item.pos.x, item.pos.y,
-                     item_name(item, DESC_PLAIN).c_str());
+        mpr_literal(make_stringf("(%2d,%2d): %s", item.pos.x, item.pos.y,
+                                 item_name(item, DESC_PLAIN).c_str()),
+                    MSGCH_PLAIN);
     }
     mpr("\n");
     mpr("Floor items (stacks only show top item):");
@@ -752,8 +756,9 @@ void wizard_dump_item_lists()
             const int i = igrd[x][y];
             if (i == NON_ITEM)
                 continue;
-            mprf_channel(MSGCH_PLAIN, "%3d at (%2d,%2d): %s", i, x, y,
-                         item_name(mitm[i], DESC_PLAIN).c_str());
+            mpr_literal(make_stringf("%3d at (%2d,%2d): %s", i, x, y,
+                                     item_name(mitm[i], DESC_PLAIN).c_str()),
+                        MSGCH_PLAIN);
         }
 }
 
@@ -837,7 +842,7 @@ void wizard_turn_into_artefact()
         add_artefact_inscription(item, artefact_inscription(item));
     if (equipped)
         artefact_property_messages(item, false);
-    mprf_channel(MSGCH_PLAIN, "%s", item_name(item, DESC_INVENTORY).c_str());
+    mpr_literal(make_stringf("%s", item_name(item, DESC_INVENTORY).c_str()), MSGCH_PLAIN);
 }
 
 // Puts a made artefact on the player's square and reports it.
@@ -847,7 +852,8 @@ static void place_made_artefact(int slot)
     mitm[slot].flags |= ISFLAG_IDENT_MASK;
     if (!copy_item_to_cell(slot, you.pos()) || slot == NON_ITEM)
         return;
-    mprf_channel(MSGCH_DIAGNOSTICS, "Made %s", item_name(mitm[slot], DESC_NOCAP_A).c_str());
+    mpr_literal(make_stringf("Made %s", item_name(mitm[slot], DESC_NOCAP_A).c_str()),
+                MSGCH_DIAGNOSTICS);
 }
 
 void wizard_make_all_artefacts()

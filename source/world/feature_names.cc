@@ -1,5 +1,6 @@
 // Feature names, their articles and the per-level replacement names.
 #include "world/feature_names.h"
+#include "foundation/message_literal.h"
 
 #include <cctype>
 #include <set>
@@ -290,7 +291,7 @@ void announce_feature_here()
     const int channel = is_water_feature(feature) && player_can_cross_deep_water(false)
                             ? MSGCH_EXAMINE_FILTER
                             : MSGCH_EXAMINE;
-    mpr(prefix + name + " here.", channel);
+    mpr_literal(prefix + name + " here.", channel);
 
     if (feature == DNGN_ENTER_LABYRINTH && you.is_undead != US_FULLY_UNDEAD)
         mpr("Beware, for starvation awaits!", MSGCH_EXAMINE);

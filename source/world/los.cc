@@ -505,7 +505,9 @@ bool player_sees_cell(const coord_def& p)
 {
     if ((yorel_state.arena || yorel_state.arena_suspended) && in_view_los_window(p))
         return true;
-    return grid_sees_cell(env.player_los_grid, you.pos(), p);
+    // The array is centred where it was computed: in the arena the middle
+    // of the window, not the spectator's own cell.
+    return grid_sees_cell(env.player_los_grid, show_grid_centre(), p);
 }
 
 bool player_sees_cell_no_trans(const coord_def& p)

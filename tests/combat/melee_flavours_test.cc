@@ -11,6 +11,7 @@
 #include "combat/melee.h"
 #include "combat/ouch.h"
 #include "combat_fixture.h"
+#include "foundation/format.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
@@ -336,6 +337,31 @@ TEST_F(MeleeFlavoursTest, EveryFlavourDoesWhatItSays)
         {
             EXPECT_EQ("", texts) << r.label;
         }
+    }
+}
+
+// The name of an inscribed weapon is shown as the player typed it.
+TEST_F(MeleeFlavoursTest, TheHitMessageShowsAnInscriptionAsTyped)
+{
+    monsters& orc = put_fighter(MONS_ORC, attacker_cell);
+    item_record& sword = mitm[1];
+    sword.clear();
+    sword.base_type = OBJ_WEAPONS;
+    sword.sub_type = WPN_LONG_SWORD;
+    sword.quantity = 1;
+    orc.inv[MSLOT_WEAPON] = 1;
+    update_player_los();
+    monster_attack_def hit;
+    hit.type = ATK_HIT;
+    for (const std::string inscription : {"Bo</w>x<3", "a<3"})
+    {
+        sword.inscription = inscription;
+        melee_context attk(&orc, &you, true, 0);
+        attk.damage_done = 6;
+        attk.mons_attack_message(hit);
+        // The history keeps mark-up: read the line as it is shown.
+        EXPECT_EQ("The orc hits you with a long sword {" + inscription + "}.\n",
+                  formatted_plain_text(parse_formatted_text(take_channel(MSGCH_PLAIN))));
     }
 }
 

@@ -29,12 +29,14 @@
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
 #include "monsters/mon_tactics.h"
+#include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_rates.h"
 #include "religion/religion.h"
 #include "temp_files.h"
 #include "world/env.h"
+#include "world/place.h"
 #include "world/terrain.h"
 
 namespace
@@ -156,6 +158,21 @@ protected:
 
     static inline void (*default_builder)() = new_level_builder;
 };
+
+TEST_F(EnterLevelTest, ALevelChangeForgetsTheLastStep)
+{
+    you.move_to_pos(coord_def(58, 35));
+    you.last_step = coord_def(1, 0);
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    EXPECT_EQ(coord_def(0, 0), you.last_step);
+    // Also a visit, which moves nobody.
+    you.last_step = coord_def(-1, 1);
+    const level_id home = current_level_id();
+    level_id first = home;
+    first.depth = 1;
+    run_on_level(first, true, [] { return true; });
+    EXPECT_EQ(coord_def(0, 0), you.last_step);
+}
 
 TEST_F(EnterLevelTest, TheFirstLevelIsBuiltAtDepthZeroAndStored)
 {
@@ -304,6 +321,91 @@ TEST_F(EnterLevelTest, AFollowerLeavesPlayAsEveryRemovedMonsterDoes)
     for (const monsters& m : menv)
         mermaids += m.type == MONS_MERMAID && m.alive();
     EXPECT_EQ(1, mermaids) << "she still follows onto the new level";
+}
+
+// A follower is only in transit: its leaving is no death. Boris stays
+// placed (no second one can be made while he travels), both ways.
+TEST_F(EnterLevelTest, BorisFollowingDownAndBackUpStaysPlaced)
+{
+    const bool kept = you.uniques_placed[MONS_BORIS];
+    you.uniques_placed[MONS_BORIS] = true;
+    const auto follow_with_boris = [&](const coord_def& stair, int to_depth)
+    {
+        you.move_to_pos(stair);
+        monsters* boris = nullptr;
+        for (monsters& m : menv)
+            if (m.type == MONS_BORIS && m.alive())
+                boris = &m;
+        if (!boris)
+            boris = &put_monster(MONS_BORIS, stair + coord_def(-1, 0));
+        else if (grid_distance(boris->pos(), stair) > 1)
+            boris->move_to_pos(stair + coord_def(stair.x > 40 ? -1 : 1, 0));
+        boris->flags |= MF_TAKING_STAIRS;
+        boris->max_hp = boris->hp;
+        go(grd(stair), to_depth);
+        int found = 0;
+        for (const monsters& m : menv)
+            found += m.type == MONS_BORIS && m.alive();
+        EXPECT_EQ(1, found) << "he arrives with the player at depth " << to_depth;
+        EXPECT_TRUE(you.uniques_placed[MONS_BORIS]) << "at depth " << to_depth;
+    };
+    follow_with_boris(coord_def(58, 35), 1);
+    follow_with_boris(coord_def(22, 35), 0);
+    you.uniques_placed[MONS_BORIS] = kept;
+}
+
+// A royal jelly following the player from level to level of the Slime Pits
+// sets off none of what its death does: going down into the sixth level the
+// fifth keeps its stone walls and nothing oozes; fleeing up from the sixth,
+// each level is stored under its own name and read back as it was left.
+TEST_F(EnterLevelTest, ARoyalJellyFollowingThroughTheSlimePitsLeavesTheWallsAlone)
+{
+    const int top = branch_absolute_depth(BRANCH_SLIME_PITS, 0);
+    const auto to = [&](int stair, int slime_depth)
+    {
+        const int old_depth = you.your_level;
+        const int old_branch = you.branch;
+        you.branch = BRANCH_SLIME_PITS;
+        you.your_level = top + slime_depth;
+        enter_level(stair, LOAD_ENTER_LEVEL, LEVEL_DUNGEON, old_depth, old_branch);
+    };
+    const auto jelly_follows = [&](const coord_def& stair)
+    {
+        you.move_to_pos(stair);
+        monsters& jelly =
+            put_monster(MONS_ROYAL_JELLY, stair + coord_def(stair.x > 40 ? -1 : 1, 0));
+        jelly.flags |= MF_TAKING_STAIRS;
+        jelly.behaviour = BEH_SLEEP;
+    };
+    const auto clear_jellies = []
+    {
+        for (monsters& m : menv)
+            if (m.type == MONS_ROYAL_JELLY && m.alive())
+                monster_cleanup(m);
+    };
+    const coord_def fifth_mark(30, 30), sixth_mark(31, 31);
+
+    to(DNGN_STONE_STAIRS_DOWN_I, 5);
+    grd(fifth_mark) = DNGN_STONE_WALL;
+    jelly_follows(coord_def(58, 35));
+    clear_message_history();
+    to(DNGN_STONE_STAIRS_DOWN_I, 6);
+    EXPECT_THAT(all_messages(), testing::Not(testing::Contains(
+                                    "Suddenly, all colour oozes out of the stone walls.")));
+    grd(sixth_mark) = DNGN_STONE_WALL;
+    clear_jellies();
+
+    jelly_follows(coord_def(22, 35));
+    to(DNGN_STONE_STAIRS_UP_I, 5);
+    EXPECT_EQ(DNGN_STONE_WALL, grd(fifth_mark)) << "the fifth level as it was left";
+    EXPECT_EQ(DNGN_FLOOR, grd(sixth_mark)) << "not the sixth under the fifth's name";
+    clear_jellies();
+
+    you.move_to_pos(coord_def(58, 35));
+    to(DNGN_STONE_STAIRS_DOWN_I, 6);
+    EXPECT_EQ(DNGN_STONE_WALL, grd(sixth_mark)) << "the sixth keeps its walls";
+    EXPECT_EQ(DNGN_FLOOR, grd(fifth_mark));
+    you.branch = BRANCH_MAIN_DUNGEON;
 }
 
 TEST_F(EnterLevelTest, WeakGhostsFadeAndThrallsStayBehind)

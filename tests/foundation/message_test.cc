@@ -515,6 +515,23 @@ TEST_F(MessageWindowTest, TheLogFileGetsEveryText)
     EXPECT_STREQ(buf, "logged\nalso muted ones\nand wrapped ones\n");
 }
 
+// A formatted message reaches the log once, whether it was passed on by mpr
+// as mark-up or printed directly.
+TEST_F(MessageWindowTest, FormattedMessagesReachTheLogOnce)
+{
+    FILE* log = tmpfile();
+    ASSERT_NE(log, nullptr);
+    set_msg_dump_file(log);
+    mpr("a <red>tagged</red> line");
+    formatted_mpr(parse_formatted_text("a <blue>formatted</blue> line"));
+    set_msg_dump_file(nullptr);
+    rewind(log);
+    char buf[200] = {};
+    fread(buf, 1, sizeof(buf) - 1, log);
+    fclose(log);
+    EXPECT_STREQ(buf, "a <red>tagged</red> line\na formatted line\n");
+}
+
 TEST(MessagesBeforeTheDisplay, OnlyErrorsReachTheErrorStream)
 {
     yorel_state.io_inited = false;

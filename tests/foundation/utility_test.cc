@@ -89,6 +89,12 @@ TEST_F(PromptTest, YesNoDefaultAnswersAndEasyConfirm)
 
     // Clearing after the answer leaves the window empty.
     EXPECT_EQ("", printed("Y", [] { yesno("Gone?", false, 0); }));
+
+    // A question naming an inscribed item shows the inscription as typed.
+    EXPECT_EQ("Really wield a dagger {Bo</w>x<3}? ",
+              printed("N", [] { yesno("Really wield a dagger {Bo</w>x<3}?", false, 0, false); }));
+    EXPECT_EQ("Go {a<3}? [Y/N/Q] ",
+              printed("N", [] { yesnoquit("Go {a<3}?", false, 0, false, false); }));
 }
 
 TEST_F(PromptTest, YesNoNoPromptAndKeyMaps)

@@ -437,6 +437,31 @@ TEST_F(DoorTest, TheDirectedActOnAMonster)
     EXPECT_EQ(text.rfind("Do you want to try to take the net off your goblin?", 0), 0u) << text;
     EXPECT_TRUE(you.turn_is_over);
     EXPECT_EQ(key_buffer_size(), 0);
+
+    // A "no", typed or by Enter, ends the command too: no attack question,
+    // no turn, the berserk count as it was.
+    for (const char* answer : {"n", "\r"})
+    {
+        SCOPED_TRACE(answer[0] == 'n' ? "n" : "Enter");
+        if (!monster_is_netted(foe))
+        {
+            ASSERT_TRUE(move_item_to_cell(net, foe.pos()));
+            set_net_holding_at(foe.pos());
+            add_enchantment(foe, monster_enchantment(ENCH_HELD, 0, KC_OTHER));
+        }
+        const int hp = foe.hp;
+        you.berserk_penalty = 4;
+        type_keys(answer);
+        you.turn_is_over = false;
+        open_door(1, 0);
+        const std::string refused = said();
+        EXPECT_EQ(refused.find("Really attack"), std::string::npos) << refused;
+        EXPECT_FALSE(you.turn_is_over);
+        EXPECT_EQ(you.berserk_penalty, 4);
+        EXPECT_EQ(foe.hp, hp);
+        EXPECT_TRUE(monster_is_netted(foe));
+        EXPECT_EQ(key_buffer_size(), 0);
+    }
 }
 
 TEST_F(DoorTest, NetsHoldThePlayer)

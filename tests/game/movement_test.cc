@@ -121,6 +121,21 @@ TEST_F(MovementTest, ABlockedSquareStopsWithoutTimeOrMessage)
     EXPECT_EQ(said(), "");
 }
 
+// The step's direction is remembered until the next move command or any
+// other change of position.
+TEST_F(MovementTest, AStepIsRememberedUntilTheNextMoveOrAnotherChange)
+{
+    move_player(1, -1);
+    EXPECT_EQ(you.last_step, coord_def(1, -1));
+    grd(coord_def(42, 34)) = DNGN_ROCK_WALL;
+    move_player(1, 0);
+    EXPECT_EQ(you.last_step, coord_def(0, 0)) << "a blocked step is no step";
+    move_player(0, 1);
+    EXPECT_EQ(you.last_step, coord_def(0, 1));
+    you.move_to_pos(coord_def(40, 35));
+    EXPECT_EQ(you.last_step, coord_def(0, 0)) << "moved in another way";
+}
+
 TEST_F(MovementTest, EasyOpenOpensADoorByWalkingIntoIt)
 {
     you.stat_dex = 127;

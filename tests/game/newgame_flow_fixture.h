@@ -21,6 +21,7 @@
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
 #include "game/globals.h"
+#include "game/newgame.h"
 #include "newgame_fixture.h"
 #include "player/player_words.h"
 
@@ -115,6 +116,20 @@ protected:
             return end.code;
         }
         return -100;
+    }
+    // The text end_program was called with; "(returned)" when the call
+    // returned.
+    template <class F> static std::string exit_text_of(F call)
+    {
+        try
+        {
+            call();
+        }
+        catch (const program_ended& end)
+        {
+            return end.text;
+        }
+        return "(returned)";
     }
 
     // A player file for a character, as a save leaves it.

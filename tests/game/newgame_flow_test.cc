@@ -183,6 +183,9 @@ TEST_F(NewGameFlowTest, ARandomPickIsConfirmedRedrawnOrQuit)
         keys({key});
         EXPECT_EQ(exit_code_of([] { choose_new_or_saved_character(); }), 0);
         EXPECT_EQ(keys_left(), 0u);
+        options.random_pick = true;
+        keys({key});
+        EXPECT_EQ(exit_text_of([] { choose_new_or_saved_character(); }), NEW_GAME_QUIT_TEXT);
     }
 }
 
@@ -346,7 +349,9 @@ TEST_F(NewGameFlowTest, TheOverwriteQuestionKeepsOrReplacesTheSave)
     EXPECT_EQ(keys_left(), 0u);
 }
 
-TEST_F(NewGameFlowTest, EscapeAtTheNamePromptEndsQuietly)
+// Escape at the name prompt ends the program without a save, and says so
+// on standard error as every other early end does.
+TEST_F(NewGameFlowTest, EscapeAtTheNamePromptEndsSayingWhy)
 {
     keys("Bo");
     keys({27});
@@ -358,7 +363,7 @@ TEST_F(NewGameFlowTest, EscapeAtTheNamePromptEndsQuietly)
     catch (const program_ended& end)
     {
         EXPECT_EQ(end.code, 0);
-        EXPECT_EQ(end.text, "");
+        EXPECT_EQ(end.text, "Quit at the name prompt before the game began; nothing was saved.");
     }
 }
 

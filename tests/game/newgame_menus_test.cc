@@ -245,6 +245,9 @@ TEST_F(SpeciesMenuTest, QuittingSaysGoodbyeAndEndsWithZero)
     }
     keys({'X'});
     EXPECT_EQ(exit_code_of([] { job_menu(); }), 0);
+    // Standard error says why the program ended.
+    keys({'X'});
+    EXPECT_EQ(exit_text_of([] { species_menu(); }), NEW_GAME_QUIT_TEXT);
 }
 
 TEST_F(SpeciesMenuTest, TheTutorialScreenChoosesACharacterOrGoesBack)

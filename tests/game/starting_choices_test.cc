@@ -316,6 +316,9 @@ TEST_F(StartingChoicesTest, WeaponKeysPresetsAndThePreviousWeapon)
     keys("X");
     EXPECT_EQ(exit_code_of([] { starting_weapon_menu(); }), 0);
     EXPECT_TRUE(on_screen("Goodbye!"));
+    weapon_kit(SP_HUMAN, JOB_FIGHTER);
+    keys("X");
+    EXPECT_EQ(exit_text_of([] { starting_weapon_menu(); }), NEW_GAME_QUIT_TEXT);
 }
 
 TEST_F(StartingChoicesTest, RandomWeaponsDrawAmongTheOffersOrTheGoodOnes)

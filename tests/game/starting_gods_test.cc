@@ -90,6 +90,9 @@ TEST_F(StartingGodsTest, ThePriestsMenu)
     keys("X");
     EXPECT_EQ(exit_code_of([] { choose_priest_god(); }), 0);
     EXPECT_TRUE(on_screen("Goodbye!"));
+    make(SP_HUMAN, JOB_PRIEST);
+    keys("X");
+    EXPECT_EQ(exit_text_of([] { choose_priest_god(); }), NEW_GAME_QUIT_TEXT);
 }
 
 TEST_F(StartingGodsTest, PriestPresetsAndRandomPicks)

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <gmock/gmock.h>
@@ -232,6 +234,76 @@ TEST_F(TextDbTest, ARebuildNeverTrustsAHalfBuiltFile)
     EXPECT_EQ("new\n", query_text_db(db.store, "k", false));
     db.close_store();
     EXPECT_FALSE(fs::exists(save + "db/test.new.db"));
+}
+
+// Games rebuilding the same database at once each write a build file of
+// their own: every rebuild ends with the complete database under its name.
+TEST_F(TextDbTest, GamesRebuildingAtOnceEachUseTheirOwnBuildFile)
+{
+    text_db db("db/test", {"src/a.txt"});
+    std::string source = "%%%%\n";
+    for (int i = 0; i < 400; ++i)
+        source += "key " + std::to_string(i) + "\n" + std::string(200, 'x') + "\n%%%%\n";
+    write("src/a.txt", source);
+    db.open_store();
+    db.close_store();
+
+    std::vector<pid_t> children;
+    for (int c = 0; c < 4; ++c)
+    {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+        {
+            int code = 0;
+            try
+            {
+                for (int i = 0; i < 15; ++i)
+                    db.recompile();
+            }
+            catch (...)
+            {
+                code = 1;
+            }
+            _exit(code);
+        }
+        children.push_back(pid);
+    }
+    int failed = 0;
+    for (const pid_t pid : children)
+    {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    EXPECT_EQ(0, failed);
+    db.open_store();
+    EXPECT_EQ(std::string(200, 'x') + "\n", query_text_db(db.store, "key 399", false));
+    db.close_store();
+}
+
+// A build file of a game that has ended is removed by the next rebuild;
+// one of a game still running is left to it.
+TEST_F(TextDbTest, ARebuildRemovesOnlyTheBuildFilesOfEndedGames)
+{
+    text_db db("db/test", {"src/a.txt"});
+    write("src/a.txt", "%%%%\nk\nv\n%%%%\n");
+    db.open_store();
+    db.close_store();
+    // A child that has ended and been waited for: its pid runs nothing.
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string dead = save + "db/test.new-" + std::to_string(ended) + ".db";
+    const std::string alive = save + "db/test.new-" + std::to_string(getppid()) + ".db";
+    std::ofstream(dead) << "half written";
+    std::ofstream(alive) << "being written";
+    db.recompile();
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(alive));
+    fs::remove(alive);
 }
 
 TEST_F(TextDbTest, ADamagedFileNewerThanItsSourcesIsRebuilt)

@@ -309,8 +309,8 @@ TEST_F(ShippedWorldDescriptions, SourcesShareOneKeySpace)
 // The screens wrap the texts to their own width, so every paragraph of a
 // description is stored as one line: as the game compiles them, no line of
 // an entry is followed by another line of text unless that one is an item of
-// a list ("- "). No source line may pass the compiler's 999 characters,
-// beyond which it would be cut.
+// a list ("- "), and no text ends in a blank line. No source line may pass
+// the compiler's 999 characters, beyond which it would be cut.
 TEST_F(ShippedWorldDescriptions, EveryParagraphIsOneLine)
 {
     int entries = 0;
@@ -328,8 +328,10 @@ TEST_F(ShippedWorldDescriptions, EveryParagraphIsOneLine)
             for (const source_entry& e : read_source(source))
             {
                 ++entries;
-                const std::vector<std::string> lines =
-                    split_string("\n", lookup_long_description(e.key), false, true);
+                const std::string text = lookup_long_description(e.key);
+                EXPECT_FALSE(text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0)
+                    << source << ", '" << e.key << "': the text ends in a blank line";
+                const std::vector<std::string> lines = split_string("\n", text, false, true);
                 for (size_t i = 1; i < lines.size(); ++i)
                     EXPECT_TRUE(lines[i - 1].empty() || lines[i].empty()
                                 || lines[i].rfind("- ", 0) == 0)

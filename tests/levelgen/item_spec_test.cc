@@ -8,7 +8,7 @@
 #include "monsters/species.h"
 
 #include "foundation/stuff.h"
-#include "items/item_lookup.h"
+#include "items/item_queries.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -111,10 +111,14 @@ TEST_F(ItemSpecTest, ErrorsLeaveTheListAlone)
         {"any ? ego:flaming", "Bad item class: '?'"},
         {"any gizmo", "Bad item class: 'gizmo'"},
         {"frobnicator", "Bad item name: 'frobnicator'"},
+        // Neither the orb nor gold is found by its name.
+        {"ziv or aru", "Bad item name: 'ziv or aru'"},
+        {"gold piece", "Bad item name: 'gold piece'"},
         {"good_item level:5 dagger", "Bad item name: 'level:5 dagger'"},
         {"cursed damaged dagger", "Bad item name: 'damaged dagger'"},
         {"dagger fixed:nothing_here", "Unknown fixed art: nothing_here"},
-        {"potion of healing ego:flaming", "An ego can only be applied to a weapon, missile or armour."},
+        {"potion of healing ego:flaming",
+         "An ego can only be applied to a weapon, missile or armour."},
         {"long sword ego:ice", "Ego 'ice' is incompatible with item 'long sword'."},
         {"dart ego:archmagi", "Ego 'archmagi' is incompatible with item 'dart'."},
         {"long sword ego:sparkly", "No such ego as: sparkly"},
@@ -198,20 +202,24 @@ TEST_F(ItemSpecTest, WeightedAndFixedPicks)
     }
 }
 
-// Every kind the namer names reads back as itself through the lookup.
-TEST_F(ItemSpecTest, ItemTypeByNameEveryKindReadsBack)
+// Every kind the namer names reads back as itself through the lookup; the
+// orb and gold are not among the classes searched.
+TEST_F(ItemSpecTest, ItemKindFromNameEveryKindReadsBack)
 {
-    EXPECT_EQ(item_type_by_name("").sub_type, 255);
-    EXPECT_EQ(item_type_by_name("no such thing").sub_type, 255);
-    const item_kind_match sword = item_type_by_name("long sword");
+    EXPECT_EQ(item_kind_from_name(OBJ_RANDOM, "").sub_type, 255);
+    const item_record nothing = item_kind_from_name(OBJ_RANDOM, "no such thing");
+    EXPECT_EQ(nothing.sub_type, 255);
+    EXPECT_EQ(nothing.base_type, OBJ_MISCELLANY) << "the last class searched";
+    const item_record sword = item_kind_from_name(OBJ_RANDOM, "long sword");
     EXPECT_EQ(sword.base_type, OBJ_WEAPONS);
     int checked = 0;
-    const int classes[] = {OBJ_WEAPONS, OBJ_MISSILES, OBJ_ARMOUR, OBJ_WANDS,
-                           OBJ_FOOD,    OBJ_SCROLLS,  OBJ_POTIONS, OBJ_STAVES,
-                           OBJ_JEWELLERY, OBJ_BOOKS,  OBJ_MISCELLANY, OBJ_ORBS};
-    const int counts[] = {NUM_WEAPONS, NUM_MISSILES, NUM_ARMOURS, NUM_WANDS, NUM_FOODS, NUM_SCROLLS,
-                          NUM_POTIONS, 24,           45,          48,        22,        1};
-    for (int i = 0; i < 12; ++i)
+    const int classes[] = {OBJ_WEAPONS,    OBJ_MISSILES, OBJ_ARMOUR, OBJ_WANDS,     OBJ_FOOD,
+                           OBJ_SCROLLS,    OBJ_POTIONS,  OBJ_STAVES, OBJ_JEWELLERY, OBJ_BOOKS,
+                           OBJ_MISCELLANY, OBJ_ORBS,     OBJ_GOLD};
+    const int counts[] = {
+        NUM_WEAPONS, NUM_MISSILES, NUM_ARMOURS, NUM_WANDS, NUM_FOODS, NUM_SCROLLS, NUM_POTIONS, 24,
+        45,          48,           22,          1,         1};
+    for (int i = 0; i < 13; ++i)
         for (int sub = 0; sub < counts[i]; ++sub)
         {
             item_record item;
@@ -224,7 +232,12 @@ TEST_F(ItemSpecTest, ItemTypeByNameEveryKindReadsBack)
                 ch = static_cast<char>(tolower(ch));
             if (name.find("buggy") != std::string::npos)
                 continue;
-            const item_kind_match found = item_type_by_name(name);
+            const item_record found = item_kind_from_name(OBJ_RANDOM, name);
+            if (classes[i] == OBJ_ORBS || classes[i] == OBJ_GOLD)
+            {
+                EXPECT_EQ(found.sub_type, 255) << name;
+                continue;
+            }
             EXPECT_EQ(found.base_type, classes[i]) << name;
             // A name shared by two kinds reads as the first of them.
             if (found.base_type == classes[i])
@@ -234,7 +247,7 @@ TEST_F(ItemSpecTest, ItemTypeByNameEveryKindReadsBack)
             ++checked;
         }
     EXPECT_GT(checked, 150);
-    const item_kind_match manual = item_type_by_name("manual of fighting");
+    const item_record manual = item_kind_from_name(OBJ_RANDOM, "manual of fighting");
     EXPECT_EQ(manual.base_type, OBJ_BOOKS);
     EXPECT_EQ(manual.sub_type, 48);
     EXPECT_EQ(manual.plus, 0);

@@ -236,3 +236,25 @@ TEST_F(RetributionTest, PeriodicUpdateStrikesUnderPenanceAndPietyDrifts)
     you.religion = static_cast<god_type>(15);
     EXPECT_DEATH(periodic_god_update(), "Bad god, no bishop!");
 }
+
+// Rovirav Ezidi's card gift countdown runs down only inside the one-in-35
+// piety drift, on a coin flip there: never more often than piety is lost.
+TEST_F(RetributionTest, TheCardGiftCountdownRunsDownWithThePietyDrift)
+{
+    for (int seed = 1; seed <= 5; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        seed_random(seed);
+        worship(GOD_ROVIRAV_EZIDI, 200);
+        you.penance.init(0);
+        you.attribute[ATTR_GIFT_COUNTDOWN] = 1000;
+        for (int i = 0; i < 350; ++i)
+            periodic_god_update();
+        const int lost = 200 - you.piety;
+        const int drops = 1000 - you.attribute[ATTR_GIFT_COUNTDOWN];
+        EXPECT_GT(lost, 0);
+        EXPECT_LE(drops, lost);
+    }
+    you.attribute[ATTR_GIFT_COUNTDOWN] = 0;
+    worship(GOD_NO_GOD, 0);
+}

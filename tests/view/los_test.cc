@@ -338,6 +338,19 @@ TEST_F(LosTest, ArenaSightIsTheViewsLineOfSightWindow)
     EXPECT_EQ(env.player_los_grid[9 + 9][9 - 9], DNGN_FLOOR);
 }
 
+// Outside the window the arena's sight is read around the window's middle,
+// where its array was computed, never around the spectator's own cell.
+TEST_F(LosTest, ArenaSightOutsideTheWindowIsReadAroundItsMiddle)
+{
+    you.move_to_pos(coord_def(8, 20));
+    set_view_centre(yorel_view, coord_def(20, 20), true);
+    yorel_state.arena = true;
+    update_player_los();
+    // Five cells west of the spectator, nine of the middle: not seen.
+    EXPECT_FALSE(player_sees_cell(coord_def(3, 20)));
+    EXPECT_FALSE(player_sees_cell(coord_def(8, 20)));
+}
+
 TEST_F(LosTest, WhoSeesWhom)
 {
     grd(centre + coord_def(1, 0)) = DNGN_ROCK_WALL;

@@ -10,6 +10,7 @@
 #include "items/itemprop.h"
 #include "monster_fixture.h"
 #include "monster_rules/mon_potions.h"
+#include "monsters/monster.h"
 #include "world/map_knowledge.h"
 #include "world/traps.h"
 
@@ -153,6 +154,121 @@ TEST_F(TrapEffects, MissileMessagesEndByWhatTheMissileMet)
     EXPECT_EQ("A dart hits the goblin!\n", stored_texts());
     EXPECT_EQ(4, darts.ammo_qty);
     EXPECT_LT(goblin.hp, 1000);
+}
+
+// A dart trap aims at the evasion the monster has now. On the first level
+// the trap's roll runs 0..39: a goblin of evasion 60 is never hit awake, a
+// confused one (30) about one time in four, a netted one (60 / 3) about
+// half the time, a sleeping or paralysed one (0) always.
+TEST_F(TrapEffects, ADartTrapAimsAtTheEvasionAMonsterHasNow)
+{
+    you.your_level = 0;
+    const struct
+    {
+        const char* state;
+        monster_enchantment_type ench; // ENCH_NONE: none
+        bool asleep;
+        int low, high; // hits of 200
+    } cases[] = {
+        {"awake", ENCH_NONE, false, 0, 0},     {"confused", ENCH_CONF, false, 25, 80},
+        {"netted", ENCH_HELD, false, 70, 130}, {"paralysed", ENCH_PARALYSIS, false, 200, 200},
+        {"asleep", ENCH_NONE, true, 200, 200},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.state);
+        seed_random(7);
+        monsters& goblin = put_monster(MONS_GOBLIN, spot);
+        goblin.ev = 60;
+        goblin.hp = goblin.max_hp = 30000;
+        goblin.hit_dice = 1;
+        goblin.behaviour = c.asleep ? BEH_SLEEP : BEH_SEEK;
+        if (c.ench != ENCH_NONE)
+            add_enchantment(goblin, monster_enchantment(c.ench, 0, KC_OTHER, 30000));
+        trap_record& darts = put_trap(TRAP_DART, spot, true, 5);
+        int hits = 0;
+        for (int i = 0; i < 200; ++i)
+        {
+            darts.ammo_qty = 5;
+            darts.trigger(goblin, true);
+            hits += stored_texts().rfind("A dart hits the goblin", 0) == 0;
+        }
+        EXPECT_GE(hits, c.low);
+        EXPECT_LE(hits, c.high);
+        monster_cleanup(goblin);
+    }
+}
+
+// Dodging a trap's missile trains Dodging under body armour that the
+// Armour skill makes light enough, and not under the same armour without
+// the skill.
+TEST_F(TrapEffects, DodgingTrainsUnderArmourTheSkillCarries)
+{
+    you.hp = you.hp_max = 30000;
+    you.species = SP_HUMAN; // who can wear the mail
+    you.inv[0] = make_item(OBJ_ARMOUR, ARM_SPLINT_MAIL);
+    you.inv[0].pos = ITEM_IN_INVENTORY;
+    you.inv[0].link = 0;
+    you.equip[EQ_BODY_ARMOUR] = 0;
+    for (const int armour_skill : {0, 27})
+    {
+        SCOPED_TRACE(armour_skill);
+        you.skills[SK_ARMOUR] = static_cast<uint8_t>(armour_skill);
+        you.exp_pool = 100000;
+        const int before = you.skill_points[SK_DODGING];
+        trap_record& darts = put_trap(TRAP_DART, you.pos(), false, 5);
+        for (int i = 0; i < 60; ++i)
+        {
+            grd(you.pos()) = DNGN_UNDISCOVERED_TRAP;
+            darts.ammo_qty = 5;
+            darts.trigger(you, true);
+            stored_texts();
+        }
+        EXPECT_EQ(armour_skill > 0, you.skill_points[SK_DODGING] > before);
+    }
+    you.inv[0] = item_record();
+    you.equip[EQ_BODY_ARMOUR] = -1;
+    you.skills[SK_ARMOUR] = 0;
+}
+
+// A blade trap bloodies the cell of a real monster, never of a summoned one.
+TEST_F(TrapEffects, ABladeTrapDrawsNoBloodFromASummonedMonster)
+{
+    for (const bool summoned : {false, true})
+    {
+        SCOPED_TRACE(summoned ? "summoned" : "real");
+        monsters& goblin = put_monster(MONS_GOBLIN, spot);
+        goblin.hp = goblin.max_hp = 30000;
+        goblin.hit_dice = 1;
+        goblin.ev = 0;
+        if (summoned)
+            add_enchantment(goblin, monster_enchantment(ENCH_ABJ, 0, KC_OTHER, 30000));
+        const auto bloody_cells = [this]
+        {
+            int n = 0;
+            for (int x = -2; x <= 2; ++x)
+                for (int y = -2; y <= 2; ++y)
+                    n += cell_is_bloody(spot + coord_def(x, y));
+            return n;
+        };
+        for (int x = -2; x <= 2; ++x)
+            for (int y = -2; y <= 2; ++y)
+                env.remembered_map(spot + coord_def(x, y)).flags &= ~MAP_BLOODY_FLAG;
+        trap_record& trap = put_trap(TRAP_BLADE, spot, true);
+        for (int i = 0; i < 40; ++i)
+            trap.trigger(goblin, true);
+        stored_texts();
+        EXPECT_LT(goblin.hp, 30000) << "it was hit";
+        if (summoned)
+        {
+            EXPECT_EQ(0, bloody_cells());
+        }
+        else
+        {
+            EXPECT_GT(bloody_cells(), 0);
+        }
+        monster_cleanup(goblin);
+    }
 }
 
 TEST_F(TrapEffects, SpearAxeBoltAndNeedleTraps)

@@ -1,0 +1,120 @@
+// An inscription is the player's own text: every message that names an
+// inscribed item shows it exactly as typed, never read as colour mark-up,
+// whether or not the line also holds a "</".
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "actions/delay_completion.h"
+#include "combat/beam.h"
+#include "equip_fixture.h"
+#include "foundation/format.h"
+#include "foundation/message_history.h"
+#include "item_rules/drop.h"
+#include "item_rules/jewellery.h"
+#include "item_rules/potion.h"
+#include "item_rules/throw_item.h"
+#include "items/identify.h"
+#include "player/quiver.h"
+#include "player_rules/butcher.h"
+#include "view/targeting.h"
+
+namespace
+{
+class InscribedNamesTest : public EquipTest
+{
+protected:
+    static bool has(const std::string& text, const std::string& part)
+    {
+        return text.find(part) != std::string::npos;
+    }
+    // The messages since the last look as the player reads them: the
+    // history keeps mark-up, so each is shown as its plain text.
+    static std::string read_messages()
+    {
+        flush_pending_message();
+        std::string all;
+        for (int slot = 0; slot < next_message_slot(); ++slot)
+            all += formatted_plain_text(parse_formatted_text(stored_message(slot).text)) + "\n";
+        clear_message_history();
+        return all;
+    }
+};
+
+TEST_F(InscribedNamesTest, EveryActionShowsTheInscriptionAsTyped)
+{
+    struct action
+    {
+        const char* name;
+        std::function<void()> run;
+        const char* before; // the text that leads up to the inscribed name
+    };
+    const action actions[] = {
+        {"drop", [this] { give(0, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_TYPE_KNOWN)); },
+         "You drop a dagger {"},
+        {"throw", [this] { give(0, make_item(OBJ_MISSILES, MI_DART, ISFLAG_TYPE_KNOWN)); },
+         "You throw a dart {"},
+        {"wear", [this] { give(0, make_item(OBJ_ARMOUR, ARM_CLOAK, ISFLAG_IDENT_MASK)); },
+         "You finish putting on your +0 cloak {"},
+        {"remove",
+         [this] {
+             equip(EQ_LEFT_RING, 0,
+                   make_item(OBJ_JEWELLERY, RING_SEE_INVISIBLE, ISFLAG_IDENT_MASK));
+         },
+         "You remove your ring of see invisible {"},
+        {"quiver", [this] { give(0, make_item(OBJ_MISSILES, MI_DART, ISFLAG_TYPE_KNOWN)); },
+         "Quivering a - a dart {"},
+        {"quaff",
+         [this]
+         {
+             reset_type_id_table();
+             equip(EQ_AMULET, 0, make_item(OBJ_JEWELLERY, AMU_CONTROLLED_FLIGHT));
+             you.duration[DUR_LEVITATION] = 0;
+         },
+         "You are wearing: a - an amulet of controlled flight (around neck) {"},
+        {"put on a ring",
+         [this] { give(0, make_item(OBJ_JEWELLERY, RING_SEE_INVISIBLE, ISFLAG_IDENT_MASK)); },
+         "a - a ring of see invisible (left hand) {"},
+        {"butcher", [this] { give(0, make_item(OBJ_WEAPONS, WPN_CLUB, ISFLAG_TYPE_KNOWN)); },
+         "Switching back to a - a club (quivered) {"},
+    };
+    const std::function<void()> do_it[] = {
+        [] { drop_item(0, 1, false); },
+        []
+        {
+            beam bolt;
+            target_choice t;
+            t.valid = t.is_target = true;
+            t.target = you.pos() + coord_def(4, 0);
+            throw_item(bolt, 0, false, 0, &t);
+        },
+        [] { finish_wearing_armour(0); },
+        [] { remove_jewellery(0); },
+        []
+        {
+            add_key_to_buffer('a');
+            choose_quiver_item();
+        },
+        [] { apply_potion(POT_LEVITATION, 40, true, true); },
+        [] { puton_jewellery(0); },
+        [] { restore_weapon_after_butchering(0); },
+    };
+    static_assert(sizeof actions / sizeof actions[0] == sizeof do_it / sizeof do_it[0], "");
+    for (const char* inscription : {"Bo</w>x<3", "a<3"})
+        for (size_t i = 0; i < sizeof actions / sizeof actions[0]; ++i)
+        {
+            SCOPED_TRACE(std::string(actions[i].name) + " " + inscription);
+            empty_player_pack();
+            new_action();
+            actions[i].run();
+            you.inv[0].inscription = inscription;
+            said();
+            do_it[i]();
+            const std::string text = read_messages();
+            EXPECT_TRUE(has(text, std::string(actions[i].before) + inscription + "}")) << text;
+        }
+    empty_player_pack();
+    reset_type_id_table();
+}
+} // namespace
