@@ -447,6 +447,25 @@ TEST_F(InitLinesTest, LuaErrorsNameTheFileAndLineAndReadingGoesOn)
     EXPECT_EQ(10, options.hp_warning);
 }
 
+TEST_F(InitLinesTest, AChunkWhoseBindingsOutrunTheWatchdogIsKilledAndReadingGoesOn)
+{
+    const int saved_initial = ylua.initial_delay;
+    const int saved_max = ylua.max_delay;
+    ylua.initial_delay = ylua.max_delay = 1;
+    read_text("{\n"
+              "local big = string.rep('x', 2^18)\n"
+              "for i = 1, 80 do yorel.trim(big) end\n"
+              "}\n"
+              "hp_warning = 4\n",
+              true);
+    ylua.initial_delay = saved_initial;
+    ylua.max_delay = saved_max;
+    const std::vector<std::string> errors = error_messages();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_NE(std::string::npos, errors[0].find(LUA_KILL_MESSAGE)) << errors[0];
+    EXPECT_EQ(4, options.hp_warning);
+}
+
 TEST_F(InitLinesTest, AHugeLuaChunkIsNotRun)
 {
     std::string text = "{\nhuge_block = 1\n";
