@@ -181,7 +181,8 @@ TEST_F(ChargedWork, TheClockStopsWorkThatNothingCounts)
     // 300 ms to come pass the limit, the work between them does not.
     const auto saved_delay = text_console.delay_ms;
     const auto saved_get_key = text_console.get_key;
-    text_console.delay_ms = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    text_console.delay_ms = [](int ms)
+    { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
     text_console.get_key = []
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
