@@ -631,7 +631,10 @@ void YLua::create_state()
     open_lua_library(ls, luaopen_string, LUA_STRLIBNAME);
     open_lua_library(ls, luaopen_table, LUA_TABLIBNAME);
     open_lua_library(ls, luaopen_math, LUA_MATHLIBNAME);
-    lua_register(ls, "loadstring", replaced_loadstring);
+    // Compiling is work in C as large as the text: loadstring is charged by
+    // its bytes in the user interpreter.
+    push_charged_function(ls, replaced_loadstring);
+    lua_setglobal(ls, "loadstring");
     lua_register(ls, "load", replaced_load);
     if (managed)
     {

@@ -127,6 +127,7 @@ TEST_F(ChargedWork, LibraryFunctionsThatHideWorkAreCharged)
         "for i = 1, 80 do string.upper(big) end",
         "for i = 1, 80 do big:sub(2) end",
         "for i = 1, 80 do tostring(big) end",
+        "local chunk = '--' .. big for i = 1, 80 do loadstring(chunk) end",
         "local t = {big, big} for i = 1, 80 do table.concat(t) end",
         "t = {} for i = 1, 30000 do t[i] = i end\n"
         "for i = 1, 100 do table.insert(t, 1, 0) table.remove(t, 1) end",
