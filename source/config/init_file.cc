@@ -1,6 +1,7 @@
 // Reading option files.
 #include "config/init_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -392,7 +393,26 @@ void include_option_file(option_set& target, const std::string& name, bool resol
     {
         target.expanded_bytes = 0;
         target.expansion_exhausted = false;
+        target.included_bytes = 0;
     }
+    // Every file counts whole against the read's total, so that many
+    // includes of large files (each within its own bound) cannot hold the
+    // start-up for minutes.
+    // (The stream is the bounded reader's, with no descriptor to ask.)
+    struct stat info;
+    const uintmax_t size = stat(canonical.c_str(), &info) == 0 && info.st_size > 0
+                               ? static_cast<uintmax_t>(info.st_size)
+                               : 0;
+    if (size
+        > MAX_INCLUDED_OPTION_BYTES - std::min(target.included_bytes, MAX_INCLUDED_OPTION_BYTES))
+    {
+        target.report_option_problem("Skipping include of \"" + path
+                                     + "\": the included files would pass "
+                                     + std::to_string(MAX_INCLUDED_OPTION_BYTES) + " bytes.");
+        fclose(file);
+        return;
+    }
+    target.included_bytes += size;
 
     const std::map<std::string, std::string> saved_aliases = target.aliases;
     const std::string saved_file = target.init_file_name;

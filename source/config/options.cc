@@ -289,6 +289,7 @@ void set_default_options(option_set& opts)
     opts.include_depth = 0;
     opts.expanded_bytes = 0;
     opts.expansion_exhausted = false;
+    opts.included_bytes = 0;
 
     // The previous new game's choices, all but the name, go back to their
     // defaults too (the new-game preferences file is read into them, and the

@@ -5,6 +5,7 @@
 // read everywhere.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -358,6 +359,9 @@ struct option_set
     int include_depth = 0;
     long expanded_bytes = 0;
     bool expansion_exhausted = false;
+    // Bytes of the files included so far by the read of one option file,
+    // held to MAX_INCLUDED_OPTION_BYTES.
+    uintmax_t included_bytes = 0;
     std::string pizza;
 
     // --- The tutorial's state, which the tutorial owns, saves and loads.

@@ -181,6 +181,21 @@ bool lua_text_pattern::matches(const std::string& text) const
 
 static std::map<std::string, basic_text_pattern> pmatch_cache;
 
+// Patterns longer than this are compiled for their call alone: a hundred
+// cached texts of any length would hold memory no cap sees.
+static const size_t PMATCH_CACHED_PATTERN_MAX_BYTES = 1024;
+// Steps of a regular-expression search counted as one Lua instruction for
+// the watchdog.
+static const unsigned long REGEX_STEPS_PER_INSTRUCTION = 20;
+
+// Charges the steps of the searches since the count was started to the
+// script's watchdog.
+static void charge_regex_search(lua_State* ls)
+{
+    charge_lua_instructions(
+        ls, static_cast<long>(take_pattern_search_steps() / REGEX_STEPS_PER_INSTRUCTION));
+}
+
 size_t pmatch_cache_size() { return pmatch_cache.size(); }
 
 static int lua_pmatch(lua_State* ls)
@@ -190,32 +205,66 @@ static int lua_pmatch(lua_State* ls)
     const char* text = luaL_checklstring(ls, 2, &text_length);
     const bool match_case = !(lua_isboolean(ls, 3) && !lua_toboolean(ls, 3));
 
-    // The key is the text alone: the case mode of the call that stored a
-    // pattern stays with it until the cache is emptied.
-    const std::string key(pattern, pattern_length);
-    auto cached = pmatch_cache.find(key);
-    if (cached == pmatch_cache.end())
+    bool matched = false;
+    take_pattern_search_steps();
     {
-        if (pmatch_cache.size() > 100)
-            pmatch_cache.clear();
-        cached = pmatch_cache.emplace(key, basic_text_pattern(key, !match_case)).first;
+        // The key is the text alone: the case mode of the call that stored a
+        // pattern stays with it until the cache is emptied.
+        const std::string key(pattern, pattern_length);
+        if (pattern_length > PMATCH_CACHED_PATTERN_MAX_BYTES)
+            matched = basic_text_pattern(key, !match_case).matches(std::string(text, text_length));
+        else
+        {
+            auto cached = pmatch_cache.find(key);
+            if (cached == pmatch_cache.end())
+            {
+                if (pmatch_cache.size() > 100)
+                    pmatch_cache.clear();
+                cached = pmatch_cache.emplace(key, basic_text_pattern(key, !match_case)).first;
+            }
+            matched = cached->second.matches(std::string(text, text_length));
+        }
     }
-    lua_pushboolean(ls, cached->second.matches(std::string(text, text_length)));
+    // Charged once no C++ object is left for the watchdog's kill to skip.
+    charge_regex_search(ls);
+    lua_pushboolean(ls, matched);
     return 1;
 }
 
-void register_pmatch(lua_State* ls) { lua_register(ls, "pmatch", lua_pmatch); }
+void register_pmatch(lua_State* ls)
+{
+    push_charged_function(ls, lua_pmatch);
+    lua_setglobal(ls, "pmatch");
+}
 
 // ---------------------------------------------------------------------------
 // yorel.regex and yorel.message_filter. The userdata own their pattern; the
 // collector frees it and leaves null behind, so a collector called again
 // from a script finds nothing to free.
 
+// The C heap a pattern userdata at `index` holds (its text and compiled form)
+// made visible to the user interpreter's memory cap: a block of that size
+// hangs from the userdata's environment and goes with it. The pattern is
+// already the userdata's, so a memory error here leaks nothing.
+static void weigh_pattern_userdata(lua_State* ls, int index, const basic_text_pattern& pattern)
+{
+    if (!lua_is_managed_vm(ls))
+        return;
+    const size_t bytes =
+        pattern.tostring().size() + compiled_pattern_bytes(pattern.compiled_form());
+    lua_createtable(ls, 1, 0);
+    lua_newuserdata(ls, bytes);
+    lua_rawseti(ls, -2, 1);
+    lua_setfenv(ls, index);
+}
+
 int lua_regex(lua_State* ls)
 {
     const char* pattern = luaL_checkstring(ls, 1);
     void** block = new_lua_userdata_regex(ls);
-    *block = new basic_text_pattern(pattern);
+    basic_text_pattern* made = new basic_text_pattern(pattern);
+    *block = made;
+    weigh_pattern_userdata(ls, lua_gettop(ls), *made);
     return 1;
 }
 
@@ -224,7 +273,10 @@ static int regex_matches(lua_State* ls)
     void** block = static_cast<void**>(luaL_checkudata(ls, 1, "yorel.regex"));
     const char* text = luaL_checkstring(ls, lua_gettop(ls));
     const basic_text_pattern* pattern = static_cast<basic_text_pattern*>(*block);
-    lua_pushboolean(ls, pattern && pattern->matches(text));
+    take_pattern_search_steps();
+    const bool matched = pattern && pattern->matches(text);
+    charge_regex_search(ls);
+    lua_pushboolean(ls, matched);
     return 1;
 }
 
@@ -245,7 +297,9 @@ int lua_message_filter(lua_State* ls)
         channel = lua_number_to_int(lua_tonumber(ls, 2));
     }
     void** block = new_lua_userdata_messf(ls);
-    *block = new channel_filter(pattern, channel);
+    channel_filter* made = new channel_filter(pattern, channel);
+    *block = made;
+    weigh_pattern_userdata(ls, lua_gettop(ls), made->pattern);
     return 1;
 }
 
@@ -255,7 +309,10 @@ static int messf_matches(lua_State* ls)
     const char* text = luaL_checkstring(ls, 2);
     const int channel = lua_number_to_int(luaL_checknumber(ls, 3));
     const channel_filter* filter = static_cast<channel_filter*>(*block);
-    lua_pushboolean(ls, filter && filter->matches(text, channel));
+    take_pattern_search_steps();
+    const bool matched = filter && filter->matches(text, channel);
+    charge_regex_search(ls);
+    lua_pushboolean(ls, matched);
     return 1;
 }
 

@@ -73,6 +73,8 @@ public:
     }
 
     const std::string& tostring() const { return pattern; }
+    // The compiled form, compiled now if it was not (null when invalid).
+    const Compiled* compiled_form() const { return valid() ? compiled : nullptr; }
     bool empty() const { return pattern.empty(); }
 
 private:

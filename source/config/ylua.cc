@@ -4,6 +4,7 @@
 #include "config/ylua.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <lua.hpp>
@@ -11,6 +12,7 @@
 
 #include "config/files.h"
 #include "config/textpattern.h"
+#include "config/ylua_charged.h"
 #include "config/ylua_pattern.h"
 #include "foundation/debug.h"
 #include "foundation/safe_file.h"
@@ -85,8 +87,32 @@ int watchdog_next_delay(int current, int initial, int maximum)
 
 static void watchdog_hook(lua_State* ls, lua_Debug*);
 
+// Once killed, the script stops at its very next instruction, with no more
+// pauses, until the outermost call has ended: a script that swallows the kill
+// (through a game function that runs Lua of its own) gets no further.
+[[noreturn]] static void kill_script(lua_State* ls, YLua& lua)
+{
+    lua.killed = true;
+    lua_sethook(lua.lua_state(), watchdog_hook, LUA_MASKCOUNT, 1);
+    lua_pushstring(ls, LUA_KILL_MESSAGE);
+    lua_error(ls);
+    abort(); // not reached: lua_error does not return
+}
+
+bool YLua::run_time_exceeded() const
+{
+    if (run_time_limit_ms <= 0)
+        return false;
+    const long long elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+                                  std::chrono::steady_clock::now() - run_started)
+                                  .count();
+    const long long working = elapsed - (console_wait_microseconds() - waited_at_start);
+    return working > static_cast<long long>(run_time_limit_ms) * 1000;
+}
+
 // One event of the watchdog: a pause that grows with every event, and the
-// kill once there have been too many.
+// kill once there have been too many, or once the call has worked longer
+// than its time.
 static void watchdog_tick(lua_State* ls, YLua& lua)
 {
     if (lua.killed)
@@ -94,20 +120,18 @@ static void watchdog_tick(lua_State* ls, YLua& lua)
         lua_pushstring(ls, LUA_KILL_MESSAGE);
         lua_error(ls);
     }
+    if (lua.run_time_exceeded())
+    {
+        lua.hook_hits = LUA_WATCHDOG_MAX_HITS;
+        kill_script(ls, lua);
+    }
     lua.current_delay = watchdog_next_delay(lua.current_delay, lua.initial_delay, lua.max_delay);
     ++lua.hook_hits;
     delay_ms(lua.current_delay);
     if (lua.hook_hits > LUA_WATCHDOG_MAX_HITS)
     {
         lua.hook_hits = LUA_WATCHDOG_MAX_HITS;
-        // Once killed, the script stops at its very next instruction, with no
-        // more pauses, until the outermost call has ended: a script that
-        // swallows the kill (through a game function that runs Lua of its
-        // own) gets no further.
-        lua.killed = true;
-        lua_sethook(lua.lua_state(), watchdog_hook, LUA_MASKCOUNT, 1);
-        lua_pushstring(ls, LUA_KILL_MESSAGE);
-        lua_error(ls);
+        kill_script(ls, lua);
     }
 }
 
@@ -132,6 +156,18 @@ void YLua::charge_watchdog(lua_State* ls, long instructions)
     }
 }
 
+void YLua::charge_watchdog_bytes(lua_State* ls, size_t bytes)
+{
+    if (!managed || throttle_nesting == 0 || bytes == 0)
+        return;
+    // What is left below one instruction is kept for the next charge, so
+    // that many small texts add up as one large one does.
+    const size_t total = charged_bytes + bytes;
+    charged_bytes = total % LUA_BINDING_BYTES_PER_INSTRUCTION;
+    const size_t instructions = total / LUA_BINDING_BYTES_PER_INSTRUCTION;
+    charge_watchdog(ls, instructions > LONG_MAX ? LONG_MAX : static_cast<long>(instructions));
+}
+
 void YLua::arm_lua_watchdog()
 {
     if (!managed)
@@ -149,6 +185,9 @@ void YLua::arm_lua_watchdog()
         hook_hits = 0;
         killed = false;
         charged_instructions = 0;
+        charged_bytes = 0;
+        run_started = std::chrono::steady_clock::now();
+        waited_at_start = console_wait_microseconds();
         // A collector that an earlier script stopped runs again.
         lua_gc(state, LUA_GCRESTART, 0);
     }
@@ -592,7 +631,10 @@ void YLua::create_state()
     open_lua_library(ls, luaopen_string, LUA_STRLIBNAME);
     open_lua_library(ls, luaopen_table, LUA_TABLIBNAME);
     open_lua_library(ls, luaopen_math, LUA_MATHLIBNAME);
-    lua_register(ls, "loadstring", replaced_loadstring);
+    // Compiling is work in C as large as the text: loadstring is charged by
+    // its bytes in the user interpreter.
+    push_charged_function(ls, replaced_loadstring);
+    lua_setglobal(ls, "loadstring");
     lua_register(ls, "load", replaced_load);
     if (managed)
     {
@@ -605,6 +647,7 @@ void YLua::create_state()
         lua_pushnil(ls);
         lua_setglobal(ls, "newproxy");
         install_bounded_string_functions(ls);
+        install_charged_library_functions(ls);
         lua_getglobal(ls, "collectgarbage");
         lua_pushcclosure(ls, clamped_collectgarbage, 1);
         lua_setglobal(ls, "collectgarbage");
@@ -701,7 +744,7 @@ void register_lua_metatable(lua_State* ls, const char* name, const luaL_Reg* met
         lua_setfield(ls, -3, "__index");
     }
     if (methods)
-        luaL_register(ls, nullptr, methods);
+        register_charged_functions(ls, nullptr, methods);
     lua_pop(ls, 1);
     if (collector)
     {

@@ -7,6 +7,7 @@
 // escape: the message lands in `error` and the call reports failure.
 #pragma once
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,13 @@
 // Lua source files larger than this are refused: a damaged or hostile side
 // file must not make the loader allocate without limit.
 constexpr uintmax_t LUA_FILE_MAX_BYTES = 16 * 1024 * 1024;
+
+// The default of YLua::run_time_limit_ms.
+constexpr long LUA_RUN_TIME_LIMIT_MS = 5000;
+// Bytes of text that a binding of the game's modules reads or writes, or
+// that a library function charged by its size handles, counted as one Lua
+// instruction for the watchdog.
+constexpr size_t LUA_BINDING_BYTES_PER_INSTRUCTION = 16;
 
 struct lua_State;
 struct luaL_Reg;
@@ -175,6 +183,16 @@ public:
     // the watchdog as this many instructions; may raise the kill error.
     void charge_watchdog(lua_State* ls, long instructions);
     long charged_instructions = 0;
+    // The same for bytes a binding reads or writes, at
+    // LUA_BINDING_BYTES_PER_INSTRUCTION bytes an instruction.
+    void charge_watchdog_bytes(lua_State* ls, size_t bytes);
+    size_t charged_bytes = 0;
+    // Milliseconds an outermost call may spend working (the watchdog's own
+    // pauses and the waits for the player do not count), checked at every
+    // watchdog event: work inside the Lua library that no count sees, such
+    // as comparing long strings, is stopped by the clock. 0 turns it off.
+    long run_time_limit_ms = LUA_RUN_TIME_LIMIT_MS;
+    bool run_time_exceeded() const;
 
 private:
     friend class lua_call_throttle;
@@ -186,6 +204,10 @@ private:
     int protected_call(int nargs, int nret);
     int lua_call_core(const char* signature, va_list* args);
     void fetch_results(const char* signature, va_list* outs);
+
+    // When the outermost call started, and the console's wait total then.
+    std::chrono::steady_clock::time_point run_started;
+    long long waited_at_start = 0;
 
     lua_State* state = nullptr;
     std::set<std::string> loaded_files;
@@ -224,9 +246,25 @@ bool lua_is_managed_vm(lua_State* ls);
 // Raises "Operation forbidden in end-user script" in the user interpreter;
 // returns at once in the dungeon interpreter.
 void forbid_in_user_script(lua_State* ls);
+// Charges work done for the script running in the state to its
+// interpreter's watchdog (nothing outside a call, or in the dungeon
+// interpreter): `bytes` read or written, or `instructions`. Either may raise
+// the watchdog's kill, so a binding charges before it makes any C++ object
+// (a Lua error skips their destructors).
+void charge_lua_bytes(lua_State* ls, size_t bytes);
+void charge_lua_instructions(lua_State* ls, long instructions);
+// Pushes the C function; in the user interpreter it is wrapped so that each
+// call first charges the bytes of its string arguments and, once it has
+// returned, the bytes of its string results.
+void push_charged_function(lua_State* ls, int (*function)(lua_State*));
+// As luaL_register: the functions go into the global table `name` (made when
+// missing, and left on the stack) or, with a null name, into the table on
+// the stack top; each is pushed through push_charged_function.
+void register_charged_functions(lua_State* ls, const char* name, const luaL_Reg* functions);
 // Creates or reuses the named metatable with the methods in a separate table
 // behind "__index" and the collector; in the user interpreter "__metatable"
-// hides the metatable behind its name. The stack is left as it was.
+// hides the metatable behind its name. The methods are charged as
+// register_charged_functions charges them. The stack is left as it was.
 void register_lua_metatable(lua_State* ls, const char* name, const luaL_Reg* methods = nullptr,
                             int (*collector)(lua_State*) = nullptr);
 // The text made safe inside a double-quoted Lua string.

@@ -20,6 +20,17 @@ static const unsigned long regex_match_limit = 200000;
 static const unsigned long regex_recursion_limit = 5000;
 static const unsigned long regex_search_budget = 2000000;
 
+// The steps the searches took since they were last taken (the callouts
+// counted).
+static unsigned long search_steps_taken = 0;
+
+unsigned long take_pattern_search_steps()
+{
+    const unsigned long steps = search_steps_taken;
+    search_steps_taken = 0;
+    return steps;
+}
+
 namespace
 {
 struct search_budget
@@ -57,6 +68,14 @@ compiled_regex* compile_pattern(const char* pattern, bool ignore_case)
     return regex;
 }
 
+size_t compiled_pattern_bytes(const compiled_regex* regex)
+{
+    size_t bytes = 0;
+    if (!regex || pcre_fullinfo(regex->code, nullptr, PCRE_INFO_SIZE, &bytes) != 0)
+        return 0;
+    return bytes;
+}
+
 void free_compiled_pattern(compiled_regex* regex)
 {
     if (!regex)
@@ -82,6 +101,7 @@ bool pattern_match(const compiled_regex* regex, const char* text, int length)
     int ovector[42];
     const int result = pcre_exec(regex->code, &limits, text, length, 0, 0, ovector, 42);
     pcre_callout = previous_callout;
+    search_steps_taken += regex_search_budget - budget.steps_left;
     return result >= 0;
 }
 

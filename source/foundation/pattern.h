@@ -4,6 +4,7 @@
 // exceptions, searches); and play_sound for the sound-on-message option.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // A compiled regular expression, owned by the caller; a null pointer stands
@@ -14,10 +15,16 @@ struct compiled_regex;
 // option. A pattern that does not compile gives null and no message.
 compiled_regex* compile_pattern(const char* pattern, bool ignore_case);
 void free_compiled_pattern(compiled_regex* regex);
+// The bytes the compiled form holds (0 for null).
+size_t compiled_pattern_bytes(const compiled_regex* regex);
 // True when the expression matches anywhere in the first `length` bytes of
 // `text`. A null handle, no match, an error or a match that reaches PCRE's
 // match limits all count as no match, so no pattern can hang the game.
 bool pattern_match(const compiled_regex* regex, const char* text, int length);
+// The steps of the pattern (at most 2,000,000 a search) that pattern_match
+// took since the last call, which starts the count afresh: the work a caller
+// that searches for a script charges to the script's watchdog.
+unsigned long take_pattern_search_steps();
 
 // A glob pattern compiled for matching anywhere: the text with "*" at both
 // ends, and the ignore-case flag.

@@ -3,6 +3,7 @@
 #include "foundation/text_console.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -78,11 +79,41 @@ void set_cursor_enabled(bool on) { TEXT_CONSOLE(set_cursor_enabled)(on); }
 
 bool cursor_enabled() { return TEXT_CONSOLE(cursor_enabled)(); }
 
-int get_key() { return TEXT_CONSOLE(get_key)(); }
+static long long waited_microseconds = 0;
+
+long long console_wait_microseconds() { return waited_microseconds; }
+
+namespace
+{
+// Adds the time of a wait for the player or of a pause to the total.
+struct wait_timer
+{
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    wait_timer() = default;
+    wait_timer(const wait_timer&) = delete;
+    wait_timer& operator=(const wait_timer&) = delete;
+    ~wait_timer()
+    {
+        waited_microseconds += std::chrono::duration_cast<std::chrono::microseconds>(
+                                   std::chrono::steady_clock::now() - start)
+                                   .count();
+    }
+};
+} // namespace
+
+int get_key()
+{
+    wait_timer timer;
+    return TEXT_CONSOLE(get_key)();
+}
 
 bool key_waiting() { return TEXT_CONSOLE(key_waiting)(); }
 
-void read_line_input(std::string& line, int maxlen) { TEXT_CONSOLE(read_line_input)(line, maxlen); }
+void read_line_input(std::string& line, int maxlen)
+{
+    wait_timer timer;
+    TEXT_CONSOLE(read_line_input)(line, maxlen);
+}
 
 void read_line_input(char* buf, int maxlen)
 {
@@ -96,7 +127,11 @@ void read_line_input(char* buf, int maxlen)
     buf[n] = 0;
 }
 
-void delay_ms(int ms) { TEXT_CONSOLE(delay_ms)(ms); }
+void delay_ms(int ms)
+{
+    wait_timer timer;
+    TEXT_CONSOLE(delay_ms)(ms);
+}
 
 void set_need_redraw() { TEXT_CONSOLE(set_need_redraw)(); }
 

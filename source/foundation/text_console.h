@@ -132,5 +132,8 @@ void read_line_input(char* buf, int maxlen);
 // Redraws the window now, then sleeps (only while a window is open); no
 // events are handled meanwhile.
 void delay_ms(int ms);
+// Microseconds spent so far in get_key, read_line_input and delay_ms:
+// waiting for the player or pausing, time that no script spent working.
+long long console_wait_microseconds();
 void set_need_redraw();
 bool set_mouse_enabled(bool on);

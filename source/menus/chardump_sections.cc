@@ -155,13 +155,29 @@ void dump_gold(dump_params& par)
         par.text += "\n";
 }
 
+// The most bytes of note lines the dump's notes section holds.
+static const size_t DUMP_NOTES_MAX_BYTES = 1024 * 1024;
+
 void dump_notes(dump_params& par)
 {
     if (journal_notes.empty())
         return;
     par.text += "\nNotes\nTurn   | Place   | Note\n" + std::string(62, '-') + "\n";
+    // The section is held to a bound, the oldest notes first: a journal
+    // that a script filled would make a dump of hundreds of megabytes.
+    size_t written = 0;
+    size_t shown = 0;
     for (const journal_note& note : journal_notes)
-        par.text += describe_note(note, true, true, true) + "\n";
+    {
+        const std::string line = describe_note(note, true, true, true) + "\n";
+        written += line.size();
+        if (written > DUMP_NOTES_MAX_BYTES)
+            break;
+        par.text += line;
+        ++shown;
+    }
+    if (shown < journal_notes.size())
+        par.text += make_stringf("(%zu more notes are not shown)\n", journal_notes.size() - shown);
     par.text += "\n";
 }
 

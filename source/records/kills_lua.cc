@@ -275,6 +275,8 @@ static int kills_summary(lua_State* ls)
 {
     if (!lua_istable(ls, 1))
         luaL_argerror(ls, 1, "Unexpected argument type, wanted table");
+    // Each row of the list is charged to the watchdog before the walk.
+    charge_lua_instructions(ls, static_cast<long>(lua_objlen(ls, 1)));
     unsigned long sum = 0;
     for (int i = 1;; ++i)
     {
@@ -331,6 +333,6 @@ void open_kills_module(lua_State* ls)
         {"summary", kills_summary},
         {nullptr, nullptr},
     };
-    luaL_register(ls, "kills", functions);
+    register_charged_functions(ls, "kills", functions);
     lua_pop(ls, 1);
 }

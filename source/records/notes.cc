@@ -25,6 +25,12 @@ REVISION("$Rev: 10562 $");
 
 std::vector<journal_note> journal_notes;
 
+// A note record without its three texts' bytes: five numbers and three
+// lengths.
+static constexpr size_t NOTE_RECORD_BYTES = 4 + 4 + 2 + 4 + 4 + 3 * 4;
+// The version and the count.
+static constexpr uintmax_t NOTES_FILE_HEADER_BYTES = 8;
+
 journal_note::journal_note() : turn(you.num_turns), packed_place(current_packed_place())
 {
     if (you.level_type == LEVEL_PORTAL_VAULT)
@@ -200,12 +206,44 @@ static bool note_worth_keeping(const journal_note& note)
     }
 }
 
+// The bytes of the ".nts" file that the journal fills, kept up to date with
+// the notes recorded; counted afresh whenever the journal was changed in
+// another way (cleared, or restored).
+static uintmax_t journal_file_bytes = NOTES_FILE_HEADER_BYTES;
+static size_t journal_notes_counted = 0;
+
+static uintmax_t note_file_bytes(const journal_note& note)
+{
+    return NOTE_RECORD_BYTES + note.name.size() + note.place_text.size() + note.desc.size();
+}
+
+static uintmax_t current_journal_file_bytes()
+{
+    if (journal_notes_counted != journal_notes.size())
+    {
+        journal_file_bytes = NOTES_FILE_HEADER_BYTES;
+        for (const journal_note& note : journal_notes)
+            journal_file_bytes += note_file_bytes(note);
+        journal_notes_counted = journal_notes.size();
+    }
+    return journal_file_bytes;
+}
+
 void record_journal_note(const journal_note& note, bool force)
 {
     if (!notes_enabled)
         return;
-    if (force || note_worth_keeping(note))
-        journal_notes.push_back(note);
+    if (!force && !note_worth_keeping(note))
+        return;
+    // The journal is held to what its file may hold: a note past that would
+    // never be saved, and a script adding notes without end would fill the
+    // memory. Later notes are dropped.
+    const uintmax_t bytes = current_journal_file_bytes() + note_file_bytes(note);
+    if (bytes > MAX_NOTES_FILE_BYTES)
+        return;
+    journal_notes.push_back(note);
+    journal_file_bytes = bytes;
+    journal_notes_counted = journal_notes.size();
 }
 
 void install_journal()
@@ -385,11 +423,6 @@ void make_user_note()
 // The ".nts" file.
 
 static constexpr int32_t NOTES_VERSION = 1002;
-// A note record without its three texts' bytes: five numbers and three
-// lengths.
-static constexpr size_t NOTE_RECORD_BYTES = 4 + 4 + 2 + 4 + 4 + 3 * 4;
-// Far more than any game's journal fills.
-static constexpr uintmax_t MAX_NOTES_FILE_BYTES = 64 * 1024 * 1024;
 
 void save_notes(tag_writer& th)
 {
@@ -397,10 +430,10 @@ void save_notes(tag_writer& th)
     // within MAX_NOTES_FILE_BYTES, oldest first (a longer file would be
     // refused whole).
     size_t count = 0;
-    uintmax_t bytes = 8;
+    uintmax_t bytes = NOTES_FILE_HEADER_BYTES;
     for (const journal_note& note : journal_notes)
     {
-        bytes += NOTE_RECORD_BYTES + note.name.size() + note.place_text.size() + note.desc.size();
+        bytes += note_file_bytes(note);
         if (bytes > MAX_NOTES_FILE_BYTES)
             break;
         ++count;

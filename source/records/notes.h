@@ -27,6 +27,11 @@ struct journal_note
     std::string desc;
 };
 
+// The most bytes of a ".nts" file, far more than any game's journal fills.
+// The journal holds no more notes than such a file takes: a note that would
+// pass it is dropped.
+constexpr uintmax_t MAX_NOTES_FILE_BYTES = 64 * 1024 * 1024;
+
 // The journal in the order the notes were taken; only a restore adds notes
 // in another way.
 extern std::vector<journal_note> journal_notes;

@@ -24,7 +24,7 @@ REVISION("$Rev: 10455 $");
 
 void open_lua_module(lua_State* ls, const char* name, const luaL_Reg* functions)
 {
-    luaL_register(ls, name, functions);
+    register_charged_functions(ls, name, functions);
     lua_pop(ls, 1);
 }
 

@@ -455,6 +455,8 @@ static int item_pickup(lua_State* ls)
     }
     if (!lua_istable(ls, 1))
         return 0;
+    // Each element of the list is charged to the watchdog before the walk.
+    charge_lua_instructions(ls, static_cast<long>(lua_objlen(ls, 1)));
     if (you.turn_is_over)
         return 0;
     int picked = 0;

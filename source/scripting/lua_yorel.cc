@@ -74,11 +74,15 @@ static int yorel_setopt(lua_State* ls)
 }
 
 // read_options(name): an options file, found as an include of the init
-// file is, with its Lua run.
+// file is, with its Lua run. The bytes of the files read are charged once
+// they are read (a read from outside every include starts their count).
 static int yorel_read_options(lua_State* ls)
 {
-    return with_text_argument(ls, [](const std::string& name)
-                              { include_option_file(options, name, true, true); });
+    const uintmax_t before = options.include_depth == 0 ? 0 : options.included_bytes;
+    with_text_argument(ls, [](const std::string& name)
+                       { include_option_file(options, name, true, true); });
+    charge_lua_bytes(ls, static_cast<size_t>(options.included_bytes - before));
+    return 0;
 }
 
 // A script's number as an int, held to the int range (NaN counts as
@@ -155,10 +159,19 @@ static int yorel_one_chance_in(lua_State* ls)
     return 1;
 }
 
+// The work of `rolls` draws, charged to the watchdog before they are made; a
+// count below one is refused (the averages divide by it).
+static int checked_rolls(lua_State* ls, int arg, int rolls)
+{
+    luaL_argcheck(ls, rolls >= 1, arg, "at least one roll expected");
+    charge_lua_instructions(ls, rolls);
+    return rolls;
+}
+
 static int yorel_random2avg(lua_State* ls)
 {
     const int max = checked_int(ls, 1);
-    const int rolls = checked_int(ls, 2);
+    const int rolls = checked_rolls(ls, 2, checked_int(ls, 2));
     lua_pushnumber(ls, random2avg(max, rolls));
     return 1;
 }
@@ -178,6 +191,8 @@ static int yorel_roll_dice(lua_State* ls)
     }
     const int count = checked_int(ls, 1);
     const int sides = checked_int(ls, 2);
+    if (count > 0)
+        charge_lua_instructions(ls, count);
     lua_pushnumber(ls, roll_dice(count, sides));
     return 1;
 }
@@ -186,7 +201,10 @@ static int yorel_random_range(lua_State* ls)
 {
     const int low = checked_int(ls, 1);
     const int high = checked_int(ls, 2);
-    const int rolls = lua_isnoneornil(ls, 3) ? 1 : checked_int(ls, 3);
+    luaL_argcheck(ls, low <= high, 2, "not below the low end");
+    // The range's size must fit an int for the draw.
+    luaL_argcheck(ls, static_cast<long long>(high) - low < INT_MAX, 2, "range too large");
+    const int rolls = checked_rolls(ls, 3, lua_isnoneornil(ls, 3) ? 1 : checked_int(ls, 3));
     lua_pushnumber(ls, random_range(low, high, rolls));
     return 1;
 }
@@ -208,6 +226,7 @@ static int yorel_random_element(lua_State* ls)
     while (lua_next(ls, 1))
     {
         // 3: key, 4: value
+        charge_lua_instructions(ls, 1);
         int weight = 1;
         if (!lua_isnil(ls, 4))
             weight = lua_isnumber(ls, 4) ? checked_int_of(lua_tonumber(ls, 4)) : 0;
@@ -603,7 +622,7 @@ void open_yorel_module(lua_State* ls)
                                                {nullptr, nullptr}};
     static_assert(sizeof(yorel_functions) / sizeof(yorel_functions[0]) == 37,
                   "yorel has 36 functions");
-    luaL_register(ls, "yorel", yorel_functions);
+    register_charged_functions(ls, "yorel", yorel_functions);
     lua_pop(ls, 1);
     register_pattern_metatables(ls);
 }
@@ -684,9 +703,9 @@ void open_options_object(lua_State* ls)
     static const char* const metatable = "ylua_metatable_optaccess";
     *static_cast<int*>(lua_newuserdata(ls, sizeof(int))) = 42;
     luaL_newmetatable(ls, metatable);
-    lua_pushcfunction(ls, options_index);
+    push_charged_function(ls, options_index);
     lua_setfield(ls, -2, "__index");
-    lua_pushcfunction(ls, options_newindex);
+    push_charged_function(ls, options_newindex);
     lua_setfield(ls, -2, "__newindex");
     if (lua_is_managed_vm(ls))
     {
@@ -823,13 +842,13 @@ static int monster_accessor_newindex(lua_State* ls)
 void open_mons_module(lua_State* ls)
 {
     static const luaL_Reg mons_functions[] = {{"behaviour", mons_behaviour}, {nullptr, nullptr}};
-    luaL_register(ls, "mons", mons_functions);
+    register_charged_functions(ls, "mons", mons_functions);
     lua_pop(ls, 1);
     register_lua_metatable(ls, "monster.monsaccess");
     luaL_getmetatable(ls, "monster.monsaccess");
-    lua_pushcfunction(ls, monster_accessor_index);
+    push_charged_function(ls, monster_accessor_index);
     lua_setfield(ls, -2, "__index");
-    lua_pushcfunction(ls, monster_accessor_newindex);
+    push_charged_function(ls, monster_accessor_newindex);
     lua_setfield(ls, -2, "__newindex");
     lua_pop(ls, 1);
 }

@@ -119,6 +119,32 @@ TEST(InitFile, IncludesThatAreNoFileOrAlreadyReadAreSkippedAndReadingGoesOn)
     EXPECT_EQ(0, opts.include_depth);
 }
 
+TEST(InitFile, IncludesTogetherHoldToOneFilesBound)
+{
+    temp_directory dir("yorel-init");
+    // Two sparse files of 150 MiB of NULs, each within the bound alone.
+    const std::string first = dir.path + "first.txt";
+    const std::string second = dir.path + "second.txt";
+    for (const std::string& path : {first, second})
+    {
+        write_file(path, "");
+        ASSERT_EQ(0, truncate(path.c_str(), 150LL << 20));
+    }
+    const std::string main = dir.path + "main.txt";
+    write_file(main, "include = " + first + "\ninclude = " + second + "\n$after := yes\n");
+    option_set opts;
+    const std::vector<std::string> warnings = read_as_init_file(opts, main);
+    EXPECT_TRUE(has_warning(warnings, "Skipping include of \"" + second
+                                          + "\": the included files would pass 268435456 "
+                                            "bytes."));
+    EXPECT_FALSE(has_warning(warnings, "Skipping include of \"" + first));
+    EXPECT_EQ("yes", opts.variables["after"]);
+    // The next read has its own total.
+    opts.included_files.clear();
+    const std::vector<std::string> again = read_as_init_file(opts, first);
+    EXPECT_FALSE(has_warning(again, "would pass"));
+}
+
 TEST(InitFile, IncludesNestSixteenDeep)
 {
     temp_directory dir("yorel-init");
@@ -419,6 +445,25 @@ TEST_F(InitLinesTest, LuaErrorsNameTheFileAndLineAndReadingGoesOn)
     EXPECT_EQ("Lua error: test-init.txt:7: in a line", errors[2]);
     EXPECT_FALSE(options.easy_open);
     EXPECT_EQ(10, options.hp_warning);
+}
+
+TEST_F(InitLinesTest, AChunkWhoseBindingsOutrunTheWatchdogIsKilledAndReadingGoesOn)
+{
+    const int saved_initial = ylua.initial_delay;
+    const int saved_max = ylua.max_delay;
+    ylua.initial_delay = ylua.max_delay = 1;
+    read_text("{\n"
+              "local big = string.rep('x', 2^18)\n"
+              "for i = 1, 80 do yorel.trim(big) end\n"
+              "}\n"
+              "hp_warning = 4\n",
+              true);
+    ylua.initial_delay = saved_initial;
+    ylua.max_delay = saved_max;
+    const std::vector<std::string> errors = error_messages();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_NE(std::string::npos, errors[0].find(LUA_KILL_MESSAGE)) << errors[0];
+    EXPECT_EQ(4, options.hp_warning);
 }
 
 TEST_F(InitLinesTest, AHugeLuaChunkIsNotRun)

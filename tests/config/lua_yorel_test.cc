@@ -145,6 +145,12 @@ TEST_P(LuaYorelModule, RandomNumbersKeepTheirRanges)
         end
         raises('number expected', yorel.random2, 'x')
         raises('number expected', yorel.random_range, 1)
+        -- Counts and ranges that the draws cannot take are refused, in both
+        -- interpreters, before any draw (no division by zero, no assertion).
+        raises('at least one roll expected', yorel.random2avg, 10, 0)
+        raises('at least one roll expected', yorel.random_range, 1, 6, -2)
+        raises('not below the low end', yorel.random_range, 6, 1)
+        raises('range too large', yorel.random_range, -2^31, 2^31)
     )");
 }
 

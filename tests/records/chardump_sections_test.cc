@@ -154,6 +154,20 @@ TEST_F(DumpSections, NotesMessagesAndEmptySubjects)
               section(dump_notes));
     EXPECT_EQ(0u, describe_note(note).find("    42 | "));
 
+    // A journal filled by a script is cut in the dump, with a count of what
+    // was left out.
+    journal_notes.clear();
+    journal_note big = make_journal_note(NOTE_MESSAGE, 0, 0, std::string(4000, 'y'), "");
+    for (int i = 0; i < 600; ++i)
+        journal_notes.push_back(big);
+    const std::string cut = section(dump_notes);
+    EXPECT_LT(cut.size(), 1100000u);
+    const size_t shown = (1024 * 1024) / (describe_note(big).size() + 1);
+    EXPECT_NE(std::string::npos,
+              cut.find("(" + std::to_string(600 - shown) + " more notes are not shown)\n"))
+        << cut.substr(cut.size() - 200);
+    journal_notes.clear();
+
     options.dump_message_count = 0;
     EXPECT_EQ("", section(dump_messages));
     options.dump_message_count = 2;

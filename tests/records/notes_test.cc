@@ -394,6 +394,23 @@ TEST_F(NotesJournal, AJournalPastTheReadersBoundSavesItsOldestNotesThatFit)
     EXPECT_EQ(text, journal_notes.back().desc);
 }
 
+TEST_F(NotesJournal, TheJournalHoldsNoMoreThanItsFileTakes)
+{
+    // A script that adds large notes without end: the notes past the file's
+    // bound are dropped as they come, and everything kept is saved.
+    journal_note big = make_journal_note(NOTE_MESSAGE, 0, 0, std::string(1u << 20, 'x'), "");
+    int taken_count = 0;
+    for (int i = 0; i < 70; ++i)
+        taken_count += taken(big, true) ? 1 : 0;
+    EXPECT_EQ(63, taken_count);
+    EXPECT_LE(saved_bytes().size(), MAX_NOTES_FILE_BYTES);
+    // What room is left still takes a small note.
+    EXPECT_TRUE(taken(make_journal_note(NOTE_USER, 0, 0, "small", ""), true));
+    // A journal changed by other means is counted afresh.
+    journal_notes.clear();
+    EXPECT_TRUE(taken(big, true));
+}
+
 TEST_F(NotesJournal, DamagedAndOtherVersionFiles)
 {
     journal_notes.push_back(make_journal_note(NOTE_USER, 0, 0, "kept", ""));
