@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -557,6 +559,13 @@ TEST_F(EnterLevelTest, TheFirstTagOfAStoredLevelIsReadAlone)
     stored.resize(40);
     write_bytes_at(dir.path + "Bo.01a", stored);
     EXPECT_FALSE(load_level_tag_only(BRANCH_MAIN_DUNGEON, 0));
+
+    // A FIFO in the level's place is not waited on.
+    std::remove((dir.path + "Bo.01a").c_str());
+    ASSERT_EQ(0, mkfifo((dir.path + "Bo.01a").c_str(), 0600));
+    alarm(20); // a wait would never end
+    EXPECT_FALSE(load_level_tag_only(BRANCH_MAIN_DUNGEON, 0));
+    alarm(0);
 }
 
 } // namespace
