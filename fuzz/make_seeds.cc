@@ -998,6 +998,10 @@ void save_record_seeds()
     save_bytes("save_record", "parent.commit", replaced("Fuzz.msg", "../x"));
     save_bytes("save_record", "absolute.commit", replaced("Fuzz.01.lev", "/x"));
     save_bytes("save_record", "nul.commit", replaced("Fuzz.sav", std::string("Fuzz.sav\0", 9)));
+    // A record of the older format, which named no sizes or checksums.
+    const std::string older = "yorel save family commit\n2\nwrite Fuzz.sav\nremove Fuzz.msg\nend\n";
+    save_bytes("save_record", "older.commit",
+               std::vector<unsigned char>(older.begin(), older.end()));
 }
 } // namespace
 
