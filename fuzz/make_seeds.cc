@@ -855,6 +855,15 @@ void game_file_seeds()
         write_tag_file(file, f.kind, false);
         fclose(file);
         save_bytes("tag_file", f.name, file_bytes(path));
+        // The level file is also a visited level as travel reads it, whole
+        // and cut inside its first tag.
+        if (f.kind == TAGTYPE_LEVEL)
+        {
+            const std::vector<unsigned char> level = file_bytes(path);
+            save_bytes("stored_level", "level.01a", level);
+            save_bytes("stored_level", "cut-short.01a",
+                       std::vector<unsigned char>(level.begin(), level.begin() + level.size() / 3));
+        }
     }
 
     std::vector<unsigned char> body;
