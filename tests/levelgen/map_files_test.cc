@@ -12,6 +12,8 @@
 #include <fstream>
 #include <lua.hpp>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "config/command_line.h"
@@ -432,6 +434,23 @@ TEST_F(MapFilesDeathTest, ABodyWhoseMapLeftTheFileEndsWithoutSaving)
     write_des("entry.des", text);
     EXPECT_EXIT(map_list[0].load_body(), testing::ExitedWithCode(1),
                 testing::HasSubstr("Level file cache for entry is out-of-sync"));
+}
+
+// A FIFO planted in the cache folder is never waited on: the start ends
+// naming it instead of hanging before the first level.
+TEST_F(MapFilesDeathTest, AFifoInTheCacheIsRefusedByNameNotWaitedOn)
+{
+    write_des("entry.des", entry_des);
+    start_and_load("entry.des");
+    fs::remove(cache("entry.idx"));
+    ASSERT_EQ(0, mkfifo(cache("entry.idx").c_str(), 0600));
+    EXPECT_EXIT(
+        {
+            alarm(20); // a wait would never end
+            start_and_load("entry.des");
+            exit(0);
+        },
+        testing::ExitedWithCode(1), testing::HasSubstr("entry.idx is a FIFO, not a regular file"));
 }
 
 TEST_F(MapFilesDeathTest, MissingFileEndsTheProgram)
