@@ -245,22 +245,32 @@ bool is_hex_checksum(const std::string& text)
     return text.size() == 16 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-// The entries of a record. A record whose last line is not "end" and a
-// checksum (the older format, one cut short, anything else) proves nothing
-// and is dropped; one that has it is sound only when the checksum holds
-// and every line names a file of this family in the form a commit writes.
+// The entries of a record. A record that neither begins with this format's
+// first line nor ends with "end" and a checksum (the older format, anything
+// else) proves nothing and is dropped; one that has either is sound only
+// when the checksum holds and every line names a file of this family in the
+// form a commit writes, so that no single changed byte can make a record
+// that renames were taken from pass for one to drop.
 record_reading parse_record(const std::string& name, const std::string& text,
                             std::vector<record_entry>& entries)
 {
-    if (text.empty() || text.back() != '\n')
-        return record_reading::dropped;
-    const size_t last = text.rfind('\n', text.size() - 2);
-    const size_t last_start = last == std::string::npos ? 0 : last + 1;
-    const std::string end_line = text.substr(last_start, text.size() - 1 - last_start);
-    if (end_line.compare(0, 4, "end ") != 0)
+    const std::string header = std::string(RECORD_HEADER) + "\n";
+    const bool new_header = text.compare(0, header.size(), header) == 0;
+    std::string end_line;
+    size_t last_start = text.size();
+    if (!text.empty() && text.back() == '\n')
+    {
+        const size_t last =
+            text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string::npos;
+        last_start = last == std::string::npos ? 0 : last + 1;
+        end_line = text.substr(last_start, text.size() - 1 - last_start);
+    }
+    const bool trailer = end_line.size() == 20 && end_line.compare(0, 4, "end ") == 0
+                         && is_hex_checksum(end_line.substr(4));
+    if (!new_header && !trailer)
         return record_reading::dropped;
     const std::string body = text.substr(0, last_start);
-    if (!is_hex_checksum(end_line.substr(4)) || end_line.substr(4) != checksum_of(body))
+    if (!trailer || end_line.substr(4) != checksum_of(body))
         return record_reading::damaged;
 
     std::istringstream in(body);

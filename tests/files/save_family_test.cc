@@ -370,6 +370,14 @@ TEST_F(SaveFamilyRecordDeathTest, AMemberNotAsRecordedStopsTheStartWithNothingRe
              put(t.at("Bo.commit"), text);
          },
          "is damaged"},
+        {"the record's last line changed",
+         [](SaveFamilyRecord& t)
+         {
+             std::string text = t.record;
+             text[text.rfind("end ")] = 'E';
+             put(t.at("Bo.commit"), text);
+         },
+         "is damaged"},
     };
     for (const auto& c : cases)
     {
