@@ -4,6 +4,7 @@
 // followed by Escapes. A destination chosen is shown as the prompts and
 // messages show it; the keys are also read as a typed depth for the
 // current destination.
+#include <algorithm>
 #include <string>
 
 #include "fuzz_support.h"
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const int flags = data[0] & 15;
-    const std::string keys(reinterpret_cast<const char*>(data) + 1, std::min<size_t>(size - 1, 200));
+    const std::string keys(reinterpret_cast<const char*>(data) + 1,
+                           std::min<size_t>(size - 1, 200));
     fuzz::run_reader(
         [&]
         {

@@ -4,6 +4,7 @@
 // whatever else is asked. The player stands in a small lit room; what a
 // command accepted is then used as the game would: the level's invariants
 // checked, everything on it named and a few turns played.
+#include <algorithm>
 #include <string>
 
 #include "fuzz_support.h"
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::init_game_state();
     if (size < 1)
         return 0;
-    const std::string keys(reinterpret_cast<const char*>(data) + 1, std::min<size_t>(size - 1, 300));
+    const std::string keys(reinterpret_cast<const char*>(data) + 1,
+                           std::min<size_t>(size - 1, 300));
     void (*const command)() = commands[data[0] % COMMAND_COUNT];
     fuzz::run_reader(
         [&]
