@@ -224,8 +224,7 @@ bool is_inside_data_directories(const std::string& path)
 
 bool is_game_file_name(const std::string& file_name)
 {
-    static const char* const own[] = {"bones", "scores", "logfile", "startns",
-                                      "db",    "des",    "dolls",   "macro"};
+    static const char* const own[] = {"bones", "scores", "logfile", "startns", "db"};
     for (const char* name : own)
         if (strcasecmp(file_name.c_str(), name) == 0)
             return true;

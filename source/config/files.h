@@ -80,9 +80,9 @@ std::string filename_safe_name(const std::string& name);
 bool name_has_valid_characters(const std::string& name, bool verbose);
 std::string get_prefs_filename();
 // Whether a file name made from a character name (save_path_for's name
-// part) would be one of the game's own files or folders in the save
-// directory (the bones, score, log, new-game preferences, doll and macro
-// files, the database and map cache folders), whatever the case.
+// part) would be one of the game's own in the save directory (the bones,
+// score, log and new-game preferences files, the database folder), whatever
+// the case.
 bool is_game_file_name(const std::string& file_name);
 
 std::vector<std::string> list_directory_files(const std::string& dir);
