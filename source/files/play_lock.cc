@@ -65,13 +65,13 @@ std::string take_play_lock(const std::string& name)
                + (holder.empty() ? std::string() : " (process " + holder + ")")
                + ", which holds the lock " + path + ".";
     }
-    // The number of this process, for the message a second start shows.
+    // The number of this process, for the message a second start shows;
+    // without it the lock holds all the same.
     char pid[32];
     const int length = snprintf(pid, sizeof pid, "%ld\n", static_cast<long>(getpid()));
-    if (ftruncate(fd, 0) == 0 && pwrite(fd, pid, static_cast<size_t>(length), 0) < 0)
-    {
-        // The lock holds without the number.
-    }
+    const bool noted =
+        ftruncate(fd, 0) == 0 && pwrite(fd, pid, static_cast<size_t>(length), 0) == length;
+    (void)noted;
     held_fd = fd;
     held_name = name;
     return "";
