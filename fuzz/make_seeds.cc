@@ -855,6 +855,15 @@ void game_file_seeds()
         write_tag_file(file, f.kind, false);
         fclose(file);
         save_bytes("tag_file", f.name, file_bytes(path));
+        // The level file is also a visited level as travel reads it, whole
+        // and cut inside its first tag.
+        if (f.kind == TAGTYPE_LEVEL)
+        {
+            const std::vector<unsigned char> level = file_bytes(path);
+            save_bytes("stored_level", "level.01a", level);
+            save_bytes("stored_level", "cut-short.01a",
+                       std::vector<unsigned char>(level.begin(), level.begin() + level.size() / 3));
+        }
     }
 
     std::vector<unsigned char> body;
@@ -998,6 +1007,10 @@ void save_record_seeds()
     save_bytes("save_record", "parent.commit", replaced("Fuzz.msg", "../x"));
     save_bytes("save_record", "absolute.commit", replaced("Fuzz.01.lev", "/x"));
     save_bytes("save_record", "nul.commit", replaced("Fuzz.sav", std::string("Fuzz.sav\0", 9)));
+    // A record of the older format, which named no sizes or checksums.
+    const std::string older = "yorel save family commit\n2\nwrite Fuzz.sav\nremove Fuzz.msg\nend\n";
+    save_bytes("save_record", "older.commit",
+               std::vector<unsigned char>(older.begin(), older.end()));
 }
 } // namespace
 

@@ -8,8 +8,10 @@
 // placed (`resolve_and_place_map`).
 //
 // The cache files are written again before each input (a rebuild rewrites
-// them) and the maps and names read are forgotten after it.
+// them) and the maps and names read are forgotten after it. The map file is
+// sound, so no input may end the game: one that does aborts as a finding.
 #include <cstdio>
+#include <cstdlib>
 #include <lua.hpp>
 #include <string>
 #include <vector>
@@ -95,7 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fclose(out);
     }
 
-    fuzz::run_reader(
+    // The map file itself is sound, so whatever the cache holds the game
+    // goes on: an end of the program here is a finding, not a refusal.
+    const bool went_on = fuzz::run_reader(
         [&]
         {
             load_des_file(MAP_FILE);
@@ -105,6 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 resolve_and_place_map(place, map_by_index(i), false);
             }
         });
+    if (!went_on)
+    {
+        fprintf(stderr, "A damaged map cache ended the game instead of being rebuilt\n");
+        abort();
+    }
     forget_maps();
     dungeon_lua.lua_execstring("dgn_flush_map_environments()", "fuzz");
     // What the maps' Lua left is collected now: an input that ends holding

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -189,6 +190,45 @@ const std::vector<std::string>& data_search_prefixes()
         "../dat/", "../dat/vezaz/", "../settings/", "../",       "",
     };
     return prefixes;
+}
+
+// The path with every link and "." or ".." resolved; empty when it does
+// not exist.
+static std::string resolved_path(const std::string& path)
+{
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real)
+        return "";
+    std::string out = real;
+    free(real);
+    return out;
+}
+
+bool is_inside_data_directories(const std::string& path)
+{
+    const std::string file = resolved_path(path);
+    if (file.empty())
+        return false;
+    for (const std::string& base : data_search_bases(DATA_DIRS_ONLY))
+    {
+        std::string dir = resolved_path(base);
+        if (dir.empty())
+            continue;
+        if (dir.back() != '/')
+            dir += '/';
+        if (file.compare(0, dir.size(), dir) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool is_game_file_name(const std::string& file_name)
+{
+    static const char* const own[] = {"bones", "scores", "logfile", "startns", "db"};
+    for (const char* name : own)
+        if (strcasecmp(file_name.c_str(), name) == 0)
+            return true;
+    return false;
 }
 
 std::string check_file_name(const std::string& name)

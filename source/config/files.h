@@ -46,6 +46,10 @@ std::vector<std::string> data_search_bases(data_search_scope scope = DATA_ANYWHE
 // The sub-directories tried under each base, in order.
 const std::vector<std::string>& data_search_prefixes();
 
+// Whether the file at `path` lies, links resolved, inside one of the data
+// directories (the bases of the DATA_DIRS_ONLY search).
+bool is_inside_data_directories(const std::string& path);
+
 // What makes a name unusable as a file name ("Empty file name." for an empty
 // one); the empty text when it may be used.
 std::string check_file_name(const std::string& name);
@@ -75,6 +79,11 @@ std::string filename_safe_name(const std::string& name);
 // Both a character's name and a ghost's name read from a bones file pass it.
 bool name_has_valid_characters(const std::string& name, bool verbose);
 std::string get_prefs_filename();
+// Whether a file name made from a character name (save_path_for's name
+// part) would be one of the game's own in the save directory (the bones,
+// score, log and new-game preferences files, the database folder), whatever
+// the case.
+bool is_game_file_name(const std::string& file_name);
 
 std::vector<std::string> list_directory_files(const std::string& dir);
 

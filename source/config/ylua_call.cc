@@ -309,7 +309,8 @@ bool YLua::call_save_hook(const std::string& path)
         return true;
     lua_file_handle handle;
     handle.path = path;
-    handle.temp_path = path + ".tmp";
+    // The first write makes the temporary (file.write, scripting/).
+    handle.temp_path.clear();
 
     const lua_file_handle* previous = set_active_save_handle(&handle);
     const bool called = lua_call_signature("c_save", "u", &handle);

@@ -413,6 +413,17 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
                 env.remembered_map[x][y] = remembered_cell();
         new_level_builder();
         new_level = true;
+        // A restored game whose level file is gone gets a new level: the
+        // player is told, and stands on the floor nearest the old place
+        // rather than wherever the new level has rock there.
+        if (load_mode == LOAD_RESTORED_GAME)
+        {
+            mprf_channel(MSGCH_WARN, "The level file %s was missing: this level was built anew.",
+                         path.c_str());
+            you.move_to_pos(find_arrival_position(DNGN_FLOOR, you.pos().x, you.pos().y, true));
+            if (mgrd(you.pos()) != NON_MONSTER)
+                teleport_monster(menv[mgrd(you.pos())], true, true);
+        }
         if ((you.your_level > 1 || you.level_type != LEVEL_DUNGEON) && one_chance_in(3))
             load_bones_ghosts();
         env.sanctuary_pos = coord_def(-1, -1);

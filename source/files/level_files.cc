@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "config/files.h"
@@ -10,6 +11,7 @@
 #include "files/tag_file.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/safe_file.h"
 #include "foundation/version.h"
 #include "items/items.h"
 #include "monsters/monsters.h"
@@ -129,7 +131,9 @@ bool load_level_tag_only(int branch, int absolute_depth)
 {
     const std::string path =
         level_file_name(you.your_name, absolute_depth, branch, LEVEL_DUNGEON, false);
-    FILE* file = fopen(family_read_path(path).c_str(), "rb");
+    // A FIFO, a device or a giant file in a visited level's place is not
+    // waited on: travel just finds no stairs there.
+    FILE* file = open_file_safely(family_read_path(path), MAX_FAMILY_FILE_BYTES);
     if (!file)
         return false;
     unsigned char major = 0, minor = 0;
@@ -153,13 +157,12 @@ std::string bones_file_name()
                          true);
 }
 
-static bool file_exists_for_reading(const std::string& path)
+// Anything at the name counts, a FIFO or a link included: it is never
+// opened to find out, and never written over.
+static bool something_at(const std::string& path)
 {
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    fclose(file);
-    return true;
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
 }
 
 void save_bones_file(bool force)
@@ -167,7 +170,7 @@ void save_bones_file(bool force)
     if (!force && (you.your_level <= 1 || you.branch == BRANCH_ECUMENICAL_TEMPLE))
         return;
     const std::string path = bones_file_name();
-    if (file_exists_for_reading(path))
+    if (something_at(path))
         return;
     ghost_records = bones_ghost_list();
     if (ghost_records.empty())
@@ -194,9 +197,17 @@ static bool read_short(FILE* file, int& value)
 void load_bones_ghosts()
 {
     const std::string path = bones_file_name();
-    FILE* file = fopen(path.c_str(), "rb");
+    // The bones files are shared with other players: anything but a regular
+    // file of a sound size is refused with a message and left where it is.
+    safe_read_result opened;
+    FILE* file = open_file_safely(path, MAX_FAMILY_FILE_BYTES, &opened);
     if (!file)
+    {
+        if (opened.status != safe_read_status::missing)
+            mprf_channel(MSGCH_WARN, "Bones file is invalid: %s It was not loaded.",
+                         opened.error.c_str());
         return;
+    }
     // The version bytes follow the rule of save files; a bones file of any
     // other version is refused with a message and stays where it is.
     unsigned char major = 0, minor = 0;

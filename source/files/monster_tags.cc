@@ -224,6 +224,10 @@ static bool unmarshall_monster_fields(tag_reader& th, monsters& m)
     // position means nothing.
     if (m.type != -1 && !in_bounds(m.pos()))
         return false;
+    // Its target is a cell inside the border or none (the origin), as every
+    // monster turn asserts.
+    if (m.type != -1 && !in_bounds(m.target) && !m.target.origin())
+        return false;
     return !th.damaged();
 }
 

@@ -17,16 +17,20 @@
 #include "files/level_files.h"
 #include "foundation/debug.h"
 #include "foundation/file_release.h"
+#include "foundation/safe_file.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10455 $");
 
 namespace
 {
-const char* const RECORD_HEADER = "yorel save family commit";
+// The record's first line. A record of the older format (the same words
+// without the number, naming no sizes or checksums) proves nothing about
+// its members and is taken for a damaged one.
+const char* const RECORD_HEADER = "yorel save family commit 2";
 const char* const STAGED_SUFFIX = ".pending";
 // A record names a few dozen files; anything much larger is not one.
-const off_t RECORD_LIMIT = 1 << 20;
+const uintmax_t RECORD_LIMIT = 1 << 20;
 
 // A small file as this process last put it in place, and the file there
 // then, so that a later change by anything else is seen.
@@ -80,12 +84,20 @@ bool is_leftover_name(const std::string& file)
     return at != std::string::npos && file.size() == at + 4 + 6;
 }
 
-void remove_leftovers(const std::string& name)
+// A leftover that cannot be removed (a directory at a staged name) would
+// make every later save fail: a start is refused, naming it.
+void remove_leftovers(const std::string& name, bool refuse_stuck)
 {
     const std::string prefix = family_prefix(name);
     for (const std::string& file : list_directory_files(save_directory()))
         if (file.compare(0, prefix.size(), prefix) == 0 && is_leftover_name(file))
-            unlink(save_dir_file_name(file).c_str());
+        {
+            const std::string path = save_dir_file_name(file);
+            if (unlink(path.c_str()) != 0 && errno != ENOENT && refuse_stuck)
+                end_program(EXIT_SAVE_ERROR, true,
+                            "Unable to remove \"%s\", left beside the save; move it away to play",
+                            path.c_str());
+        }
 }
 
 // A name the record may hold: a file of this family in the save directory,
@@ -100,14 +112,95 @@ bool is_family_member(const std::string& name, const std::string& file)
            && !is_leftover_name(file) && file != get_base_filename(save_family_record_path(name));
 }
 
-std::string record_text()
+// FNV-1a over the bytes, 64 bits, as sixteen hex digits.
+std::string checksum_of(const char* data, size_t size)
+{
+    uint64_t hash = 14695981039346656037ULL;
+    for (size_t i = 0; i < size; ++i)
+    {
+        hash ^= static_cast<unsigned char>(data[i]);
+        hash *= 1099511628211ULL;
+    }
+    char text[17];
+    snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+std::string checksum_of(const std::string& bytes)
+{
+    return checksum_of(bytes.data(), bytes.size());
+}
+
+// What a record says a member's file holds.
+struct member_proof
+{
+    uintmax_t size = 0;
+    std::string checksum;
+};
+
+// The size and checksum of the regular file at `path`; false when it is
+// missing, not a regular file (nothing is followed or waited on) or larger
+// than a member may be.
+bool prove_file(const std::string& path, member_proof& proof, safe_read_result* why = nullptr)
+{
+    std::string bytes;
+    const safe_read_result read = read_file_safely(path, MAX_FAMILY_FILE_BYTES, bytes);
+    struct stat st;
+    if (read.ok() && (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)))
+    {
+        // A link at the name leads elsewhere: it is no member.
+        if (why)
+        {
+            why->status = safe_read_status::not_regular;
+            why->error = path + " is a symbolic link, not a regular file";
+        }
+        return false;
+    }
+    if (why)
+        *why = read;
+    if (!read.ok())
+        return false;
+    proof.size = bytes.size();
+    proof.checksum = checksum_of(bytes);
+    return true;
+}
+} // namespace
+
+std::string save_family_record_text(const std::vector<std::pair<std::string, bool>>& members,
+                                    std::string* error)
 {
     std::ostringstream out;
-    out << RECORD_HEADER << "\n" << family().staged.size() << "\n";
-    for (const auto& entry : family().staged)
-        out << (entry.second ? "remove " : "write ") << get_base_filename(entry.first) << "\n";
-    out << "end\n";
-    return out.str();
+    out << RECORD_HEADER << "\n" << members.size() << "\n";
+    for (const auto& entry : members)
+    {
+        if (entry.second)
+        {
+            out << "remove " << get_base_filename(entry.first) << "\n";
+            continue;
+        }
+        member_proof proof;
+        safe_read_result why;
+        if (!prove_file(staged_family_path(entry.first), proof, &why))
+        {
+            if (error)
+                *error = why.error;
+            return "";
+        }
+        out << "write " << proof.size << " " << proof.checksum << " "
+            << get_base_filename(entry.first) << "\n";
+    }
+    const std::string body = out.str();
+    // The last line proves the lines above it: a byte changed anywhere in
+    // the record makes the whole record refused.
+    return body + "end " + checksum_of(body) + "\n";
+}
+
+namespace
+{
+std::string record_text(std::string& error)
+{
+    std::vector<std::pair<std::string, bool>> members(family().staged.begin(),
+                                                      family().staged.end());
+    return save_family_record_text(members, &error);
 }
 
 void write_text(FILE* file, void* data)
@@ -116,8 +209,18 @@ void write_text(FILE* file, void* data)
     fwrite(text.data(), 1, text.size(), file);
 }
 
+// One member of a record: its place, whether it is removed, and for a
+// written one what its file holds.
+struct record_entry
+{
+    std::string path;
+    bool removal = false;
+    member_proof proof;
+};
+
 // Puts one entry of a commit in place; true when it is there (a staged copy
 // already renamed, or never written because its writer skipped it, counts).
+// A record read at a start has been checked entry by entry first.
 bool apply_entry(const std::string& path, bool removal)
 {
     const std::string staged = path + STAGED_SUFFIX;
@@ -129,33 +232,141 @@ bool apply_entry(const std::string& path, bool removal)
     return rename(staged.c_str(), path.c_str()) == 0 || errno == ENOENT;
 }
 
-// The entries of a record, or false when it is not a complete record of
-// this family.
-bool parse_record(const std::string& name, const std::string& text,
-                  std::vector<std::pair<std::string, bool>>& entries)
+// How a record read at a start turned out.
+enum class record_reading
 {
-    std::istringstream in(text);
+    sound,   // whole, of this family, every line proven by the last
+    dropped, // not a record of this format: dropped with its staged files
+    damaged  // has the form of a whole record but is not one: refused
+};
+
+bool is_hex_checksum(const std::string& text)
+{
+    return text.size() == 16 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// The entries of a record. A record that neither begins with this format's
+// first line nor ends with "end" and a checksum (the older format, anything
+// else) proves nothing and is dropped; one that has either is sound only
+// when the checksum holds and every line names a file of this family in the
+// form a commit writes, so that no single changed byte can make a record
+// that renames were taken from pass for one to drop.
+record_reading parse_record(const std::string& name, const std::string& text,
+                            std::vector<record_entry>& entries)
+{
+    const std::string header = std::string(RECORD_HEADER) + "\n";
+    const bool new_header = text.compare(0, header.size(), header) == 0;
+    std::string end_line;
+    size_t last_start = text.size();
+    if (!text.empty() && text.back() == '\n')
+    {
+        const size_t last =
+            text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string::npos;
+        last_start = last == std::string::npos ? 0 : last + 1;
+        end_line = text.substr(last_start, text.size() - 1 - last_start);
+    }
+    const bool trailer = end_line.size() == 20 && end_line.compare(0, 4, "end ") == 0
+                         && is_hex_checksum(end_line.substr(4));
+    if (!new_header && !trailer)
+        return record_reading::dropped;
+    const std::string body = text.substr(0, last_start);
+    if (!trailer || end_line.substr(4) != checksum_of(body))
+        return record_reading::damaged;
+
+    std::istringstream in(body);
     std::string line;
     if (!std::getline(in, line) || line != RECORD_HEADER || !std::getline(in, line))
-        return false;
+        return record_reading::damaged;
     char* end = nullptr;
     const unsigned long count = strtoul(line.c_str(), &end, 10);
     if (line.empty() || *end || count > 100000)
-        return false;
+        return record_reading::damaged;
     for (unsigned long i = 0; i < count; ++i)
     {
         if (!std::getline(in, line))
-            return false;
-        const size_t space = line.find(' ');
-        if (space == std::string::npos)
-            return false;
-        const std::string kind = line.substr(0, space);
-        const std::string file = line.substr(space + 1);
-        if ((kind != "write" && kind != "remove") || !is_family_member(name, file))
-            return false;
-        entries.emplace_back(save_dir_file_name(file), kind == "remove");
+            return record_reading::damaged;
+        std::istringstream fields(line);
+        std::string kind, file;
+        record_entry entry;
+        fields >> kind;
+        if (kind == "write")
+        {
+            std::string size;
+            fields >> size >> entry.proof.checksum;
+            end = nullptr;
+            entry.proof.size = strtoull(size.c_str(), &end, 10);
+            if (size.empty() || *end || !is_hex_checksum(entry.proof.checksum)
+                || entry.proof.size > MAX_FAMILY_FILE_BYTES)
+            {
+                return record_reading::damaged;
+            }
+        }
+        else if (kind == "remove")
+            entry.removal = true;
+        else
+            return record_reading::damaged;
+        if (!(fields >> file) || fields.get() != EOF || !is_family_member(name, file))
+            return record_reading::damaged;
+        entry.path = save_dir_file_name(file);
+        entries.push_back(entry);
     }
-    return std::getline(in, line) && line == "end" && !std::getline(in, line);
+    return std::getline(in, line) ? record_reading::damaged : record_reading::sound;
+}
+
+// Whether the file at `path` is the one the record names; `why` says what
+// is there instead.
+bool proven(const std::string& path, const member_proof& want, std::string& why)
+{
+    member_proof found;
+    safe_read_result read;
+    if (!prove_file(path, found, &read))
+    {
+        why = read.error;
+        return false;
+    }
+    if (found.size != want.size || found.checksum != want.checksum)
+    {
+        why = path + " is not the file the commit record names";
+        return false;
+    }
+    return true;
+}
+
+// No directory at the name: one there could never be renamed over or
+// removed (anything else can, and a reader refuses it by name).
+bool no_directory_at(const std::string& path, std::string& why)
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return true;
+    why = path + " is a directory";
+    return false;
+}
+
+// Checks every entry before any is applied, so that a record that cannot
+// be finished leaves every file as it is: a written member's staged copy
+// must be the file the record names, or, once renamed, the file in its
+// place must be. The empty text when all hold, else why not.
+std::string check_entries(const std::vector<record_entry>& entries)
+{
+    std::string why;
+    for (const record_entry& entry : entries)
+    {
+        const std::string staged = staged_family_path(entry.path);
+        if (!no_directory_at(entry.path, why) || !no_directory_at(staged, why))
+            return why;
+        if (entry.removal)
+            continue;
+        struct stat st;
+        if (lstat(staged.c_str(), &st) == 0)
+        {
+            if (!proven(staged, entry.proof, why))
+                return why;
+        }
+        else if (!proven(entry.path, entry.proof, why))
+            return why;
+    }
+    return "";
 }
 
 // The record's text, read without following a link or blocking on a
@@ -163,18 +374,9 @@ bool parse_record(const std::string& name, const std::string& text,
 bool read_record(const std::string& path, std::string& text)
 {
     struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > RECORD_LIMIT)
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    char buf[4096];
-    size_t got;
-    while ((got = fread(buf, 1, sizeof buf, file)) > 0 && text.size() <= RECORD_LIMIT)
-        text.append(buf, got);
-    const bool ok = !ferror(file) && text.size() <= RECORD_LIMIT;
-    fclose(file);
-    return ok;
+    return read_file_safely(path, RECORD_LIMIT, text).ok();
 }
 } // namespace
 
@@ -377,19 +579,23 @@ void commit_save_family()
     family_state& state = family();
     if (!state.open || state.staged.empty())
         return;
-    // A whole record is the commit: from here the next start finishes the
-    // renames whatever happens to this process. The record is written
-    // straight under its name: one cut short by a kill is not a whole
-    // record, so the next start drops it with the staged files and keeps
-    // the last generation, as it would a temporary left unrenamed. One left
-    // in place by anything else is replaced through a temporary.
+    // A record in place is the commit: from here the next start finishes
+    // the renames whatever happens to this process. It is written through a
+    // fresh temporary renamed over its name, so a record at the name is
+    // always whole (a kill before the rename leaves only a temporary, which
+    // the next start removes with the staged files, keeping the last
+    // generation) and a link planted there is replaced, never written
+    // through. It names each written member's size and checksum, so that
+    // the next start can tell a staged copy or a renamed file from any
+    // other.
     const std::string record = save_family_record_path(state.name);
-    std::string text = record_text();
-    const int fd = open(record.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    const bool written = fd >= 0
-                             ? write_through_descriptor(fd, record, write_text, &text)
-                             : errno == EEXIST && write_file_atomically(record, write_text, &text);
-    if (!written)
+    std::string why;
+    if (!no_directory_at(record, why))
+        end_program(EXIT_SAVE_ERROR, false, "Unable to save: %s, not a regular file", why.c_str());
+    std::string text = record_text(why);
+    if (text.empty())
+        end_program(EXIT_SAVE_ERROR, false, "Unable to save: %s", why.c_str());
+    if (!write_file_atomically(record, write_text, &text))
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", record.c_str());
     // The files replaced or removed, and at last the record, are let go of
     // by a worker: on a disk that discards freed blocks that is most of the
@@ -416,28 +622,52 @@ std::string recover_save_family(const std::string& name)
 {
     std::string warning;
     const std::string record = save_family_record_path(name);
+    std::string why;
+    // A directory at the record's name could never be replaced: every save
+    // would fail. The start is refused and the files stay as they are.
+    if (!no_directory_at(record, why))
+        end_program(EXIT_SAVE_ERROR, false,
+                    "The save commit record %s, not a regular file; move it away to play.",
+                    why.c_str());
     struct stat st;
     if (lstat(record.c_str(), &st) == 0)
     {
         std::string text;
-        std::vector<std::pair<std::string, bool>> entries;
-        if (read_record(record, text) && parse_record(name, text, entries))
+        std::vector<record_entry> entries;
+        const record_reading reading =
+            read_record(record, text) ? parse_record(name, text, entries) : record_reading::dropped;
+        if (reading == record_reading::damaged)
+            end_program(EXIT_SAVE_ERROR, false,
+                        "The save commit record \"%s\" is damaged; the files it names are left "
+                        "as they are.",
+                        record.c_str());
+        if (reading == record_reading::sound)
         {
-            for (const auto& entry : entries)
-                if (!apply_entry(entry.first, entry.second))
+            // Every entry is checked before any is applied: a staged copy
+            // or a renamed file that is not the one the record names stops
+            // the start with every file as it was.
+            why = check_entries(entries);
+            if (!why.empty())
+                end_program(EXIT_SAVE_ERROR, false,
+                            "The save commit record \"%s\" cannot be finished: %s. The files "
+                            "are left as they are.",
+                            record.c_str(), why.c_str());
+            for (const record_entry& entry : entries)
+                if (!apply_entry(entry.path, entry.removal))
                 {
                     // The record stays for the next start to finish, with
                     // the staged copies it still needs.
                     end_program(EXIT_SAVE_ERROR, true, "Unable to rename \"%s\"",
-                                staged_family_path(entry.first).c_str());
+                                staged_family_path(entry.path).c_str());
                 }
         }
         else
             warning = "The save commit record \"" + record
-                      + "\" could not be used; the files it named were dropped.";
+                      + "\" could not be used (damaged, or of an older format); the files it "
+                        "named were dropped.";
         unlink(record.c_str());
     }
-    remove_leftovers(name);
+    remove_leftovers(name, true);
     return warning;
 }
 
@@ -445,5 +675,5 @@ void remove_save_family_leftovers(const std::string& name)
 {
     close_save_family();
     unlink(save_family_record_path(name).c_str());
-    remove_leftovers(name);
+    remove_leftovers(name, false);
 }

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The most a player or level file of the family may hold; a larger one (or
 // one that is not a regular file) is refused by name when it is read.
@@ -62,5 +64,11 @@ std::string recover_save_family(const std::string& name);
 // Removes the commit record and every staged and temporary file of the
 // family of `name`, and closes the family; the death's clean-up.
 void remove_save_family_leftovers(const std::string& name);
+// The text of a commit record naming these members (a place in the save
+// directory, and true for a removal): each written member's staged copy is
+// read for its size and checksum. The empty text, with `error` naming the
+// file, when a staged copy cannot be read.
+std::string save_family_record_text(const std::vector<std::pair<std::string, bool>>& members,
+                                    std::string* error = nullptr);
 // The commit record's path for `name`.
 std::string save_family_record_path(const std::string& name);

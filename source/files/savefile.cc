@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "config/files.h"
 #include "config/options.h"
@@ -149,7 +150,18 @@ void read_saved_game()
         end_program(EXIT_SAVE_ERROR, false, "\nSave file is invalid.  %s (%s)\n", reason.c_str(),
                     path.c_str());
     }
+    // Names that differ may share one file name ("Ad.va" and "Adva"): the
+    // save keeps its character's whole name, and only that name resumes it.
+    const std::string asked(you.your_name, strnlen(you.your_name, PLAYER_NAME_SIZE));
     read_tag_file(file, path, TAGTYPE_PLAYER, minor);
+    const std::string stored(you.your_name, strnlen(you.your_name, PLAYER_NAME_SIZE));
+    if (stored != asked)
+    {
+        fclose(file);
+        end_program(EXIT_SAVE_ERROR, false,
+                    "\nThe save \"%s\" belongs to %s, not to %s: choose another name.\n",
+                    path.c_str(), stored.c_str(), asked.c_str());
+    }
     // The tags must have taken the whole file.
     if (!feof(file) && fgetc(file) != EOF)
     {

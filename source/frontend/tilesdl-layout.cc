@@ -222,6 +222,9 @@ void VezazFramework::place_regions()
     m_menu_region->fit_to_pixels(W, H);
 
     yorel_view.view_size = coord_def(vw, vh);
+    // The panel is a region of its own, counted from its own (1, 1), however
+    // early the window (or its headless stand-in) opens.
+    yorel_view.hudp = coord_def(1, 1);
     yorel_view.hud_size = coord_def(stat.mx, stat.my);
     yorel_view.msg_size = coord_def(msg.mx, msg.my);
     reset_view_geometry(yorel_view);
@@ -236,6 +239,7 @@ bool VezazFramework::place_inventory(bool overlay, bool tall)
     const int H = m_window_height;
 
     stat.set_grid_size(stat.mx, tall ? 13 : 12);
+    yorel_view.hudp = coord_def(1, 1);
     yorel_view.hud_size = coord_def(stat.mx, stat.my);
 
     map.place_at(stat.px, stat.qy, 2);

@@ -9,6 +9,7 @@
 #include "config/init_file.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "files/play_lock.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
@@ -143,6 +144,9 @@ void ask_player_name(bool blank_allowed)
         }
         if (player_name_acceptable(you.your_name, blank_allowed, true))
             return;
+        // The prompt starts empty again: a letter typed after a refused
+        // name would make another name of it ("..a" is "a").
+        you.your_name[0] = '\0';
         prompt = true;
     }
 }
@@ -197,6 +201,11 @@ static bool combination_accepted()
 // is read: a commit cut short is finished, staged and temporary files go.
 static void recover_character_files()
 {
+    // Another game playing this character would write the same files: the
+    // start is refused before any of them is touched.
+    const std::string locked = take_play_lock(you.your_name);
+    if (!locked.empty())
+        end_program(EXIT_ORDINARY, false, "%s", locked.c_str());
     const std::string warning = recover_save_family(you.your_name);
     if (!warning.empty())
         yorel_state.add_startup_error(warning);

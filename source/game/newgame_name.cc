@@ -97,11 +97,6 @@ bool read_player_name_line(char* name, int size, const std::vector<save_summary>
     }
 }
 
-static bool equal_ignoring_case(const std::string& a, const char* b)
-{
-    return strcasecmp(a.c_str(), b) == 0;
-}
-
 bool player_name_acceptable(char* name, bool allow_blank, bool verbose)
 {
     if (!*name && allow_blank && !options.last_name.empty() && options.remember_name)
@@ -110,7 +105,9 @@ bool player_name_acceptable(char* name, bool allow_blank, bool verbose)
     if ((name[0] == '.' || name[0] == '*' || name[0] == '?') && name[1] == '\0')
         name[0] = '\0';
 
-    if ((!*name && !allow_blank) || equal_ignoring_case(name, "bones"))
+    // Refused by the file name the name becomes, not by its letters: "bo.nes"
+    // would be the family of the shared ghost files.
+    if ((!*name && !allow_blank) || (*name && is_game_file_name(filename_safe_name(name))))
     {
         if (verbose)
             text_printf("\nThat's a silly name!\n");

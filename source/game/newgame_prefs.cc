@@ -1,7 +1,10 @@
 #include "game/newgame_prefs.h"
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "config/files.h"
 #include "config/init_file.h"
@@ -169,9 +172,29 @@ private:
 };
 } // namespace
 
+// A kill inside the preferences' write leaves its temporary
+// ("startns.prf.tmpXXXXXX"); one older than a minute is no other game's
+// write under way, and goes.
+static void remove_stale_prefs_temporaries(const std::string& path)
+{
+    const std::string dir = get_parent_directory(path);
+    const std::string prefix = get_base_filename(path) + ".tmp";
+    const time_t now = time(nullptr);
+    for (const std::string& file : list_directory_files(dir.empty() ? "." : dir))
+    {
+        if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string temp = join_path(dir, file);
+        struct stat st;
+        if (lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > 60)
+            unlink(temp.c_str());
+    }
+}
+
 void read_newgame_options()
 {
     const std::string path = get_prefs_filename();
+    remove_stale_prefs_temporaries(path);
     FILE* file = open_option_file(path);
     if (!file)
         return;

@@ -8,6 +8,7 @@
 
 #include "config/files.h"
 #include "foundation/debug.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
@@ -24,6 +25,20 @@ std::map<std::string, map_origin> map_source_registry;
 std::vector<map_lua_chunk> global_preludes;
 
 static bool cache_dir_made = false;
+
+// Where each description file read in this run was found, by its base name:
+// the source a damaged body is parsed again from. The maps' own `file` keeps
+// the base name only.
+static std::map<std::string, std::string> des_file_paths;
+
+// Map files and their cache files are read through the bounded open: a
+// FIFO or a device planted in the cache folder is refused, never waited on.
+static constexpr uintmax_t MAP_FILE_MAX_BYTES = 64 * 1024 * 1024;
+
+static FILE* open_map_input(const std::string& path)
+{
+    return open_file_safely(path, MAP_FILE_MAX_BYTES);
+}
 
 void reset_map_cache_dir_flag() { cache_dir_made = false; }
 
@@ -44,7 +59,7 @@ void init_map_cache_dir()
 
 bool verify_map_cache_file(const std::string& path)
 {
-    FILE* file = fopen(path.c_str(), "rb");
+    FILE* file = open_map_input(path);
     if (!file)
         return false;
     tag_reader th(file);
@@ -221,9 +236,14 @@ static void write_map_cache(const std::string& des_path, size_t first);
 // where their bodies now are. False when the source no longer has the map.
 bool map_def::rebuild_body_from_source()
 {
-    const std::string des =
-        find_data_file(change_file_extension(file, ".des"), false, false, DATA_DIRS_ONLY);
-    FILE* in = des.empty() ? nullptr : fopen(des.c_str(), "r");
+    // The source is the file this run read the map from, wherever under the
+    // data directories it stands (dat/des/builder/, dat/des/branches/, ...),
+    // and nothing outside them.
+    const auto found_path = des_file_paths.find(change_file_extension(file, ".des"));
+    if (found_path == des_file_paths.end() || !is_inside_data_directories(found_path->second))
+        return false;
+    const std::string des = found_path->second;
+    FILE* in = open_map_input(des);
     if (!in)
         return false;
     // The parse fills a list of its own: this map may be one of map_list's.
@@ -275,7 +295,7 @@ void map_def::load_body()
     file_lock lock(base + ".lk", "rb");
     const std::string path = base + ".dsc";
     bool sound = false;
-    if (FILE* in = fopen(path.c_str(), "rb"))
+    if (FILE* in = open_map_input(path))
     {
         tag_reader th(in);
         sound = cache_offset > 0 && fseek(in, cache_offset, SEEK_SET) == 0 && !th.damaged()
@@ -321,7 +341,7 @@ bool load_map_index(const std::string& base)
     // damaged index leaves no trace and the file is parsed instead.
     map_lua_chunk prelude("global_prelude");
     bool has_prelude = false;
-    if (FILE* lux = fopen((base + ".lux").c_str(), "rb"))
+    if (FILE* lux = open_map_input(base + ".lux"))
     {
         tag_reader th(lux);
         const bool ok = prelude.read(th) && !th.damaged() && th.at_end();
@@ -332,9 +352,11 @@ bool load_map_index(const std::string& base)
     }
 
     const std::string path = base + ".idx";
-    FILE* in = fopen(path.c_str(), "rb");
+    safe_read_result opened;
+    FILE* in = open_file_safely(path, MAP_FILE_MAX_BYTES, &opened);
     if (!in)
-        end_program(EXIT_DATA_ERROR, true, "Unable to read %s", path.c_str());
+        end_program(EXIT_DATA_ERROR, false, "Unable to read %s: %s", path.c_str(),
+                    opened.error.c_str());
     std::vector<map_def> maps;
     tag_reader th(in);
     const bool ok = read_map_index(th, maps);
@@ -374,24 +396,21 @@ bool load_map_cache(const std::string& des_path)
 // ---------------------------------------------------------------------------
 // Writing the cache
 
-// Opens a temporary file beside the target; the caller renames it into place
-// once it is complete, so that a reader never meets half a file.
-static FILE* open_cache_temp(const std::string& path)
+// Each cache file is written through a fresh temporary renamed into place
+// once it is complete, so that a reader never meets half a file and a link
+// planted at a temporary's name is never written through.
+static void finish_cache_file(SafeFileWriter& out)
 {
-    FILE* out = fopen((path + ".tmp").c_str(), "wb");
-    if (!out)
-        end_program(EXIT_DATA_ERROR, true, "Unable to open %s for writing", path.c_str());
-    return out;
+    if (!out.commit())
+        end_program(EXIT_DATA_ERROR, false, "Unable to open %s for writing: %s", out.path().c_str(),
+                    out.error().c_str());
 }
 
-static void finish_cache_temp(FILE* out, const std::string& path)
+static FILE* cache_stream(SafeFileWriter& out)
 {
-    const bool written = fflush(out) == 0 && !ferror(out);
-    if (fclose(out) != 0 || !written || rename((path + ".tmp").c_str(), path.c_str()) != 0)
-    {
-        remove((path + ".tmp").c_str());
-        end_program(EXIT_DATA_ERROR, true, "Unable to open %s for writing", path.c_str());
-    }
+    if (!out.is_open())
+        finish_cache_file(out);
+    return out.file();
 }
 
 static void write_map_cache(const std::string& des_path, size_t first)
@@ -408,32 +427,34 @@ static void write_map_cache(const std::string& des_path, size_t first)
     }
     else
     {
-        FILE* out = open_cache_temp(lux);
-        tag_writer th(out);
-        global_prelude_chunk.write(th);
-        finish_cache_temp(out, lux);
+        SafeFileWriter out(lux);
+        {
+            tag_writer th(cache_stream(out));
+            global_prelude_chunk.write(th);
+        }
+        finish_cache_file(out);
     }
 
     const std::string dsc = base + ".dsc";
-    FILE* out = open_cache_temp(dsc);
+    SafeFileWriter bodies(dsc);
     {
-        tag_writer th(out);
+        tag_writer th(cache_stream(bodies));
         marshall_long(th, MAP_CACHE_VERSION);
         for (size_t i = first; i < map_list.size(); ++i)
             map_list[i].write_cached_body(th);
     }
-    finish_cache_temp(out, dsc);
+    finish_cache_file(bodies);
 
     const std::string idx = base + ".idx";
-    out = open_cache_temp(idx);
+    SafeFileWriter index(idx);
     {
-        tag_writer th(out);
+        tag_writer th(cache_stream(index));
         marshall_long(th, MAP_CACHE_VERSION);
         marshall_short(th, static_cast<int>(map_list.size() - first));
         for (size_t i = first; i < map_list.size(); ++i)
             map_list[i].write_index(th);
     }
-    finish_cache_temp(out, idx);
+    finish_cache_file(index);
 }
 
 void load_des_file(const std::string& name)
@@ -447,13 +468,16 @@ void load_des_file(const std::string& name)
         end_program(EXIT_DATA_ERROR, false, "Map file %s has already been read.",
                     base_name.c_str());
     loaded_des_files.insert(base_name);
+    des_file_paths[base_name] = path;
 
     if (load_map_cache(path))
         return;
 
-    FILE* in = fopen(path.c_str(), "r");
+    safe_read_result opened;
+    FILE* in = open_file_safely(path, MAP_FILE_MAX_BYTES, &opened);
     if (!in)
-        end_program(EXIT_DATA_ERROR, true, "Failed to open %s for reading", path.c_str());
+        end_program(EXIT_DATA_ERROR, false, "Failed to open %s for reading: %s", path.c_str(),
+                    opened.error.c_str());
     reset_map_parser();
     const size_t first = map_list.size();
     yyin = in;

@@ -191,25 +191,77 @@ static bool replace_file(const std::string& path, const std::string& text)
 // ---------------------------------------------------------------------------
 // The lock.
 
+int score_lock_wait_ms = 10000;
+
 static int lock_depth = 0;
 static int lock_fd = -1;
+static bool lock_refused = false;
+
+// Opens the lock file without following a link or waiting on a FIFO, and
+// only as a regular file; -1 with the reason otherwise (an unwritable
+// directory included: the writes then fail and say so themselves).
+static int open_lock_file(const std::string& path, std::string& why)
+{
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        if (errno == ELOOP)
+            why = path + " is a symbolic link";
+        return -1;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        why = path + " is not a regular file";
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 score_update_lock::score_update_lock()
 {
     if (lock_depth++ > 0)
         return;
+    lock_refused = false;
     // The lock file lies beside the score file; standard input has the save
     // directory's.
     const std::string score_path = score_file_path();
     const std::string lock_path =
         (score_path == "-" ? options.save_dir + "scores" : score_path) + ".lock";
-    lock_fd = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    std::string why;
+    lock_fd = open_lock_file(lock_path, why);
     if (lock_fd < 0)
-        return; // an unwritable directory: the writes will fail and say so
-    while (flock(lock_fd, LOCK_EX) != 0 && errno == EINTR)
     {
+        if (!why.empty())
+        {
+            lock_refused = true;
+            fprintf(stderr, "The score lock %s; the score was not added.\n", why.c_str());
+        }
+        return;
     }
+    // Polled, not waited on: a game that holds the lock for ever must not
+    // keep this one from ending.
+    const int step_ms = 20;
+    for (int waited = 0;; waited += step_ms)
+    {
+        if (flock(lock_fd, LOCK_EX | LOCK_NB) == 0)
+            return;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            break;
+        if (waited >= score_lock_wait_ms)
+            break;
+        usleep(step_ms * 1000);
+    }
+    close(lock_fd);
+    lock_fd = -1;
+    lock_refused = true;
+    fprintf(stderr,
+            "Another game held the score lock %s for %d seconds; the score was not added.\n",
+            lock_path.c_str(), score_lock_wait_ms / 1000);
 }
+
+bool score_update_lock::held() const { return !lock_refused; }
 
 score_update_lock::~score_update_lock()
 {
@@ -221,6 +273,7 @@ score_update_lock::~score_update_lock()
         close(lock_fd);
     }
     lock_fd = -1;
+    lock_refused = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -230,6 +283,8 @@ void add_hiscore_entry(const score_entry& new_entry)
 {
     updating_scores_flag flag;
     score_update_lock lock;
+    if (!lock.held())
+        return;
     const std::string path = score_file_path();
     if (path == "-")
     {
@@ -277,6 +332,8 @@ void add_logfile_entry(const score_entry& entry)
 {
     updating_scores_flag flag;
     score_update_lock lock;
+    if (!lock.held())
+        return;
     const std::string path = log_file_path();
 
     // The old log is read whole to be rewritten with the new line; a

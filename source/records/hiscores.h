@@ -46,9 +46,16 @@ bool read_score_line(FILE* file, std::string& line, const std::string& path);
 // program. False at the end of the file.
 bool read_score_entry(FILE* file, score_entry& entry, const std::string& path);
 
+// How long a game waits for another to let go of the score lock, in
+// milliseconds (tests shorten it).
+extern int score_lock_wait_ms;
+
 // While one is alive in this process, no other process updates the score
 // and log files: an advisory lock on a file beside the score file, taken
-// once however many are nested.
+// once however many are nested. The lock file is opened without following
+// a link and must be a regular file; a lock another game holds longer than
+// score_lock_wait_ms is given up. Either refusal is said on the error
+// stream, and the score and log are then left as they are.
 class score_update_lock
 {
 public:
@@ -56,6 +63,9 @@ public:
     ~score_update_lock();
     score_update_lock(const score_update_lock&) = delete;
     score_update_lock& operator=(const score_update_lock&) = delete;
+
+    // False when the lock was refused: the files must not be updated.
+    bool held() const;
 };
 
 // Puts the entry into the score file at its rank and rewrites the file

@@ -3,8 +3,10 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <lua.hpp>
 #include <string>
+#include <unistd.h>
 
 #include "config/ylua.h"
 #include "foundation/defines.h"
@@ -255,9 +257,19 @@ static int file_write(lua_State* ls)
         return 0;
     if (!handle->file)
     {
-        handle->file = fopen(handle->temp_path.c_str(), "wb");
+        // A fresh temporary (mkstemp: never a planted link or file) beside
+        // the side file, renamed over it when the hook has written it all.
+        handle->temp_path = handle->path + ".tmpXXXXXX";
+        const int fd = mkstemp(&handle->temp_path[0]);
+        handle->file = fd < 0 ? nullptr : fdopen(fd, "wb");
         if (!handle->file)
         {
+            if (fd >= 0)
+            {
+                close(fd);
+                unlink(handle->temp_path.c_str());
+            }
+            handle->temp_path.clear();
             handle->write_failed = true;
             return 0;
         }

@@ -178,11 +178,20 @@ void place_faction_at(arena_faction& faction, const coord_def& pos)
         {
             const int index =
                 create_monster_from_spec(spec, you.your_level, pos, false, true, false);
-            if (index == -1)
+            // A member that never fits (one the arena's rules refuse, or no
+            // room at all) is a set-up error; when the room runs out part-way
+            // the side fights with those placed, and the player is told.
+            if (index == -1 && q == 0)
             {
                 const char* feat = feature_key_name(grd(pos));
                 end_program(1, false, "Failed to create monster at (%d,%d) grd: %s", pos.x,
                             pos.y, feat);
+            }
+            if (index == -1)
+            {
+                mpr_printf("Only %d of the %d monsters asked for at (%d,%d) fit in the arena.", q,
+                           spec.quantity, pos.x, pos.y);
+                break;
             }
             list_monster_equipment(index);
         }

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <lua.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "config/command_line.h"
 #include "config/files.h"
@@ -99,9 +102,25 @@ void write_crash_report()
     const std::string path = crash_report_path(you.your_name, static_cast<long>(time(nullptr)));
     fprintf(stderr, "\nWriting crash info to %s\n", path.c_str());
 
+    // The report's name is made from outside text: a link planted there is
+    // not followed and a FIFO not waited on. The error stream is moved onto
+    // the file, so that everything the crash prints lands in the report.
     errno = 0;
-    FILE* out = freopen(path.c_str(), "w+", stderr);
-    if (!out || errno != 0)
+    FILE* out = nullptr;
+    const int fd = open(path.c_str(),
+                        O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    {
+        fflush(stderr);
+        if (dup2(fd, STDERR_FILENO) >= 0)
+            out = stderr;
+    }
+    else if (fd >= 0)
+        errno = EINVAL;
+    if (fd >= 0)
+        close(fd);
+    if (!out)
     {
         fprintf(stdout, "\nUnable to open file '%s' for writing: %s\n", path.c_str(),
                 strerror(errno));

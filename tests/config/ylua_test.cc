@@ -661,6 +661,28 @@ TEST(YLuaDatum, ShutdownReleasesEveryDatumOnce)
     SUCCEED();
 }
 
+// The hook's temporary is a fresh file: a link planted at a fixed
+// temporary's name is never written through, nor committed in its place.
+TEST(YLuaSave, SaveHookFollowsNoPlantedLink)
+{
+    const fs::path dir = fs::temp_directory_path() / ("ylua_link_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string path = (dir / "hero.lua.pending").string();
+    const std::string victim = (dir / "victim").string();
+    std::ofstream(victim) << "victim";
+    fs::create_symlink(victim, path + ".tmp");
+
+    run(ylua, "function c_save(h) file.write(h, 'saved = 1\\n') end");
+    EXPECT_TRUE(ylua.call_save_hook(path));
+    run(ylua, "c_save = nil");
+    std::ifstream in(victim);
+    EXPECT_EQ("victim", std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_FALSE(fs::is_symlink(path));
+    std::ifstream saved(path);
+    EXPECT_EQ("saved = 1\n", std::string(std::istreambuf_iterator<char>(saved), {}));
+    fs::remove_all(dir);
+}
+
 TEST(YLuaSave, SaveHookWritesTheSideFileWhole)
 {
     const fs::path dir = fs::temp_directory_path() / ("ylua_save_" + std::to_string(getpid()));

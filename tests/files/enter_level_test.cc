@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -680,6 +682,22 @@ TEST_F(EnterLevelTest, AnUnwritableLevelFileEndsTheGameNamingIt)
                                "for writing: "));
 }
 
+// A restored game whose current level file is gone gets a new level, says
+// so, and puts the player on floor, not in the new level's rock.
+TEST_F(EnterLevelTest, AMissingLevelFileOfARestoredGameIsBuiltAnewAndSaidSo)
+{
+    std::remove((dir.path + "Bo.01a").c_str());
+    you.move_to_pos(coord_def(5, 5));
+    const int built = levels_built;
+    enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_RESTORED_GAME, LEVEL_DUNGEON, -1,
+                BRANCH_MAIN_DUNGEON);
+    EXPECT_EQ(built + 1, levels_built);
+    EXPECT_EQ(DNGN_FLOOR, grd(you.pos()));
+    EXPECT_EQ(coord_def(20, 25), you.pos());
+    EXPECT_THAT(all_messages(), testing::Contains(testing::HasSubstr("The level file " + dir.path
+                                                                     + "Bo.01a was missing")));
+}
+
 TEST_F(EnterLevelTest, TheFirstTagOfAStoredLevelIsReadAlone)
 {
     grd[30][30] = DNGN_STONE_ARCH;
@@ -703,6 +721,13 @@ TEST_F(EnterLevelTest, TheFirstTagOfAStoredLevelIsReadAlone)
     stored.resize(40);
     write_bytes_at(dir.path + "Bo.01a", stored);
     EXPECT_FALSE(load_level_tag_only(BRANCH_MAIN_DUNGEON, 0));
+
+    // A FIFO in the level's place is not waited on.
+    std::remove((dir.path + "Bo.01a").c_str());
+    ASSERT_EQ(0, mkfifo((dir.path + "Bo.01a").c_str(), 0600));
+    alarm(20); // a wait would never end
+    EXPECT_FALSE(load_level_tag_only(BRANCH_MAIN_DUNGEON, 0));
+    alarm(0);
 }
 
 } // namespace

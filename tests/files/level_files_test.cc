@@ -2,6 +2,8 @@
 // reads it (header checks, other versions, refused records, free slots).
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -161,6 +163,28 @@ TEST_F(BonesTest, BadHeadersNewerVersionsAndFullLevels)
     load_bones_ghosts();
     EXPECT_EQ(0, ghosts_on_level());
     EXPECT_TRUE(read_all(path).empty());
+}
+
+// The bones files are shared: a FIFO in a bones file's place is neither
+// waited on by the probe before a save nor by the read on arrival; it is
+// refused by name and left where it is.
+TEST_F(BonesTest, AFifoInTheBonesPlaceIsRefusedWithoutWaiting)
+{
+    const std::string path = bones_file_name();
+    ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
+    alarm(20); // a wait would never end
+    save_bones_file(true);
+    load_bones_ghosts();
+    alarm(0);
+    EXPECT_EQ(0, ghosts_on_level());
+    struct stat st;
+    ASSERT_EQ(0, lstat(path.c_str(), &st));
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    flush_pending_message();
+    int position = 0;
+    const std::vector<std::string> said = get_recent_messages(position, false, nullptr);
+    EXPECT_THAT(said, testing::Contains(
+                          testing::HasSubstr("Bones file is invalid: " + path + " is a FIFO")));
 }
 
 TEST_F(BonesTest, InvalidRecordsAreRefusedAndTheFileStays)

@@ -169,7 +169,7 @@ TEST_F(MonsterTags, AFullLevelComesBackButForTheFieldsLeftOut)
     {
         monsters& m = place(i, i % 2 ? MONS_GOBLIN : MONS_HYDRA, coord_def(2 + i % 70, 3 + i / 70));
         m.given_name = i % 3 ? "" : "Named " + std::to_string(i);
-        m.target = coord_def(i % 50, 7);
+        m.target = coord_def(1 + i % 50, 7); // inside the border, as a turn asserts
         m.patrol_point = coord_def(-2, 300 + i);
         m.travel_target = i % 3;
         for (int p = 0; p < i % 4; ++p)
@@ -524,6 +524,10 @@ TEST_F(MonsterTags, OutOfRangeValuesAreRefused)
              m.position = coord_def(120, -7);
          },
          true},
+        {"target none", [](monsters& m) { m.target = coord_def(0, 0); }, true},
+        {"target on the last inner cell", [](monsters& m) { m.target = coord_def(78, 68); }, true},
+        {"target off the map", [](monsters& m) { m.target = coord_def(200, 5); }, false},
+        {"target on the border", [](monsters& m) { m.target = coord_def(0, 5); }, false},
         {"program bug type", [](monsters& m) { m.type = MONS_PROGRAM_BUG; }, false},
         {"unused type", [](monsters& m) { m.type = 255; }, false},
         {"type past the table", [](monsters& m) { m.type = NUM_MONSTERS; }, false},

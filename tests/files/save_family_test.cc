@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "config/files.h"
@@ -205,8 +207,12 @@ TEST_F(SaveFamily, AFileWrittenAsItLiesCommittedIsLeftInPlace)
 // What a kill leaves at each moment, and what the next start makes of it.
 TEST_F(SaveFamily, TheNextStartFinishesACommitOrDropsWhatWasOnlyStaged)
 {
-    const std::string record = "yorel save family commit\n3\nwrite Bo.01a\nremove Bo.02a\n"
-                               "write Bo.sav\nend\n";
+    // The record as the commit writes it, from the staged copies.
+    put(at("Bo.sav.pending"), "new sav");
+    put(at("Bo.01a.pending"), "new level");
+    const std::string record = save_family_record_text(
+        {{at("Bo.01a"), false}, {at("Bo.02a"), true}, {at("Bo.sav"), false}});
+    ASSERT_NE("", record);
     const struct
     {
         const char* what;
@@ -284,4 +290,152 @@ TEST_F(SaveFamily, ARecordThatIsNotAWholeRecordOfTheFamilyIsDropped)
     ASSERT_EQ(0, mkfifo(at("Bo.commit").c_str(), 0600));
     EXPECT_NE("", recover_save_family("Bo"));
     EXPECT_FALSE(fs::exists(at("Bo.commit")));
+}
+
+namespace
+{
+// A staged generation of three members and its record, as a kill right
+// after the record's rename leaves them.
+class SaveFamilyRecord : public SaveFamily
+{
+public:
+    using SaveFamily::at;
+    std::string record;
+
+protected:
+    void SetUp() override
+    {
+        SaveFamily::SetUp();
+        put(at("Bo.sav"), "old sav");
+        put(at("Bo.sav.pending"), "new sav");
+        put(at("Bo.01a"), "old level");
+        put(at("Bo.01a.pending"), "new level");
+        put(at("Bo.02a"), "gone level");
+        record = save_family_record_text(
+            {{at("Bo.01a"), false}, {at("Bo.02a"), true}, {at("Bo.sav"), false}});
+        put(at("Bo.commit"), record);
+    }
+    // Every file of the directory with its text ("/" for a directory).
+    std::map<std::string, std::string> contents() const
+    {
+        std::map<std::string, std::string> out;
+        for (const auto& entry : fs::directory_iterator(dir.path))
+            out[entry.path().filename().string()] =
+                entry.is_directory() ? "/" : text_of(entry.path().string());
+        return out;
+    }
+};
+using SaveFamilyRecordDeathTest = SaveFamilyRecord;
+} // namespace
+
+// A member of a whole record counts as renamed only when the file in its
+// place is the one the record names; a staged copy missing, replaced or
+// cut, a file put in place by anything else, a byte of the record changed
+// or a directory at a member's name stops the start by name, before any
+// rename, with every file left as it was.
+TEST_F(SaveFamilyRecordDeathTest, AMemberNotAsRecordedStopsTheStartWithNothingRenamed)
+{
+    const struct
+    {
+        const char* what;
+        void (*spoil)(SaveFamilyRecord& t);
+        const char* says;
+    } cases[] = {
+        {"a staged copy missing", [](SaveFamilyRecord& t) { fs::remove(t.at("Bo.sav.pending")); },
+         "Bo.sav is not the file the commit record names"},
+        {"a staged copy replaced",
+         [](SaveFamilyRecord& t) { put(t.at("Bo.01a.pending"), "new lever"); },
+         "Bo.01a.pending is not the file the commit record names"},
+        {"a staged copy cut short", [](SaveFamilyRecord& t) { put(t.at("Bo.01a.pending"), "new"); },
+         "Bo.01a.pending is not the file"},
+        {"a renamed member replaced",
+         [](SaveFamilyRecord& t)
+         {
+             fs::remove(t.at("Bo.sav.pending"));
+             put(t.at("Bo.sav"), "other sav");
+         },
+         "Bo.sav is not the file"},
+        {"a staged name as a directory",
+         [](SaveFamilyRecord& t)
+         {
+             fs::remove(t.at("Bo.sav.pending"));
+             fs::create_directory(t.at("Bo.sav.pending"));
+         },
+         "Bo.sav.pending is a directory"},
+        {"a byte of the record changed",
+         [](SaveFamilyRecord& t)
+         {
+             std::string text = t.record;
+             text[text.find("Bo.sav")] = 'C';
+             put(t.at("Bo.commit"), text);
+         },
+         "is damaged"},
+        {"the record's last line changed",
+         [](SaveFamilyRecord& t)
+         {
+             std::string text = t.record;
+             text[text.rfind("end ")] = 'E';
+             put(t.at("Bo.commit"), text);
+         },
+         "is damaged"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.spoil(*this);
+        const auto before = contents();
+        EXPECT_EXIT(recover_save_family("Bo"), testing::ExitedWithCode(255),
+                    testing::HasSubstr(c.says));
+        EXPECT_EQ(before, contents());
+        for (const std::string& file : list_directory_files(dir.path))
+            fs::remove_all(at(file));
+    }
+}
+
+// A start after a kill half-way through the renames finishes them: a
+// member already renamed is proven by the file in its place.
+TEST_F(SaveFamilyRecord, AMemberRenamedBeforeTheKillIsProvenInPlace)
+{
+    fs::rename(at("Bo.sav.pending"), at("Bo.sav"));
+    EXPECT_EQ("", recover_save_family("Bo"));
+    EXPECT_EQ((std::map<std::string, std::string>{{"Bo.01a", "new level"}, {"Bo.sav", "new sav"}}),
+              contents());
+}
+
+// An older build's record proves nothing of its members: it is taken for a
+// damaged one, and the warning says so.
+TEST_F(SaveFamilyRecord, AnOlderFormatRecordIsDroppedAsDamaged)
+{
+    put(at("Bo.commit"), "yorel save family commit\n1\nwrite Bo.sav\nend\n");
+    EXPECT_THAT(recover_save_family("Bo"), testing::HasSubstr("older format"));
+    EXPECT_EQ("old sav", text_of(at("Bo.sav")));
+    EXPECT_FALSE(fs::exists(at("Bo.sav.pending")));
+}
+
+// A directory at the record's name, or at a staged name with no record,
+// would make every save fail: the start is refused by name and nothing is
+// removed. A save that meets one ends naming it, the old generation kept.
+TEST_F(SaveFamilyRecordDeathTest, ADirectoryAtTheRecordOrAStagedNameIsRefusedByName)
+{
+    fs::remove(at("Bo.commit"));
+    fs::create_directory(at("Bo.commit"));
+    auto before = contents();
+    EXPECT_EXIT(recover_save_family("Bo"), testing::ExitedWithCode(255),
+                testing::HasSubstr("Bo.commit is a directory, not a regular file"));
+    EXPECT_EQ(before, contents());
+
+    open_save_family("Bo");
+    ASSERT_TRUE(write_family_file(at("Bo.02a"), write_text, const_cast<char*>("level")));
+    EXPECT_EXIT(commit_save_family(), testing::ExitedWithCode(255),
+                testing::HasSubstr("Bo.commit is a directory"));
+    close_save_family();
+    EXPECT_EQ("old sav", text_of(at("Bo.sav")));
+
+    fs::remove(at("Bo.commit"));
+    fs::remove(at("Bo.01a.pending"));
+    fs::create_directory(at("Bo.01a.pending"));
+    EXPECT_EXIT(recover_save_family("Bo"), testing::ExitedWithCode(255),
+                testing::HasSubstr("Bo.01a.pending"));
+    EXPECT_TRUE(fs::is_directory(at("Bo.01a.pending")));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/state.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl-input.h"
 #include "test_events.h"
@@ -30,6 +31,21 @@ struct ConsoleTest : HeadlessTest
         return line;
     }
 };
+
+// The status panel is laid out in its own region from the moment the
+// headless framework opens, before any view layout ran (a fuzz target or a
+// tool meets the status lights so): it counts from its own first column.
+using HeadlessLayout = HeadlessTest;
+TEST_F(HeadlessLayout, TheStatusPanelCountsFromItsOwnFirstColumnOnceOpen)
+{
+    yorel_view.hudp = view_geometry().hudp;
+    yorel_view.hud_size = view_geometry().hud_size;
+    open();
+    EXPECT_EQ(coord_def(1, 1), yorel_view.hudp);
+    EXPECT_GT(yorel_view.hud_size.y, 0);
+    goto_region_xy(1, 1, TEXT_REGION_STAT);
+    EXPECT_EQ(0, wherex() - yorel_view.hudp.x);
+}
 
 std::vector<int> chars(const std::string& s) { return std::vector<int>(s.begin(), s.end()); }
 

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "config/files.h"
 #include "files/savefile.h"
 #include "frontend/tilesdl-input.h"
+#include "game/newgame_prefs.h"
 #include "newgame_flow_fixture.h"
 #include "temp_files.h"
 
@@ -106,7 +108,8 @@ TEST_F(NewGameFlowTest, TheFirstNameScreenShowsTheHintAtRowTwelve)
 
 TEST_F(NewGameFlowTest, SillyNamesAreAskedAgain)
 {
-    // The refused name stays on the line to be edited.
+    // The refused name is cleared from the line: the keys that would have
+    // edited it change nothing.
     keys("bones\r");
     keys({8, 8, 8, 8, 8});
     keys("Ann\raa");
@@ -117,6 +120,50 @@ TEST_F(NewGameFlowTest, SillyNamesAreAskedAgain)
     keys({27});
     EXPECT_EQ(exit_code_of([] { choose_new_or_saved_character(); }), 0);
     EXPECT_TRUE(on_screen("That's a silly name!"));
+}
+
+// A letter typed after a refused name starts a new name: "..a" would be the
+// file name of "a".
+TEST_F(NewGameFlowTest, ARefusedNameIsClearedFromThePrompt)
+{
+    keys("..\r");
+    keys("a\raa");
+    EXPECT_TRUE(choose_new_or_saved_character());
+    EXPECT_STREQ(you.your_name, "a");
+}
+
+// Names that differ may share a file name: a save resumes only under the
+// whole name it keeps.
+TEST_F(NewGameFlowTest, ASaveIsResumedOnlyByTheNameItKeeps)
+{
+    write_save("Adva", 300);
+    reset_new_player();
+    snprintf(you.your_name, sizeof(you.your_name), "%s", "Ad.va");
+    try
+    {
+        read_saved_game();
+        FAIL() << "Ad.va resumed Adva's game";
+    }
+    catch (const program_ended& end)
+    {
+        EXPECT_NE(0, end.code);
+        EXPECT_NE(std::string::npos, end.text.find("belongs to Adva, not to Ad.va")) << end.text;
+    }
+}
+
+// A preferences temporary that a kill left is removed at the next start;
+// a young one may be another game's write under way.
+TEST_F(NewGameFlowTest, APreferencesTemporaryLeftByAKillIsRemovedAtStart)
+{
+    const std::string stale = dir.path + "startns.prf.tmpAb12Cd";
+    const std::string young = dir.path + "startns.prf.tmpXy34Zw";
+    std::ofstream(stale) << "name = Ol";
+    std::ofstream(young) << "name = Yo";
+    std::filesystem::last_write_time(stale, std::filesystem::last_write_time(stale)
+                                                - std::chrono::minutes(5));
+    read_newgame_options();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(young));
 }
 
 // A name of only spaces and full stops would save as the hidden ".sav" that

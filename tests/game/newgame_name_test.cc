@@ -43,6 +43,13 @@ TEST_F(NameRulesTest, NamesAreAcceptedOrRefusedWithTheirMessage)
         {"*", false, false, SILLY},
         {"BONES", false, false, SILLY},
         {"bOnEs", true, false, SILLY},
+        // Refused by the file name a name becomes: the game's own files.
+        {"bo.nes", false, false, SILLY},
+        {"Sco res", false, false, SILLY},
+        {"log.file", false, false, SILLY},
+        {"d.b", false, false, SILLY},
+        {"start ns", false, false, SILLY},
+        {"bonesy", false, true, nullptr},
         {"Con", false, false, HEADACHE},
         {"nul", false, false, HEADACHE},
         {"PRN", false, false, HEADACHE},

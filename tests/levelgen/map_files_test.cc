@@ -12,6 +12,8 @@
 #include <fstream>
 #include <lua.hpp>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "config/command_line.h"
@@ -391,6 +393,31 @@ TEST_F(MapFiles, ADamagedBodyCacheIsRebuiltFromTheMapFile)
     }
 }
 
+// The shipped maps stand in sub-folders of dat/ (des/builder/ and its
+// siblings), the cache under the base name alone: a damaged body is parsed
+// again from the file this run read, after start-up has forgotten the maps'
+// sources, and the cache is whole again.
+TEST_F(MapFiles, ADamagedBodyOfAShippedMapFileIsRebuiltFromItsFolder)
+{
+    fs::create_directories(dir.path + "data/dat/des/builder");
+    write_des("dat/des/builder/entry.des", entry_des);
+    start_and_load("des/builder/entry.des");
+    const std::string alpha_main = map_list[0].main.source;
+    const std::vector<unsigned char> sound = bytes_of(cache("entry.dsc"));
+    start_and_load("des/builder/entry.des");
+    map_source_registry.clear();
+    ASSERT_TRUE(map_list[0].index_only);
+    EXPECT_EQ("entry", map_list[0].file);
+    std::vector<unsigned char> cut = sound;
+    cut.resize(12);
+    write_bytes(cache("entry.dsc"), cut);
+
+    map_list[0].load_body();
+    EXPECT_FALSE(map_list[0].index_only);
+    EXPECT_EQ(alpha_main, map_list[0].main.source);
+    EXPECT_EQ(sound, bytes_of(cache("entry.dsc")));
+}
+
 // A cache that no longer matches a map file without that map ends the
 // program without saving: the last save stays as it was.
 TEST_F(MapFilesDeathTest, ABodyWhoseMapLeftTheFileEndsWithoutSaving)
@@ -407,6 +434,23 @@ TEST_F(MapFilesDeathTest, ABodyWhoseMapLeftTheFileEndsWithoutSaving)
     write_des("entry.des", text);
     EXPECT_EXIT(map_list[0].load_body(), testing::ExitedWithCode(1),
                 testing::HasSubstr("Level file cache for entry is out-of-sync"));
+}
+
+// A FIFO planted in the cache folder is never waited on: the start ends
+// naming it instead of hanging before the first level.
+TEST_F(MapFilesDeathTest, AFifoInTheCacheIsRefusedByNameNotWaitedOn)
+{
+    write_des("entry.des", entry_des);
+    start_and_load("entry.des");
+    fs::remove(cache("entry.idx"));
+    ASSERT_EQ(0, mkfifo(cache("entry.idx").c_str(), 0600));
+    EXPECT_EXIT(
+        {
+            alarm(20); // a wait would never end
+            start_and_load("entry.des");
+            exit(0);
+        },
+        testing::ExitedWithCode(1), testing::HasSubstr("entry.idx is a FIFO, not a regular file"));
 }
 
 TEST_F(MapFilesDeathTest, MissingFileEndsTheProgram)

@@ -3,13 +3,16 @@
 // window of nearby scores.
 #include "records/hiscores.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -273,6 +276,47 @@ TEST_F(ScoreFileTest, TwoProcessesAddingAtOnceBothLand)
     EXPECT_TRUE(std::is_sorted(r.begin(), r.end(),
                                [](const auto& a, const auto& b) { return a.second > b.second; }));
     EXPECT_EQ(2u * per_child, lines_of(logfile()).size());
+}
+
+// The lock file is opened without following a link (a link to a missing
+// file made that file), and a lock another game keeps is waited on for a
+// bounded time only: the death goes on without the score entry, and says
+// why.
+TEST_F(ScoreFileTest, TheScoreLockFollowsNoLinkAndWaitsABoundedTime)
+{
+    write_file(1);
+    const std::string old_scores = file_text(scores());
+    const std::string victim = dir.path + "victim";
+    std::filesystem::create_symlink(victim, scores() + ".lock");
+    testing::internal::CaptureStderr();
+    add_hiscore_entry(scored(995, "new"));
+    EXPECT_NE(std::string::npos,
+              testing::internal::GetCapturedStderr().find("scores.lock is a symbolic link"));
+    EXPECT_FALSE(std::filesystem::exists(victim));
+    EXPECT_EQ(old_scores, file_text(scores()));
+    std::filesystem::remove(scores() + ".lock");
+
+    // Another game's lock, held by a descriptor of its own.
+    const int other = open((scores() + ".lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(0, flock(other, LOCK_EX));
+    const int kept_wait = score_lock_wait_ms;
+    score_lock_wait_ms = 200;
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    add_hiscore_entry(scored(995, "new"));
+    add_logfile_entry(scored(995, "new"));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    const std::string said = testing::internal::GetCapturedStderr();
+    score_lock_wait_ms = kept_wait;
+    close(other);
+    EXPECT_NE(std::string::npos, said.find("held the score lock")) << said;
+    EXPECT_LT(waited, std::chrono::seconds(5));
+    EXPECT_EQ(old_scores, file_text(scores()));
+    EXPECT_FALSE(std::filesystem::exists(logfile()));
+    // Let go of, the lock is taken again at once.
+    add_hiscore_entry(scored(995, "new"));
+    EXPECT_NE(old_scores, file_text(scores()));
 }
 
 // A FIFO, a device or a giant file in place of the score file or the log

@@ -4,6 +4,7 @@
 // sides placed at their starts for each round.
 #include "wizard/arena.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -221,6 +223,43 @@ TEST_F(ArenaContestTest, MiscastsStrikeEveryLivingMonsterButTheSpawners)
         EXPECT_NE(miscasts_seen[i].find(tail), std::string::npos);
     }
 }
+
+// A side larger than its room is placed as far as it fits, and the player is
+// told how many came: the arena no longer ends at the first one left over.
+TEST_F(ArenaContestTest, ASideLargerThanItsRoomPlacesWhatFitsAndSaysHowMany)
+{
+    const coord_def start_a(30, 30), start_b(50, 30), spectator(40, 34);
+    grd.init(DNGN_ROCK_WALL);
+    for (const coord_def& centre : {start_a, start_b, spectator})
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                grd(centre + coord_def(dx, dy)) = DNGN_FLOOR;
+    env.markers.clear();
+    env.markers.add_marker(new map_feature_marker(start_a, DNGN_STONE_STAIRS_UP_I));
+    env.markers.add_marker(new map_feature_marker(start_b, DNGN_STONE_STAIRS_DOWN_I));
+    env.markers.add_marker(new map_feature_marker(spectator, DNGN_ESCAPE_HATCH_UP));
+    init_monster_name_cache();
+    arena::faction_a.init("30 rat");
+    arena::faction_b.init("goblin");
+    clear_monster_name_cache();
+    arena::place_factions();
+    EXPECT_GE(arena::faction_a.alive_count, 1);
+    EXPECT_LT(arena::faction_a.alive_count, 30);
+    EXPECT_EQ(arena::faction_b.alive_count, 1);
+    flush_pending_message();
+    int position = 0;
+    const std::vector<std::string> said = get_recent_messages(position, false, nullptr);
+    const std::string want = "Only " + std::to_string(arena::faction_a.alive_count)
+                             + " of the 30 monsters asked for at (30,30) fit in the arena.";
+    EXPECT_NE(std::find(said.begin(), said.end(), want), said.end()) << want;
+    for (monsters& mon : menv)
+        if (mon.alive())
+        {
+            mgrd(mon.pos()) = NON_MONSTER;
+            mon = monsters();
+        }
+}
+
 // A round's sides stand at the map's two start markers, the side placed
 // first (in the lower monster slots) alternating by round; a map without
 // one of its three markers is a set-up error, told as a text.

@@ -1,0 +1,68 @@
+// What a wizard types at the prompts of the player and dungeon commands
+// (the item and monster editors have targets of their own): the first byte
+// chooses the command, the rest are the keys typed, followed by Escapes for
+// whatever else is asked. The player stands in a small lit room; what a
+// command accepted is then used as the game would: the level's invariants
+// checked, everything on it named and a few turns played.
+#include <algorithm>
+#include <string>
+
+#include "fuzz_support.h"
+#include "player/player.h"
+#include "wizard/wizard_dungeon.h"
+#include "wizard/wizard_player.h"
+#include "world/env.h"
+#include "world/los.h"
+
+namespace
+{
+void (*const commands[])() = {
+    wizard_practise_skill,
+    wizard_change_experience_level,
+    wizard_set_str_int_dex,
+    wizard_card_effect,
+    wizard_choose_god,
+    wizard_choose_hunger,
+    wizard_all_skills_to_level,
+    wizard_skill_to_level,
+    wizard_switch_species,
+    wizard_duration_editor,
+    wizard_cast_by_name,
+    wizard_cast_by_number,
+    wizard_create_feature_by_number,
+    wizard_create_feature_by_name,
+    wizard_create_trap,
+    wizard_create_shop,
+};
+constexpr size_t COMMAND_COUNT = sizeof commands / sizeof commands[0];
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::init_game_state();
+    if (size < 1)
+        return 0;
+    const std::string keys(reinterpret_cast<const char*>(data) + 1,
+                           std::min<size_t>(size - 1, 300));
+    void (*const command)() = commands[data[0] % COMMAND_COUNT];
+    fuzz::run_reader(
+        [&]
+        {
+            reset_player();
+            reset_level();
+            const coord_def cell(GXM / 2, GYM / 2);
+            for (int x = cell.x - 3; x <= cell.x + 3; ++x)
+                for (int y = cell.y - 3; y <= cell.y + 3; ++y)
+                    grd[x][y] = DNGN_FLOOR;
+            you.move_to_pos(cell);
+            update_player_los();
+            fuzz::type_keys(keys);
+            command();
+            fuzz::stop_typing();
+            fuzz::use_accepted_state(2);
+        });
+    fuzz::stop_typing();
+    reset_level();
+    reset_player();
+    return 0;
+}
