@@ -437,6 +437,36 @@ TEST_F(ProgramTest, ADisplayThatCannotOpenEndsWith255)
     EXPECT_NE(err().find("Failed to "), std::string::npos) << out() << err();
 }
 
+// Started from a script (its output not a terminal) where there is no
+// display, or one that cannot be opened, the game says why on the error
+// stream it was started with as well as in "stderr.txt", and never draws on
+// the terminal: no escape sequence (another screen, a hidden cursor, mouse
+// reports) reaches any of its streams.
+TEST_F(ProgramTest, AStartWithoutADisplayTellsTheCallerAndLeavesTheTerminalAlone)
+{
+    const struct
+    {
+        const char* display;
+        const char* reason;
+    } cases[] = {{"DISPLAY=", "No display: "}, {"DISPLAY=:9999", "Failed to "}};
+    for (const auto& c : cases)
+    {
+        const std::string caller_err = scratch + "/game.err";
+        pid = start({program}, scratch + "/game.out",
+                    {"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME=",
+                     "YOREL_CONSOLE_DIR=" + scratch, "SDL_VIDEODRIVER=", "TERM=xterm", c.display},
+                    run_dir, caller_err);
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(exit_status(pid), 255) << c.display;
+        pid = -1;
+        const std::string told = file_text(caller_err);
+        EXPECT_NE(told.find(c.reason), std::string::npos) << c.display << ": " << told;
+        EXPECT_NE(err().find(c.reason), std::string::npos) << c.display << ": " << err();
+        for (const std::string& said : {told, early_out(), out(), err()})
+            EXPECT_EQ(said.find('\033'), std::string::npos) << c.display << ": " << said;
+    }
+}
+
 // A signal that ends the game before there is a game says so; one that ends
 // a game in progress saves it first and says so too.
 TEST_F(GameWindowTest, ASignalSaysWhyTheGameEnded)
