@@ -455,6 +455,9 @@ font_rendering* VezazFramework::rendered_ahead(const std::string& file, int size
 void VezazFramework::redraw()
 {
     m_need_redraw = false;
+    const bool tooltip_drawn = options.tile_tooltip_ms > 0 && !m_tooltip.empty();
+    if (m_inventory_region)
+        m_inventory_region->under_tooltip = tooltip_drawn;
     if (!window_open())
         return;
 
@@ -471,8 +474,7 @@ void VezazFramework::redraw()
     for (Region* region : m_layers[m_active_layer])
         region->draw();
 
-    if (options.tile_tooltip_ms > 0 && !m_tooltip.empty() && m_tooltip_font >= 0
-        && m_fonts[m_tooltip_font].font)
+    if (tooltip_drawn && m_tooltip_font >= 0 && m_fonts[m_tooltip_font].font)
     {
         const coord_def min_pos(0, 0);
         const coord_def max_pos(m_window_width, m_window_height);
