@@ -192,9 +192,11 @@ bool VezazFramework::initialise()
     attach_console_streams();
     if (open_window())
         return true;
-    // A video driver that started without giving a window mode is shut, so
-    // whatever it took over is given back before the program ends.
-    if (!m_surface && SDL_WasInit(SDL_INIT_VIDEO) != 0)
+    // A video driver other than X's (one the player named) that started
+    // without giving a window mode is shut, so whatever it took over (a
+    // terminal, say) is given back before the program ends.
+    const char* driver = getenv("SDL_VIDEODRIVER");
+    if (!m_surface && SDL_WasInit(SDL_INIT_VIDEO) != 0 && driver && strcmp(driver, "x11") != 0)
         SDL_Quit();
     echo_errors_to_caller();
     return false;
