@@ -588,6 +588,19 @@ void draw_creature(Canvas& c, const std::string& name, int variant, bool letter)
         humanoid(c, name, col, own_colour);
         break;
     }
+    // Two kinds of one colour and build differ in a few darker flecks of
+    // their own on the body, too small to change the colour it shows.
+    if (own_colour)
+    {
+        const uint32_t marks = name_seed(name, 0);
+        for (int i = 0; i < 4; ++i)
+        {
+            const int x = 8 + int((marks >> (i * 8)) % 16),
+                      y = 10 + int((marks >> (i * 8 + 4)) % 14);
+            if (c.get(x, y).a > 200)
+                c.set(x, y, shade(c.get(x, y), 0.7));
+        }
+    }
     // The letter, as on the text map, keeps every monster nameable at a glance.
     if (letter)
     {
