@@ -589,10 +589,22 @@ void draw_creature(Canvas& c, const std::string& name, int variant, bool letter)
         break;
     }
     // Two kinds of one colour and build differ in a few darker flecks of
-    // their own on the body, too small to change the colour it shows.
+    // their own on the body, too small to change the colour it shows; and
+    // the whole body has a grain of light and shade, so it is never one flat
+    // colour of the text palette, which the minimap and the panels use.
     if (own_colour)
     {
         const uint32_t marks = name_seed(name, 0);
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x)
+            {
+                const rgba p = c.get(x, y);
+                uint32_t h = marks ^ (uint32_t(x) * 73856093u) ^ (uint32_t(y) * 19349663u);
+                h = (h ^ (h >> 13)) * 0x5bd1e995u;
+                if (p.a != 0)
+                    c.set(x, y,
+                          with_alpha(shade(p, 0.84 + 0.16 * ((h >> 8) % 1000) / 1000.0), p.a));
+            }
         for (int i = 0; i < 4; ++i)
         {
             const int x = 8 + int((marks >> (i * 8)) % 16),
