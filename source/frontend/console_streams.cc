@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "config/files.h"
 #include "foundation/version.h"
@@ -66,6 +67,20 @@ void attach_console_streams(const std::string& dir_in)
     }
     else if (caller >= 0)
         close(caller);
+}
+
+void tell_caller_error(const char* text)
+{
+    if (caller_error_fd < 0 || !text)
+        return;
+    fflush(stderr);
+    for (size_t done = 0, size = strlen(text); done < size;)
+    {
+        const ssize_t put = write(caller_error_fd, text + done, size - done);
+        if (put <= 0)
+            break;
+        done += static_cast<size_t>(put);
+    }
 }
 
 void echo_errors_to_caller()

@@ -17,5 +17,8 @@ void attach_console_streams(const std::string& dir = "");
 // stream the program was started with as well (nothing when the streams
 // were never moved). The caller's stream is let go after it.
 void echo_errors_to_caller();
+// A text for the error stream the program was started with, while its
+// errors go to a file (nothing otherwise): the failure that ends the game.
+void tell_caller_error(const char* text);
 // Flushes both streams; they stay where they are until the program ends.
 void release_console_streams();
