@@ -16,7 +16,11 @@ set(YOREL_TILE_SHEET_DIR ${CMAKE_BINARY_DIR}/dat/vezaz)
 set(YOREL_TILEGEN_DATA
     ${CMAKE_SOURCE_DIR}/tools/tilegen/data/dngn.txt
     ${CMAKE_SOURCE_DIR}/tools/tilegen/data/main.txt
-    ${CMAKE_SOURCE_DIR}/tools/tilegen/data/player.txt)
+    ${CMAKE_SOURCE_DIR}/tools/tilegen/data/player.txt
+    # The monsters' pictures take their colours from the species table, the
+    # doll's robes, cloaks and hats from the tables that pick them by colour.
+    ${CMAKE_SOURCE_DIR}/source/monsters/species_rows.cc
+    ${CMAKE_SOURCE_DIR}/source/frontend/tiledoll-equip.cc)
 set(YOREL_TILE_TABLES
     ${YOREL_TILE_TABLE_DIR}/tiledef-dngn.cc ${YOREL_TILE_TABLE_DIR}/tiledef-dngn.h
     ${YOREL_TILE_TABLE_DIR}/tiledef-main.cc ${YOREL_TILE_TABLE_DIR}/tiledef-main.h
@@ -30,6 +34,8 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -E make_directory ${YOREL_TILE_TABLE_DIR} ${YOREL_TILE_SHEET_DIR}
     COMMAND yorel_tilegen ${CMAKE_SOURCE_DIR}/tools/tilegen/data ${YOREL_TILE_TABLE_DIR}
             ${YOREL_TILE_SHEET_DIR} ${YOREL_TILE_SHEET_DIR}/emberfold_icon-win32.png
+            ${CMAKE_SOURCE_DIR}/source/monsters/species_rows.cc
+            ${CMAKE_SOURCE_DIR}/source/frontend/tiledoll-equip.cc
     DEPENDS yorel_tilegen ${YOREL_TILEGEN_DATA}
     COMMENT "Painting the tile sheets and writing the atlas tables"
     VERBATIM)

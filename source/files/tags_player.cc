@@ -24,8 +24,6 @@ REVISION("$Rev: 10470 $");
 
 // The jobs a character may have (0..28) besides JOB_UNKNOWN.
 static constexpr int NUM_CHARACTER_JOBS = 29;
-// The save counts at most this much real time since the last update.
-static constexpr int MAX_COUNTED_SAVE_SECONDS = 300;
 
 std::string format_save_date(time_t when)
 {
@@ -241,8 +239,7 @@ void write_player_tag(tag_writer& th)
     if (you.real_time != -1)
     {
         const time_t now = time(nullptr);
-        const long since = static_cast<long>(now) - you.play_start_time;
-        you.real_time += static_cast<int>(std::min<long>(since, MAX_COUNTED_SAVE_SECONDS));
+        you.real_time = static_cast<int>(kept_play_seconds(you, static_cast<long>(now)));
         you.play_start_time = static_cast<int32_t>(now);
     }
     marshall_long(th, you.real_time);

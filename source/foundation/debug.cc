@@ -137,6 +137,8 @@ void end_program(int exit_code, bool show_os_error, const char* format, ...)
         if (text.back() != '\n')
             text += '\n';
         fputs(text.c_str(), stderr);
+        if (exit_code != 0 && program_end.tell_caller)
+            program_end.tell_caller(text.c_str());
     }
     exit(exit_code);
 }

@@ -15,6 +15,10 @@ struct program_end_table
     void (*release_caches)() = nullptr;
     // Closes the text databases; called by end_program after io_cleanup.
     void (*close_text_databases)() = nullptr;
+    // Tells the error stream the program was started with what ended it,
+    // when the program's own errors go to a file (a start from a launcher
+    // or a script); called by end_program for an exit status other than 0.
+    void (*tell_caller)(const char* text) = nullptr;
 };
 
 // The one table of the run.

@@ -13,5 +13,12 @@
 // leaves them as they are. The directory is the one given, else
 // YOREL_CONSOLE_DIR's, else the executable's.
 void attach_console_streams(const std::string& dir = "");
+// A start that fails: what the error file holds is written to the error
+// stream the program was started with as well (nothing when the streams
+// were never moved). The caller's stream is let go after it.
+void echo_errors_to_caller();
+// A text for the error stream the program was started with, while its
+// errors go to a file (nothing otherwise): the failure that ends the game.
+void tell_caller_error(const char* text);
 // Flushes both streams; they stay where they are until the program ends.
 void release_console_streams();

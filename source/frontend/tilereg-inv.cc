@@ -195,7 +195,8 @@ void InventoryRegion::rebuild_buffers()
 
 std::string InventoryRegion::label_text() const
 {
-    if (m_cursor == NO_CURSOR || cursor_cell_index() >= static_cast<int>(cells.size()))
+    if (under_tooltip || m_cursor == NO_CURSOR
+        || cursor_cell_index() >= static_cast<int>(cells.size()))
         return "";
     const inventory_cell& cell = cells[cursor_cell_index()];
     if (cell.is_vacant())

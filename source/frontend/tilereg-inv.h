@@ -95,8 +95,11 @@ public:
     void rebuild_buffers();
     // The item of a non-vacant cell: mitm for a floor cell, else the pack.
     item_record& cell_item(const inventory_cell& cell) const;
-    // The name label's text for the cursor cell; empty when it has none.
+    // The name label's text for the cursor cell; empty when it has none,
+    // and while a tooltip is drawn over the panel: the tooltip names the
+    // item first, and its see-through box would let the label show through.
     std::string label_text() const;
+    bool under_tooltip = false; // set by the framework at each redraw
 
     bool needs_repack = false;
     std::vector<inventory_cell> cells;

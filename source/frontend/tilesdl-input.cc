@@ -374,8 +374,12 @@ int VezazFramework::get_key()
                     if (m_message_region)
                         m_message_region->m_hover_text.clear();
                 }
+                // The hover text follows the pointer: it is looked for only
+                // once the pointer has moved during this wait, so the
+                // messages of the last command are not covered by the
+                // description of the cell the pointer was left on.
                 const bool moved_on =
-                    !mouse_region || mouse_region != tip_region || mouse_cell != tip_cell;
+                    mouse_region && (mouse_region != tip_region || mouse_cell != tip_cell);
                 if (moved_on && tick_before(m_last_mouse_activity, now) && now - last_redraw > 30
                     && m_message_region)
                 {
@@ -527,6 +531,10 @@ int VezazFramework::get_key()
         }
     }
 
+    // What the key sets off says so in the message area, not under a
+    // description of what the pointer hovered over.
+    if (m_message_region)
+        m_message_region->m_hover_text.clear();
     set_need_redraw();
     if (timer)
         SDL_SetTimer(0, nullptr);

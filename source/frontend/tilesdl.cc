@@ -190,6 +190,41 @@ bool VezazFramework::initialise()
     setenv("SDL_VIDEO_WINDOW_POS", "center", 1);
     setenv("SDL_VIDEO_CENTERED", "1", 1);
     attach_console_streams();
+    if (open_window())
+        return true;
+    // A video driver other than X's (one the player named) that started
+    // without giving a window mode is shut, so whatever it took over (a
+    // terminal, say) is given back before the program ends.
+    const char* driver = getenv("SDL_VIDEODRIVER");
+    if (!m_surface && SDL_WasInit(SDL_INIT_VIDEO) != 0 && driver && strcmp(driver, "x11") != 0)
+        SDL_Quit();
+    echo_errors_to_caller();
+    return false;
+}
+
+// The window is drawn through OpenGL in an X window. Unless the player
+// names another video driver, SDL is kept to X: without a display it would
+// otherwise fall back to a driver that draws in the terminal and takes it
+// over (its screen, cursor and mouse) before the window mode fails.
+static bool video_needs_x_display()
+{
+    setenv("SDL_VIDEODRIVER", "x11", 0);
+    const char* driver = getenv("SDL_VIDEODRIVER");
+    return driver && strcmp(driver, "x11") == 0;
+}
+
+bool VezazFramework::open_window()
+{
+    if (video_needs_x_display())
+    {
+        const char* display = getenv("DISPLAY");
+        if (!display || !*display)
+        {
+            fprintf(stderr, "No display: DISPLAY is not set, and the game opens its window on "
+                            "an X display. Start it from a desktop session.\n");
+            return false;
+        }
+    }
 
     // The sheets' pictures, and the title's, are decoded while SDL and the
     // window start.
@@ -422,6 +457,9 @@ font_rendering* VezazFramework::rendered_ahead(const std::string& file, int size
 void VezazFramework::redraw()
 {
     m_need_redraw = false;
+    const bool tooltip_drawn = options.tile_tooltip_ms > 0 && !m_tooltip.empty();
+    if (m_inventory_region)
+        m_inventory_region->under_tooltip = tooltip_drawn;
     if (!window_open())
         return;
 
@@ -438,8 +476,7 @@ void VezazFramework::redraw()
     for (Region* region : m_layers[m_active_layer])
         region->draw();
 
-    if (options.tile_tooltip_ms > 0 && !m_tooltip.empty() && m_tooltip_font >= 0
-        && m_fonts[m_tooltip_font].font)
+    if (tooltip_drawn && m_tooltip_font >= 0 && m_fonts[m_tooltip_font].font)
     {
         const coord_def min_pos(0, 0);
         const coord_def max_pos(m_window_width, m_window_height);

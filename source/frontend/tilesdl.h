@@ -77,7 +77,9 @@ public:
     virtual ~VezazFramework();
 
     // Opens the window and everything in it; false, with a message on the
-    // standard output, when something the game cannot do without fails.
+    // error stream, when something the game cannot do without fails. A
+    // failed start leaves SDL shut (so a video driver that took over the
+    // terminal gives it back) and tells the caller's error stream too.
     bool initialise();
     // The same regions and layers without SDL, fonts or tile sheets: text
     // goes into the regions' grids and keys come from queue_event. Nothing
@@ -204,6 +206,8 @@ public:
     int m_desktop_width = 0, m_desktop_height = 0;
 
 private:
+    bool open_window();
+
     // The regions and layers over the five fonts; the last step of both
     // starts is the layout.
     // with_window: an OpenGL window is up, so the title picture can be loaded.

@@ -397,9 +397,9 @@ static void experience_check()
                    to_go, to_go > 1 ? "s" : "");
     }
 
-    if (you.real_time != -1)
+    const long played = kept_play_seconds(you, static_cast<long>(time(nullptr)));
+    if (played != -1)
     {
-        const long played = static_cast<long>(time(nullptr)) - you.play_start_time + you.real_time;
         msg_stream << "Play time: " << make_time_string(played, true) << " (" << you.num_turns
                    << " turns)" << std::endl;
     }

@@ -16,6 +16,7 @@
 #include "foundation/program_end.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
+#include "frontend/console_streams.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
 #include "items/items.h"
@@ -206,4 +207,5 @@ void fill_program_end()
 {
     program_end.release_caches = release_game_caches;
     program_end.close_text_databases = close_text_databases;
+    program_end.tell_caller = tell_caller_error;
 }

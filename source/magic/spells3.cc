@@ -392,7 +392,9 @@ static bool choose_blink_destination(coord_def& dest, bool wizard)
                       "Blink to where?");
         if (!choice.valid || choice.target == you.pos())
         {
-            if (wizard || yesno("Are you sure you want to cancel this blink?", false, 'n'))
+            // Escape here, as at the target prompt, leaves: a second Escape
+            // (or Enter, or a small y) cancels; n goes back to the target.
+            if (wizard || yesno("Are you sure you want to cancel this blink?", true, 'y'))
             {
                 stock_message(STOCK_OK_THEN);
                 return false;

@@ -41,9 +41,9 @@ std::string character_title_line()
         species_display_name(you.species, you.experience_level, false, false);
     std::string race = bounded_stringf(TITLE_PART_SIZE, "(%s %s)", species.c_str(), you.class_name);
     std::string time_part;
-    if (you.real_time != -1)
+    const long played = kept_play_seconds(you, static_cast<long>(time(nullptr)));
+    if (played != -1)
     {
-        const long played = static_cast<long>(time(nullptr)) - you.play_start_time + you.real_time;
         time_part = bounded_stringf(TITLE_PART_SIZE, " Turns: %ld, Time: %s",
                                     static_cast<long>(you.num_turns),
                                     make_time_string(played, true).c_str());

@@ -210,9 +210,7 @@ void score_entry::record_player_state()
 
     start_time = you.birth_time;
     end_time = time(nullptr);
-    play_seconds = you.real_time == -1
-                       ? -1
-                       : static_cast<int32_t>(you.real_time + end_time - you.play_start_time);
+    play_seconds = static_cast<int32_t>(kept_play_seconds(you, static_cast<long>(end_time)));
 
     turns = you.num_turns;
     wizard = you.wizard ? 1 : 0;

@@ -450,13 +450,22 @@ template <size_t N> static std::string help_column_text(const help_entry (&entri
     return text;
 }
 
-int show_wizard_help(bool redraw)
+// The second column starts one past the longest entry of the first ("|" and
+// its 33 characters fill 42), so no two entries run together.
+static constexpr int WIZARD_HELP_SECOND_COLUMN = 44;
+
+std::vector<formatted_text> wizard_help_lines()
 {
-    ColumnLayout cols(2, 43);
+    ColumnLayout cols(2, WIZARD_HELP_SECOND_COLUMN);
     cols.set_page_size(screen_rows());
     cols.add_column_text(0, help_column_text(HELP_COLUMN_ONE));
     cols.add_column_text(1, help_column_text(HELP_COLUMN_TWO));
-    const int key = show_help_page(cols.composed_lines(), false, true);
+    return cols.composed_lines();
+}
+
+int show_wizard_help(bool redraw)
+{
+    const int key = show_help_page(wizard_help_lines(), false, true);
     if (redraw)
         redraw_screen();
     return key;

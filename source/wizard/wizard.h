@@ -5,6 +5,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "foundation/format.h"
 
 // Runs the wizard command of the key; none of them takes game time. A key
 // without a command says so unless `silent_fail` is set.
@@ -13,6 +16,8 @@ void wizard_command_dispatch(int key, bool silent_fail);
 // Shows the page of wizard keys; the key that closed it. With `redraw` the
 // whole screen is drawn again afterwards.
 int show_wizard_help(bool redraw);
+// The lines of that page: the keys in two columns.
+std::vector<formatted_text> wizard_help_lines();
 
 // Reads a skill name: the first skill whose name begins with the text,
 // else the last one that contains it; -1 for none or an empty line.

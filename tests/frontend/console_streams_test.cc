@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/debug.h"
 #include "temp_files.h"
 
 TEST(ConsoleStreams, WithoutATerminalTheStreamsGoToFiles)
@@ -33,6 +34,31 @@ TEST(ConsoleStreams, WithoutATerminalTheStreamsGoToFiles)
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(file_text(std::string(dir) + "/stdout.txt"), "to the output file\n");
     EXPECT_EQ(file_text(std::string(dir) + "/stderr.txt"), "to the error file\n");
+}
+
+// Started without a terminal, a failure that ends the program still reaches
+// the error stream it was started with (the death test reads that one),
+// besides "stderr.txt"; an ordinary end says nothing there.
+TEST(ConsoleStreams, AFailureThatEndsTheProgramTellsTheCaller)
+{
+    if (isatty(STDOUT_FILENO))
+        GTEST_SKIP() << "run from a terminal, the streams stay on it";
+    const std::string dir = ::testing::TempDir() + "yorel-streams-caller";
+    mkdir(dir.c_str(), 0755);
+    EXPECT_EXIT(
+        {
+            attach_console_streams(dir);
+            end_program(1, false, "Damaged file: %s", "saves/Odo.sav");
+        },
+        ::testing::ExitedWithCode(1), "Damaged file: saves/Odo.sav");
+    EXPECT_EQ(file_text(dir + "/stderr.txt"), "Damaged file: saves/Odo.sav\n");
+    EXPECT_EXIT(
+        {
+            attach_console_streams(dir);
+            fprintf(stderr, "kept in the file\n");
+            end_program(0, false, "Goodbye");
+        },
+        ::testing::ExitedWithCode(0), "^$");
 }
 
 TEST(ConsoleStreams, AnUnwritableDirectoryLeavesThemAlone)

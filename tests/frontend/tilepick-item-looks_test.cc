@@ -1,7 +1,8 @@
 // The pictures of unidentified items against their names: each potion's
 // colour word, each wand's, ring's and amulet's material, each book's cover
 // and each staff's wood must show in the colour of the picture the item
-// tile chooser gives it, read back from the painted sheet.
+// tile chooser gives it, read back from the painted sheet. So must each
+// monster's picture show the colour the monster has on the text map.
 #include <png.h>
 
 #include <gtest/gtest.h>
@@ -13,15 +14,21 @@
 #include <string>
 #include <vector>
 
+#include "frontend/tiledoll-equip.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilepick.h"
+#include "items/appearance_words.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
 #include "tile_fixture.h"
 #include "tiledefs/tile_sheet_dir.h"
+#include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
+#include "tiledefs/tiledef-player.h"
 
 namespace
 {
@@ -31,27 +38,35 @@ struct sheet_pixels
     std::vector<unsigned char> rgba;
 };
 
+sheet_pixels read_sheet(const char* file)
+{
+    sheet_pixels img;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    const std::string path = std::string(YOREL_TILE_SHEET_DIR) + "/" + file;
+    if (!png_image_begin_read_from_file(&png, path.c_str()))
+        return img;
+    png.format = PNG_FORMAT_RGBA;
+    img.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, img.rgba.data(), 0, nullptr))
+    {
+        img.width = static_cast<int>(png.width);
+        img.height = static_cast<int>(png.height);
+    }
+    png_image_free(&png);
+    return img;
+}
+
+const sheet_pixels& player_sheet()
+{
+    static const sheet_pixels sheet = read_sheet("player.png");
+    return sheet;
+}
+
 const sheet_pixels& main_sheet()
 {
-    static const sheet_pixels sheet = []
-    {
-        sheet_pixels img;
-        png_image png;
-        std::memset(&png, 0, sizeof png);
-        png.version = PNG_IMAGE_VERSION;
-        const std::string path = std::string(YOREL_TILE_SHEET_DIR) + "/main.png";
-        if (!png_image_begin_read_from_file(&png, path.c_str()))
-            return img;
-        png.format = PNG_FORMAT_RGBA;
-        img.rgba.resize(PNG_IMAGE_SIZE(png));
-        if (png_image_finish_read(&png, nullptr, img.rgba.data(), 0, nullptr))
-        {
-            img.width = static_cast<int>(png.width);
-            img.height = static_cast<int>(png.height);
-        }
-        png_image_free(&png);
-        return img;
-    }();
+    static const sheet_pixels sheet = read_sheet("main.png");
     return sheet;
 }
 
@@ -298,5 +313,122 @@ TEST_F(ItemLookColourTest, RandomArtefactJewelleryShowsItsColour)
             SCOPED_TRACE(std::to_string(sub) + " colour " + std::to_string(colour));
             EXPECT_EQ((want.r << 16) | (want.g << 8) | want.b, tile_colour(item_tile(item)).rgb);
         }
+}
+
+// What most of a picture on the player sheet shows: the family with the most
+// pixels that are not mostly see-through (ghosts and blobs are drawn
+// translucent).
+std::string player_tile_family(int tile)
+{
+    const sheet_pixels& sheet = player_sheet();
+    const tile_rect& r = player_tile_rect(tile);
+    std::map<std::string, int> families;
+    for (int y = r.sy; y < r.ey; ++y)
+        for (int x = r.sx; x < r.ex; ++x)
+        {
+            const unsigned char* p = &sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4];
+            if (p[3] >= 128)
+                ++families[colour_family(p[0], p[1], p[2])];
+        }
+    std::string family;
+    int best = 0;
+    for (const auto& [f, n] : families)
+        if (n > best)
+            best = n, family = f;
+    return family;
+}
+
+// How bright a picture of the dungeon sheet is: the mean of its solid
+// pixels' brightest channel.
+double dungeon_tile_brightness(int tile)
+{
+    static const sheet_pixels sheet = read_sheet("dngn.png");
+    const tile_rect& r = dngn_tile_rect(tile);
+    double sum = 0;
+    int n = 0;
+    for (int y = r.sy; y < r.ey; ++y)
+        for (int x = r.sx; x < r.ex; ++x)
+        {
+            const unsigned char* p = &sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4];
+            if (p[3] >= 250)
+                sum += std::max({p[0], p[1], p[2]}), ++n;
+        }
+    return n ? sum / n : 0;
+}
+
+// The Temple's walls are told from its floor at a glance: far lighter, in
+// every variant.
+TEST_F(ItemLookColourTest, TheTemplesWallsStandOutFromItsFloor)
+{
+    for (int v = 0; v < 7; ++v)
+        EXPECT_GT(dungeon_tile_brightness(TILE_WALL_VINES + v),
+                  1.8 * dungeon_tile_brightness(TILE_FLOOR_VINES))
+            << "variant " << v;
+}
+
+// The frame of an item that autopickup takes is green, as the tutorial says.
+TEST_F(ItemLookColourTest, TheAutopickupFrameIsGreen)
+{
+    ASSERT_GT(main_sheet().width, 0) << "main.png is missing";
+    EXPECT_EQ("green", tile_colour(TILE_CURSOR3).family);
+}
+
+// The doll wears a robe or a wizard hat in the worn item's colour: a dark
+// grey robe is grey, a magenta hat magenta and a cyan one cyan, whatever
+// the names of the pieces the game picks for those colours.
+TEST_F(ItemLookColourTest, TheDollWearsTheItemsColour)
+{
+    ASSERT_GT(player_sheet().width, 0) << "player.png is missing";
+    const int saved_helmet = you.equip[EQ_HELMET];
+    you.equip[EQ_HELMET] = 0;
+    const struct
+    {
+        int sub, colour;
+    } worn[] = {
+        {ARM_ROBE, DARKGREY}, {ARM_ROBE, RED}, {ARM_WIZARD_HAT, MAGENTA}, {ARM_WIZARD_HAT, CYAN}};
+    for (const auto& w : worn)
+    {
+        const item_record item = unknown_item(OBJ_ARMOUR, w.sub, 0, 0, w.colour);
+        const int tile = w.sub == ARM_ROBE ? body_armour_doll_tile(item) : helmet_doll_tile(item);
+        ASSERT_GE(tile, TILE_MAIN_MAX);
+        const appearance_rgb& want = plain_colour_rgb[w.colour];
+        EXPECT_EQ(colour_family(want.r, want.g, want.b), player_tile_family(tile))
+            << player_tile_name(tile) << " for colour " << w.colour;
+    }
+    you.equip[EQ_HELMET] = saved_helmet;
+}
+
+// Every monster with a colour of its own (black in the table is a random
+// colour) is drawn mostly in that colour: a green snake green, a grey
+// goblin grey, a red hell hound red.
+TEST_F(ItemLookColourTest, EachMonsterIsDrawnInItsOwnColour)
+{
+    ASSERT_GT(player_sheet().width, 0) << "player.png is missing";
+    std::set<int> seen_types;
+    int checked = 0;
+    for (const monster_species_def& row : monster_species_table)
+    {
+        // Mimics and dancing weapons are drawn as the item they are, the
+        // lords of Pandemonium from demon parts, the test spawner as a mark.
+        if (row.colour == BLACK || !seen_types.insert(row.type).second
+            || (row.type >= MONS_GOLD_MIMIC && row.type <= MONS_POTION_MIMIC)
+            || row.type == MONS_DANCING_WEAPON || row.type == MONS_PANDEMONIUM_LORD
+            || row.type == MONS_TEST_SPAWNER)
+            continue;
+        monsters mon;
+        mon.type = static_cast<monster_type>(row.type);
+        mon.colour = row.colour;
+        mon.number = 1;
+        const int tile = monster_tile(mon, false);
+        // Drawn through the tile cache or as an item: not a picture of its own.
+        if (tile < TILE_MAIN_MAX || tile >= TILEP_PLAYER_MAX || tile == TILEP_MONS_PROGRAM_BUG)
+            continue;
+        const appearance_rgb& want = plain_colour_rgb[row.colour];
+        const std::string family = colour_family(want.r, want.g, want.b);
+        EXPECT_EQ(family, player_tile_family(tile))
+            << row.name << " (" << player_tile_name(tile) << ")";
+        ++checked;
+    }
+    EXPECT_GT(checked, 250);
 }
 } // namespace

@@ -331,6 +331,12 @@ TEST_F(InventoryRegionTest, NameLabel)
         EXPECT_EQ(region->label_text(), c.label) << c.cursor.x << "," << c.cursor.y;
     }
     EXPECT_NE(cases[0].label, "");
+
+    // Under a tooltip, which names the item itself, the label is not drawn.
+    region->move_cursor(coord_def(0, 0));
+    region->under_tooltip = true;
+    EXPECT_EQ(region->label_text(), "");
+    region->under_tooltip = false;
 }
 
 TEST_F(InventoryRegionTest, PressesReachTheirCommands)

@@ -45,6 +45,20 @@ struct recording_region : Region
     int events = 0;
     MouseInput last;
 };
+// A region over the whole window that describes whatever the pointer is on.
+struct describing_region : recording_region
+{
+    describing_region() : recording_region(0)
+    {
+        px = py = 0;
+        qx = qy = 5000;
+    }
+    bool hover_description(std::string& desc) override
+    {
+        desc = "Floor. Bare ground.";
+        return true;
+    }
+};
 } // namespace
 
 TEST(KeyCodes, SpecialKeysTakeTheirModifierBlocks)
@@ -290,6 +304,35 @@ TEST_F(KeyLoopTest, AKeyHidesTheMouseCursorAndStopsTooltips)
     EXPECT_EQ(vezaz_framework.m_last_mouse_activity, ~0U);
     // The next call starts with a redraw.
     EXPECT_TRUE(vezaz_framework.needs_redraw());
+}
+
+// The pointer left resting on the map since before the last command (a
+// click that moved the player, say) brings back no description over the
+// messages that command printed; nor does a key leave one standing while
+// the command it starts prints its messages.
+TEST_F(KeyLoopTest, NewMessagesAreNotCoveredByAHoverText)
+{
+    open();
+    goto_region_xy(1, 1, TEXT_REGION_MESSAGE); // the game layer
+    describing_region describer;
+    std::vector<Region*>& layer = vezaz_framework.m_layers[LAYER_NORMAL];
+    layer.insert(layer.begin(), &describer);
+    vezaz_framework.m_mouse_x = vezaz_framework.m_mouse_y = 100;
+
+    SDL_Event tick{};
+    tick.type = TOOLTIP_TIMER_EVENT;
+    for (const bool with_timer_tick : {true, false})
+    {
+        vezaz_framework.m_last_mouse_activity = SDL_GetTicks() - 2000;
+        // Drawn long ago: nothing holds the hover text back for a redraw.
+        vezaz_framework.m_need_redraw = false;
+        if (with_timer_tick)
+            vezaz_framework.queue_event(tick);
+        vezaz_framework.queue_event(key_event(SDLK_a, KMOD_NONE, 'a'));
+        EXPECT_EQ(vezaz_framework.get_key(), 'a');
+        EXPECT_EQ(vezaz_framework.m_message_region->m_hover_text, "") << with_timer_tick;
+    }
+    layer.erase(layer.begin());
 }
 
 TEST_F(KeyLoopTest, KeyWaitingCountsOnlyKeyPresses)

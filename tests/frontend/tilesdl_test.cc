@@ -110,6 +110,20 @@ TEST_F(FrameworkTest, HeadlessMainSheetReloadDoesNothing)
     EXPECT_TRUE(vezaz_framework.reload_main_sheet());
 }
 
+// A redraw with a tooltip to draw keeps the inventory's own name label
+// from showing through it; without one the label is back.
+TEST_F(FrameworkTest, TheInventoryLabelGivesWayToATooltip)
+{
+    open();
+    options.tile_tooltip_ms = 500;
+    vezaz_framework.m_tooltip = "a potion\n[R-Click] Info";
+    vezaz_framework.redraw();
+    EXPECT_TRUE(vezaz_framework.m_inventory_region->under_tooltip);
+    vezaz_framework.m_tooltip.clear();
+    vezaz_framework.redraw();
+    EXPECT_FALSE(vezaz_framework.m_inventory_region->under_tooltip);
+}
+
 // With the window suppressed the start-up's initialise() opens headless, and
 // an empty key queue asks the driver's key source key by key.
 TEST_F(FrameworkTest, DriverSeamsStartHeadlessAndAskForKeys)

@@ -437,6 +437,58 @@ TEST_F(ProgramTest, ADisplayThatCannotOpenEndsWith255)
     EXPECT_NE(err().find("Failed to "), std::string::npos) << out() << err();
 }
 
+// Started from a script (its output not a terminal) where there is no
+// display, or one that cannot be opened, the game says why on the error
+// stream it was started with as well as in "stderr.txt", and never draws on
+// the terminal: no escape sequence (another screen, a hidden cursor, mouse
+// reports) reaches any of its streams. A terminal driver the player names
+// gives the terminal back: its other screen is left and its cursor shown.
+TEST_F(ProgramTest, AStartWithoutADisplayTellsTheCallerAndLeavesTheTerminalAlone)
+{
+    const struct
+    {
+        const char* display;
+        const char* driver;
+        const char* reason;
+    } cases[] = {{"DISPLAY=", "SDL_VIDEODRIVER=", "No display: "},
+                 {"DISPLAY=:9999", "SDL_VIDEODRIVER=", "Failed to "},
+                 {"DISPLAY=", "SDL_VIDEODRIVER=caca", "Failed to "}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.display) + " " + c.driver);
+        const std::string caller_err = scratch + "/game.err";
+        pid = start({program}, scratch + "/game.out",
+                    {"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME=",
+                     "YOREL_CONSOLE_DIR=" + scratch, "TERM=xterm", c.driver, c.display},
+                    run_dir, caller_err);
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(exit_status(pid), 255);
+        pid = -1;
+        const std::string told = file_text(caller_err);
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        EXPECT_NE(err().find(c.reason), std::string::npos) << err();
+        const bool named_driver = std::string(c.driver) != "SDL_VIDEODRIVER=";
+        for (const std::string& said : {told, early_out(), out(), err()})
+        {
+            if (!named_driver)
+            {
+                EXPECT_EQ(said.find('\033'), std::string::npos) << said;
+            }
+            // Whatever took the terminal gave it back, last.
+            const size_t taken = said.rfind("\033[?1049h"), given = said.rfind("\033[?1049l");
+            if (taken != std::string::npos)
+            {
+                EXPECT_TRUE(given != std::string::npos && given > taken) << said;
+            }
+            const size_t hidden = said.rfind("\033[?25l"), shown = said.rfind("\033[?25h");
+            if (hidden != std::string::npos)
+            {
+                EXPECT_TRUE(shown != std::string::npos && shown > hidden) << said;
+            }
+        }
+    }
+}
+
 // A signal that ends the game before there is a game says so; one that ends
 // a game in progress saves it first and says so too.
 TEST_F(GameWindowTest, ASignalSaysWhyTheGameEnded)

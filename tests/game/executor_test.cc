@@ -34,12 +34,14 @@
 #include "game/main_loop.h"
 #include "item_rules/autopickup.h"
 #include "items/itemprop.h"
+#include "menus/character_text.h"
 #include "message_fixture.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/species.h"
 #include "player/transform.h"
 #include "records/notes.h"
+#include "records/score_entry.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "view/viewport.h"
@@ -736,6 +738,28 @@ TEST_F(ExecutorTest, TheExperienceReportNamesTheNextLevelAndThePlayTime)
     execute_command(CMD_EXPERIENCE_CHECK);
     EXPECT_EQ(texts(), "You are a level 27 Human Fighter.|I'm sorry, level 27 is as high as you "
                        "can go.|With the way you've been playing, I'm surprised you got this far.");
+}
+
+// A long stretch since the last save counts only as much as a save would
+// keep of it, on the experience report, the title line and the score entry
+// alike: no two screens show two figures for one game.
+TEST_F(ExecutorTest, EveryScreenShowsThePlayTimeASaveKeeps)
+{
+    init_message_streams();
+    you.real_time = 1000;
+    you.play_start_time = static_cast<int32_t>(time(nullptr)) - 1000;
+    you.num_turns = 42;
+    const int columns = screen_columns(), rows = screen_rows();
+    set_screen_size(200, 25);
+    mark_messages();
+    execute_command(CMD_EXPERIENCE_CHECK);
+    ASSERT_GE(lines().size(), 3u);
+    EXPECT_EQ(lines()[2], "Play time: 00:21:40 (42 turns)");
+    EXPECT_NE(character_title_line().find(" Turns: 42, Time: 00:21:40"), std::string::npos)
+        << character_title_line();
+    EXPECT_EQ(score_entry(0, DEATH_SOURCE_NON_MONSTER, DEATH_QUITTING, nullptr, false).play_seconds,
+              1300);
+    set_screen_size(columns, rows);
 }
 
 TEST_F(ExecutorTest, InscribingAndExaminingAskForAPackItem)

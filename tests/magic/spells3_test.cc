@@ -570,6 +570,23 @@ TEST_F(TranslocationTest, ControlledBlinkRefusalsSpendTheTurn)
     pending_keys.clear();
 }
 
+// Escape leaves the blink: at the target prompt it asks whether to cancel,
+// and Escape, Enter or a small y there cancels; a stray key asks again.
+TEST_F(TranslocationTest, EscapeCancelsAControlledBlink)
+{
+    for (const char* typed : {"\x1b\x1b", "\x1b\r", "\x1by", "\x1bxY"})
+    {
+        keys(typed);
+        // Keys the blink must not read: a cancelled question would go on to
+        // the target prompt and take them.
+        keys("l\r");
+        EXPECT_EQ(-1, cast_controlled_blink(50, true, false)) << typed;
+        EXPECT_EQ(2u, pending_keys.size()) << typed;
+        EXPECT_EQ(coord_def(40, 35), you.pos()) << typed;
+        pending_keys.clear();
+    }
+}
+
 TEST_F(TranslocationTest, ControlledBlinkAsksUntilItMayGo)
 {
     // The own cell is a cancel: declined once, then given.

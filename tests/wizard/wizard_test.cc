@@ -113,6 +113,25 @@ TEST_F(WizardTest, TheHelpPageRunsTheKeyThatClosesIt)
     EXPECT_FALSE(you.turn_is_over);
 }
 
+// No entry of the first column runs into the second: the longest one,
+// "create all unrand/fixed artefacts", ends before a blank.
+TEST_F(WizardTest, TheHelpPageColumnsNeverRunTogether)
+{
+    bool found = false;
+    for (const formatted_text& line : wizard_help_lines())
+    {
+        const std::string text = formatted_plain_text(line);
+        const size_t end = text.find("artefacts");
+        if (end == std::string::npos)
+            continue;
+        found = true;
+        const size_t after = end + std::string("artefacts").size();
+        ASSERT_LT(after, text.size()) << text;
+        EXPECT_EQ(text[after], ' ') << text;
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(WizardTest, TheNumberPromptReadsTheLeadingNumber)
 {
     const struct

@@ -127,8 +127,15 @@ void paint_wall(Canvas& c, const std::string& name, int variant)
         organic(c, base, seed, has_word(name, "UNDEAD"));
     else if (has_word(name, "VINES"))
     {
-        rough_rock(c, make_rgba(90, 85, 75), seed);
-        organic(c, base, seed, true);
+        // Pale temple stone with dark vines climbing it: the walls stand
+        // out at a glance from the green floor they rise from.
+        rough_rock(c, make_rgba(185, 175, 145), seed);
+        std::mt19937 vines(seed);
+        for (int i = 0; i < 5; ++i)
+        {
+            const double x = vines() % 32;
+            c.line(x, 32, x + (vines() % 12) - 6.0, 8.0 + vines() % 16, 1.5, shade(base, 0.8));
+        }
     }
     else if (has_word(name, "HIVE"))
         honeycomb(c, base, seed);

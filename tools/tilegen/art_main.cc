@@ -645,7 +645,7 @@ void paint_overlay(Canvas& c, const std::string& name)
     {
         const rgba col = name == "CURSOR"    ? make_rgba(255, 60, 60)
                          : name == "CURSOR2" ? make_rgba(255, 220, 60)
-                         : name == "CURSOR3" ? make_rgba(240, 240, 240)
+                         : name == "CURSOR3" ? make_rgba(60, 210, 80) // what autopickup takes
                                              : make_rgba(80, 160, 255);
         for (int i = 0; i < 8; ++i)
         {

@@ -1,6 +1,8 @@
 // Monsters, demon and draconian pieces and the layers of the player's doll;
 // also the title picture and the window icon.
 #include "art.h"
+#include "doll_colours.h"
+#include "monster_colours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,10 +109,12 @@ void body_figure(Canvas& c, const std::string& species, int variant)
 void paint_part(Canvas& c, const std::string& part, const std::string& name, int variant,
                 int variants)
 {
-    // A flame's colour is the word after "FIRE".
-    const rgba col =
-        named_colour(starts_with(name, "FIRE_") ? name.substr(5) : name,
-                     has_word(name, "DARK") ? make_rgba(110, 40, 150) : hashed_colour(name));
+    // A piece the game picks by the worn item's colour has that colour; a
+    // flame's colour is the word after "FIRE".
+    rgba col;
+    if (!doll_piece_colour(part, name, col))
+        col = named_colour(starts_with(name, "FIRE_") ? name.substr(5) : name,
+                           has_word(name, "DARK") ? make_rgba(110, 40, 150) : hashed_colour(name));
     if (paint_doll_clothing(c, part, name, variant, variants, col))
         return;
     if (part == "SPECIES")
@@ -240,8 +244,9 @@ bool any_word(const std::string& name, std::initializer_list<const char*> words)
     return false;
 }
 
-// A standing figure, dressed by what its name says it is.
-void humanoid(Canvas& c, const std::string& name, rgba col)
+// A standing figure, dressed by what its name says it is; a figure with a
+// colour of its own keeps it, else the bony ones are bone-white.
+void humanoid(Canvas& c, const std::string& name, rgba col, bool own_colour)
 {
     const bool big = any_word(name, {"GIANT", "TITAN", "CYCLOPS", "ETTIN", "OGRE", "TROLL", "GOLEM",
                                      "ANTAEUS", "POLYPHEMUS", "HULK", "BALRUG", "EXECUTIONER"});
@@ -261,7 +266,7 @@ void humanoid(Canvas& c, const std::string& name, rgba col)
     const double s = big ? 1.2 : small ? 0.75 : 1.0;
     auto X = [&](double x) { return 16 + (x - 16) * s; };
     auto Y = [&](double y) { return 31 - (31 - y) * s; };
-    if (bony)
+    if (bony && !own_colour)
         col = make_rgba(225, 220, 200);
     if (ghostly)
         col = with_alpha(col, 150);
@@ -431,17 +436,25 @@ static double creature_size(const std::string& name)
 
 void draw_creature(Canvas& c, const std::string& name, int variant, bool letter)
 {
-    rgba col = named_colour(name, hashed_colour(name));
-    if (variant)
-        col = mix(col, hashed_colour(name + std::to_string(variant)), 0.6);
+    // The species table's colour; a monster without one (or with a random
+    // one) takes the colour its name says, else one of its own.
+    rgba col;
+    const bool own_colour = monster_colour(name, col);
+    if (!own_colour)
+    {
+        col = named_colour(name, hashed_colour(name));
+        if (variant)
+            col = mix(col, hashed_colour(name + std::to_string(variant)), 0.6);
+    }
     const rgba dark = shade(col, 0.55);
     std::mt19937 rng(name_seed(name, variant));
     switch (plan_of(name))
     {
     case body_plan::flyer:
-        c.polygon({16, 14, 3, 5, 5, 22}, with_alpha(shade(col, 1.25), 220));
-        c.polygon({16, 14, 29, 5, 27, 22}, with_alpha(shade(col, 1.25), 220));
-        c.ellipse(16, 17, 4, 8, col);
+        // The wings, the most of a flier, in its colour; the body darker.
+        c.polygon({16, 14, 3, 5, 5, 22}, with_alpha(col, 220));
+        c.polygon({16, 14, 29, 5, 27, 22}, with_alpha(col, 220));
+        c.ellipse(16, 17, 4, 8, shade(col, 0.8));
         break;
     case body_plan::swimmer:
         c.ellipse(15, 16, 11, 6.5, col);
@@ -572,8 +585,33 @@ void draw_creature(Canvas& c, const std::string& name, int variant, bool letter)
         break;
     }
     case body_plan::biped:
-        humanoid(c, name, col);
+        humanoid(c, name, col, own_colour);
         break;
+    }
+    // Two kinds of one colour and build differ in a few darker flecks of
+    // their own on the body, too small to change the colour it shows; and
+    // the whole body has a grain of light and shade, so it is never one flat
+    // colour of the text palette, which the minimap and the panels use.
+    if (own_colour)
+    {
+        const uint32_t marks = name_seed(name, 0);
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x)
+            {
+                const rgba p = c.get(x, y);
+                uint32_t h = marks ^ (uint32_t(x) * 73856093u) ^ (uint32_t(y) * 19349663u);
+                h = (h ^ (h >> 13)) * 0x5bd1e995u;
+                if (p.a != 0)
+                    c.set(x, y,
+                          with_alpha(shade(p, 0.84 + 0.16 * ((h >> 8) % 1000) / 1000.0), p.a));
+            }
+        for (int i = 0; i < 4; ++i)
+        {
+            const int x = 8 + int((marks >> (i * 8)) % 16),
+                      y = 10 + int((marks >> (i * 8 + 4)) % 14);
+            if (c.get(x, y).a > 200)
+                c.set(x, y, shade(c.get(x, y), 0.7));
+        }
     }
     // The letter, as on the text map, keeps every monster nameable at a glance.
     if (letter)
