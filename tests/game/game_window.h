@@ -146,8 +146,11 @@ struct GameWindowFixture : ::testing::Test
         unlink((scratch + "/stderr.txt").c_str());
         sent = sent_keys = 0;
         unanswered = false;
-        std::vector<std::string> env{"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=",
-                                     "YOREL_NAME=", "YOREL_CONSOLE_DIR=" + scratch,
+        std::vector<std::string> env{"LSAN_OPTIONS=detect_leaks=0",
+                                     "YOREL_RC=",
+                                     "YOREL_DIR=",
+                                     "YOREL_NAME=",
+                                     "YOREL_CONSOLE_DIR=" + scratch,
                                      "YOREL_INPUT_REPORT=" + report_path()};
         for (const std::string& seed : seeds.start_env(again))
             env.push_back(seed);
