@@ -284,6 +284,21 @@ struct GameWindowFixture : ::testing::Test
                && presses >= sent && std::string(state) == "polling";
     }
 
+    // How many times the busy game has looked for a press and found none
+    // since it read the last one sent (0 unless the report says "polling"):
+    // a walk looks once before each of its steps.
+    unsigned long polls() const
+    {
+        unsigned long presses = 0, releases = 0, looks = 0;
+        char state[16] = "";
+        return sscanf(file_text(report_path()).c_str(), "%lu %lu %15s %lu", &presses, &releases,
+                      state, &looks)
+                           == 4
+                       && presses >= sent && std::string(state) == "polling"
+                   ? looks
+                   : 0;
+    }
+
     // Whether the game has ended, its status left to be collected.
     bool ended() const
     {
