@@ -227,6 +227,7 @@ struct GameWindowFixture : ::testing::Test
         game_window::run({"xdotool", "key", name}, scratch);
         ++sent;
         ++sent_keys;
+        ++keys_in_test;
     }
     void type(const std::string& text)
     {
@@ -327,6 +328,7 @@ struct GameWindowFixture : ::testing::Test
     pid_t pid = -1;
     // The presses (keys and clicks) and the keys sent to the game running now.
     unsigned long sent = 0, sent_keys = 0;
+    unsigned long keys_in_test = 0; // the keys sent to all the test's games
     bool unanswered = false; // a key the game did not answer in time
     start_seeds::counter seeds; // the seeds of this test's starts
 };

@@ -60,8 +60,10 @@ public:
     std::string report() const
     {
         std::string text = "seeds of the game's starts (YOREL_SEED, from the test's name):";
-        for (const uint32_t s : seeds_)
-            text += " " + std::to_string(s);
+        for (size_t i = 0; i < seeds_.size() && i < 8; ++i)
+            text += " " + std::to_string(seeds_[i]);
+        if (seeds_.size() > 8)
+            text += " ... (" + std::to_string(seeds_.size()) + " starts)";
         return text + "\nreplay: ctest -R '^" + test_name() + "$' --output-on-failure";
     }
 
