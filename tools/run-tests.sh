@@ -81,7 +81,7 @@ report_failures() {
             if grep -qxF "$name" <<<"$window_tests"; then
                 seeds="(none printed: the test failed before its game started)"
             else
-                seeds="(a unit test: its seeds are fixed in the test)"
+                seeds="(not a window test: no game start seeded by the fixture)"
             fi
         fi
         echo "$name"
