@@ -3,8 +3,11 @@
 # the rest: ctest starts each window test (label "window") on an X display
 # of its own (tools/with-xvfb.sh). At its end it prints the wall times of
 # the build (when the caller timed it: YOREL_BUILD_SECONDS, as `make test`
-# does), of the other tests and of the window tests, the ten slowest tests
-# and how many window tests ran a second time.
+# does), of the other tests and of the window tests and the ten slowest
+# tests. Every test runs once: a failed test fails the run, and the runner
+# names it with the seeds its games started from (every window test's starts
+# are seeded from its name, tests/support/start_seeds.h) and the command
+# that replays it.
 set -u
 build_dir=${1:-build}
 jobs=${2:-$(nproc)}
@@ -49,48 +52,46 @@ group_wall() {
         END { print last + 0 }' <(printf '%s\n' "$window_tests") "$times"
 }
 
-reran=0
 figures() {
     echo
     echo "---- Figures"
     [ -n "${YOREL_BUILD_SECONDS:-}" ] && echo "Build:        ${YOREL_BUILD_SECONDS} s wall"
     echo "Other tests:  $(group_wall other) s wall (from the run's start)"
     echo "Window tests: $(group_wall window) s wall (from the run's start, alongside the others)"
-    echo "Window tests run a second time: $reran"
     echo "The ten slowest tests (s):"
     sort -k2,2 -rn "$times" | head -10 | awk '{ printf "  %8.2f  %s\n", $2, $1 }'
 }
 
-run_ctest --output-on-failure -j "$jobs"
-case $? in
-0)
-    figures
-    exit 0
-    ;;
-2)
-    figures
-    exit 1
-    ;;
-esac
+# Each failed test: its name, the seeds its games started from (the window
+# fixture prints them in a failed test's output) and the command that runs
+# it again alone, with the same seeds.
+report_failures() {
+    local failed=Testing/Temporary/LastTestsFailed.log
+    local log=Testing/Temporary/LastTest.log
+    [ -s "$failed" ] || return 0
+    echo
+    echo "---- Failed tests (each ran once; a failure replays with the same seeds)"
+    while IFS= read -r line; do
+        local name=${line#*:} seeds
+        seeds=$(awk -v want="$name" '
+            /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); current = $0; next }
+            current == want && /^seeds of the game.s starts/ { sub(/^[^:]*: */, ""); print; exit }' \
+            "$log" 2>/dev/null)
+        if [ -z "$seeds" ]; then
+            if grep -qxF "$name" <<<"$window_tests"; then
+                seeds="(none printed: the test failed before its game started)"
+            else
+                seeds="(not a window test: no game start seeded by the fixture)"
+            fi
+        fi
+        echo "$name"
+        echo "  seeds:  $seeds"
+        echo "  replay: (cd $(pwd) && ctest -R '^$name\$' --output-on-failure)"
+    done <"$failed"
+}
 
-# A window test that failed gets one more run, as a safety net; any other
-# failure stands. How many were run again is part of the figures.
-failed=Testing/Temporary/LastTestsFailed.log
-if [ ! -s "$failed" ]; then
-    figures
-    exit 1
-fi
-while IFS= read -r line; do
-    name=${line#*:}
-    if ! grep -qxF "$name" <<<"$window_tests"; then
-        figures
-        exit 1
-    fi
-done <"$failed"
-reran=$(wc -l <"$failed")
-echo "Running the failed window tests again:" >&2
-sed 's/^[0-9]*://' "$failed" >&2
-run_ctest --output-on-failure --rerun-failed -j "$jobs"
+run_ctest --output-on-failure -j "$jobs"
 status=$?
+[ "$status" -eq 0 ] || report_failures
 figures
 [ "$status" -eq 0 ]

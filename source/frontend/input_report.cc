@@ -39,6 +39,7 @@ struct input_report
     unsigned long presses = 0;
     unsigned long releases = 0;
     input_state state = INPUT_BUSY;
+    unsigned long polls = 0; // the looks that found no press, since the last press
     bool written = false;
 };
 
@@ -67,9 +68,12 @@ void write_report()
         open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
-    char text[64];
-    const int n =
-        snprintf(text, sizeof(text), "%lu %lu %s\n", r.presses, r.releases, state_word(r.state));
+    char text[96];
+    const int n = r.state == INPUT_POLLING
+                      ? snprintf(text, sizeof(text), "%lu %lu %s %lu\n", r.presses, r.releases,
+                                 state_word(r.state), r.polls)
+                      : snprintf(text, sizeof(text), "%lu %lu %s\n", r.presses, r.releases,
+                                 state_word(r.state));
     const bool whole = write(fd, text, n) == n;
     close(fd);
     if (whole && rename(scratch.c_str(), r.path.c_str()) == 0)
@@ -93,6 +97,7 @@ void report_input_read()
     if (r.path.empty())
         return;
     ++r.presses;
+    r.polls = 0;
     r.state = INPUT_BUSY;
     write_report();
 }
@@ -118,11 +123,12 @@ void report_input_waiting()
 
 void report_input_polled()
 {
-    // Written once when the busy game first looks: a long command looks
-    // for a key at every step.
+    // Each look is counted: a long command (a walk) looks for a key at
+    // every step, so a driver can wait for the steps it wants taken.
     input_report& r = report();
-    if (r.path.empty() || r.state != INPUT_BUSY)
+    if (r.path.empty() || r.state == INPUT_WAITING)
         return;
     r.state = INPUT_POLLING;
+    ++r.polls;
     write_report();
 }

@@ -5,8 +5,9 @@
 // keys' releases, and whether it now waits for the next press with nothing
 // left to handle ("12 11 waiting"), is still busy ("12 11 busy"), or, busy
 // with what the keys started, has since looked for a waiting press and
-// found none ("12 11 polling": a press sent now is the next one it finds,
-// never one taken with the keys before it). The report is first written,
+// found none ("12 11 polling 3", after its third such look since the last
+// press: a press sent now is the next one it finds, never one taken with
+// the keys before it). The report is first written,
 // "0 0 busy", once the window is open and final.
 // A driver that has sent twelve keys waits for "12 12 waiting" instead of
 // guessing how long the game takes to answer them; it waits for the

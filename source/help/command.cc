@@ -85,8 +85,8 @@ void add_command_blocks(ColumnLayout& cols)
               "<w>Ctrl-W</w> : set a waypoint\n"
               "<w>Ctrl-E</w> : forget the stash you stand on\n"
               "<w>/ Dir.</w>, <w>Shift-Dir.</w> : run that way\n"
-              "<w>* Dir.</w>, <w>Ctrl-Dir.</w> : open, close, attack\n"
-              "(/ and *: keypad prefixes of a console;\n"
+              "<w>* Dir.</w>, <w>Ctrl-Dir.</w> : open/close/attack\n"
+              "(/ and * are a console's keypad keys;\n"
               " in this window use Shift and Ctrl)\n");
     add_block(cols, 0, item_types_block());
     add_block(cols, 0,
@@ -189,7 +189,7 @@ void add_tutorial_help_text(ColumnLayout& cols)
          << "<brown>(</brown> : missiles (<w>Q</w>uiver, <w>f</w>ire,\n"
          << "    <w>()</w> to cycle ammo)\n"
          << "<cyan>[</cyan> : armour (<w>W</w>ear and <w>T</w>ake off)\n"
-         << "<brown>%</brown> : corpses and food (<w>c</w>hop up and <w>e</w>at)\n"
+         << "<brown>%</brown> : corpses, food (<w>c</w>hop up, <w>e</w>at)\n"
          << "<lightgrey>?</lightgrey> : scrolls (<w>r</w>ead)\n"
          << "<magenta>!</magenta> : potions (<w>q</w>uaff)\n"
          << "<blue>=</blue> : rings (<w>P</w>ut on and <w>R</w>emove)\n"

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "config/files.h"
+#include "start_seeds.h"
 #include "temp_files.h"
 
 // Xlib's macros (None, Bool, ...) would break the test framework's headers:
@@ -181,6 +182,8 @@ struct ProgramTest : ::testing::Test
         }
         if (!scratch.empty())
             std::filesystem::remove_all(scratch);
+        if (HasFailure() && seeds.any())
+            std::printf("%s\n", seeds.report().c_str());
     }
 
     // The program's words before its window opened, and after.
@@ -194,8 +197,10 @@ struct ProgramTest : ::testing::Test
     // A sanitised build's leak check at exit would report what the X and GL
     // libraries keep to the end; the game's own code is leak-checked by the
     // unit tests.
+    // Each start is seeded from the test's name and the start's count
+    // (start_seeds.h); `again` repeats a start the X server refused.
     void start_program(const std::vector<std::string>& args,
-                       const std::vector<std::string>& extra_env = {})
+                       const std::vector<std::string>& extra_env = {}, bool again = false)
     {
         std::vector<std::string> argv{program};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -206,6 +211,8 @@ struct ProgramTest : ::testing::Test
                                      "YOREL_CONSOLE_DIR=" + scratch,
                                      "YOREL_INPUT_REPORT=" + report_path()};
         env.insert(env.end(), extra_env.begin(), extra_env.end());
+        for (const std::string& seed : seeds.start_env(again))
+            env.push_back(seed);
         unlink(report_path().c_str());
         sent = 0;
         pid = start(argv, scratch + "/game.out", env, run_dir);
@@ -215,6 +222,7 @@ struct ProgramTest : ::testing::Test
     std::string scratch, run_dir;
     pid_t pid = -1;
     unsigned long sent = 0; // the keys sent to the game running now
+    start_seeds::counter seeds; // the seeds of this test's starts
 };
 
 struct GameWindowTest : ProgramTest
@@ -245,7 +253,7 @@ struct GameWindowTest : ProgramTest
         bool shown = false;
         for (int attempt = 0; attempt < 3 && !shown; ++attempt)
         {
-            ASSERT_NO_FATAL_FAILURE(start_program(args));
+            ASSERT_NO_FATAL_FAILURE(start_program(args, {}, attempt > 0));
             bool ended = false;
             shown = wait_for(
                 [&]

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "config/files.h"
+#include "start_seeds.h"
 #include "temp_files.h"
 
 extern char** environ;
@@ -103,7 +104,9 @@ template <class F> bool wait_for(F condition, int ms = 30000)
 // streams go to "stdout.txt" and "stderr.txt" in the scratch directory
 // (YOREL_CONSOLE_DIR), and it reports there how far it has read its input
 // (YOREL_INPUT_REPORT, see frontend/input_report.h): every key waits for
-// the game to answer it, not for a time.
+// the game to answer it, not for a time. Every start is seeded from the
+// test's name and the start's count (tests/support/start_seeds.h); a failed
+// test prints its seeds and the command that replays it.
 struct GameWindowFixture : ::testing::Test
 {
     void SetUp() override
@@ -125,13 +128,16 @@ struct GameWindowFixture : ::testing::Test
         }
         if (!scratch.empty())
             std::filesystem::remove_all(scratch);
+        if (HasFailure() && seeds.any())
+            std::printf("%s\n", seeds.report().c_str());
     }
 
     std::string out() const { return file_text(scratch + "/stdout.txt"); }
     std::string err() const { return file_text(scratch + "/stderr.txt"); }
 
-    // Starts the game without waiting for anything.
-    void start_program(const std::vector<std::string>& args)
+    // Starts the game without waiting for anything; `again` when it repeats
+    // a start the X server refused, with the same seed.
+    void start_program(const std::vector<std::string>& args, bool again = false)
     {
         std::vector<std::string> argv{game_window::program()};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -140,11 +146,15 @@ struct GameWindowFixture : ::testing::Test
         unlink((scratch + "/stderr.txt").c_str());
         sent = sent_keys = 0;
         unanswered = false;
-        pid = game_window::start(argv, scratch + "/game.out",
-                                 {"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=",
-                                  "YOREL_NAME=", "YOREL_CONSOLE_DIR=" + scratch,
-                                  "YOREL_INPUT_REPORT=" + report_path()},
-                                 run_dir);
+        std::vector<std::string> env{"LSAN_OPTIONS=detect_leaks=0",
+                                     "YOREL_RC=",
+                                     "YOREL_DIR=",
+                                     "YOREL_NAME=",
+                                     "YOREL_CONSOLE_DIR=" + scratch,
+                                     "YOREL_INPUT_REPORT=" + report_path()};
+        for (const std::string& seed : seeds.start_env(again))
+            env.push_back(seed);
+        pid = game_window::start(argv, scratch + "/game.out", env, run_dir);
         ASSERT_GT(pid, 0);
     }
 
@@ -157,7 +167,7 @@ struct GameWindowFixture : ::testing::Test
         bool shown = false;
         for (int attempt = 0; attempt < 3 && !shown; ++attempt)
         {
-            ASSERT_NO_FATAL_FAILURE(start_program(args));
+            ASSERT_NO_FATAL_FAILURE(start_program(args, attempt > 0));
             shown = wait_for(
                 [&]
                 {
@@ -217,6 +227,7 @@ struct GameWindowFixture : ::testing::Test
         game_window::run({"xdotool", "key", name}, scratch);
         ++sent;
         ++sent_keys;
+        ++keys_in_test;
     }
     void type(const std::string& text)
     {
@@ -274,6 +285,21 @@ struct GameWindowFixture : ::testing::Test
                && presses >= sent && std::string(state) == "polling";
     }
 
+    // How many times the busy game has looked for a press and found none
+    // since it read the last one sent (0 unless the report says "polling"):
+    // a walk looks once before each of its steps.
+    unsigned long polls() const
+    {
+        unsigned long presses = 0, releases = 0, looks = 0;
+        char state[16] = "";
+        return sscanf(file_text(report_path()).c_str(), "%lu %lu %15s %lu", &presses, &releases,
+                      state, &looks)
+                           == 4
+                       && presses >= sent && std::string(state) == "polling"
+                   ? looks
+                   : 0;
+    }
+
     // Whether the game has ended, its status left to be collected.
     bool ended() const
     {
@@ -302,5 +328,7 @@ struct GameWindowFixture : ::testing::Test
     pid_t pid = -1;
     // The presses (keys and clicks) and the keys sent to the game running now.
     unsigned long sent = 0, sent_keys = 0;
+    unsigned long keys_in_test = 0; // the keys sent to all the test's games
     bool unanswered = false; // a key the game did not answer in time
+    start_seeds::counter seeds; // the seeds of this test's starts
 };

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 
 #include <cctype>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,12 +97,43 @@ private:
     std::string path_;
 };
 
+// A shipped line of coloured mark-up as the screen shows it: the tags
+// ("<w>", "</w>", "<h>") left out, "<<" a single "<", and a part between
+// "<?wiz>" and "<?>" (or the line's end), which only wizard mode shows, gone.
+inline std::string shown_of_markup(const std::string& line)
+{
+    std::string shown;
+    for (size_t at = 0; at < line.size();)
+    {
+        if (line.compare(at, 2, "<<") == 0)
+        {
+            shown += '<';
+            at += 2;
+        }
+        else if (line.compare(at, 6, "<?wiz>") == 0)
+        {
+            const size_t end = line.find("<?>", at);
+            at = end == std::string::npos ? line.size() : end + 3;
+        }
+        else if (line[at] == '<' && line.find('>', at) != std::string::npos)
+            at = line.find('>', at) + 1;
+        else
+            shown += line[at++];
+    }
+    return shown;
+}
+
 // The screen shows the shipped entry: its paragraphs (and, when given,
 // those of a second source, its quotation) stand among the words shown.
+// An entry written in coloured mark-up (`markup`) is compared as shown.
 inline void expect_shows_entry(const screen_text_file& screen, const std::string& source,
-                               const std::string& key, const std::string& quote_source = "")
+                               const std::string& key, const std::string& quote_source = "",
+                               bool markup = false)
 {
     std::vector<std::string> texts = shipped_entry_lines(source, key);
+    if (markup)
+        for (std::string& t : texts)
+            t = shown_of_markup(t);
     ASSERT_FALSE(texts.empty()) << "no shipped entry \"" << key << "\" in " << source;
     if (!quote_source.empty())
         for (const std::string& line : shipped_entry_lines(quote_source, key))
@@ -112,5 +144,36 @@ inline void expect_shows_entry(const screen_text_file& screen, const std::string
         EXPECT_NE(shown.find(normalised_words(t)), std::string::npos)
             << "not on the screen: \"" << t << "\"\nthe screen:\n"
             << screen.text();
+}
+
+// The screen shows a shipped text file from its start (or from its first
+// line that begins with `from`): its first `count` lines that hold text
+// stand among the words shown, in the file's order.
+inline void expect_shows_file_lines(const screen_text_file& screen, const std::string& path,
+                                    size_t count, const std::string& from = "")
+{
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << "no shipped file " << path;
+    std::vector<std::string> lines;
+    bool started = from.empty();
+    for (std::string line; std::getline(in, line) && lines.size() < count;)
+    {
+        started = started || line.rfind(from, 0) == 0;
+        if (started && !normalised_words(line).empty())
+            lines.push_back(normalised_words(line));
+    }
+    ASSERT_EQ(lines.size(), count) << path << " has fewer lines than asked for";
+    screen.wait_for_words(lines);
+    const std::string shown = screen.words();
+    size_t at = 0;
+    for (const std::string& line : lines)
+    {
+        const size_t found = shown.find(line, at);
+        EXPECT_NE(found, std::string::npos)
+            << path << ": not on the screen (or out of order): \"" << line << "\"\nthe screen:\n"
+            << screen.text();
+        if (found != std::string::npos)
+            at = found + line.size();
+    }
 }
 } // namespace whole_game

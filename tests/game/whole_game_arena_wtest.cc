@@ -24,7 +24,7 @@ int run_contest(WholeGameTest& test, const std::vector<std::string>& args)
     for (int attempt = 0; attempt < 3; ++attempt)
     {
         unlink(path.c_str());
-        test.start_program(args);
+        test.start_program(args, attempt > 0);
         code = test.exit_status(120000);
         if (code != 255 || file_exists(path))
             break;

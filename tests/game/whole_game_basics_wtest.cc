@@ -120,83 +120,96 @@ TEST_F(WholeGameTest, ANewCharacterWalksDropsPicksUpSavesAndIsRestored)
 
 // The stairs down lead to D:2 and back; a monster is attacked by moving
 // into it. The walks are chosen from the saved level, as a player chooses
-// them from the map.
+// them from the map. Both levels are emptied of monsters once the
+// character stands on them, so that none decides the walk by a fight; the
+// monster attacked is one laid asleep beside the character on its return.
 TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
 {
-    saved_player you_now;
-    saved_level level;
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    saved_player you_now = read_player();
+    ASSERT_TRUE(you_now.read);
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), 0, false));
+    saved_level level = read_level(0);
+    ASSERT_TRUE(level.read) << level.why;
     coord_def stairs;
-    // The levels are random, and a monster on the way can kill a new
-    // character before it reaches the stairs: then a fresh character in a
-    // fresh save directory tries again, three lives at most.
-    for (int life = 0; life < 3 && !(you_now.read && you_now.depth == 1); ++life)
+
+    // A door opened on the way stops a walk short: the walk is planned again
+    // from where it ended, a few times at most.
+    for (int round = 0; round < 8 && you_now.read && you_now.depth == 0; ++round)
     {
-        if (life > 0)
-        {
-            stop_game();
-            std::error_code ignored;
-            std::filesystem::remove_all(save_dir(), ignored);
-            std::filesystem::create_directories(save_dir(), ignored);
-        }
-        ASSERT_NO_FATAL_FAILURE(new_character());
+        const std::vector<coord_def> to_stairs = walk_to(
+            level, you_now.pos,
+            [&](const coord_def& c)
+            {
+                return level.feat(c) >= DNGN_STONE_STAIRS_DOWN_I
+                       && level.feat(c) <= DNGN_STONE_STAIRS_DOWN_III;
+            },
+            false, &stairs);
+        const bool on_stairs = level.feat(you_now.pos) >= DNGN_STONE_STAIRS_DOWN_I
+                               && level.feat(you_now.pos) <= DNGN_STONE_STAIRS_DOWN_III;
+        if (on_stairs)
+            stairs = you_now.pos;
+        ASSERT_TRUE(on_stairs || !to_stairs.empty()) << "no way to a staircase down on D:1";
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        walk(level, you_now.pos, on_stairs ? std::vector<coord_def>() : to_stairs);
+        key("greater");
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
         you_now = read_player();
         level = read_level(0);
-        ASSERT_TRUE(you_now.read && level.read);
-
-        // A monster met on the way, or a door, may stop a walk short: the
-        // walk is planned again from where it ended (a monster standing on the
-        // way is fought, as moving into it attacks it), a few times at most.
-        for (int round = 0; round < 8 && you_now.read && you_now.depth == 0; ++round)
-        {
-            const std::vector<coord_def> to_stairs = walk_to(
-                level, you_now.pos,
-                [&](const coord_def& c)
-                {
-                    return level.feat(c) >= DNGN_STONE_STAIRS_DOWN_I
-                           && level.feat(c) <= DNGN_STONE_STAIRS_DOWN_III;
-                },
-                false, &stairs);
-            const bool on_stairs = level.feat(you_now.pos) >= DNGN_STONE_STAIRS_DOWN_I
-                                   && level.feat(you_now.pos) <= DNGN_STONE_STAIRS_DOWN_III;
-            if (on_stairs)
-                stairs = you_now.pos;
-            ASSERT_TRUE(on_stairs || !to_stairs.empty()) << "no way to a staircase down on D:1";
-            ASSERT_NO_FATAL_FAILURE(restore_character());
-            walk(level, you_now.pos, on_stairs ? std::vector<coord_def>() : to_stairs);
-            key("greater");
-            ASSERT_NO_FATAL_FAILURE(save_and_leave());
-            you_now = read_player();
-            level = read_level(0);
-        }
     }
-    ASSERT_TRUE(you_now.read) << "the character died on the way, three times: " << death_story();
-    EXPECT_EQ(you_now.depth, 1) << "not on D:2: " << messages();
+    ASSERT_TRUE(you_now.read) << "the character died on the way: " << death_story();
+    ASSERT_EQ(you_now.depth, 1) << "not on D:2: " << messages();
 
-    if (you_now.depth == 1)
+    // D:2 emptied too, so that no monster beside its stairs follows the
+    // character up.
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), 1, false));
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("less");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    you_now = read_player();
+    ASSERT_TRUE(you_now.read) << death_story();
+    ASSERT_EQ(you_now.depth, 0) << "the stairs up did not lead back to D:1: " << messages();
+    EXPECT_EQ(you_now.pos, stairs) << "back on D:1 but not on its staircase down";
+
+    // Back on D:1, which was caught up for the time away: a shout for
+    // attention through the shout command's menu.
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("t");
+    key("t");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
     {
-        ASSERT_NO_FATAL_FAILURE(restore_character());
-        key("less");
-        ASSERT_NO_FATAL_FAILURE(save_and_leave());
-        you_now = read_player();
-        EXPECT_EQ(you_now.depth, 0) << "the stairs up did not lead back to D:1: "
-                                    << (you_now.read ? messages() : death_story());
-        EXPECT_EQ(you_now.pos, stairs) << "back on D:1 but not on its staircase down";
-
-        // Back on D:1, which was caught up for the time away: a shout for
-        // attention through the shout command's menu.
-        if (you_now.read && you_now.depth == 0)
-        {
-            ASSERT_NO_FATAL_FAILURE(restore_character());
-            key("t");
-            key("t");
-            ASSERT_NO_FATAL_FAILURE(save_and_leave());
-            const std::string log = messages();
-            // The verb depends on the species and form: "shout", "hiss" ...
-            EXPECT_NE(log.find(" for attention!"), std::string::npos)
-                << (read_player().read ? log : death_story());
-        }
+        const std::string log = messages();
+        // The verb depends on the species and form: "shout", "hiss" ...
+        EXPECT_NE(log.find(" for attention!"), std::string::npos)
+            << (read_player().read ? log : death_story());
     }
+
+    // The monster to attack: a goblin laid asleep on a bare cell beside the
+    // character.
+    you_now = read_player();
+    ASSERT_TRUE(you_now.read) << death_story();
+    level = read_level(0);
+    ASSERT_TRUE(level.read) << level.why;
+    coord_def goblin_cell(-1, -1);
+    for (int dx = -1; dx <= 1 && goblin_cell.x < 0; ++dx)
+        for (int dy = -1; dy <= 1 && goblin_cell.x < 0; ++dy)
+        {
+            const coord_def c = you_now.pos + coord_def(dx, dy);
+            if ((dx || dy) && in_bounds(c) && level.bare_floor(c))
+                goblin_cell = c;
+        }
+    ASSERT_GE(goblin_cell.x, 0) << "no bare cell beside the staircase";
+    ASSERT_NO_FATAL_FAILURE(change_level(0,
+                                         [&]
+                                         {
+                                             put_monster(MONS_GOBLIN, goblin_cell,
+                                                         [](monsters& goblin)
+                                                         {
+                                                             goblin.attitude = ATT_HOSTILE;
+                                                             goblin.behaviour = BEH_SLEEP;
+                                                         });
+                                         }));
 
     // A monster: walk next to the nearest hostile one, then save to learn
     // where everything stands now; a monster next to the player is struck

@@ -66,7 +66,9 @@ struct EndingsGameTest : WholeGameTest
 // "&" and its capital yes, then "M" makes an ettin beside the Human
 // Fighter, who waits until it kills him and says yes to "Die?". The morgue
 // file tells the death; a wizard's game leaves the score and log files
-// untouched.
+// untouched. The ettin is made to fight with its fists, and the level kept
+// to it alone: a weapon it was given by chance (one that drains, say) or
+// another monster would tell of another death.
 TEST_F(EndingsGameTest, AWizardKilledByHisOwnMonsterLeavesNoScore)
 {
     ASSERT_NO_FATAL_FAILURE(new_character());
@@ -76,6 +78,35 @@ TEST_F(EndingsGameTest, AWizardKilledByHisOwnMonsterLeavesNoScore)
     for (const char c : std::string("ettin"))
         key(std::string(1, c));
     key("Return");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    bool ettin = false;
+    ASSERT_NO_FATAL_FAILURE(change_level(
+        0,
+        [&]
+        {
+            for (int i = 0; i < MAX_MONSTERS; ++i)
+            {
+                monsters& mon = menv[i];
+                if (!mon.alive())
+                    continue;
+                const bool keep = mon.type == MONS_ETTIN;
+                ettin |= keep;
+                for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot)
+                    if (mon.inv[slot] != NON_ITEM && (!keep || slot <= MSLOT_ALT_WEAPON))
+                    {
+                        mitm[mon.inv[slot]] = item_record();
+                        mon.inv[slot] = NON_ITEM;
+                    }
+                if (!keep)
+                {
+                    mgrd(mon.pos()) = NON_MONSTER;
+                    monster_cleanup(mon);
+                }
+            }
+            env.spawn_rate = 0;
+        }));
+    ASSERT_TRUE(ettin) << "no ettin was made";
+    ASSERT_NO_FATAL_FAILURE(restore_character());
     ASSERT_NO_FATAL_FAILURE(wait_until_dead(true));
     EXPECT_LT(pid, 0) << "the game did not end";
 

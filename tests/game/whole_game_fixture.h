@@ -500,14 +500,22 @@ struct WholeGameTest : GameWindowFixture
     }
 
     // "S" and its question: the game saves and ends. A "--more--" or a
-    // prompt that took the keys is answered and the save asked for again.
+    // prompt that took the keys (the game waits for another key, not
+    // saving) is answered and the save asked for again.
     void save_and_leave()
     {
         for (int attempt = 0; attempt < 4 && pid > 0; ++attempt)
         {
             key("S");
             key("y");
-            const int status = exit_status(attempt < 3 ? 5000 : 15000);
+            if (!ended() && input_read(true))
+            {
+                key("Escape");
+                key("space");
+                key("Escape");
+                continue;
+            }
+            const int status = exit_status(15000);
             if (pid < 0)
             {
                 EXPECT_EQ(status, 0) << err();

@@ -2,8 +2,10 @@
 // real window as a new player opens them: each hotkey shows its shipped file
 // from the first line on, the aptitude table lights the character's own
 // rows, and the version screen shows the change log's highlights and the key
-// changes. The screen is read as bands of text lines, each known to hold
-// white text or not.
+// changes. The screen's words are read against the shipped files, and its
+// bands of text lines, each known to hold white text or not, against the
+// lines that should be lit.
+#include "screen_text.h"
 #include "whole_game_fixture.h"
 
 #include "help/help_screens.h"
@@ -96,6 +98,7 @@ struct WholeGameGuidesTest : WholeGameTest
 // (and only those) in white. Escape leads back to the game.
 TEST_F(WholeGameGuidesTest, TheHelpMenuOpensEachGuideAndLightsThePlayersAptitudes)
 {
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     const picture game = screenshot();
     key("question");
@@ -111,12 +114,16 @@ TEST_F(WholeGameGuidesTest, TheHelpMenuOpensEachGuideAndLightsThePlayersAptitude
     {
         key(guide.key);
         expect_lines_shown(screenshot(), guide_lines(guide.file, ""), guide.file);
+        expect_shows_file_lines(screen, find_data_file(guide.file, false, false, DATA_DIRS_ONLY),
+                                10);
     }
 
     key("percent");
     const std::vector<expected_line> table = guide_lines("aptitudes.txt", "Human  ");
     const picture aptitudes = screenshot();
     expect_lines_shown(aptitudes, table, "aptitudes.txt");
+    expect_shows_file_lines(screen, find_data_file("aptitudes.txt", false, false, DATA_DIRS_ONLY),
+                            10);
     // The first Human row must be on the first page for the test to mean
     // anything.
     size_t first_row = 1;

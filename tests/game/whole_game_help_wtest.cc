@@ -1,6 +1,7 @@
 // Help through the real window: "?" at the level map and at the travel and
 // stash search prompts opens the page written for that prompt, and the help
 // menu's FAQ lists the shipped questions and shows an answer.
+#include "screen_text.h"
 #include "whole_game_fixture.h"
 
 namespace
@@ -69,19 +70,21 @@ struct HelpGameTest : WholeGameTest
 };
 
 // The question keys of the shipped FAQ.
-int shipped_question_count()
+std::vector<std::string> shipped_question_keys()
 {
     std::ifstream in(std::string(YOREL_DATA_DIR) + "/database/FAQ.txt");
-    int count = 0;
+    std::vector<std::string> keys;
     std::string line, before;
     while (std::getline(in, line))
     {
         if (before.rfind("%%%%", 0) == 0 && line.size() > 1 && line[0] == 'q')
-            ++count;
+            keys.push_back(line);
         before = line;
     }
-    return count;
+    return keys;
 }
+
+int shipped_question_count() { return static_cast<int>(shipped_question_keys().size()); }
 
 // The lines of text on a text screen. An underscore under a line without
 // descenders lights a thin band of its own, which is not a line.
@@ -100,6 +103,7 @@ TEST_F(HelpGameTest, QuestionMarkAtTheButcheringQuestionShowsItsPage)
 {
     const std::vector<std::string> entry = shipped_entry_lines("database/help.txt", "butchering");
     ASSERT_GE(entry.size(), 5u) << "no shipped page";
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     ASSERT_NO_FATAL_FAILURE(lay_two_corpses());
@@ -107,6 +111,7 @@ TEST_F(HelpGameTest, QuestionMarkAtTheButcheringQuestionShowsItsPage)
     key("c");
     key("question");
     const picture page = screenshot();
+    expect_shows_entry(screen, "database/help.txt", "butchering", "", true);
     key("Escape");
     key("q");
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
@@ -118,9 +123,9 @@ TEST_F(HelpGameTest, QuestionMarkAtTheButcheringQuestionShowsItsPage)
 // A new player asks for help at four prompts of one game: the level map
 // ("X"), the branch and the level questions of travel ("G", then "." for
 // the branch the player is in) and the stash search (Ctrl-F). Each "?"
-// shows the whole shipped page of its prompt, one line of text for each
-// line the entry writes and the help page's paging line under them; the
-// prompt is left with Escape and the game goes on.
+// shows the whole shipped page of its prompt, its words and one line of
+// text for each line the entry writes and the help page's paging line under
+// them; the prompt is left with Escape and the game goes on.
 TEST_F(HelpGameTest, QuestionMarkAtEachPromptShowsItsShippedPage)
 {
     struct prompt_case
@@ -134,6 +139,7 @@ TEST_F(HelpGameTest, QuestionMarkAtEachPromptShowsItsShippedPage)
         {"interlevel-travel.depth.prompt", {"G", "period"}},
         {"stash-search.prompt", {"ctrl+f"}},
     };
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     for (const prompt_case& p : prompts)
     {
@@ -144,6 +150,7 @@ TEST_F(HelpGameTest, QuestionMarkAtEachPromptShowsItsShippedPage)
             key(k);
         key("question");
         const picture page = screenshot();
+        expect_shows_entry(screen, "database/help.txt", p.entry, "", true);
         key("Escape"); // the help page
         key("Escape"); // the prompt or the map
         ASSERT_GT(page.w, 0) << "no screenshot of the window";
@@ -154,22 +161,40 @@ TEST_F(HelpGameTest, QuestionMarkAtEachPromptShowsItsShippedPage)
 }
 
 // The help menu's "Q" lists the shipped questions under the menu's title,
-// one line each; the first question's letter shows its answer under a line
-// of its own, and Escape leaves the FAQ and the help menu for the game.
+// one line each, in their words; the first question's letter shows its
+// shipped answer under a line of its own, and Escape leaves the FAQ and the
+// help menu for the game.
 TEST_F(HelpGameTest, TheHelpMenusFaqListsTheShippedQuestions)
 {
     const int questions = shipped_question_count();
     const std::vector<std::string> answer = shipped_entry_lines("database/FAQ.txt", "a1_saving");
     ASSERT_GE(questions, 3);
     ASSERT_GE(answer.size(), 2u);
+    std::vector<std::string> question_words;
+    for (const std::string& q : shipped_question_keys())
+        for (const std::string& line : shipped_entry_lines("database/FAQ.txt", q))
+            question_words.push_back(line);
+    const screen_text_file screen(run_dir);
+    const auto shows_questions = [&](const char* when)
+    {
+        screen.wait_for_words(question_words);
+        const std::string shown = screen.words();
+        for (const std::string& q : question_words)
+            EXPECT_NE(shown.find(normalised_words(q)), std::string::npos)
+                << when << ": not listed: \"" << q << "\"\n"
+                << screen.text();
+    };
     ASSERT_NO_FATAL_FAILURE(new_character());
     key("question");
     key("Q");
     const picture list = screenshot();
+    shows_questions("the list");
     key("a");
     const picture shown = screenshot();
+    expect_shows_entry(screen, "database/FAQ.txt", "a1_saving");
     key("space");
     const picture again = screenshot();
+    shows_questions("the list again");
     key("Escape");
     const picture back = screenshot();
     ASSERT_GT(list.w, 0) << "no screenshot of the window";

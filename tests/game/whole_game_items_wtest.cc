@@ -1,6 +1,7 @@
 // Items used through the real window: armour and weapons taken off and put
 // back, potions, scrolls, wands and cards of the starting kits, a ring
 // burning down, the equipment lists and the inventory panel.
+#include "screen_text.h"
 #include "whole_game_fixture.h"
 
 // The Fighter's shield comes off with 'T' and goes on again with 'W', each
@@ -399,16 +400,33 @@ TEST_F(WholeGameTest, TheEquipmentListsAndALetterAdjustment)
     const std::string weapon = before.pack[0].substr(4);
 
     // The list lines go to the message area only (the history keeps no
-    // equipment lines): each list changes what the window shows.
+    // equipment lines): each list changes what the window shows, and its
+    // lines stand in the message area's words.
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(restore_character());
     picture shown = screenshot();
     ASSERT_GT(shown.w, 0) << "no screenshot of the window";
-    for (const char* list : {"braceright", "bracketleft", "quotedbl"})
+    const struct
     {
-        key(list);
+        const char* key;
+        std::vector<std::string> lines;
+    } lists[] = {
+        {"braceright", {"Current : a - " + weapon, "Firing : "}},
+        {"bracketleft",
+         {"Cloak : ", "Helmet : ", "Gloves : ", "Boots : ", "Shield : ", "Armour : "}},
+        {"quotedbl", {"Left ring : none", "Right ring : none", "Amulet : none"}},
+    };
+    for (const auto& list : lists)
+    {
+        key(list.key);
         const picture now = screenshot();
-        EXPECT_NE(now.px, shown.px) << list << " printed nothing";
+        EXPECT_NE(now.px, shown.px) << list.key << " printed nothing";
         shown = now;
+        const std::string words = screen.words();
+        for (const std::string& line : list.lines)
+            EXPECT_NE(words.find(line), std::string::npos)
+                << list.key << " did not print \"" << line << "\":\n"
+                << screen.text();
     }
     key("equal");
     key("i");

@@ -1,7 +1,9 @@
 // The manual, the quickstart guide and the read-me through the real
 // window: the help menu's '*' opens the manual and a section key its
 // section, whose white heading stands under the line of dashes; '!' and
-// '^' open the read-me and the quickstart guide at their first lines.
+// '^' open the read-me and the quickstart guide at their first lines, each
+// page's words those of its shipped file.
+#include "screen_text.h"
 #include "whole_game_fixture.h"
 
 // The fixture header makes its own WholeGameTest in each file, and
@@ -116,17 +118,24 @@ std::vector<uint32_t> band_start(const picture& pic, const text_band& band, int 
 
 TEST_F(WholeGameManualTest, TheHelpMenuOpensTheManualsSectionsTheQuickstartAndTheReadMe)
 {
+    const screen_text_file screen(run_dir);
+    const auto shipped = [](const char* file)
+    { return find_data_file(file, false, false, DATA_DIRS_ONLY); };
     ASSERT_NO_FATAL_FAILURE(new_character());
     key("question");
     const picture menu = screenshot();
     key("asterisk");
     const picture manual = screenshot();
+    expect_shows_file_lines(screen, shipped("yorel_manual.txt"), 10);
     key("5");
     const picture section = screenshot();
+    expect_shows_file_lines(screen, shipped("yorel_manual.txt"), 10, "5. List of Enchantments");
     key("exclam");
     const picture readme = screenshot();
+    expect_shows_file_lines(screen, shipped("README.txt"), 10);
     key("asciicircum");
     const picture quickstart = screenshot();
+    expect_shows_file_lines(screen, shipped("quickstart.txt"), 10);
     key("Escape");
     ASSERT_GT(menu.w, 0) << "no screenshot of the window";
 

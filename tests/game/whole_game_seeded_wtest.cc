@@ -55,9 +55,16 @@ struct SeededGameTest : WholeGameTest
         return at == std::string::npos ? -1 : std::atoi(shown.c_str() + at + label.size());
     }
 
+    // The keys a walk may take at most (all the keys sent to the test's
+    // games); once they are spent, play sends no more and the walk ends.
+    unsigned long key_budget = ~0ul;
+    bool out_of_keys() const { return keys_in_test >= key_budget; }
+
     // A key, and a space for each "--more--" it brings.
     void play(const screen_text_file& screen, const std::string& k)
     {
+        if (out_of_keys())
+            return;
         key(k);
         for (int i = 0;
              i < 8 && !ended() && shown_messages(screen).find("--more--") != std::string::npos; ++i)
@@ -174,7 +181,7 @@ struct SeededGameTest : WholeGameTest
     bool explore_level(const screen_text_file& screen, bool until_stairs = false)
     {
         int fights = 0;
-        for (int i = 0; i < 300 && !ended(); ++i)
+        for (int i = 0; i < 300 && !ended() && !out_of_keys(); ++i)
         {
             const int turn = status_number(screen.text(), "Turn: ");
             play(screen, "o");
@@ -358,6 +365,12 @@ struct SeededGameTest : WholeGameTest
         finds found;
         for (int depth = 1; depth <= last_depth; ++depth)
         {
+            if (out_of_keys())
+            {
+                found.why = "not found within " + std::to_string(key_budget) + " keys, on D:"
+                            + std::to_string(depth);
+                return found;
+            }
             if (!explore_level(screen, depth <= 3))
             {
                 found.why = "the exploration of D:" + std::to_string(depth) + " ended\n"
@@ -462,8 +475,12 @@ TEST_F(SeededGameTest, AnAltarAndAShopAreFoundByWalkingDownTheDungeon)
     const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_seeded_character(36, screen, "a", "a"));
     ASSERT_NO_FATAL_FAILURE(make_strong());
+    // The walk finds both some 470 keys in, saves and restores included;
+    // half as many again is its margin.
+    key_budget = 700;
     const finds found = walk_down(screen, 6);
     ASSERT_TRUE(found.why.empty()) << found.why;
+    EXPECT_LE(keys_in_test, key_budget);
 
     // The altar: the travel to it ended on it, and the game said so.
     EXPECT_EQ(found.altar_depth, 4);

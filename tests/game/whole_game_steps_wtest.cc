@@ -2,6 +2,7 @@
 // the game's answer: a spell memorised from the starting book, darts thrown
 // with 'F', Ctrl-S saving and leaving at once, a floor item looked at, and a
 // character dump with every one of its default sections.
+#include "screen_text.h"
 #include "whole_game_fixture.h"
 
 #include "items/item_record.h"
@@ -227,30 +228,29 @@ TEST_F(GameStepTest, AFloorItemIsLookedAt)
 // the default order: the header, the stats, the place and the rest of the
 // short sentences, the pack, the skills, the overview, a mutation laid in
 // the save, the last messages, the map around the player, the monsters in
-// view (a friendly rat laid beside the start, which follows; a plant,
-// worth nothing, is never listed) and the kills (a rat of one hit point laid beside it,
-// killed).
+// view (a friendly rat laid beside the player once the fight is over, so
+// that it takes no part in it; a plant, worth nothing, is never listed) and
+// the kills (a rat of one hit point laid asleep beside the start, on a level
+// emptied of every other monster, struck at until it dies).
 TEST_F(GameStepTest, TheCharacterDumpHasEveryDefaultSection)
 {
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
-    coord_def rat_cell, friend_cell;
-    ASSERT_NO_FATAL_FAILURE(two_cells_beside(start, rat_cell, friend_cell));
-    ASSERT_NO_FATAL_FAILURE(change_level(start.depth,
-                                         [&]
-                                         {
-                                             lay_monster(MONS_RAT, rat_cell, 1, true);
-                                             lay_monster(MONS_RAT, friend_cell, 0, false, ATT_FRIENDLY);
-                                         }));
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false));
+    coord_def rat_cell, other_cell;
+    ASSERT_NO_FATAL_FAILURE(two_cells_beside(start, rat_cell, other_cell));
+    ASSERT_NO_FATAL_FAILURE(
+        change_level(start.depth, [&] { lay_monster(MONS_RAT, rat_cell, 1, true); }));
     ASSERT_NO_FATAL_FAILURE(change_player([] { you.mutations[MUT_TOUGH_SKIN] = 1; }));
 
+    // A blow may miss or do no damage: blows until the kill is told, a
+    // dozen at most.
     ASSERT_NO_FATAL_FAILURE(restore_character());
-    // Four blows at the rat of one hit point: once it is dead the steps
-    // left take the player onto its cell and on, the friendly rat
-    // following.
-    for (int blow = 0; blow < 4; ++blow)
+    for (int blow = 0; blow < 12 && screen.words().find("You kill the rat") == std::string::npos;
+         ++blow)
         key(step_key(rat_cell - start.pos));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const std::string fight = messages();
@@ -259,6 +259,10 @@ TEST_F(GameStepTest, TheCharacterDumpHasEveryDefaultSection)
     ASSERT_NE(fight.find("You kill the rat"), std::string::npos)
         << "the rat did not die\n"
         << fight;
+    coord_def friend_cell, beyond;
+    ASSERT_NO_FATAL_FAILURE(two_cells_beside(after_fight, friend_cell, beyond));
+    ASSERT_NO_FATAL_FAILURE(change_level(
+        after_fight.depth, [&] { lay_monster(MONS_RAT, friend_cell, 0, false, ATT_FRIENDLY); }));
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("numbersign");
     ASSERT_NO_FATAL_FAILURE(save_and_leave());

@@ -124,15 +124,22 @@ TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
             key("period");
     };
 
-    // Slowly, and halted by a key after a few steps: the steps are paced by
-    // the travel delay, so the pause is two steps of the walk.
+    // Slowly, and halted by a key after a few steps: the game's input
+    // report counts its looks for a key, one after the key that started the
+    // walk and one before each step, so the third look comes after the
+    // first step, and the key sent then is found at the look after it.
     ASSERT_NO_FATAL_FAILURE(play(300));
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    EXPECT_TRUE(game_window::wait_for([&] { return polls() >= 3; }, 60000))
+        << "the walk did not look for a key: " << file_text(report_path());
     key("Escape");
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player halted = read_player();
     ASSERT_TRUE(halted.read) << death_story();
     EXPECT_NE(halted.pos, start.pos) << "travel took no step\n" << messages();
+    // Two steps at least: the key came after the look before the second.
+    EXPECT_GE(std::max(std::abs(halted.pos.x - start.pos.x), std::abs(halted.pos.y - start.pos.y)),
+              2)
+        << "the key was found before the walk's second step";
     if (nearest.size() >= 12)
     {
         EXPECT_FALSE(down(halted.pos)) << "the key did not halt travel";

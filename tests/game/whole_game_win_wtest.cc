@@ -188,6 +188,9 @@ TEST_F(GameEndReadTest, TheOrbCarriedUpTheFirstStaircaseWinsTheGame)
     // "Are you sure you want to leave the Dungeon?" stands on the screen.
     const picture asked = screenshot();
     EXPECT_NE(asked.px, on_stairs.px) << "going up on D:1 asked nothing";
+    EXPECT_NE(screen.words().find("Are you sure you want to leave the Dungeon?"), std::string::npos)
+        << "going up on D:1 asked otherwise:\n"
+        << screen.text();
     EXPECT_FALSE(ended()) << "the game ended before the question was answered";
     // Leaving is no safe answer: it takes a capital Y.
     std::vector<std::string> words;

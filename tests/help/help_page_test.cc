@@ -208,9 +208,10 @@ TEST_F(HelpPageTest, CommandListDependsOnSpeciesAndExperience)
 }
 
 // Every line of the key list stays inside its column: the first column's
-// text leaves a blank before the second column begins (screen column 41, or
-// 40 for the tutorial's list), and no line passes the 80-column screen. The
-// vampire's lines are the longest ones of the full list.
+// text leaves two blanks before the second column begins (screen column 41,
+// or 40 for the tutorial's list), so that no line reads on into its
+// neighbour, and no line passes the 80-column screen. The vampire's lines
+// are the longest ones of the full list.
 TEST_F(HelpPageTest, CommandListFitsItsColumns)
 {
     const struct
@@ -234,9 +235,11 @@ TEST_F(HelpPageTest, CommandListFitsItsColumns)
         {
             const std::string text = formatted_plain_text(line);
             EXPECT_LE(text.size(), 80u) << text;
+            // The two screen columns before the second column's first.
             const size_t before_second = c.second_column - 2;
-            EXPECT_TRUE(text.size() <= before_second || text[before_second] == ' ')
-                << "the first column runs into the second: " << text;
+            EXPECT_TRUE(text.size() <= before_second
+                        || (text[before_second] == ' ' && text[before_second - 1] == ' '))
+                << "the first column runs up to the second: " << text;
         }
     }
 }
