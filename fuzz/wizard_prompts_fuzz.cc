@@ -58,8 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             update_player_los();
             fuzz::type_keys(keys);
             command();
-            fuzz::stop_typing();
+            // The turns played after it may ask too (a "--more--" for a
+            // monster's deed, say): the Escapes answer them as they answered
+            // the command, and the run ends where nothing would.
             fuzz::use_accepted_state(2);
+            fuzz::stop_typing();
         });
     fuzz::stop_typing();
     reset_level();

@@ -143,8 +143,10 @@ bool load_level_tag_only(int branch, int absolute_depth)
         return false;
     }
     // A tag refused or cut short leaves the level half read: the caller
-    // must not take it for the level's stairs.
-    const bool read = read_tag(file, minor, TAGTYPE_LEVEL) != 0;
+    // must not take it for the level's stairs. Only the level's own map may
+    // stand first: a file that opens with another of a level's tags (its
+    // monsters, say) holds no map to travel through.
+    const bool read = read_tag(file, minor, TAGTYPE_LEVEL) == TAG_LEVEL;
     fclose(file);
     return read;
 }

@@ -1,6 +1,8 @@
 #include "items/blood_potions.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "foundation/debug.h"
@@ -72,7 +74,12 @@ void init_blood_potion_timers(item_record& stack, int age)
     stack.props.clear();
     stack.props.set_default_flags(SFLAG_CONST_TYPE);
     StoreVector& timer = stack.props[BLOOD_TIMER_KEY].new_vector(SV_LONG);
-    const int32_t rots_at = static_cast<int32_t>(you.num_turns + age);
+    // The age may come from a file (a stack's `special`): the turn it rots
+    // at is clamped to the timer's range, never wrapped.
+    const int64_t rots_at_wide = static_cast<int64_t>(you.num_turns) + age;
+    const int32_t rots_at = static_cast<int32_t>(
+        std::clamp<int64_t>(rots_at_wide, std::numeric_limits<int32_t>::min(),
+                            std::numeric_limits<int32_t>::max()));
     for (int i = 0; i < stack.quantity; ++i)
         timer.push_back(YorelStoreValue(rots_at));
     stack.special = 0;

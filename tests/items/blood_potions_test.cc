@@ -2,6 +2,8 @@
 // trimming, joining, throwing one), the bound of a blood stack, damaged
 // timer records, the stack-change message, turning pack potions into decay,
 // and the ageing of pack and floor stacks.
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,28 @@ TEST_F(BloodPotionTest, NewStacksRotAfterTheirKindsAge)
     item_record old = make_item(OBJ_POTIONS, POT_COAGULATED_BLOOD);
     init_blood_potion_timers(old, -1);
     EXPECT_EQ(timers_of(old), timers{1500});
+}
+
+// An age read from a file (a stack's `special`) near the int limits gives
+// the last turn the timer can hold, not a turn wrapped into the past.
+TEST_F(BloodPotionTest, AnAgeAtTheLimitRotsAtTheLastTurnTheTimerHolds)
+{
+    const struct
+    {
+        int age;
+        long rots_at;
+    } cases[] = {
+        {std::numeric_limits<int>::max(), std::numeric_limits<int32_t>::max()},
+        {std::numeric_limits<int>::max() - 500, std::numeric_limits<int32_t>::max()},
+        {std::numeric_limits<int>::min(), std::numeric_limits<int32_t>::min() + 1000L},
+        {2000, 3000},
+    };
+    for (const auto& c : cases)
+    {
+        item_record stack = make_item(OBJ_POTIONS, POT_BLOOD);
+        init_blood_potion_timers(stack, c.age);
+        EXPECT_EQ(timers_of(stack), timers{static_cast<int>(c.rots_at)}) << c.age;
+    }
 }
 
 TEST_F(BloodPotionTest, RemovingTakesTheOldestFirst)
