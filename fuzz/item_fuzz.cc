@@ -80,7 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     // prompts: each is answered with Escape.
                     for (int i = 0; i < 40; ++i)
                         add_key_to_buffer(27);
+                    // Evoking is a command of its own: a turn the input
+                    // before ended is over, as the command loop makes it.
+                    you.turn_is_over = false;
                     evoke_deck(carried);
+                    you.turn_is_over = false;
                     reset_key_buffer();
                     you.equip[EQ_WEAPON] = -1;
                     for (item_record& slot : you.inv)

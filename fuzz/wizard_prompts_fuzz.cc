@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/command_type.h"
+#include "foundation/state.h"
 #include "fuzz_support.h"
 #include "player/player.h"
 #include "wizard/wizard_dungeon.h"
@@ -56,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     grd[x][y] = DNGN_FLOOR;
             you.move_to_pos(cell);
             update_player_los();
+            // Wizard commands run as the command loop runs them: the
+            // wizard key is the command in hand (a cast by name or number
+            // may then cast the spells kept for testing).
+            yorel_state.prev_cmd = CMD_WIZARD;
             fuzz::type_keys(keys);
             command();
             // The turns played after it may ask too (a "--more--" for a
@@ -65,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::stop_typing();
         });
     fuzz::stop_typing();
+    yorel_state.prev_cmd = CMD_NO_CMD;
     reset_level();
     reset_player();
     return 0;
