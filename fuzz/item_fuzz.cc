@@ -73,18 +73,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     // The check writes to the diagnostic channel's stream,
                     // which the game opens at start-up.
                     init_message_streams();
-                    // A repaired deck is used when the player agrees.
+                    // A repaired deck is used when the player agrees. A
+                    // card's effect may ask for a target or show more
+                    // prompts: each is answered with Escape, and a prompt
+                    // that Escape does not leave (a controlled teleport's
+                    // map while a monster holds the player) ends the run.
                     reset_key_buffer();
-                    add_key_to_buffer('y');
-                    // A card's effect may ask for a target or show more
-                    // prompts: each is answered with Escape.
-                    for (int i = 0; i < 40; ++i)
-                        add_key_to_buffer(27);
+                    fuzz::type_keys("y");
                     // Evoking is a command of its own: a turn the input
                     // before ended is over, as the command loop makes it.
                     you.turn_is_over = false;
                     evoke_deck(carried);
                     you.turn_is_over = false;
+                    fuzz::stop_typing();
                     reset_key_buffer();
                     you.equip[EQ_WEAPON] = -1;
                     for (item_record& slot : you.inv)
@@ -96,6 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             tag_writer tw(&out);
             marshall_item(tw, item);
         });
+    // A run that ended inside a command leaves its keys and pack behind.
+    fuzz::stop_typing();
+    reset_key_buffer();
+    you.equip[EQ_WEAPON] = -1;
+    for (item_record& slot : you.inv)
+        slot.clear();
+    you.turn_is_over = false;
     reset_level();
     return 0;
 }
