@@ -161,7 +161,10 @@ bool unmarshall_item(tag_reader& th, item_record& item, int depth)
     // The table is read aside and then replaces the old one whole: clearing
     // would fail on cells that may not be erased.
     StoreHashTable props;
-    if (!read_store_table(th, props, depth))
+    // The game keeps an item's properties in an untyped table: a table that
+    // fixes one type for every key would make the first cell of another
+    // type that play adds (a deck's counters, say) fail the store's checks.
+    if (!read_store_table(th, props, depth) || props.get_type() != SV_NONE)
     {
         th.mark_damaged();
         return false;

@@ -243,6 +243,24 @@ TEST(ItemEncoding, ReadingReplacesAProtectedTable)
     EXPECT_EQ(out.props["charges"].get_long(), 4);
 }
 
+// An item's properties stand in an untyped table: one that fixes a type for
+// every key, which the game never writes, is damage, not a table that later
+// cells of another type (a deck's counters) would trip over.
+TEST(ItemEncoding, ATypedPropertyTableIsDamage)
+{
+    item_record in = sample_item();
+    in.props = StoreHashTable(SV_LONG, SFLAG_CONST_TYPE);
+    in.props["charges"] = 4;
+    bytes buf;
+    tag_writer w(&buf);
+    marshall_item(w, in);
+
+    item_record out;
+    tag_reader r(&buf);
+    EXPECT_FALSE(unmarshall_item(r, out));
+    EXPECT_TRUE(r.damaged());
+}
+
 TEST(ItemEncoding, ArtefactCellsOfTheWrongShapeAreDamage)
 {
     item_record art = sample_item();
