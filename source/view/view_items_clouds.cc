@@ -66,9 +66,12 @@ void place_item_in_view(const coord_def& cell, const coord_def& show)
         place_item_tile(show.x, show.y, top);
 }
 
+// The walk covers the show grid's square around its own centre: in the
+// arena the spectator stands off the map while the monsters act, and the
+// cells around that place lie outside the grid.
 void place_items_in_view()
 {
-    for (radius_iterator ri(you.pos(), LOS_RADIUS, true, false, false); ri; ++ri)
+    for (radius_iterator ri(show_grid_centre(), LOS_RADIUS, true, false, false); ri; ++ri)
     {
         const coord_def cell = *ri;
         const coord_def show = _show_position(cell);

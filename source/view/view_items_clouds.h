@@ -16,8 +16,9 @@ void keep_show_background(int i, int j);
 // tiles.
 void place_item_in_view(const coord_def& cell, const coord_def& show);
 
-// Puts the top item of every visible cell around the player into the show
-// grid with its colour and brand bits, and its tile into the view tiles.
+// Puts the top item of every visible cell around the show grid's centre (the
+// player's cell outside the arena) into the show grid with its colour and
+// brand bits, and its tile into the view tiles.
 void place_items_in_view();
 // Puts the cloud of a slot (0..179) into the show grid, keeping what it
 // covers in the show background.

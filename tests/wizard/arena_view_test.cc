@@ -15,6 +15,7 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "frontend/tilewords.h"
+#include "items/items.h"
 #include "levelgen/dgn_grid.h"
 #include "player/player.h"
 #include "view/feature_display.h"
@@ -139,5 +140,56 @@ TEST_F(ArenaViewTest, TheViewShowsTheArenaMapWhereItIsPlaced)
         expect_level_shown("during a turn");
         EXPECT_EQ(region_tiles(), tiles);
     }
+}
+
+// Floor items are put into the view around the sight rectangle's middle,
+// also while the spectator stands off the map during a turn: an item beside
+// the spectator's place is shown then as between turns, and an item near
+// the top of the level (close to the spectator's row -1, outside the sight
+// rectangle) is left out of the show grid.
+TEST_F(ArenaViewTest, FloorItemsAreShownAroundTheSightRectangleDuringATurn)
+{
+    coord_def place, beside, top;
+    bool found = false;
+    for (int seed = 1; seed <= 400 && !found; ++seed)
+    {
+        seed_random(seed);
+        arena::build_arena_level();
+        place = find_feature_marker(DNGN_ESCAPE_HATCH_UP);
+        if (place.y <= 2 * LOS_RADIUS + 1)
+            continue;
+        for (int dx = -LOS_RADIUS; dx <= LOS_RADIUS && !found; ++dx)
+            for (int y = 0; y <= LOS_RADIUS - 1 && !found; ++y)
+            {
+                top = coord_def(place.x + dx, y);
+                found = map_bounds(top) && grd(top) == DNGN_FLOOR;
+            }
+        beside = place + coord_def(0, 1);
+        found = found && grd(beside) == DNGN_FLOOR;
+    }
+    ASSERT_TRUE(found);
+    item_record gold;
+    gold.base_type = OBJ_GOLD;
+    gold.quantity = 10;
+    ASSERT_TRUE(move_item_to_cell(gold, beside));
+    ASSERT_TRUE(move_item_to_cell(gold, top));
+    arena::setup_arena_viewer();
+    const coord_def spectator = you.pos();
+    const auto shown_glyph = [](const coord_def& cell)
+    {
+        const coord_def at = cell - yorel_view.vgrdc + yorel_view.view_half;
+        return yorel_view.view_buffer[at.y * yorel_view.view_size.x + at.x].glyph;
+    };
+
+    redraw_dungeon_view(true, true);
+    const unsigned between_turns = shown_glyph(beside);
+    EXPECT_NE(between_turns, level_glyph(beside)) << "the item beside the spectator is not shown";
+    const std::vector<uint32_t> tiles = region_tiles();
+
+    you.position.y = -1;
+    redraw_dungeon_view(true, false);
+    you.position = spectator;
+    EXPECT_EQ(shown_glyph(beside), between_turns);
+    EXPECT_EQ(region_tiles(), tiles);
 }
 } // namespace
