@@ -71,6 +71,22 @@ static int cell_bits_bound = -1;
 // The cells of each column i within that radius: j < rows_in_radius[i].
 static int rows_in_radius[QUADRANT_SIZE];
 
+// The sight lines within the radius packed into four 64-bit words: a kept
+// cell is left out when another kept cell of the same quadrant cell has a
+// subset of its blockers (it is hidden whenever the other one is, so the
+// quadrant cell is seen exactly when one of the rest is seen), and the rest
+// are numbered densely. Each quadrant cell (at x * 10 + y) holds its own
+// bits, then its blocking set, PACKED_WORDS words each. compute_los keeps
+// the dead bits in registers then, and a cell costs a few register
+// operations with no load of dead words and no loop over them.
+static constexpr int PACKED_WORDS = 4;
+static std::vector<uint64_t> packed_cells;
+// Whether packed_cells holds the lines within the current radius; false
+// when they take more than the four words, and the bit sets serve alone.
+static bool packed_ready = false;
+
+static void pack_sight_lines(int bound);
+
 // Narrows each cell's range of blocking words to the words holding bits of
 // cells within the radius: only those cells are ever tested, so the bits of
 // the others need not be kept up to date. A cell behind another lies
@@ -106,7 +122,69 @@ static void trim_block_ranges(int bound)
             ++j;
         rows_in_radius[i] = j;
     }
+    pack_sight_lines(bound);
     cell_bits_bound = bound;
+}
+
+static void pack_sight_lines(int bound)
+{
+    const int cells = QUADRANT_SIZE * QUADRANT_SIZE;
+    const int kept = static_cast<int>(kept_cell_x.size());
+    // The blockers of each kept cell: the quadrant cells that hide it.
+    std::vector<std::vector<bool>> blockers(kept, std::vector<bool>(cells, false));
+    for (int c = 0; c < cells; ++c)
+    {
+        const uint32_t* set = blocking_sets.data() + c * bit_set_words;
+        for (int b = 0; b < kept; ++b)
+            if (bit_set_test(set, b))
+                blockers[b][c] = true;
+    }
+    auto subset = [&](int a, int b)
+    {
+        for (int c = 0; c < cells; ++c)
+            if (blockers[a][c] && !blockers[b][c])
+                return false;
+        return true;
+    };
+    std::vector<int> packed_number(kept, -1);
+    int packed = 0;
+    for (int i = 0; i < QUADRANT_SIZE; ++i)
+        for (int j = 0; j < QUADRANT_SIZE && i * i + j * j <= bound; ++j)
+        {
+            const int cell = i * QUADRANT_SIZE + j;
+            std::vector<int> own;
+            for (int b = 0; b < kept; ++b)
+                if (kept_cell_x[b] * QUADRANT_SIZE + kept_cell_y[b] == cell)
+                    own.push_back(b);
+            for (int b : own)
+            {
+                bool needed = true;
+                for (int other : own)
+                    if (other != b && subset(other, b) && (other < b || !subset(b, other)))
+                        needed = false;
+                if (needed)
+                    packed_number[b] = packed++;
+            }
+        }
+    packed_ready = packed <= PACKED_WORDS * 64;
+    if (!packed_ready)
+    {
+        packed_cells.clear();
+        return;
+    }
+    packed_cells.assign(static_cast<size_t>(cells) * 2 * PACKED_WORDS, 0);
+    for (int b = 0; b < kept; ++b)
+    {
+        const int n = packed_number[b];
+        if (n < 0)
+            continue;
+        const uint64_t bit = uint64_t{1} << (n % 64);
+        const int cell = kept_cell_x[b] * QUADRANT_SIZE + kept_cell_y[b];
+        packed_cells[cell * 2 * PACKED_WORDS + n / 64] |= bit;
+        for (int c = 0; c < cells; ++c)
+            if (blockers[b][c])
+                packed_cells[c * 2 * PACKED_WORDS + PACKED_WORDS + n / 64] |= bit;
+    }
 }
 
 // dst |= src over words first..last, two words at a time.
@@ -359,9 +437,76 @@ void free_ray_set_buffers()
     release(block_first_word);
     release(block_last_word);
     release(quadrant_cell_bits);
+    release(packed_cells);
+    packed_ready = false;
     cell_bits_bound = -1;
     bit_set_words = 0;
     ray_set_built = false;
+}
+
+// compute_los through the packed sight lines, with the same scan and the
+// same rules as the loop over the bit sets below.
+static void packed_los(env_show_grid& out, const feature_grid& grid, const coord_def& centre,
+                       bool walls_block, bool clouds_transparent)
+{
+    const uint64_t* const table = packed_cells.data();
+    static constexpr int signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    for (const auto& sign : signs)
+    {
+        const int sx = sign[0];
+        const int sy = sign[1];
+        uint64_t d0 = 0, d1 = 0, d2 = 0, d3 = 0;
+        uint64_t smoke[PACKED_WORDS] = {};
+
+        const int i_begin = std::max(0, sx > 0 ? -centre.x : centre.x - (GXM - 1));
+        const int i_end = std::min(QUADRANT_SIZE, sx > 0 ? GXM - centre.x : centre.x + 1);
+        const int j_begin = std::max(0, sy > 0 ? -centre.y : centre.y - (GYM - 1));
+        const int j_end = std::min(QUADRANT_SIZE, sy > 0 ? GYM - centre.y : centre.y + 1);
+
+        for (int i = i_begin; i < i_end; ++i)
+        {
+            const int x = centre.x + sx * i;
+            const dungeon_feature_type* const features = &grid[x][0];
+            const uint16_t* const clouds = &cgrid[x][0];
+            int* const shown = &out[sx * i + ENV_SHOW_OFFSET][ENV_SHOW_OFFSET];
+            const int j_stop = std::min(j_end, rows_in_radius[i]);
+            const uint64_t* cell = table + (i * QUADRANT_SIZE + j_begin) * 2 * PACKED_WORDS;
+            bool column_seen = false;
+            for (int j = j_begin; j < j_stop; ++j, cell += 2 * PACKED_WORDS)
+            {
+                const int y = centre.y + sy * j;
+                const uint64_t live =
+                    ((cell[0] & ~d0) | (cell[1] & ~d1)) | ((cell[2] & ~d2) | (cell[3] & ~d3));
+                if (!live)
+                    continue;
+                column_seen = true;
+                shown[sy * j] = features[y];
+                int feat = features[y];
+                if (feat == DNGN_SECRET_DOOR)
+                    feat = feature_at(grid, coord_def(x, y));
+                if (grid_is_opaque(feat) || (walls_block && is_wall_feature(feat)))
+                {
+                    d0 |= cell[4];
+                    d1 |= cell[5];
+                    d2 |= cell[6];
+                    d3 |= cell[7];
+                }
+                else if (!clouds_transparent && clouds[y] != NO_CLOUD && is_opaque_cloud(clouds[y]))
+                {
+                    // A sight line passes one opaque cloud and stops behind
+                    // the second.
+                    d0 |= cell[4] & smoke[0];
+                    d1 |= cell[5] & smoke[1];
+                    d2 |= cell[6] & smoke[2];
+                    d3 |= cell[7] & smoke[3];
+                    for (int w = 0; w < PACKED_WORDS; ++w)
+                        smoke[w] |= cell[PACKED_WORDS + w];
+                }
+            }
+            if (i > 0 && j_stop > j_begin && !column_seen)
+                break;
+        }
+    }
 }
 
 void compute_los(env_show_grid& out, const feature_grid& grid, const coord_def& centre,
@@ -390,6 +535,12 @@ void compute_los(env_show_grid& out, const feature_grid& grid, const coord_def& 
     const uint32_t* const blocks = blocking_sets.data();
     if (bound != cell_bits_bound)
         trim_block_ranges(bound);
+    if (packed_ready)
+    {
+        packed_los(out, grid, centre, walls_block, clouds_transparent);
+        out[ENV_SHOW_OFFSET][ENV_SHOW_OFFSET] = grid(centre);
+        return;
+    }
     const cell_bits* const bits = quadrant_cell_bits.data();
     const int32_t* const bit_word = cell_bit_word.data();
     const uint32_t* const bit_mask = cell_bit_mask.data();

@@ -449,7 +449,9 @@ static env_show_grid plain_rule_los(const coord_def& centre, bool walls_block)
     return out;
 }
 
-TEST_F(LosTest, SameAsThePlainRuleOnRandomLevels)
+// Random levels of walls, doors, secret doors and smoke, one radius drawn
+// from radii for each, compared with the plain rule around a random centre.
+static void expect_plain_rule_on_random_levels(int min_radius, int max_radius)
 {
     const dungeon_feature_type features[] = {DNGN_ROCK_WALL, DNGN_CLEAR_ROCK_WALL, DNGN_SECRET_DOOR,
                                              DNGN_CLOSED_DOOR};
@@ -469,7 +471,7 @@ TEST_F(LosTest, SameAsThePlainRuleOnRandomLevels)
                 else if (x_in_y_chance(walls, 400))
                     cgrid[x][y] = random2(20);
             }
-        set_los_radius(random_range(3, 8));
+        set_los_radius(random_range(min_radius, max_radius));
         const coord_def centre(random2(GXM), random2(GYM));
         for (const bool walls_block : {false, true})
         {
@@ -482,4 +484,13 @@ TEST_F(LosTest, SameAsThePlainRuleOnRandomLevels)
                         << "seed " << seed << " offset " << dx - 9 << "," << dy - 9;
         }
     }
+}
+
+TEST_F(LosTest, SameAsThePlainRuleOnRandomLevels) { expect_plain_rule_on_random_levels(3, 8); }
+
+// Beyond the usual radius the sight lines no longer fit the packed words
+// and the scan over the whole bit sets serves instead.
+TEST_F(LosTest, SameAsThePlainRuleBeyondTheUsualRadius)
+{
+    expect_plain_rule_on_random_levels(9, 13);
 }
