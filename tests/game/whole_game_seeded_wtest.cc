@@ -78,10 +78,12 @@ struct SeededGameTest : WholeGameTest
     }
 
     // The character saved and read, and the game restored: where it stands
-    // and where the level's monsters are.
+    // and where the level's monsters are. False from the first save that
+    // failed: the files left are an earlier turn's, and the walk ends there.
     bool look_around(saved_player& now, saved_level& level)
     {
-        save_and_leave();
+        if (!save_and_leave())
+            return false;
         now = read_player();
         if (!now.read)
             return false;
