@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +84,82 @@ inline std::string run(const std::vector<std::string>& args, const std::string& 
     waitpid(pid, &status, 0);
     return file_text(out);
 }
+
+// One xdotool that reads its commands a line at a time and runs each as it
+// comes: a key costs a line written, not a program started (most of a
+// key's time when every key started its own). It answers nothing; the
+// game's input report says when a key has arrived.
+class key_sender
+{
+public:
+    key_sender() = default;
+    key_sender(const key_sender&) = delete;
+    key_sender& operator=(const key_sender&) = delete;
+    ~key_sender() { stop(); }
+
+    // Sends one command line ("key a"); false when no sender could be
+    // started or it has gone, the line unsent.
+    bool send(const std::string& command)
+    {
+        if (fd_ < 0 && !begin())
+            return false;
+        const std::string line = command + "\n";
+        size_t done = 0;
+        while (done < line.size())
+        {
+            const ssize_t n = ::send(fd_, line.data() + done, line.size() - done, MSG_NOSIGNAL);
+            if (n <= 0)
+            {
+                stop();
+                return false;
+            }
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+        if (pid_ > 0)
+        {
+            // Its input closed, it ends once it has run every line.
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+private:
+    bool begin()
+    {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        char* argv[] = {const_cast<char*>("xdotool"), const_cast<char*>("-"), nullptr};
+        pid_t pid = 0;
+        const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        if (rc != 0)
+        {
+            close(ends[0]);
+            return false;
+        }
+        fd_ = ends[0];
+        pid_ = pid;
+        return true;
+    }
+
+    int fd_ = -1;
+    pid_t pid_ = -1;
+};
 
 // Polls a condition until it holds; false when it has not within the
 // time, the limit of a failure only.
@@ -224,7 +301,11 @@ struct GameWindowFixture : ::testing::Test
     // held down, dropping the second.
     void press(const std::string& name)
     {
-        game_window::run({"xdotool", "key", name}, scratch);
+        // The sender is told no window, as xdotool started for the one key
+        // was: its window stack stays empty, so the key goes through the
+        // test extension, not to a window directly.
+        if (!keys.send("key " + name))
+            game_window::run({"xdotool", "key", name}, scratch);
         ++sent;
         ++sent_keys;
         ++keys_in_test;
@@ -324,6 +405,7 @@ struct GameWindowFixture : ::testing::Test
 
     std::string report_path() const { return scratch + "/input.report"; }
 
+    game_window::key_sender keys; // one xdotool for all the test's keys
     std::string scratch, run_dir, window;
     pid_t pid = -1;
     // The presses (keys and clicks) and the keys sent to the game running now.

@@ -501,8 +501,9 @@ struct WholeGameTest : GameWindowFixture
 
     // "S" and its question: the game saves and ends. A "--more--" or a
     // prompt that took the keys (the game waits for another key, not
-    // saving) is answered and the save asked for again.
-    void save_and_leave()
+    // saving) is answered and the save asked for again. Whether the game
+    // saved and ended well (a failure is recorded when it did not).
+    bool save_and_leave()
     {
         for (int attempt = 0; attempt < 4 && pid > 0; ++attempt)
         {
@@ -519,7 +520,7 @@ struct WholeGameTest : GameWindowFixture
             if (pid < 0)
             {
                 EXPECT_EQ(status, 0) << err();
-                return;
+                return status == 0;
             }
             key("Escape");
             key("space");
@@ -527,6 +528,7 @@ struct WholeGameTest : GameWindowFixture
         }
         ADD_FAILURE() << "the game did not save and end";
         stop_game();
+        return false;
     }
 
     // Quits the game with Ctrl-Q and "yes", and passes the death screen,

@@ -26,6 +26,10 @@ struct SeededGameTest : WholeGameTest
         std::filesystem::remove_all(run_dir + "/saves");
         std::filesystem::remove_all(run_dir + "/morgue");
         std::filesystem::create_directories(run_dir + "/saves");
+        // Travel and exploration show every step without the pause a
+        // player's eye wants between them (by default 20 ms a step, most
+        // of the walk's time); the steps taken are the same.
+        std::ofstream(scratch + "/init.txt") << "tile_key_repeat_delay = 0\ntravel_delay = 0\n";
         ASSERT_NO_FATAL_FAILURE(start_game(args()));
         key("space"); // the title picture
         type(name);
@@ -74,10 +78,12 @@ struct SeededGameTest : WholeGameTest
     }
 
     // The character saved and read, and the game restored: where it stands
-    // and where the level's monsters are.
+    // and where the level's monsters are. False from the first save that
+    // failed: the files left are an earlier turn's, and the walk ends there.
     bool look_around(saved_player& now, saved_level& level)
     {
-        save_and_leave();
+        if (!save_and_leave())
+            return false;
         now = read_player();
         if (!now.read)
             return false;
