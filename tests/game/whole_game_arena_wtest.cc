@@ -126,11 +126,15 @@ TEST_F(WholeGameTest, ArenaKeysPauseTheContestAndItGoesOn)
     const std::string spec = "ogre v ogre t:3 delay:300";
     const std::string path = run_dir + "/arena.result";
     ASSERT_NO_FATAL_FAILURE(start_game(args({"-arena", spec}), false));
-    // The contest's turns are paced by its delay, 300 ms each, and show in
-    // the file only when a key writes it out: the pauses below are turns
-    // of the contest, not waits for the game.
-    const auto turns = [](int count)
-    { std::this_thread::sleep_for(std::chrono::milliseconds(300 * count)); };
+    // The contest's turns show in the file only when a key writes it out.
+    // The round looks for a key once before each turn (the input report
+    // counts the looks since the last key was read), so waiting for that
+    // many looks lets that many turns pass, whatever the machine's load.
+    const auto turns = [&](unsigned long count)
+    {
+        EXPECT_TRUE(game_window::wait_for([&] { return polls() >= count; }, 60000))
+            << "the contest did not go on for " << count << " turns: " << file_text(report_path());
+    };
     turns(5);
 
     key("x"); // look around, until Escape: the game waits for a key
