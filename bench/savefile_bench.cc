@@ -78,6 +78,19 @@ long long ns_since(bench_clock::time_point start)
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(bench_clock::now() - start).count();
 }
+
+// Calls the C library's function, adding its time to `total` while the save
+// is timed.
+template <typename Real, typename... Args>
+int time_call(std::atomic<long long>& total, Real real, Args... args)
+{
+    if (!timed())
+        return real(args...);
+    const auto start = bench_clock::now();
+    const int result = real(args...);
+    total += ns_since(start);
+    return result;
+}
 } // namespace
 
 // The benchmark's own fsync, fdatasync and rename stand in front of the C
@@ -85,35 +98,20 @@ long long ns_since(bench_clock::time_point start)
 extern "C" int fsync(int fd)
 {
     static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    if (!timed())
-        return real(fd);
-    const auto start = bench_clock::now();
-    const int result = real(fd);
-    fsync_ns += ns_since(start);
-    return result;
+    return time_call(fsync_ns, real, fd);
 }
 
 extern "C" int fdatasync(int fd)
 {
     static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
-    if (!timed())
-        return real(fd);
-    const auto start = bench_clock::now();
-    const int result = real(fd);
-    fsync_ns += ns_since(start);
-    return result;
+    return time_call(fsync_ns, real, fd);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept
 {
     static const auto real =
         reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-    if (!timed())
-        return real(from, to);
-    const auto start = bench_clock::now();
-    const int result = real(from, to);
-    rename_ns += ns_since(start);
-    return result;
+    return time_call(rename_ns, real, from, to);
 }
 
 namespace

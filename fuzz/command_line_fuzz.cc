@@ -11,7 +11,6 @@
 //
 // The start-up settings a line can change are put back after each input.
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@
 #include "foundation/state.h"
 #include "fuzz_support.h"
 #include "game/newgame_menus.h"
-#include "game/newgame_name.h"
 #include "player/player.h"
 #include "player/species_job.h"
 #include "records/hiscores.h"
@@ -89,18 +87,9 @@ start_up_settings original;
 // The name as the name screen takes it, and the save path it gives.
 void use_name(const std::string& name)
 {
-    char buffer[PLAYER_NAME_SIZE] = {};
-    snprintf(buffer, sizeof buffer, "%s", name.substr(0, sizeof buffer - 1).c_str());
-    if (!player_name_acceptable(buffer, true, false) || !buffer[0])
-        return;
-    const std::string path = save_path_for(buffer, "", "sav");
-    const std::string& dir = options.save_dir;
-    if (path.compare(0, dir.size(), dir) != 0)
-        unsound("save path outside the save directory", buffer);
-    const std::string file = path.substr(dir.size());
-    // A file of its own: no folder part, and something before ".sav".
-    if (file.find('/') != std::string::npos || file.size() <= strlen(".sav"))
-        unsound("save path not a file of its own", buffer);
+    std::string taken;
+    if (const char* problem = fuzz::save_path_problem(name, taken))
+        unsound(problem, taken);
 }
 
 // The preset letters as the new-game menus read them.

@@ -10,7 +10,6 @@
 // The variables and the settings they filled are put back after each input.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "config/command_line.h"
@@ -18,7 +17,6 @@
 #include "config/init_file.h"
 #include "config/options.h"
 #include "fuzz_support.h"
-#include "game/newgame_name.h"
 #include "player/player.h"
 
 namespace
@@ -36,17 +34,9 @@ void use_name(const std::string& name)
     for (const char c : name)
         if (static_cast<unsigned char>(c) < 32 || c == 127)
             unsound("a control character in the name", name);
-    char buffer[PLAYER_NAME_SIZE] = {};
-    snprintf(buffer, sizeof buffer, "%s", name.substr(0, sizeof buffer - 1).c_str());
-    if (!player_name_acceptable(buffer, true, false) || !buffer[0])
-        return;
-    const std::string path = save_path_for(buffer, "", "sav");
-    const std::string& dir = options.save_dir;
-    if (path.compare(0, dir.size(), dir) != 0)
-        unsound("save path outside the save directory", buffer);
-    const std::string file = path.substr(dir.size());
-    if (file.find('/') != std::string::npos || file.size() <= strlen(".sav"))
-        unsound("save path not a file of its own", buffer);
+    std::string taken;
+    if (const char* problem = fuzz::save_path_problem(name, taken))
+        unsound(problem, taken);
 }
 } // namespace
 

@@ -35,11 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 item_name(item, DESC_PLAIN);
                 item_name(item, DESC_INVENTORY, true, true);
                 item_mass(item);
-                reset_level();
-                const coord_def cell(GXM / 2, GYM / 2);
-                for (int x = cell.x - 2; x <= cell.x + 2; ++x)
-                    for (int y = cell.y - 2; y <= cell.y + 2; ++y)
-                        grd[x][y] = DNGN_FLOOR;
+                const coord_def cell = fuzz::open_room_at_centre(2);
                 item_record& floor = mitm[0];
                 floor = item;
                 floor.pos = cell;

@@ -34,11 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::run_reader(
         [&]
         {
-            reset_level();
-            const coord_def cell(GXM / 2, GYM / 2);
-            for (int x = cell.x - 2; x <= cell.x + 2; ++x)
-                for (int y = cell.y - 2; y <= cell.y + 2; ++y)
-                    grd[x][y] = DNGN_FLOOR;
+            const coord_def cell = fuzz::open_room_at_centre(2);
             you.move_to_pos(cell);
             item_record& carried = you.inv[0];
             if (editor)

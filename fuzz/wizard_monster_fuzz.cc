@@ -41,12 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::run_reader(
         [&]
         {
-            reset_level();
-            const coord_def cell(GXM / 2, GYM / 2);
-            for (int x = cell.x - 3; x <= cell.x + 3; ++x)
-                for (int y = cell.y - 3; y <= cell.y + 3; ++y)
-                    grd[x][y] = DNGN_FLOOR;
-            you.move_to_pos(cell);
+            you.move_to_pos(fuzz::open_room_at_centre(3));
             // Monsters are placed only where the player sees.
             update_player_los();
             type_and_run("goblin\r", wizard_create_monster_by_name);

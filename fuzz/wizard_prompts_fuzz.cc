@@ -51,12 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         [&]
         {
             reset_player();
-            reset_level();
-            const coord_def cell(GXM / 2, GYM / 2);
-            for (int x = cell.x - 3; x <= cell.x + 3; ++x)
-                for (int y = cell.y - 3; y <= cell.y + 3; ++y)
-                    grd[x][y] = DNGN_FLOOR;
-            you.move_to_pos(cell);
+            you.move_to_pos(fuzz::open_room_at_centre(3));
             update_player_los();
             // Wizard commands run as the command loop runs them: the
             // wizard key is the command in hand (a cast by name or number

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <lua.hpp>
@@ -15,6 +16,7 @@
 #include "combat/ouch.h"
 #include "config/command.h"
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "config/ylua.h"
@@ -29,6 +31,7 @@
 #include "frontend/tilesdl.h"
 #include "game/executor.h"
 #include "game/hook_tables.h"
+#include "game/newgame_name.h"
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
@@ -284,6 +287,34 @@ static int next_typed_key()
     const int key = static_cast<unsigned char>(typed_keys.front());
     typed_keys.erase(0, 1);
     return key ? key : ' ';
+}
+
+coord_def open_room_at_centre(int half)
+{
+    reset_level();
+    const coord_def cell(GXM / 2, GYM / 2);
+    for (int x = cell.x - half; x <= cell.x + half; ++x)
+        for (int y = cell.y - half; y <= cell.y + half; ++y)
+            grd[x][y] = DNGN_FLOOR;
+    return cell;
+}
+
+const char* save_path_problem(const std::string& name, std::string& taken)
+{
+    char buffer[PLAYER_NAME_SIZE] = {};
+    snprintf(buffer, sizeof buffer, "%s", name.substr(0, sizeof buffer - 1).c_str());
+    taken = buffer;
+    if (!player_name_acceptable(buffer, true, false) || !buffer[0])
+        return nullptr;
+    const std::string path = save_path_for(buffer, "", "sav");
+    const std::string& dir = options.save_dir;
+    if (path.compare(0, dir.size(), dir) != 0)
+        return "save path outside the save directory";
+    const std::string file = path.substr(dir.size());
+    // A file of its own: no folder part, and something before ".sav".
+    if (file.find('/') != std::string::npos || file.size() <= strlen(".sav"))
+        return "save path not a file of its own";
+    return nullptr;
 }
 
 void type_keys(const std::string& keys)

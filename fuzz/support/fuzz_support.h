@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/coord.h"
+
 namespace fuzz
 {
 // Thrown by the end-of-program interceptor; caught by run_reader.
@@ -48,6 +50,18 @@ void remove_end_program_catch();
 // alone) is first put on a free inner cell. Call it inside run_reader: the
 // turns may end the game.
 void use_accepted_state(int turns = 3);
+
+// What is wrong with the save path that a name gives, when the name rules
+// accept it (cut to the name's size, as the name screen takes it): "save
+// path outside the save directory" or "save path not a file of its own";
+// nullptr when the path is sound or the rules refuse the name. `taken` is
+// the name as it was taken.
+const char* save_path_problem(const std::string& name, std::string& taken);
+
+// Empties the level and lays a square of floor, `half` cells each way, at
+// its middle, whose centre it returns: the room the command targets stage
+// their player in.
+coord_def open_room_at_centre(int half);
 
 // Hands the keys, one per read, to the game's key reads, as a player types
 // them; once they are used up every further read gets Escape, which every
