@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -369,4 +370,40 @@ bool write_file_safely(const std::string& path, const std::string& text, std::st
     if (!ok && error)
         *error = writer.error().empty() ? path + " cannot be written" : writer.error();
     return ok;
+}
+
+bool write_file_for_reader(const std::string& path, const std::string& text)
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return false;
+    // A fresh file, never one followed through a link.
+    const std::string scratch = path + ".new";
+    unlink(scratch.c_str());
+    const int fd =
+        open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool whole =
+        write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (close(fd) != 0 || !whole)
+    {
+        unlink(scratch.c_str());
+        return false;
+    }
+    // The new file takes the name by an exchange of the two names, then the
+    // old one goes. Renaming it over the old file would do the same, but
+    // ext4 then writes the new file's blocks to the disk before the rename
+    // (its guard for programs that rename without syncing): a few
+    // milliseconds every time, for a file that is rewritten at every key.
+    if (renameat2(AT_FDCWD, scratch.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0)
+    {
+        unlink(scratch.c_str());
+        return true;
+    }
+    // No file to exchange with yet, or a file system without exchanges.
+    if (rename(scratch.c_str(), path.c_str()) == 0)
+        return true;
+    unlink(scratch.c_str());
+    return false;
 }

@@ -54,6 +54,13 @@ FILE* open_file_safely(const std::string& path, uintmax_t max_bytes,
 bool write_file_safely(const std::string& path, const std::string& text,
                        std::string* error = nullptr);
 
+// Writes `text` to `path` for another program that reads it while the game
+// runs (the input report, the screen text a test reads): a reader finds the
+// old text or the new, never part of either, but nothing is synced, so a
+// crash may lose the file. False when it could not be written; a name that
+// holds something other than a regular file is refused.
+bool write_file_for_reader(const std::string& path, const std::string& text);
+
 // The streaming form for writers that print: write through file(), then
 // commit(). A writer destroyed (or abandoned) without a commit removes its
 // temporary and leaves the target as it was.

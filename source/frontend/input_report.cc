@@ -1,12 +1,10 @@
 #include "frontend/input_report.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "foundation/safe_file.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10095 $");
@@ -56,30 +54,19 @@ input_report& report()
     return r;
 }
 
-// The new text is written beside the file and renamed over it, so a reader
-// sees the old report or the new one, never half of one. The scratch file
-// is made afresh and never followed through a link.
+// The text is written so that a reader sees the old report or the new one,
+// never half of one.
 void write_report()
 {
     input_report& r = report();
-    const std::string scratch = r.path + ".new";
-    unlink(scratch.c_str());
-    const int fd =
-        open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return;
     char text[96];
     const int n = r.state == INPUT_POLLING
                       ? snprintf(text, sizeof(text), "%lu %lu %s %lu\n", r.presses, r.releases,
                                  state_word(r.state), r.polls)
                       : snprintf(text, sizeof(text), "%lu %lu %s\n", r.presses, r.releases,
                                  state_word(r.state));
-    const bool whole = write(fd, text, n) == n;
-    close(fd);
-    if (whole && rename(scratch.c_str(), r.path.c_str()) == 0)
+    if (n > 0 && write_file_for_reader(r.path, std::string(text, static_cast<size_t>(n))))
         r.written = true;
-    else
-        unlink(scratch.c_str());
 }
 } // namespace
 

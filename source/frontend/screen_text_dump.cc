@@ -73,5 +73,6 @@ void dump_screen_text(const VezazFramework& frame)
     const char* path = getenv("YOREL_SCREEN_TEXT");
     if (!path || !*path)
         return;
-    write_file_safely(path, screen_text(frame));
+    // Rewritten at every key: a driver reads it, no save depends on it.
+    write_file_for_reader(path, screen_text(frame));
 }

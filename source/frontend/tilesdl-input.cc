@@ -2,6 +2,9 @@
 // into the game's key codes.
 #include "frontend/tilesdl-input.h"
 
+#include <SDL/SDL_syswm.h>
+#include <poll.h>
+
 #include <cstdio>
 
 #include "config/macro.h"
@@ -219,6 +222,47 @@ int VezazFramework::dispatch_mouse(const MouseInput& event)
     return result;
 }
 
+// The descriptor of the connection to the X server that the window's
+// events come on; -1 when there is none (another video driver).
+static int x_events_descriptor()
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) > 0 && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display)
+        return ConnectionNumber(info.info.x11.display);
+#endif
+    return -1;
+}
+
+// The longest a wait sleeps between looks at the event queue: events put
+// there from another thread (the tooltip's timer) or by a signal's handler
+// wake nothing, so they are found within this time, as SDL's own wait
+// finds every event.
+static const int EVENT_LOOK_MS = 10;
+
+// The next event, waited for. SDL's own wait looks at the queue and sleeps
+// 10 ms while it is empty, so a key pressed during the sleep waits for its
+// end; here the sleep ends as soon as the X server sends anything, so a key
+// is seen the moment it comes, and an idle game still wakes no more often.
+static bool wait_for_sdl_event(SDL_Event& event)
+{
+    const int fd = x_events_descriptor();
+    if (fd < 0)
+        return SDL_WaitEvent(&event) == 1;
+    for (;;)
+    {
+        // Pumping reads everything the server has sent, so nothing lies
+        // read but unhandled while the poll below waits for more.
+        SDL_PumpEvents();
+        const int got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS);
+        if (got != 0)
+            return got == 1;
+        pollfd x_events = {fd, POLLIN, 0};
+        poll(&x_events, 1, EVENT_LOOK_MS);
+    }
+}
+
 static headless_key_source _headless_key_source = nullptr;
 
 void set_headless_key_source(headless_key_source source) { _headless_key_source = source; }
@@ -236,7 +280,7 @@ bool VezazFramework::wait_event(SDL_Event& event)
             if (SDL_PeepEvents(&pending, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) == 0)
                 report_input_waiting();
         }
-        if (SDL_WaitEvent(&event) != 1)
+        if (!wait_for_sdl_event(event))
             return false;
         if ((event.type == SDL_KEYDOWN && !modifier_key_bit(event.key.keysym.sym))
             || event.type == SDL_MOUSEBUTTONDOWN)

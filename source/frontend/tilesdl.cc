@@ -265,7 +265,9 @@ bool VezazFramework::open_window()
     SDL_FreeSurface(icon);
 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 8);
+    // Nothing is drawn with a depth test: the window has no depth buffer to
+    // clear at every picture.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -463,12 +465,22 @@ void VezazFramework::redraw()
     if (!window_open())
         return;
 
+    // The whole window is drawn now: a request to redraw it that the X
+    // server sent before (the window shown, uncovered) is answered by this
+    // picture, so it is dropped rather than drawn a second time. A request
+    // that comes later still brings its own picture.
+    SDL_PumpEvents();
+    SDL_Event exposed;
+    while (SDL_PeepEvents(&exposed, 1, SDL_GETEVENT, SDL_VIDEOEXPOSEMASK) > 0)
+    {
+    }
+
     // The title draws nothing from the tile sheets; any other layer may draw
     // them minified, so their smaller levels must be there.
     if (m_active_layer != LAYER_TITLE)
         m_images.build_pending_mipmaps();
 
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glScalef(m_tile_width, m_tile_height, 1.0f);

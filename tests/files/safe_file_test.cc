@@ -216,3 +216,34 @@ TEST(SafeFileWrite, AMissingDirectoryIsAFailureNamingTheFile)
     EXPECT_FALSE(write_file_safely("/nonexistent/yorel/dump.txt", "x", &error));
     EXPECT_EQ(error, "/nonexistent/yorel/dump.txt cannot be written: No such file or directory");
 }
+
+// A file written for a reader that watches it: made, then replaced whole,
+// its scratch file gone each time; a link or FIFO at its name is left alone
+// and nothing is written through it.
+TEST(ReaderFileWrite, ReplacesTheFileWholeAndRefusesALinkOrFifo)
+{
+    temp_directory dir;
+    const std::string report = dir.path + "input.report";
+    ASSERT_TRUE(write_file_for_reader(report, "0 0 busy\n"));
+    EXPECT_EQ(file_text(report), "0 0 busy\n");
+    ASSERT_TRUE(write_file_for_reader(report, "12 11 polling 3\n"));
+    EXPECT_EQ(file_text(report), "12 11 polling 3\n");
+    ASSERT_TRUE(write_file_for_reader(report, "1 1 waiting\n"));
+    EXPECT_EQ(file_text(report), "1 1 waiting\n");
+    EXPECT_FALSE(std::filesystem::exists(report + ".new"));
+
+    const std::string victim = dir.path + "victim";
+    put(victim, "precious");
+    const std::string link = dir.path + "screen.txt";
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+    EXPECT_FALSE(write_file_for_reader(link, "== crt =="));
+    EXPECT_EQ(file_text(victim), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    const std::string fifo = dir.path + "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(write_file_for_reader(fifo, "x"));
+    EXPECT_FALSE(std::filesystem::exists(link + ".new"));
+    EXPECT_FALSE(std::filesystem::exists(fifo + ".new"));
+
+    EXPECT_FALSE(write_file_for_reader("/nonexistent/yorel/input.report", "x"));
+}

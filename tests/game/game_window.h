@@ -162,7 +162,10 @@ private:
 };
 
 // Polls a condition until it holds; false when it has not within the
-// time, the limit of a failure only.
+// time, the limit of a failure only. Every key waits here for the game's
+// report, so the look is made every millisecond: a key's wait then ends
+// within a millisecond of the game's answer (half of 5 ms on average, at
+// the 5 ms this looked at before, was a tenth of a key's time).
 template <class F> bool wait_for(F condition, int ms = 30000)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -170,7 +173,7 @@ template <class F> bool wait_for(F condition, int ms = 30000)
     {
         if (std::chrono::steady_clock::now() > until)
             return condition();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
