@@ -43,6 +43,13 @@ struct committed_copy
     struct timespec modified = {};
 };
 
+// What a record says a member's file holds.
+struct member_proof
+{
+    uintmax_t size = 0;
+    std::string checksum;
+};
+
 struct family_state
 {
     bool open = false;
@@ -51,6 +58,10 @@ struct family_state
     std::map<std::string, bool> staged;
     // The bytes of each small staged file, until its commit.
     std::map<std::string, std::string> staged_bytes;
+    // The size and checksum of each staged copy this process wrote, taken
+    // from its bytes as they were written; a member without one (a copy
+    // another writer left) is read back at the commit.
+    std::map<std::string, member_proof> proofs;
     // The small files committed by this process and still in place.
     std::map<std::string, committed_copy> committed;
 };
@@ -130,12 +141,14 @@ std::string checksum_of(const std::string& bytes)
     return checksum_of(bytes.data(), bytes.size());
 }
 
-// What a record says a member's file holds.
-struct member_proof
+// The proof of bytes about to be written as a member.
+member_proof proof_of(const void* data, size_t size)
 {
-    uintmax_t size = 0;
-    std::string checksum;
-};
+    member_proof proof;
+    proof.size = size;
+    proof.checksum = checksum_of(static_cast<const char*>(data), size);
+    return proof;
+}
 
 // The size and checksum of the regular file at `path`; false when it is
 // missing, not a regular file (nothing is followed or waited on) or larger
@@ -165,8 +178,12 @@ bool prove_file(const std::string& path, member_proof& proof, safe_read_result* 
 }
 } // namespace
 
-std::string save_family_record_text(const std::vector<std::pair<std::string, bool>>& members,
-                                    std::string* error)
+namespace
+{
+// The record's text; a written member's proof is taken from `known` when
+// it is there, else from its staged copy read back.
+std::string record_text_of(const std::vector<std::pair<std::string, bool>>& members,
+                           const std::map<std::string, member_proof>& known, std::string* error)
 {
     std::ostringstream out;
     out << RECORD_HEADER << "\n" << members.size() << "\n";
@@ -177,14 +194,19 @@ std::string save_family_record_text(const std::vector<std::pair<std::string, boo
             out << "remove " << get_base_filename(entry.first) << "\n";
             continue;
         }
-        member_proof proof;
-        safe_read_result why;
-        if (!prove_file(staged_family_path(entry.first), proof, &why))
+        member_proof read_back;
+        const auto kept = known.find(entry.first);
+        if (kept == known.end())
         {
-            if (error)
-                *error = why.error;
-            return "";
+            safe_read_result why;
+            if (!prove_file(staged_family_path(entry.first), read_back, &why))
+            {
+                if (error)
+                    *error = why.error;
+                return "";
+            }
         }
+        const member_proof& proof = kept == known.end() ? read_back : kept->second;
         out << "write " << proof.size << " " << proof.checksum << " "
             << get_base_filename(entry.first) << "\n";
     }
@@ -193,6 +215,13 @@ std::string save_family_record_text(const std::vector<std::pair<std::string, boo
     // the record makes the whole record refused.
     return body + "end " + checksum_of(body) + "\n";
 }
+} // namespace
+
+std::string save_family_record_text(const std::vector<std::pair<std::string, bool>>& members,
+                                    std::string* error)
+{
+    return record_text_of(members, {}, error);
+}
 
 namespace
 {
@@ -200,13 +229,7 @@ std::string record_text(std::string& error)
 {
     std::vector<std::pair<std::string, bool>> members(family().staged.begin(),
                                                       family().staged.end());
-    return save_family_record_text(members, &error);
-}
-
-void write_text(FILE* file, void* data)
-{
-    const std::string& text = *static_cast<const std::string*>(data);
-    fwrite(text.data(), 1, text.size(), file);
+    return record_text_of(members, family().proofs, &error);
 }
 
 // One member of a record: its place, whether it is removed, and for a
@@ -392,6 +415,7 @@ void open_save_family(const std::string& name)
     state.name = name;
     state.staged.clear();
     state.staged_bytes.clear();
+    state.proofs.clear();
     state.committed.clear();
 }
 
@@ -402,6 +426,7 @@ void close_save_family()
     state.name.clear();
     state.staged.clear();
     state.staged_bytes.clear();
+    state.proofs.clear();
     state.committed.clear();
 }
 
@@ -415,13 +440,11 @@ namespace
 // that would be written as it stands is left out of the commit.
 const size_t UNCHANGED_CHECK_LIMIT = 64 * 1024;
 
-// A file made in memory: one buffer serves every write, so its room is
-// kept from one file and one save to the next.
+// A file made in memory by a writer to a stream: one buffer serves every
+// write, so its room is kept from one file and one save to the next.
 struct memory_stream
 {
     std::vector<char> buffer;
-    const char* data = nullptr;
-    size_t size = 0;
 };
 
 ssize_t append_to_memory(void* cookie, const char* data, size_t count)
@@ -443,17 +466,7 @@ bool write_to_memory(memory_stream& bytes, void (*write)(FILE* file, void* data)
         return false;
     write(memory, data);
     const bool made = !ferror(memory);
-    if (fclose(memory) != 0 || !made)
-        return false;
-    bytes.data = bytes.buffer.data();
-    bytes.size = bytes.buffer.size();
-    return true;
-}
-
-void write_bytes(FILE* file, void* data)
-{
-    const memory_stream& bytes = *static_cast<const memory_stream*>(data);
-    fwrite(bytes.data, 1, bytes.size, file);
+    return fclose(memory) == 0 && made;
 }
 
 bool same_file(const committed_copy& copy, const struct stat& st)
@@ -465,15 +478,15 @@ bool same_file(const committed_copy& copy, const struct stat& st)
 
 // The file in place holds exactly these bytes, as this process committed it
 // and nothing has touched it since.
-bool unchanged_in_place(const std::string& path, const memory_stream& bytes)
+bool unchanged_in_place(const std::string& path, const unsigned char* data, size_t size)
 {
     const auto known = family().committed.find(path);
     if (known == family().committed.end())
         return false;
     struct stat st;
-    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && same_file(known->second, st)
-           && known->second.bytes.size() == bytes.size
-           && memcmp(known->second.bytes.data(), bytes.data, bytes.size) == 0;
+    return known->second.bytes.size() == size
+           && memcmp(known->second.bytes.data(), data, size) == 0
+           && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && same_file(known->second, st);
 }
 
 // After a commit: what this process now knows to be in place.
@@ -501,16 +514,16 @@ void note_committed(const std::string& path, bool removal)
 // removes it, and a start removes one that a kill cut short, so it needs no
 // temporary of its own. A copy already staged is replaced through a
 // temporary, so that a failed write leaves it whole.
-bool write_staged_copy(const std::string& path, void (*write)(FILE* file, void* data), void* data)
+bool write_staged_copy(const std::string& path, const unsigned char* data, size_t size)
 {
     const std::string staged = staged_family_path(path);
     const auto known = family().staged.find(path);
     if (known != family().staged.end() && !known->second)
-        return write_file_atomically(staged, write, data);
+        return write_bytes_atomically(staged, data, size);
     const int fd = open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return errno == EEXIST && write_file_atomically(staged, write, data);
-    return write_through_descriptor(fd, staged, write, data);
+        return errno == EEXIST && write_bytes_atomically(staged, data, size);
+    return write_bytes_through_descriptor(fd, staged, data, size);
 }
 } // namespace
 
@@ -519,28 +532,34 @@ bool write_family_file(const std::string& path, void (*write)(FILE* file, void* 
 {
     if (!save_family_open())
         return write_file_atomically(path, write, data);
-    family_state& state = family();
-    if (!may_be_unchanged)
-    {
-        if (!write_staged_copy(path, write, data))
-            return false;
-        state.staged[path] = false;
-        state.staged_bytes.erase(path);
-        return true;
-    }
-    // The file is made in memory first: when nothing of this generation is
-    // staged for it and it would be written exactly as it lies committed,
-    // the commit leaves it where it is.
+    // The file is made in memory first, so that its proof is taken from the
+    // bytes as they are written (and it may be left out of the commit).
     static memory_stream bytes;
     if (!write_to_memory(bytes, write, data))
         return false;
-    if (!state.staged.count(path) && unchanged_in_place(path, bytes))
+    return write_family_bytes(path, reinterpret_cast<const unsigned char*>(bytes.buffer.data()),
+                              bytes.buffer.size(), may_be_unchanged);
+}
+
+bool write_family_bytes(const std::string& path, const unsigned char* data, size_t size,
+                        bool may_be_unchanged)
+{
+    if (!save_family_open())
+        return write_bytes_atomically(path, data, size);
+    family_state& state = family();
+    // When nothing of this generation is staged for the file and it would
+    // be written exactly as it lies committed, the commit leaves it where
+    // it is.
+    if (may_be_unchanged && !state.staged.count(path) && unchanged_in_place(path, data, size))
         return true;
-    if (!write_staged_copy(path, write_bytes, &bytes))
+    if (!write_staged_copy(path, data, size))
         return false;
     state.staged[path] = false;
-    if (bytes.size <= UNCHANGED_CHECK_LIMIT)
-        state.staged_bytes[path].assign(bytes.data, bytes.size);
+    // The record's proof of the member, taken from the very bytes staged,
+    // so that the commit need not read the staged copy back.
+    state.proofs[path] = proof_of(data, size);
+    if (may_be_unchanged && size <= UNCHANGED_CHECK_LIMIT)
+        state.staged_bytes[path].assign(reinterpret_cast<const char*>(data), size);
     else
         state.staged_bytes.erase(path);
     return true;
@@ -553,6 +572,7 @@ void adopt_staged_family_file(const std::string& path)
     {
         family().staged[path] = false;
         family().staged_bytes.erase(path);
+        family().proofs.erase(path);
     }
 }
 
@@ -566,6 +586,7 @@ void remove_family_file(const std::string& path)
     unlink(staged_family_path(path).c_str());
     family().staged[path] = true;
     family().staged_bytes.erase(path);
+    family().proofs.erase(path);
 }
 
 std::string family_read_path(const std::string& path)
@@ -595,7 +616,7 @@ void commit_save_family()
     std::string text = record_text(why);
     if (text.empty())
         end_program(EXIT_SAVE_ERROR, false, "Unable to save: %s", why.c_str());
-    if (!write_file_atomically(record, write_text, &text))
+    if (!write_bytes_atomically(record, text.data(), text.size()))
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", record.c_str());
     // The files replaced or removed, and at last the record, are let go of
     // by a worker: on a disk that discards freed blocks that is most of the
@@ -611,6 +632,7 @@ void commit_save_family()
     }
     state.staged.clear();
     state.staged_bytes.clear();
+    state.proofs.clear();
     // A record left in place would take the next generation's staged files,
     // whole or not, for its own at the next start.
     replaced.hold(record);

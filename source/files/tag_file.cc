@@ -111,27 +111,41 @@ bool check_save_version(FILE* file, unsigned char& major, unsigned char& minor, 
     return true;
 }
 
-void write_tag(int tag_id, FILE* file)
-{
-    // One body buffer serves every tag written, so its room is kept from one
-    // tag to the next.
-    static tag_buffer body;
-    body.clear();
-    tag_writer buf_writer(&body);
-    if (tag_id > 0 && tag_id < NUM_TAGS && _tag_writers[tag_id])
-        _tag_writers[tag_id](buf_writer);
-    if (body.empty())
-        return;
+// A tag's id (a short) and the length of its body (a long).
+static constexpr size_t TAG_HEADER_BYTES = 6;
 
-    tag_writer file_writer(file);
-    marshall_short(file_writer, tag_id);
-    marshall_long(file_writer, static_cast<int32_t>(body.size()));
-    file_writer.write_bytes(body.data(), body.size());
+void write_tag(int tag_id, tag_buffer& out)
+{
+    // The body is written in place after room for the header, which is
+    // filled in once the body's length is known: no copy of the body.
+    const size_t start = out.size();
+    out.extend(TAG_HEADER_BYTES);
+    tag_writer body_writer(&out);
+    if (tag_id > 0 && tag_id < NUM_TAGS && _tag_writers[tag_id])
+        _tag_writers[tag_id](body_writer);
+    const size_t body = out.size() - start - TAG_HEADER_BYTES;
+    if (body == 0)
+    {
+        out.truncate(start);
+        return;
+    }
+    byte_packer header(out.data() + start);
+    header.short16(tag_id);
+    header.long32(static_cast<int32_t>(body));
 }
 
-void write_tag_file(FILE* file, int kind, bool extended_header)
+void write_tag(int tag_id, FILE* file)
 {
-    tag_writer th(file);
+    // One buffer serves every tag written this way, so its room is kept.
+    static tag_buffer bytes;
+    bytes.clear();
+    write_tag(tag_id, bytes);
+    marshall_bytes(file, bytes.data(), bytes.size());
+}
+
+void write_tag_file(tag_buffer& out, int kind, bool extended_header)
+{
+    tag_writer th(&out);
     marshall_byte(th, SAVE_VERSION_MAJOR);
     marshall_byte(th, SAVE_VERSION_MINOR);
     if (extended_header)
@@ -143,7 +157,16 @@ void write_tag_file(FILE* file, int kind, bool extended_header)
     const tag_set set = tag_set_for_file_kind(kind);
     for (int id = 1; id < NUM_TAGS; ++id)
         if (set.expected[id])
-            write_tag(id, file);
+            write_tag(id, out);
+}
+
+void write_tag_file(FILE* file, int kind, bool extended_header)
+{
+    // The file is made whole in memory and handed to the stream at once.
+    static tag_buffer bytes;
+    bytes.clear();
+    write_tag_file(bytes, kind, extended_header);
+    marshall_bytes(file, bytes.data(), bytes.size());
 }
 
 // Restores minor_version_being_read and file_kind_being_read on every way

@@ -31,10 +31,19 @@ public:
     tag_buffer& operator=(const tag_buffer&) = delete;
 
     const unsigned char* data() const { return _data.data(); }
+    // The bytes written, to fill in a field left open (a length known only
+    // once what follows it is written).
+    unsigned char* data() { return _data.data(); }
     size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
     // Forgets what is written and keeps the room.
     void clear() { _size = 0; }
+    // Forgets what is written past the first `size` bytes.
+    void truncate(size_t size)
+    {
+        if (size < _size)
+            _size = size;
+    }
 
     void put(unsigned char ch)
     {
