@@ -204,7 +204,9 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
 
     // The body grows only as its bytes arrive, so a damaged length cannot
     // make us allocate more than the file holds. Its buffer is kept for the
-    // next tag read at the same depth (a tag's reader may read tags too).
+    // next tag read at the same depth (a tag's reader may read tags too),
+    // at the largest size it has had: only its first `length` bytes are
+    // this tag's, and room made once is not cleared again.
     static std::deque<std::vector<unsigned char>> bodies;
     static size_t depth = 0;
     struct depth_scope
@@ -215,19 +217,18 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
     if (bodies.size() < depth)
         bodies.resize(depth);
     std::vector<unsigned char>& body = bodies[depth - 1];
-    body.clear();
-    size_t left = length;
-    while (left > 0)
+    const size_t body_size = static_cast<size_t>(length);
+    size_t have = 0;
+    while (have < body_size)
     {
         // Each step reads at most as much again as has arrived so far.
-        const size_t want = std::min(left, std::max<size_t>(body.size(), 65536));
-        const size_t had = body.size();
-        body.resize(had + want);
-        const size_t got = file_reader.read_bytes(body.data() + had, want);
-        body.resize(had + got);
+        const size_t want = std::min(body_size - have, std::max<size_t>(have, 65536));
+        if (body.size() < have + want)
+            body.resize(have + want);
+        const size_t got = file_reader.read_bytes(body.data() + have, want);
+        have += got;
         if (got < want)
             return 0;
-        left -= got;
     }
 
     res = TAG_READ_DAMAGED;
@@ -239,7 +240,7 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
         return 0;
 
     minor_version_scope scope(minor_version, kind);
-    tag_reader body_reader(&body);
+    tag_reader body_reader(body.data(), body_size);
     _tag_readers[id](body_reader, minor_version);
     if (body_reader.damaged())
         return 0;
