@@ -221,8 +221,10 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
     size_t have = 0;
     while (have < body_size)
     {
-        // Each step reads at most as much again as has arrived so far.
-        const size_t want = std::min(body_size - have, std::max<size_t>(have, 65536));
+        // Each step reads at most as much again as has arrived so far, or
+        // into the room an earlier tag made (one read for a whole body).
+        const size_t want =
+            std::min(body_size - have, std::max({have, size_t{65536}, body.size() - have}));
         if (body.size() < have + want)
             body.resize(have + want);
         const size_t got = file_reader.read_bytes(body.data() + have, want);

@@ -467,6 +467,8 @@ void unmarshall_run_length(tag_reader& th, R read_element, Grid& grid, int width
 {
     const int total = width * height;
     int i = 0;
+    // The cell i is (x, y): x = i % width, y = i / width.
+    int x = 0, y = 0;
     while (i < total && !th.damaged())
     {
         const int count = unmarshall_raw_byte(th);
@@ -478,7 +480,15 @@ void unmarshall_run_length(tag_reader& th, R read_element, Grid& grid, int width
             th.mark_damaged();
             return;
         }
-        for (int n = 0; n < count; ++n, ++i)
-            grid[i % width][i / width] = value;
+        i += count;
+        for (int n = 0; n < count; ++n)
+        {
+            grid[x][y] = value;
+            if (++x == width)
+            {
+                x = 0;
+                ++y;
+            }
+        }
     }
 }
