@@ -50,8 +50,7 @@ bool write_through_descriptor(int fd, const std::string& path,
     return ok;
 }
 
-bool write_bytes_through_descriptor(int fd, const std::string& path, const void* data,
-                                    size_t size)
+bool write_bytes_through_descriptor(int fd, const std::string& path, const void* data, size_t size)
 {
     const char* at = static_cast<const char*>(data);
     size_t left = size;
@@ -145,9 +144,8 @@ static void write_level_to(const std::string& path, bool family_member)
     static tag_buffer bytes;
     bytes.clear();
     write_tag_file(bytes, TAGTYPE_LEVEL, false);
-    const bool written = family_member
-                             ? write_family_bytes(path, bytes.data(), bytes.size(), false)
-                             : write_bytes_atomically(path, bytes.data(), bytes.size());
+    const bool written = family_member ? write_family_bytes(path, bytes.data(), bytes.size(), false)
+                                       : write_bytes_atomically(path, bytes.data(), bytes.size());
     if (!written)
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", path.c_str());
 }

@@ -13,8 +13,7 @@ bool write_through_descriptor(int fd, const std::string& path,
 
 // The same for a file already made in memory: its `size` bytes at `data`
 // go to the descriptor in as few writes as the system takes.
-bool write_bytes_through_descriptor(int fd, const std::string& path, const void* data,
-                                    size_t size);
+bool write_bytes_through_descriptor(int fd, const std::string& path, const void* data, size_t size);
 
 // Writes a file through a temporary file in the same directory that is
 // flushed and then renamed over `path`, so that a failure part-way leaves

@@ -484,8 +484,7 @@ bool unchanged_in_place(const std::string& path, const unsigned char* data, size
     if (known == family().committed.end())
         return false;
     struct stat st;
-    return known->second.bytes.size() == size
-           && memcmp(known->second.bytes.data(), data, size) == 0
+    return known->second.bytes.size() == size && memcmp(known->second.bytes.data(), data, size) == 0
            && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && same_file(known->second, st);
 }
 
