@@ -24,10 +24,14 @@ REVISION("$Rev: 10455 $");
 
 namespace
 {
-// The record's first line. A record of the older format (the same words
-// without the number, naming no sizes or checksums) proves nothing about
-// its members and is taken for a damaged one.
-const char* const RECORD_HEADER = "yorel save family commit 2";
+// The record's first line. Format 3 proves each member by the lane
+// checksum below; a format 2 record (a game saved by an older build, or cut
+// off while it committed) proves them by the byte checksum and is still
+// read. A record of the first format (the same words without the number,
+// naming no sizes or checksums) proves nothing about its members and is
+// taken for a damaged one.
+const char* const RECORD_HEADER = "yorel save family commit 3";
+const char* const BYTE_CHECKSUM_RECORD_HEADER = "yorel save family commit 2";
 const char* const STAGED_SUFFIX = ".pending";
 // A record names a few dozen files; anything much larger is not one.
 const uintmax_t RECORD_LIMIT = 1 << 20;
@@ -43,11 +47,13 @@ struct committed_copy
     struct timespec modified = {};
 };
 
-// What a record says a member's file holds.
+// What a record says a member's file holds, and which of the two
+// checksums proves it (the byte checksum: a format 2 record).
 struct member_proof
 {
     uintmax_t size = 0;
     std::string checksum;
+    bool byte_checksum = false;
 };
 
 struct family_state
@@ -141,18 +147,60 @@ std::string checksum_of(const std::string& bytes)
     return checksum_of(bytes.data(), bytes.size());
 }
 
+// The checksum of a member in a format 3 record, as sixteen hex digits: the
+// same multiply and exclusive-or as FNV-1a, but over 8-byte little-endian
+// words in four lanes (lane i takes the words i, i + 4, ...), the bytes
+// past the last whole group of four words going through the first lane one
+// by one, then the four lanes and the size folded by byte. Each step is a
+// bijection of the lane, so any one changed word changes the sum; the four
+// lanes keep four multiplies in flight instead of one a byte, which made
+// the byte checksum the largest part of a save's time.
+std::string member_checksum_of(const char* data, size_t size)
+{
+    const uint64_t prime = 1099511628211ULL;
+    uint64_t lane[4] = {14695981039346656037ULL, 14695981039346656037ULL ^ 1,
+                        14695981039346656037ULL ^ 2, 14695981039346656037ULL ^ 3};
+    size_t at = 0;
+    for (; at + 32 <= size; at += 32)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            uint64_t word = 0;
+            for (int b = 7; b >= 0; --b)
+                word = word << 8 | static_cast<unsigned char>(data[at + 8 * i + b]);
+            lane[i] = (lane[i] ^ word) * prime;
+        }
+    }
+    for (; at < size; ++at)
+        lane[0] = (lane[0] ^ static_cast<unsigned char>(data[at])) * prime;
+    uint64_t hash = 14695981039346656037ULL;
+    const uint64_t tail[5] = {lane[0], lane[1], lane[2], lane[3], static_cast<uint64_t>(size)};
+    for (uint64_t value : tail)
+        for (int b = 0; b < 8; ++b)
+            hash = (hash ^ ((value >> (8 * b)) & 0xff)) * prime;
+    char text[17];
+    snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+// The checksum that proves a member, by the record's format.
+std::string member_checksum_of(const char* data, size_t size, bool byte_checksum)
+{
+    return byte_checksum ? checksum_of(data, size) : member_checksum_of(data, size);
+}
+
 // The proof of bytes about to be written as a member.
 member_proof proof_of(const void* data, size_t size)
 {
     member_proof proof;
     proof.size = size;
-    proof.checksum = checksum_of(static_cast<const char*>(data), size);
+    proof.checksum = member_checksum_of(static_cast<const char*>(data), size);
     return proof;
 }
 
-// The size and checksum of the regular file at `path`; false when it is
-// missing, not a regular file (nothing is followed or waited on) or larger
-// than a member may be.
+// The size and checksum of the regular file at `path`, by the checksum
+// `proof` names; false when it is missing, not a regular file (nothing is
+// followed or waited on) or larger than a member may be.
 bool prove_file(const std::string& path, member_proof& proof, safe_read_result* why = nullptr)
 {
     std::string bytes;
@@ -173,7 +221,7 @@ bool prove_file(const std::string& path, member_proof& proof, safe_read_result* 
     if (!read.ok())
         return false;
     proof.size = bytes.size();
-    proof.checksum = checksum_of(bytes);
+    proof.checksum = member_checksum_of(bytes.data(), bytes.size(), proof.byte_checksum);
     return true;
 }
 } // namespace
@@ -268,9 +316,9 @@ bool is_hex_checksum(const std::string& text)
     return text.size() == 16 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-// The entries of a record. A record that neither begins with this format's
-// first line nor ends with "end" and a checksum (the older format, anything
-// else) proves nothing and is dropped; one that has either is sound only
+// The entries of a record. A record that neither begins with the first line
+// of format 3 or 2 nor ends with "end" and a checksum (the first format,
+// anything else) proves nothing and is dropped; one that has either is sound only
 // when the checksum holds and every line names a file of this family in the
 // form a commit writes, so that no single changed byte can make a record
 // that renames were taken from pass for one to drop.
@@ -278,7 +326,9 @@ record_reading parse_record(const std::string& name, const std::string& text,
                             std::vector<record_entry>& entries)
 {
     const std::string header = std::string(RECORD_HEADER) + "\n";
-    const bool new_header = text.compare(0, header.size(), header) == 0;
+    const std::string byte_header = std::string(BYTE_CHECKSUM_RECORD_HEADER) + "\n";
+    const bool byte_checksums = text.compare(0, byte_header.size(), byte_header) == 0;
+    const bool new_header = byte_checksums || text.compare(0, header.size(), header) == 0;
     std::string end_line;
     size_t last_start = text.size();
     if (!text.empty() && text.back() == '\n')
@@ -298,8 +348,12 @@ record_reading parse_record(const std::string& name, const std::string& text,
 
     std::istringstream in(body);
     std::string line;
-    if (!std::getline(in, line) || line != RECORD_HEADER || !std::getline(in, line))
+    if (!std::getline(in, line)
+        || line != (byte_checksums ? BYTE_CHECKSUM_RECORD_HEADER : RECORD_HEADER)
+        || !std::getline(in, line))
+    {
         return record_reading::damaged;
+    }
     char* end = nullptr;
     const unsigned long count = strtoul(line.c_str(), &end, 10);
     if (line.empty() || *end || count > 100000)
@@ -311,6 +365,7 @@ record_reading parse_record(const std::string& name, const std::string& text,
         std::istringstream fields(line);
         std::string kind, file;
         record_entry entry;
+        entry.proof.byte_checksum = byte_checksums;
         fields >> kind;
         if (kind == "write")
         {
@@ -341,6 +396,7 @@ record_reading parse_record(const std::string& name, const std::string& text,
 bool proven(const std::string& path, const member_proof& want, std::string& why)
 {
     member_proof found;
+    found.byte_checksum = want.byte_checksum;
     safe_read_result read;
     if (!prove_file(path, found, &read))
     {
