@@ -12,6 +12,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/safe_file.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "items/items.h"
 #include "monsters/monsters.h"
@@ -49,13 +50,43 @@ bool write_through_descriptor(int fd, const std::string& path,
     return ok;
 }
 
-bool write_file_atomically(const std::string& path, void (*write)(FILE* file, void* data),
-                           void* data)
+bool write_bytes_through_descriptor(int fd, const std::string& path, const void* data, size_t size)
 {
-    std::string temp = path + ".tmpXXXXXX";
-    const int fd = mkstemp(&temp[0]);
-    if (fd < 0 || !write_through_descriptor(fd, temp, write, data))
-        return false;
+    const char* at = static_cast<const char*>(data);
+    size_t left = size;
+    bool ok = true;
+    while (left > 0)
+    {
+        const ssize_t n = write(fd, at, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+        {
+            if (n == 0)
+                errno = EIO;
+            ok = false;
+            break;
+        }
+        at += n;
+        left -= static_cast<size_t>(n);
+    }
+    int kept = errno;
+    if (close(fd) != 0 && ok)
+    {
+        ok = false;
+        kept = errno;
+    }
+    if (!ok)
+    {
+        unlink(path.c_str());
+        errno = kept;
+    }
+    return ok;
+}
+
+// Puts the temporary at `temp`, written whole, in place of `path`.
+static bool rename_into_place(const std::string& temp, const std::string& path)
+{
     if (rename(temp.c_str(), path.c_str()) != 0)
     {
         const int kept = errno;
@@ -64,6 +95,25 @@ bool write_file_atomically(const std::string& path, void (*write)(FILE* file, vo
         return false;
     }
     return true;
+}
+
+bool write_file_atomically(const std::string& path, void (*write)(FILE* file, void* data),
+                           void* data)
+{
+    std::string temp = path + ".tmpXXXXXX";
+    const int fd = mkstemp(&temp[0]);
+    if (fd < 0 || !write_through_descriptor(fd, temp, write, data))
+        return false;
+    return rename_into_place(temp, path);
+}
+
+bool write_bytes_atomically(const std::string& path, const void* data, size_t size)
+{
+    std::string temp = path + ".tmpXXXXXX";
+    const int fd = mkstemp(&temp[0]);
+    if (fd < 0 || !write_bytes_through_descriptor(fd, temp, data, size))
+        return false;
+    return rename_into_place(temp, path);
 }
 
 namespace
@@ -89,9 +139,13 @@ static void write_level_to(const std::string& path, bool family_member)
     you.prev_targ = MHITNOT;
     you.prev_grd_targ = coord_def(0, 0);
     fix_item_coordinates();
-    tag_file_job job = {TAGTYPE_LEVEL, false};
-    const bool written = family_member ? write_family_file(path, write_tag_file_job, &job, false)
-                                       : write_file_atomically(path, write_tag_file_job, &job);
+    // The file is made whole in memory and written at once; the buffer keeps
+    // its room from one level to the next.
+    static tag_buffer bytes;
+    bytes.clear();
+    write_tag_file(bytes, TAGTYPE_LEVEL, false);
+    const bool written = family_member ? write_family_bytes(path, bytes.data(), bytes.size(), false)
+                                       : write_bytes_atomically(path, bytes.data(), bytes.size());
     if (!written)
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", path.c_str());
 }

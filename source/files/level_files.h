@@ -11,6 +11,10 @@
 bool write_through_descriptor(int fd, const std::string& path,
                               void (*write)(FILE* file, void* data), void* data);
 
+// The same for a file already made in memory: its `size` bytes at `data`
+// go to the descriptor in as few writes as the system takes.
+bool write_bytes_through_descriptor(int fd, const std::string& path, const void* data, size_t size);
+
 // Writes a file through a temporary file in the same directory that is
 // flushed and then renamed over `path`, so that a failure part-way leaves
 // the old file as it was. `write` fills the open file; false from it, or
@@ -18,6 +22,8 @@ bool write_through_descriptor(int fd, const std::string& path,
 // with errno kept for the caller's report.
 bool write_file_atomically(const std::string& path, void (*write)(FILE* file, void* data),
                            void* data);
+// The same for a file already made in memory.
+bool write_bytes_atomically(const std::string& path, const void* data, size_t size);
 
 // Stores the level in memory under the name the three arguments give; the
 // content is always the level in memory. While the save family is open the

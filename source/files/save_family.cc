@@ -24,10 +24,14 @@ REVISION("$Rev: 10455 $");
 
 namespace
 {
-// The record's first line. A record of the older format (the same words
-// without the number, naming no sizes or checksums) proves nothing about
-// its members and is taken for a damaged one.
-const char* const RECORD_HEADER = "yorel save family commit 2";
+// The record's first line. Format 3 proves each member by the lane
+// checksum below; a format 2 record (a game saved by an older build, or cut
+// off while it committed) proves them by the byte checksum and is still
+// read. A record of the first format (the same words without the number,
+// naming no sizes or checksums) proves nothing about its members and is
+// taken for a damaged one.
+const char* const RECORD_HEADER = "yorel save family commit 3";
+const char* const BYTE_CHECKSUM_RECORD_HEADER = "yorel save family commit 2";
 const char* const STAGED_SUFFIX = ".pending";
 // A record names a few dozen files; anything much larger is not one.
 const uintmax_t RECORD_LIMIT = 1 << 20;
@@ -43,6 +47,15 @@ struct committed_copy
     struct timespec modified = {};
 };
 
+// What a record says a member's file holds, and which of the two
+// checksums proves it (the byte checksum: a format 2 record).
+struct member_proof
+{
+    uintmax_t size = 0;
+    std::string checksum;
+    bool byte_checksum = false;
+};
+
 struct family_state
 {
     bool open = false;
@@ -51,6 +64,10 @@ struct family_state
     std::map<std::string, bool> staged;
     // The bytes of each small staged file, until its commit.
     std::map<std::string, std::string> staged_bytes;
+    // The size and checksum of each staged copy this process wrote, taken
+    // from its bytes as they were written; a member without one (a copy
+    // another writer left) is read back at the commit.
+    std::map<std::string, member_proof> proofs;
     // The small files committed by this process and still in place.
     std::map<std::string, committed_copy> committed;
 };
@@ -130,16 +147,60 @@ std::string checksum_of(const std::string& bytes)
     return checksum_of(bytes.data(), bytes.size());
 }
 
-// What a record says a member's file holds.
-struct member_proof
+// The checksum of a member in a format 3 record, as sixteen hex digits: the
+// same multiply and exclusive-or as FNV-1a, but over 8-byte little-endian
+// words in four lanes (lane i takes the words i, i + 4, ...), the bytes
+// past the last whole group of four words going through the first lane one
+// by one, then the four lanes and the size folded by byte. Each step is a
+// bijection of the lane, so any one changed word changes the sum; the four
+// lanes keep four multiplies in flight instead of one a byte, which made
+// the byte checksum the largest part of a save's time.
+std::string member_checksum_of(const char* data, size_t size)
 {
-    uintmax_t size = 0;
-    std::string checksum;
-};
+    const uint64_t prime = 1099511628211ULL;
+    uint64_t lane[4] = {14695981039346656037ULL, 14695981039346656037ULL ^ 1,
+                        14695981039346656037ULL ^ 2, 14695981039346656037ULL ^ 3};
+    size_t at = 0;
+    for (; at + 32 <= size; at += 32)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            uint64_t word = 0;
+            for (int b = 7; b >= 0; --b)
+                word = word << 8 | static_cast<unsigned char>(data[at + 8 * i + b]);
+            lane[i] = (lane[i] ^ word) * prime;
+        }
+    }
+    for (; at < size; ++at)
+        lane[0] = (lane[0] ^ static_cast<unsigned char>(data[at])) * prime;
+    uint64_t hash = 14695981039346656037ULL;
+    const uint64_t tail[5] = {lane[0], lane[1], lane[2], lane[3], static_cast<uint64_t>(size)};
+    for (uint64_t value : tail)
+        for (int b = 0; b < 8; ++b)
+            hash = (hash ^ ((value >> (8 * b)) & 0xff)) * prime;
+    char text[17];
+    snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
 
-// The size and checksum of the regular file at `path`; false when it is
-// missing, not a regular file (nothing is followed or waited on) or larger
-// than a member may be.
+// The checksum that proves a member, by the record's format.
+std::string member_checksum_of(const char* data, size_t size, bool byte_checksum)
+{
+    return byte_checksum ? checksum_of(data, size) : member_checksum_of(data, size);
+}
+
+// The proof of bytes about to be written as a member.
+member_proof proof_of(const void* data, size_t size)
+{
+    member_proof proof;
+    proof.size = size;
+    proof.checksum = member_checksum_of(static_cast<const char*>(data), size);
+    return proof;
+}
+
+// The size and checksum of the regular file at `path`, by the checksum
+// `proof` names; false when it is missing, not a regular file (nothing is
+// followed or waited on) or larger than a member may be.
 bool prove_file(const std::string& path, member_proof& proof, safe_read_result* why = nullptr)
 {
     std::string bytes;
@@ -160,13 +221,17 @@ bool prove_file(const std::string& path, member_proof& proof, safe_read_result* 
     if (!read.ok())
         return false;
     proof.size = bytes.size();
-    proof.checksum = checksum_of(bytes);
+    proof.checksum = member_checksum_of(bytes.data(), bytes.size(), proof.byte_checksum);
     return true;
 }
 } // namespace
 
-std::string save_family_record_text(const std::vector<std::pair<std::string, bool>>& members,
-                                    std::string* error)
+namespace
+{
+// The record's text; a written member's proof is taken from `known` when
+// it is there, else from its staged copy read back.
+std::string record_text_of(const std::vector<std::pair<std::string, bool>>& members,
+                           const std::map<std::string, member_proof>& known, std::string* error)
 {
     std::ostringstream out;
     out << RECORD_HEADER << "\n" << members.size() << "\n";
@@ -177,14 +242,19 @@ std::string save_family_record_text(const std::vector<std::pair<std::string, boo
             out << "remove " << get_base_filename(entry.first) << "\n";
             continue;
         }
-        member_proof proof;
-        safe_read_result why;
-        if (!prove_file(staged_family_path(entry.first), proof, &why))
+        member_proof read_back;
+        const auto kept = known.find(entry.first);
+        if (kept == known.end())
         {
-            if (error)
-                *error = why.error;
-            return "";
+            safe_read_result why;
+            if (!prove_file(staged_family_path(entry.first), read_back, &why))
+            {
+                if (error)
+                    *error = why.error;
+                return "";
+            }
         }
+        const member_proof& proof = kept == known.end() ? read_back : kept->second;
         out << "write " << proof.size << " " << proof.checksum << " "
             << get_base_filename(entry.first) << "\n";
     }
@@ -193,6 +263,13 @@ std::string save_family_record_text(const std::vector<std::pair<std::string, boo
     // the record makes the whole record refused.
     return body + "end " + checksum_of(body) + "\n";
 }
+} // namespace
+
+std::string save_family_record_text(const std::vector<std::pair<std::string, bool>>& members,
+                                    std::string* error)
+{
+    return record_text_of(members, {}, error);
+}
 
 namespace
 {
@@ -200,13 +277,7 @@ std::string record_text(std::string& error)
 {
     std::vector<std::pair<std::string, bool>> members(family().staged.begin(),
                                                       family().staged.end());
-    return save_family_record_text(members, &error);
-}
-
-void write_text(FILE* file, void* data)
-{
-    const std::string& text = *static_cast<const std::string*>(data);
-    fwrite(text.data(), 1, text.size(), file);
+    return record_text_of(members, family().proofs, &error);
 }
 
 // One member of a record: its place, whether it is removed, and for a
@@ -245,9 +316,9 @@ bool is_hex_checksum(const std::string& text)
     return text.size() == 16 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-// The entries of a record. A record that neither begins with this format's
-// first line nor ends with "end" and a checksum (the older format, anything
-// else) proves nothing and is dropped; one that has either is sound only
+// The entries of a record. A record that neither begins with the first line
+// of format 3 or 2 nor ends with "end" and a checksum (the first format,
+// anything else) proves nothing and is dropped; one that has either is sound only
 // when the checksum holds and every line names a file of this family in the
 // form a commit writes, so that no single changed byte can make a record
 // that renames were taken from pass for one to drop.
@@ -255,7 +326,9 @@ record_reading parse_record(const std::string& name, const std::string& text,
                             std::vector<record_entry>& entries)
 {
     const std::string header = std::string(RECORD_HEADER) + "\n";
-    const bool new_header = text.compare(0, header.size(), header) == 0;
+    const std::string byte_header = std::string(BYTE_CHECKSUM_RECORD_HEADER) + "\n";
+    const bool byte_checksums = text.compare(0, byte_header.size(), byte_header) == 0;
+    const bool new_header = byte_checksums || text.compare(0, header.size(), header) == 0;
     std::string end_line;
     size_t last_start = text.size();
     if (!text.empty() && text.back() == '\n')
@@ -275,8 +348,12 @@ record_reading parse_record(const std::string& name, const std::string& text,
 
     std::istringstream in(body);
     std::string line;
-    if (!std::getline(in, line) || line != RECORD_HEADER || !std::getline(in, line))
+    if (!std::getline(in, line)
+        || line != (byte_checksums ? BYTE_CHECKSUM_RECORD_HEADER : RECORD_HEADER)
+        || !std::getline(in, line))
+    {
         return record_reading::damaged;
+    }
     char* end = nullptr;
     const unsigned long count = strtoul(line.c_str(), &end, 10);
     if (line.empty() || *end || count > 100000)
@@ -288,6 +365,7 @@ record_reading parse_record(const std::string& name, const std::string& text,
         std::istringstream fields(line);
         std::string kind, file;
         record_entry entry;
+        entry.proof.byte_checksum = byte_checksums;
         fields >> kind;
         if (kind == "write")
         {
@@ -318,6 +396,7 @@ record_reading parse_record(const std::string& name, const std::string& text,
 bool proven(const std::string& path, const member_proof& want, std::string& why)
 {
     member_proof found;
+    found.byte_checksum = want.byte_checksum;
     safe_read_result read;
     if (!prove_file(path, found, &read))
     {
@@ -392,6 +471,7 @@ void open_save_family(const std::string& name)
     state.name = name;
     state.staged.clear();
     state.staged_bytes.clear();
+    state.proofs.clear();
     state.committed.clear();
 }
 
@@ -402,6 +482,7 @@ void close_save_family()
     state.name.clear();
     state.staged.clear();
     state.staged_bytes.clear();
+    state.proofs.clear();
     state.committed.clear();
 }
 
@@ -415,13 +496,11 @@ namespace
 // that would be written as it stands is left out of the commit.
 const size_t UNCHANGED_CHECK_LIMIT = 64 * 1024;
 
-// A file made in memory: one buffer serves every write, so its room is
-// kept from one file and one save to the next.
+// A file made in memory by a writer to a stream: one buffer serves every
+// write, so its room is kept from one file and one save to the next.
 struct memory_stream
 {
     std::vector<char> buffer;
-    const char* data = nullptr;
-    size_t size = 0;
 };
 
 ssize_t append_to_memory(void* cookie, const char* data, size_t count)
@@ -443,17 +522,7 @@ bool write_to_memory(memory_stream& bytes, void (*write)(FILE* file, void* data)
         return false;
     write(memory, data);
     const bool made = !ferror(memory);
-    if (fclose(memory) != 0 || !made)
-        return false;
-    bytes.data = bytes.buffer.data();
-    bytes.size = bytes.buffer.size();
-    return true;
-}
-
-void write_bytes(FILE* file, void* data)
-{
-    const memory_stream& bytes = *static_cast<const memory_stream*>(data);
-    fwrite(bytes.data, 1, bytes.size, file);
+    return fclose(memory) == 0 && made;
 }
 
 bool same_file(const committed_copy& copy, const struct stat& st)
@@ -465,15 +534,14 @@ bool same_file(const committed_copy& copy, const struct stat& st)
 
 // The file in place holds exactly these bytes, as this process committed it
 // and nothing has touched it since.
-bool unchanged_in_place(const std::string& path, const memory_stream& bytes)
+bool unchanged_in_place(const std::string& path, const unsigned char* data, size_t size)
 {
     const auto known = family().committed.find(path);
     if (known == family().committed.end())
         return false;
     struct stat st;
-    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && same_file(known->second, st)
-           && known->second.bytes.size() == bytes.size
-           && memcmp(known->second.bytes.data(), bytes.data, bytes.size) == 0;
+    return known->second.bytes.size() == size && memcmp(known->second.bytes.data(), data, size) == 0
+           && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && same_file(known->second, st);
 }
 
 // After a commit: what this process now knows to be in place.
@@ -501,16 +569,16 @@ void note_committed(const std::string& path, bool removal)
 // removes it, and a start removes one that a kill cut short, so it needs no
 // temporary of its own. A copy already staged is replaced through a
 // temporary, so that a failed write leaves it whole.
-bool write_staged_copy(const std::string& path, void (*write)(FILE* file, void* data), void* data)
+bool write_staged_copy(const std::string& path, const unsigned char* data, size_t size)
 {
     const std::string staged = staged_family_path(path);
     const auto known = family().staged.find(path);
     if (known != family().staged.end() && !known->second)
-        return write_file_atomically(staged, write, data);
+        return write_bytes_atomically(staged, data, size);
     const int fd = open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return errno == EEXIST && write_file_atomically(staged, write, data);
-    return write_through_descriptor(fd, staged, write, data);
+        return errno == EEXIST && write_bytes_atomically(staged, data, size);
+    return write_bytes_through_descriptor(fd, staged, data, size);
 }
 } // namespace
 
@@ -519,28 +587,34 @@ bool write_family_file(const std::string& path, void (*write)(FILE* file, void* 
 {
     if (!save_family_open())
         return write_file_atomically(path, write, data);
-    family_state& state = family();
-    if (!may_be_unchanged)
-    {
-        if (!write_staged_copy(path, write, data))
-            return false;
-        state.staged[path] = false;
-        state.staged_bytes.erase(path);
-        return true;
-    }
-    // The file is made in memory first: when nothing of this generation is
-    // staged for it and it would be written exactly as it lies committed,
-    // the commit leaves it where it is.
+    // The file is made in memory first, so that its proof is taken from the
+    // bytes as they are written (and it may be left out of the commit).
     static memory_stream bytes;
     if (!write_to_memory(bytes, write, data))
         return false;
-    if (!state.staged.count(path) && unchanged_in_place(path, bytes))
+    return write_family_bytes(path, reinterpret_cast<const unsigned char*>(bytes.buffer.data()),
+                              bytes.buffer.size(), may_be_unchanged);
+}
+
+bool write_family_bytes(const std::string& path, const unsigned char* data, size_t size,
+                        bool may_be_unchanged)
+{
+    if (!save_family_open())
+        return write_bytes_atomically(path, data, size);
+    family_state& state = family();
+    // When nothing of this generation is staged for the file and it would
+    // be written exactly as it lies committed, the commit leaves it where
+    // it is.
+    if (may_be_unchanged && !state.staged.count(path) && unchanged_in_place(path, data, size))
         return true;
-    if (!write_staged_copy(path, write_bytes, &bytes))
+    if (!write_staged_copy(path, data, size))
         return false;
     state.staged[path] = false;
-    if (bytes.size <= UNCHANGED_CHECK_LIMIT)
-        state.staged_bytes[path].assign(bytes.data, bytes.size);
+    // The record's proof of the member, taken from the very bytes staged,
+    // so that the commit need not read the staged copy back.
+    state.proofs[path] = proof_of(data, size);
+    if (may_be_unchanged && size <= UNCHANGED_CHECK_LIMIT)
+        state.staged_bytes[path].assign(reinterpret_cast<const char*>(data), size);
     else
         state.staged_bytes.erase(path);
     return true;
@@ -553,6 +627,7 @@ void adopt_staged_family_file(const std::string& path)
     {
         family().staged[path] = false;
         family().staged_bytes.erase(path);
+        family().proofs.erase(path);
     }
 }
 
@@ -566,6 +641,7 @@ void remove_family_file(const std::string& path)
     unlink(staged_family_path(path).c_str());
     family().staged[path] = true;
     family().staged_bytes.erase(path);
+    family().proofs.erase(path);
 }
 
 std::string family_read_path(const std::string& path)
@@ -595,7 +671,7 @@ void commit_save_family()
     std::string text = record_text(why);
     if (text.empty())
         end_program(EXIT_SAVE_ERROR, false, "Unable to save: %s", why.c_str());
-    if (!write_file_atomically(record, write_text, &text))
+    if (!write_bytes_atomically(record, text.data(), text.size()))
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", record.c_str());
     // The files replaced or removed, and at last the record, are let go of
     // by a worker: on a disk that discards freed blocks that is most of the
@@ -611,6 +687,7 @@ void commit_save_family()
     }
     state.staged.clear();
     state.staged_bytes.clear();
+    state.proofs.clear();
     // A record left in place would take the next generation's staged files,
     // whole or not, for its own at the next start.
     replaced.hold(record);

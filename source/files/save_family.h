@@ -35,12 +35,17 @@ std::string staged_family_path(const std::string& path);
 // Writes a family file: while the family is open to its staged name (through
 // a temporary file only when it replaces a staged copy), else in place
 // through a temporary file. False when the file could not be written
-// (nothing new is staged then, and a copy staged before stays whole). A small file that may come out as it lies committed (a side
-// file, the player file) is made in memory first and, when it does, left
-// out of the commit; a level file changes with every turn spent on it and
-// is written straight away.
+// (nothing new is staged then, and a copy staged before stays whole). The
+// file is made in memory first and its size and checksum, which the commit
+// record names, are taken from those bytes. A small file that may come out
+// as it lies committed (a side file, the player file) is left out of the
+// commit when it does; a level file changes with every turn spent on it and
+// is always staged (`may_be_unchanged` false).
 bool write_family_file(const std::string& path, void (*write)(FILE* file, void* data),
                        void* data, bool may_be_unchanged = true);
+// The same for a file the caller has already made in memory.
+bool write_family_bytes(const std::string& path, const unsigned char* data, size_t size,
+                        bool may_be_unchanged = true);
 // Takes the staged copy that another writer left at staged_family_path(path)
 // into the next commit, when there is one.
 void adopt_staged_family_file(const std::string& path);
@@ -67,7 +72,9 @@ void remove_save_family_leftovers(const std::string& name);
 // The text of a commit record naming these members (a place in the save
 // directory, and true for a removal): each written member's staged copy is
 // read for its size and checksum. The empty text, with `error` naming the
-// file, when a staged copy cannot be read.
+// file, when a staged copy cannot be read. (A commit takes the proof of each
+// copy this process staged from its bytes as they were written, and reads
+// back only a copy another writer left.)
 std::string save_family_record_text(const std::vector<std::pair<std::string, bool>>& members,
                                     std::string* error = nullptr);
 // The commit record's path for `name`.

@@ -66,13 +66,29 @@ const struct
     {"msg", save_message_history, read_message_side_file},
 };
 
-void write_side_file(FILE* file, void* data)
+// The side files and the player file are made whole in memory, one after
+// another in one buffer that keeps its room from one save to the next.
+tag_buffer& file_bytes()
 {
-    tag_writer th(file);
-    (*static_cast<const side_writer*>(data))(th);
+    static tag_buffer bytes;
+    bytes.clear();
+    return bytes;
 }
 
-void write_player_file(FILE* file, void*) { write_tag_file(file, TAGTYPE_PLAYER, false); }
+bool write_side_file(const std::string& path, side_writer write)
+{
+    tag_buffer& bytes = file_bytes();
+    tag_writer th(&bytes);
+    write(th);
+    return write_family_bytes(path, bytes.data(), bytes.size());
+}
+
+bool write_player_file(const std::string& path)
+{
+    tag_buffer& bytes = file_bytes();
+    write_tag_file(bytes, TAGTYPE_PLAYER, false);
+    return write_family_bytes(path, bytes.data(), bytes.size());
+}
 
 std::string family_path(const char* ext) { return save_path_for(you.your_name, "", ext); }
 } // namespace
@@ -85,8 +101,7 @@ void write_saved_game(bool leave_game, const char* farewell)
     for (size_t i = 0; i < sizeof side_files / sizeof side_files[0]; ++i)
     {
         // A side file that cannot be written is skipped.
-        write_family_file(family_path(side_files[i].ext), write_side_file,
-                          const_cast<side_writer*>(&side_files[i].write));
+        write_side_file(family_path(side_files[i].ext), side_files[i].write);
         if (i == 0)
         {
             const std::string lua = family_path("lua");
@@ -95,7 +110,7 @@ void write_saved_game(bool leave_game, const char* farewell)
         }
     }
     const std::string path = family_path("sav");
-    if (!write_family_file(path, write_player_file, nullptr))
+    if (!write_player_file(path))
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing!\n", path.c_str());
     if (leave_game && !you.entering_level)
         write_level_file(you.your_level, you.level_type, you.branch);

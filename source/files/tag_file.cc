@@ -111,27 +111,41 @@ bool check_save_version(FILE* file, unsigned char& major, unsigned char& minor, 
     return true;
 }
 
-void write_tag(int tag_id, FILE* file)
-{
-    // One body buffer serves every tag written, so its room is kept from one
-    // tag to the next.
-    static tag_buffer body;
-    body.clear();
-    tag_writer buf_writer(&body);
-    if (tag_id > 0 && tag_id < NUM_TAGS && _tag_writers[tag_id])
-        _tag_writers[tag_id](buf_writer);
-    if (body.empty())
-        return;
+// A tag's id (a short) and the length of its body (a long).
+static constexpr size_t TAG_HEADER_BYTES = 6;
 
-    tag_writer file_writer(file);
-    marshall_short(file_writer, tag_id);
-    marshall_long(file_writer, static_cast<int32_t>(body.size()));
-    file_writer.write_bytes(body.data(), body.size());
+void write_tag(int tag_id, tag_buffer& out)
+{
+    // The body is written in place after room for the header, which is
+    // filled in once the body's length is known: no copy of the body.
+    const size_t start = out.size();
+    out.extend(TAG_HEADER_BYTES);
+    tag_writer body_writer(&out);
+    if (tag_id > 0 && tag_id < NUM_TAGS && _tag_writers[tag_id])
+        _tag_writers[tag_id](body_writer);
+    const size_t body = out.size() - start - TAG_HEADER_BYTES;
+    if (body == 0)
+    {
+        out.truncate(start);
+        return;
+    }
+    byte_packer header(out.data() + start);
+    header.short16(tag_id);
+    header.long32(static_cast<int32_t>(body));
 }
 
-void write_tag_file(FILE* file, int kind, bool extended_header)
+void write_tag(int tag_id, FILE* file)
 {
-    tag_writer th(file);
+    // One buffer serves every tag written this way, so its room is kept.
+    static tag_buffer bytes;
+    bytes.clear();
+    write_tag(tag_id, bytes);
+    marshall_bytes(file, bytes.data(), bytes.size());
+}
+
+void write_tag_file(tag_buffer& out, int kind, bool extended_header)
+{
+    tag_writer th(&out);
     marshall_byte(th, SAVE_VERSION_MAJOR);
     marshall_byte(th, SAVE_VERSION_MINOR);
     if (extended_header)
@@ -143,7 +157,16 @@ void write_tag_file(FILE* file, int kind, bool extended_header)
     const tag_set set = tag_set_for_file_kind(kind);
     for (int id = 1; id < NUM_TAGS; ++id)
         if (set.expected[id])
-            write_tag(id, file);
+            write_tag(id, out);
+}
+
+void write_tag_file(FILE* file, int kind, bool extended_header)
+{
+    // The file is made whole in memory and handed to the stream at once.
+    static tag_buffer bytes;
+    bytes.clear();
+    write_tag_file(bytes, kind, extended_header);
+    marshall_bytes(file, bytes.data(), bytes.size());
 }
 
 // Restores minor_version_being_read and file_kind_being_read on every way
@@ -181,7 +204,9 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
 
     // The body grows only as its bytes arrive, so a damaged length cannot
     // make us allocate more than the file holds. Its buffer is kept for the
-    // next tag read at the same depth (a tag's reader may read tags too).
+    // next tag read at the same depth (a tag's reader may read tags too),
+    // at the largest size it has had: only its first `length` bytes are
+    // this tag's, and room made once is not cleared again.
     static std::deque<std::vector<unsigned char>> bodies;
     static size_t depth = 0;
     struct depth_scope
@@ -192,19 +217,20 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
     if (bodies.size() < depth)
         bodies.resize(depth);
     std::vector<unsigned char>& body = bodies[depth - 1];
-    body.clear();
-    size_t left = length;
-    while (left > 0)
+    const size_t body_size = static_cast<size_t>(length);
+    size_t have = 0;
+    while (have < body_size)
     {
-        // Each step reads at most as much again as has arrived so far.
-        const size_t want = std::min(left, std::max<size_t>(body.size(), 65536));
-        const size_t had = body.size();
-        body.resize(had + want);
-        const size_t got = file_reader.read_bytes(body.data() + had, want);
-        body.resize(had + got);
+        // Each step reads at most as much again as has arrived so far, or
+        // into the room an earlier tag made (one read for a whole body).
+        const size_t want =
+            std::min(body_size - have, std::max({have, size_t{65536}, body.size() - have}));
+        if (body.size() < have + want)
+            body.resize(have + want);
+        const size_t got = file_reader.read_bytes(body.data() + have, want);
+        have += got;
         if (got < want)
             return 0;
-        left -= got;
     }
 
     res = TAG_READ_DAMAGED;
@@ -216,7 +242,7 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
         return 0;
 
     minor_version_scope scope(minor_version, kind);
-    tag_reader body_reader(&body);
+    tag_reader body_reader(body.data(), body_size);
     _tag_readers[id](body_reader, minor_version);
     if (body_reader.damaged())
         return 0;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+class tag_buffer;
 class tag_writer;
 class tag_reader;
 
@@ -64,7 +65,14 @@ void set_tag_handlers(int tag_id, tag_body_writer writer, tag_body_reader reader
 bool check_save_version(FILE* file, unsigned char& major, unsigned char& minor,
                         std::string* reason);
 
+// A whole tagged file: the version bytes (and the bones file's extended
+// header), then every tag the kind holds. The buffer form appends the file to
+// `out`; the file form writes the same bytes to the stream.
+void write_tag_file(tag_buffer& out, int kind, bool extended_header);
 void write_tag_file(FILE* file, int kind, bool extended_header);
+// One tag: its id, the length of its body and the body; nothing when the
+// body is empty.
+void write_tag(int tag_id, tag_buffer& out);
 void write_tag(int tag_id, FILE* file);
 
 // The outcome of reading one tag.

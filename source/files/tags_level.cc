@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 #include "world/level_look.h"
 #include "world/map_knowledge.h"
 #include "world/tile_flavour.h"
@@ -173,6 +174,37 @@ template <typename Source> static bool read_level_cell(tag_reader& th, Source& i
     return true;
 }
 
+// A remembered object: the common case, a feature's display row, is told
+// at once; anything else is asked of the full check.
+static inline bool remembered_object_is_valid(int object)
+{
+    return (object >= 0 && object < NUM_FEATURE_DISPLAY_ROWS) || is_valid_remembered_object(object);
+}
+
+// A column whose bytes are all there, decoded in place as read_level_cell
+// decodes one cell (the cells' monsters are already cleared).
+static bool read_level_column(const unsigned char* block, int x, int height)
+{
+    for (int y = 0; y < height; ++y, block += LEVEL_CELL_BYTES)
+    {
+        const int feature = block[0];
+        remembered_cell& cell = env.remembered_map[x][y];
+        cell.object = static_cast<int16_t>(load_big_endian16(block + 1));
+        cell.colour = load_big_endian16(block + 3);
+        cell.knowledge = load_big_endian16(block + 5);
+        cell.flags = load_big_endian32(block + 7);
+        const int cloud = load_big_endian16(block + 11);
+        if (feature >= NUM_REAL_FEATURES || !remembered_object_is_valid(cell.object)
+            || (cloud >= MAX_LEVEL_CLOUDS && cloud != NO_CLOUD))
+        {
+            return false;
+        }
+        grd[x][y] = static_cast<dungeon_feature_type>(feature);
+        cgrid[x][y] = static_cast<uint16_t>(cloud);
+    }
+    return true;
+}
+
 // The cells, x outer. A column whose bytes are all there is decoded in
 // place; otherwise cell by cell, which finds the end and marks the damage.
 static bool read_level_cells(tag_reader& th, int width, int height)
@@ -181,10 +213,8 @@ static bool read_level_cells(tag_reader& th, int width, int height)
     {
         if (const unsigned char* block = th.take(static_cast<size_t>(height) * LEVEL_CELL_BYTES))
         {
-            byte_unpacker in(block);
-            for (int y = 0; y < height; ++y)
-                if (!read_level_cell(th, in, x, y))
-                    return false;
+            if (!read_level_column(block, x, height))
+                return false;
             continue;
         }
         field_reader in{th};
@@ -366,14 +396,21 @@ void write_level_vezaz_tag(tag_writer& th)
     // The default tiles take the flavour record's form: wall, floor, special.
     marshall_tile_flavour(th, env.tile_default_flavour);
     unsigned char column[GYM * TILE_FLAVOUR_BYTES];
-    byte_packer pack(column);
     for (int x = 0; x < GXM; ++x)
     {
-        for (int y = 0; y < GYM; ++y)
-            pack_tile_flavour(pack, env.tile_flavours[x][y]);
-        pack.flush_to(th);
+        pack_tile_flavours(column, env.tile_flavours[x].buffer(), GYM);
+        th.write_bytes(column, sizeof column);
     }
     level_look.save_figures(th);
+}
+
+// A cell's remembered foreground word, through the tiles' bookkeeping; a
+// word that is already there is left as it is (most cells hold none).
+static inline void set_fg_memory(int x, int y, uint32_t word)
+{
+    uint32_t& memory = env.tile_fg_memory[x][y];
+    if (memory != word)
+        level_look.set_remembered_word(memory, word);
 }
 
 static bool read_vezaz_body(tag_reader& th)
@@ -382,7 +419,7 @@ static bool read_vezaz_body(tag_reader& th)
         for (int y = 0; y < GYM; ++y)
         {
             env.tile_bg_memory[x][y] = 0;
-            level_look.set_remembered_word(env.tile_fg_memory[x][y], 0);
+            set_fg_memory(x, y, 0);
         }
 
     const int version = unmarshall_short(th);
@@ -402,8 +439,7 @@ static bool read_vezaz_body(tag_reader& th)
         return false;
     }
     if (!unmarshall_tile_grid(th, width, height,
-                              [](int x, int y, uint32_t w)
-                              { level_look.set_remembered_word(env.tile_fg_memory[x][y], w); }))
+                              [](int x, int y, uint32_t w) { set_fg_memory(x, y, w); }))
     {
         return false;
     }
@@ -414,10 +450,8 @@ static bool read_vezaz_body(tag_reader& th)
         // A whole column in place when its bytes are all there.
         if (const unsigned char* block = th.take(static_cast<size_t>(height) * TILE_FLAVOUR_BYTES))
         {
-            byte_unpacker in(block);
-            for (int y = 0; y < height; ++y)
-                if (!unpack_tile_flavour(in, env.tile_flavours[x][y]))
-                    return false;
+            if (!unpack_tile_flavours(block, env.tile_flavours[x].buffer(), height))
+                return false;
             continue;
         }
         for (int y = 0; y < height && !th.damaged(); ++y)

@@ -63,8 +63,8 @@ size_t tag_reader::read_bytes(unsigned char* dest, size_t count)
     if (got < count)
         _damaged = true;
     if (dest && got)
-        memcpy(dest, _pbuf->data() + _read_offset, got);
-    _read_offset += static_cast<int>(got);
+        memcpy(dest, _data + _at, got);
+    _at += got;
     return got;
 }
 

@@ -20,6 +20,47 @@
 
 #include "foundation/coord.h"
 
+// A 16- or 32-bit number stored big-endian at `at`, and read back: one
+// store or load each, byte-swapped on a little-endian machine.
+inline uint16_t to_big_endian16(uint16_t u)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return u;
+#else
+    return __builtin_bswap16(u);
+#endif
+}
+inline uint32_t to_big_endian32(uint32_t u)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return u;
+#else
+    return __builtin_bswap32(u);
+#endif
+}
+inline void store_big_endian16(unsigned char* at, uint16_t u)
+{
+    const uint16_t big = to_big_endian16(u);
+    memcpy(at, &big, sizeof big);
+}
+inline void store_big_endian32(unsigned char* at, uint32_t u)
+{
+    const uint32_t big = to_big_endian32(u);
+    memcpy(at, &big, sizeof big);
+}
+inline uint16_t load_big_endian16(const unsigned char* at)
+{
+    uint16_t big;
+    memcpy(&big, at, sizeof big);
+    return to_big_endian16(big);
+}
+inline uint32_t load_big_endian32(const unsigned char* at)
+{
+    uint32_t big;
+    memcpy(&big, at, sizeof big);
+    return to_big_endian32(big);
+}
+
 // A block of bytes that a writer fills: it grows by doubling and takes
 // numbers and runs of bytes with plain copies, so a tag body costs no more
 // than its bytes. A tag body is written into one and then to its file whole.
@@ -31,10 +72,19 @@ public:
     tag_buffer& operator=(const tag_buffer&) = delete;
 
     const unsigned char* data() const { return _data.data(); }
+    // The bytes written, to fill in a field left open (a length known only
+    // once what follows it is written).
+    unsigned char* data() { return _data.data(); }
     size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
     // Forgets what is written and keeps the room.
     void clear() { _size = 0; }
+    // Forgets what is written past the first `size` bytes.
+    void truncate(size_t size)
+    {
+        if (size < _size)
+            _size = size;
+    }
 
     void put(unsigned char ch)
     {
@@ -91,14 +141,12 @@ public:
     {
         static_assert(Count == 2 || Count == 4, "a short or a long");
         unsigned char bytes[Count];
-        for (size_t i = 0; i < Count; ++i)
-            bytes[i] = static_cast<unsigned char>((u >> (8 * (Count - 1 - i))) & 0xFF);
+        if (Count == 2)
+            store_big_endian16(bytes, static_cast<uint16_t>(u));
+        else
+            store_big_endian32(bytes, u);
         if (_block)
-        {
-            unsigned char* at = _block->extend(Count);
-            for (size_t i = 0; i < Count; ++i)
-                at[i] = bytes[i];
-        }
+            memcpy(_block->extend(Count), bytes, Count);
         else if (_file)
             for (size_t i = 0; i < Count; ++i)
                 putc_unlocked(bytes[i], _file);
@@ -129,9 +177,16 @@ private:
 class tag_reader
 {
 public:
-    explicit tag_reader(FILE* file) : _file(file), _pbuf(nullptr) {}
+    explicit tag_reader(FILE* file) : _file(file) {}
+    // Reads the vector's bytes as they are now (from `offset` on); the
+    // vector must not change while the reader is in use.
     explicit tag_reader(const std::vector<unsigned char>* buf, int offset = 0)
-        : _file(nullptr), _pbuf(buf), _read_offset(offset)
+        : tag_reader(buf->data(), buf->size(), offset)
+    {
+    }
+    // Reads the `size` bytes at `data`.
+    tag_reader(const unsigned char* data, size_t size, int offset = 0)
+        : _file(nullptr), _data(data), _size(size), _at(static_cast<size_t>(offset))
     {
     }
 
@@ -149,12 +204,12 @@ public:
             }
             return static_cast<unsigned char>(ch);
         }
-        if (static_cast<size_t>(_read_offset) >= _pbuf->size())
+        if (_at >= _size)
         {
             _damaged = true;
             return 255;
         }
-        return (*_pbuf)[_read_offset++];
+        return _data[_at++];
     }
     // The next count (at most 4) bytes as one big-endian number; past the
     // end each missing byte reads as read_byte's 255.
@@ -163,8 +218,12 @@ public:
         uint32_t u = 0;
         if (!_file && remaining() >= count)
         {
-            const unsigned char* p = _pbuf->data() + _read_offset;
-            _read_offset += static_cast<int>(count);
+            const unsigned char* p = _data + _at;
+            _at += count;
+            if (count == 4)
+                return load_big_endian32(p);
+            if (count == 2)
+                return load_big_endian16(p);
             for (size_t i = 0; i < count; ++i)
                 u = (u << 8) | p[i];
             return u;
@@ -181,8 +240,7 @@ public:
     {
         if (_file)
             return SIZE_MAX;
-        const size_t at = static_cast<size_t>(_read_offset);
-        return at < _pbuf->size() ? _pbuf->size() - at : 0;
+        return _at < _size ? _size - _at : 0;
     }
     bool at_end() const;
     // The next count bytes of a vector in place, when that many are left;
@@ -193,8 +251,8 @@ public:
     {
         if (_file || remaining() < count)
             return nullptr;
-        const unsigned char* p = _pbuf->data() + _read_offset;
-        _read_offset += static_cast<int>(count);
+        const unsigned char* p = _data + _at;
+        _at += count;
         return p;
     }
 
@@ -203,8 +261,9 @@ public:
 
 private:
     FILE* _file;
-    const std::vector<unsigned char>* _pbuf;
-    int _read_offset = 0;
+    const unsigned char* _data = nullptr;
+    size_t _size = 0;
+    size_t _at = 0;
     bool _damaged = false;
 };
 
@@ -220,17 +279,12 @@ public:
     void byte(int data) { *_at++ = static_cast<unsigned char>(data & 0xFF); }
     void short16(int data)
     {
-        _at[0] = static_cast<unsigned char>((data >> 8) & 0xFF);
-        _at[1] = static_cast<unsigned char>(data & 0xFF);
+        store_big_endian16(_at, static_cast<uint16_t>(data & 0xFFFF));
         _at += 2;
     }
     void long32(int32_t data)
     {
-        const uint32_t u = static_cast<uint32_t>(data);
-        _at[0] = static_cast<unsigned char>(u >> 24);
-        _at[1] = static_cast<unsigned char>((u >> 16) & 0xFF);
-        _at[2] = static_cast<unsigned char>((u >> 8) & 0xFF);
-        _at[3] = static_cast<unsigned char>(u & 0xFF);
+        store_big_endian32(_at, static_cast<uint32_t>(data));
         _at += 4;
     }
     size_t size() const { return static_cast<size_t>(_at - _start); }
@@ -256,15 +310,13 @@ public:
     unsigned char raw_byte() { return *_at++; }
     int16_t short16()
     {
-        const uint16_t u = static_cast<uint16_t>((_at[0] << 8) | _at[1]);
+        const uint16_t u = load_big_endian16(_at);
         _at += 2;
         return static_cast<int16_t>(u);
     }
     int32_t long32()
     {
-        const uint32_t u = (static_cast<uint32_t>(_at[0]) << 24)
-                           | (static_cast<uint32_t>(_at[1]) << 16)
-                           | (static_cast<uint32_t>(_at[2]) << 8) | _at[3];
+        const uint32_t u = load_big_endian32(_at);
         _at += 4;
         return static_cast<int32_t>(u);
     }
@@ -415,6 +467,8 @@ void unmarshall_run_length(tag_reader& th, R read_element, Grid& grid, int width
 {
     const int total = width * height;
     int i = 0;
+    // The cell i is (x, y): x = i % width, y = i / width.
+    int x = 0, y = 0;
     while (i < total && !th.damaged())
     {
         const int count = unmarshall_raw_byte(th);
@@ -426,7 +480,15 @@ void unmarshall_run_length(tag_reader& th, R read_element, Grid& grid, int width
             th.mark_damaged();
             return;
         }
-        for (int n = 0; n < count; ++n, ++i)
-            grid[i % width][i / width] = value;
+        i += count;
+        for (int n = 0; n < count; ++n)
+        {
+            grid[x][y] = value;
+            if (++x == width)
+            {
+                x = 0;
+                ++y;
+            }
+        }
     }
 }

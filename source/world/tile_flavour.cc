@@ -173,6 +173,22 @@ bool unpack_tile_flavour(byte_unpacker& in, tile_flavour& flv)
     return flv.wall < TILE_DNGN_MAX && flv.floor < TILE_DNGN_MAX;
 }
 
+void pack_tile_flavours(unsigned char* out, const tile_flavour* flv, int count)
+{
+    byte_packer pack(out);
+    for (int i = 0; i < count; ++i)
+        pack_tile_flavour(pack, flv[i]);
+}
+
+bool unpack_tile_flavours(const unsigned char* in, tile_flavour* flv, int count)
+{
+    byte_unpacker unpack(in);
+    for (int i = 0; i < count; ++i)
+        if (!unpack_tile_flavour(unpack, flv[i]))
+            return false;
+    return true;
+}
+
 // A floor or wall flavour is a dungeon atlas tile, or 0 for none yet.
 static uint16_t _read_flavour_tile(tag_reader& th)
 {

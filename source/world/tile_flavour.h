@@ -35,3 +35,8 @@ tile_flavour unmarshall_tile_flavour(tag_reader& th);
 constexpr int TILE_FLAVOUR_BYTES = 6;
 void pack_tile_flavour(byte_packer& pack, const tile_flavour& flv);
 bool unpack_tile_flavour(byte_unpacker& in, tile_flavour& flv);
+// A column of `count` records packed into, or read from, count *
+// TILE_FLAVOUR_BYTES bytes at once. The reading form stops with false at the
+// first record whose floor or wall is beyond the atlas (that record read).
+void pack_tile_flavours(unsigned char* out, const tile_flavour* flv, int count);
+bool unpack_tile_flavours(const unsigned char* in, tile_flavour* flv, int count);

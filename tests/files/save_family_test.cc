@@ -413,6 +413,65 @@ TEST_F(SaveFamilyRecord, AnOlderFormatRecordIsDroppedAsDamaged)
     EXPECT_FALSE(fs::exists(at("Bo.sav.pending")));
 }
 
+// FNV-1a over the bytes as sixteen hex digits: the checksum of a format 2
+// record's members and of every record's last line.
+std::string byte_checksum(const std::string& bytes)
+{
+    uint64_t hash = 14695981039346656037ULL;
+    for (unsigned char c : bytes)
+        hash = (hash ^ c) * 1099511628211ULL;
+    char text[17];
+    snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+// A record an older build left, proving its members by the byte checksum,
+// is still finished; one of its members not as it names stops the start.
+TEST_F(SaveFamilyRecordDeathTest, AFormatTwoRecordIsCheckedByItsOwnChecksum)
+{
+    const auto member = [](const std::string& name, const std::string& text)
+    { return "write " + std::to_string(text.size()) + " " + byte_checksum(text) + " " + name + "\n"; };
+    const std::string body = "yorel save family commit 2\n3\n" + member("Bo.01a", "new level")
+                             + "remove Bo.02a\n" + member("Bo.sav", "new sav");
+    put(at("Bo.commit"), body + "end " + byte_checksum(body) + "\n");
+    const auto before = contents();
+    put(at("Bo.sav.pending"), "new sax");
+    EXPECT_EXIT(recover_save_family("Bo"), testing::ExitedWithCode(255),
+                testing::HasSubstr("Bo.sav.pending is not the file the commit record names"));
+    put(at("Bo.sav.pending"), "new sav");
+    EXPECT_EQ(before, contents());
+    EXPECT_EQ("", recover_save_family("Bo"));
+    EXPECT_EQ((std::map<std::string, std::string>{{"Bo.01a", "new level"}, {"Bo.sav", "new sav"}}),
+              contents());
+}
+
+// The member checksum of this build's records runs over words in lanes: a
+// change of any one byte of a long member, in its whole words or in the
+// bytes after them, is seen.
+TEST_F(SaveFamilyRecordDeathTest, AnyChangedByteOfALongMemberIsSeen)
+{
+    std::string level(1000, 'x');
+    for (size_t i = 0; i < level.size(); ++i)
+        level[i] = static_cast<char>('a' + i * 7 % 26);
+    put(at("Bo.01a.pending"), level);
+    record = save_family_record_text(
+        {{at("Bo.01a"), false}, {at("Bo.02a"), true}, {at("Bo.sav"), false}});
+    ASSERT_EQ(0u, record.rfind("yorel save family commit 3\n", 0));
+    put(at("Bo.commit"), record);
+    for (size_t at_byte : {size_t(0), size_t(7), size_t(31), size_t(500), size_t(991), size_t(999)})
+    {
+        SCOPED_TRACE(at_byte);
+        std::string changed = level;
+        changed[at_byte] ^= 0x40;
+        put(at("Bo.01a.pending"), changed);
+        EXPECT_EXIT(recover_save_family("Bo"), testing::ExitedWithCode(255),
+                    testing::HasSubstr("Bo.01a.pending is not the file the commit record names"));
+    }
+    put(at("Bo.01a.pending"), level);
+    EXPECT_EQ("", recover_save_family("Bo"));
+    EXPECT_EQ(level, text_of(at("Bo.01a")));
+}
+
 // A directory at the record's name, or at a staged name with no record,
 // would make every save fail: the start is refused by name and nothing is
 // removed. A save that meets one ends naming it, the old generation kept.
