@@ -40,14 +40,9 @@
 
 REVISION("$Rev: 10447 $");
 
-command_execution_table command_execution;
+installed_interface<command_execution_interface> command_execution("command_execution");
 
-void execute_step_command(command_type cmd)
-{
-    if (!command_execution.execute_command)
-        fatal_internal_error("command_execution.execute_command is not filled");
-    command_execution.execute_command(cmd);
-}
+void execute_step_command(command_type cmd) { command_execution->execute_command(cmd); }
 
 // The queue and its state.
 

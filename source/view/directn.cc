@@ -625,10 +625,7 @@ void targeting_loop::wizard_command(command_type cmd)
 {
     if (!you.wizard || !in_bounds(target()))
         return;
-    if (!target_wizard_commands.carry_out)
-        fatal_internal_error("The targeting's wizard command %d has no answer.",
-                             static_cast<int>(cmd));
-    if (target_wizard_commands.carry_out(cmd, target()))
+    if (target_wizard_commands->carry_out(cmd, target()))
         loop_done = true;
 }
 
