@@ -58,10 +58,10 @@ void fill_hook_tables()
     fill_store_item_codec();
     // What the records and the rules ask of the rules, the presentation and
     // the application above them.
-    install_tutorial_hint_events();
+    install_answer<tutorial_hints>(hint_events);
     install_answer<notes_journal>(journal);
     install_answer<queue_activity_interrupts>(activity_interrupts);
-    install_arena_events();
+    install_answer<arena_answers>(arena_events);
     install_answer<wizard_consistency_check>(consistency_check);
     install_answer<wizard_target_commands>(target_wizard_commands);
     install_item_name_lookup();
@@ -71,9 +71,9 @@ void fill_hook_tables()
     install_god_reactions();
     install_equipment_changes();
     install_random_books();
-    fill_item_choice();
+    install_answer<menu_item_choice>(item_choice);
     install_answer<magic_menus>(magic_choice);
-    fill_target_prompt();
+    install_answer<view_target_prompt>(target_prompt);
     install_answer<keyboard_questions>(yes_no_prompt);
     install_answer<help_info_pages>(info_pages);
     install_answer<executor_commands>(command_execution);
