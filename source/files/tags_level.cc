@@ -373,7 +373,7 @@ void write_level_vezaz_tag(tag_writer& th)
             pack_tile_flavour(pack, env.tile_flavours[x][y]);
         pack.flush_to(th);
     }
-    level_look.save_figures(th);
+    level_look->save_figures(th);
 }
 
 static bool read_vezaz_body(tag_reader& th)
@@ -382,7 +382,7 @@ static bool read_vezaz_body(tag_reader& th)
         for (int y = 0; y < GYM; ++y)
         {
             env.tile_bg_memory[x][y] = 0;
-            level_look.set_remembered_word(env.tile_fg_memory[x][y], 0);
+            level_look->set_remembered_word(env.tile_fg_memory[x][y], 0);
         }
 
     const int version = unmarshall_short(th);
@@ -403,7 +403,7 @@ static bool read_vezaz_body(tag_reader& th)
     }
     if (!unmarshall_tile_grid(th, width, height,
                               [](int x, int y, uint32_t w)
-                              { level_look.set_remembered_word(env.tile_fg_memory[x][y], w); }))
+                              { level_look->set_remembered_word(env.tile_fg_memory[x][y], w); }))
     {
         return false;
     }
@@ -427,9 +427,9 @@ static bool read_vezaz_body(tag_reader& th)
         return false;
 
     if (version > 71)
-        level_look.load_figures(th);
+        level_look->load_figures(th);
     else
-        level_look.forget_figures();
+        level_look->forget_figures();
     return !th.damaged();
 }
 

@@ -79,7 +79,7 @@ void io_cleanup()
         return;
     // The sound layer closes its device before the framework quits SDL.
     sound_shutdown();
-    display_effects.shut_window();
+    shut_display_window();
     destroy_message_streams();
     exit_cleanup();
     yorel_state.io_inited = false;

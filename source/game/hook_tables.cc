@@ -47,12 +47,12 @@ void fill_hook_tables()
 {
     // The console and the window first: a failure while filling the rest
     // is reported through them.
-    fill_text_console();
-    fill_display_effects();
-    fill_level_look();
-    fill_display_refresh();
+    install_answer<region_text_console>(text_console);
+    install_answer<window_display_effects>(display_effects);
+    install_answer<frontend_level_look>(level_look);
+    install_answer<view_display_refresh>(display_refresh);
     install_answer<crash_file_report>(fatal_error_report);
-    fill_message_sinks();
+    install_answer<game_message_sinks>(message_sinks);
     install_answer<key_buffer_replay>(key_replay);
     install_answer<game_program_end>(program_end);
     fill_store_item_codec();

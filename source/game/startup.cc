@@ -189,7 +189,7 @@ void enter_first_level(bool new_character)
 void io_init(run_state& state)
 {
     state.io_inited = true;
-    display_effects.lay_out_window();
+    display_effects->lay_out_window();
     if (options.char_set == 3 && !state.unicode_ok)
     {
         state.add_startup_error("Unicode glyphs are not available, falling back to ASCII.");
