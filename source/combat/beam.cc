@@ -227,7 +227,7 @@ void flash_at_actor(int colour, const actor* who, bool force)
     if (!player_sees_cell(where) || !cell_in_map_window(where))
         return;
     display_effects->add_view_overlay(where,
-                                     level_look->bolt_tile(colour == -1 ? ETC_MAGIC : colour));
+                                      level_look->bolt_tile(colour == -1 ? ETC_MAGIC : colour));
     set_need_redraw();
     delay_ms(50);
 }

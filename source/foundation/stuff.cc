@@ -301,7 +301,8 @@ installed_interface<yes_no_prompt_interface> yes_no_prompt("yes_no_prompt");
 bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after, bool interrupt,
            bool noprompt, const std::map<int, int>* map)
 {
-    return yes_no_prompt->yesno(prompt, safe, default_answer, clear_after, interrupt, noprompt, map);
+    return yes_no_prompt->yesno(prompt, safe, default_answer, clear_after, interrupt, noprompt,
+                                map);
 }
 
 int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all, bool clear_after,
@@ -322,10 +323,7 @@ bool yes_confirm(const char* format, ...)
     return answer.yes_confirm(buf);
 }
 
-int prompt_getch()
-{
-    return yes_no_prompt->prompt_getch();
-}
+int prompt_getch() { return yes_no_prompt->prompt_getch(); }
 
 std::string make_time_string(long seconds, bool terse)
 {

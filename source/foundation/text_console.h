@@ -69,7 +69,7 @@ public:
     virtual void clear_screen() = 0;
     virtual void clear_message_window() = 0;
     virtual void write_message_line(int line, int colour, const std::string& text, int start_col,
-                               bool new_line) = 0;
+                                    bool new_line) = 0;
     virtual void set_cursor_enabled(bool on) = 0;
     virtual bool cursor_enabled() = 0;
     virtual int get_key() = 0;

@@ -274,108 +274,54 @@ void set_screen_size(int columns, int rows)
     yorel_view.msg_size = coord_def(msg->mx, msg->my);
 }
 
-void region_text_console::write_text(const std::string& text)
-{
-    region_write_text(text);
-}
+void region_text_console::write_text(const std::string& text) { region_write_text(text); }
 
-void region_text_console::put_char(int c)
-{
-    region_put_char(c);
-}
+void region_text_console::put_char(int c) { region_put_char(c); }
 
 void region_text_console::put_double_byte_char(const char* two_bytes)
 {
     region_put_double_byte_char(two_bytes);
 }
 
-void region_text_console::clear_to_line_end()
-{
-    region_clear_to_line_end();
-}
+void region_text_console::clear_to_line_end() { region_clear_to_line_end(); }
 
-void region_text_console::set_text_colour(int colour)
-{
-    region_set_text_colour(colour);
-}
+void region_text_console::set_text_colour(int colour) { region_set_text_colour(colour); }
 
-void region_text_console::set_text_background(int colour)
-{
-    region_set_text_background(colour);
-}
+void region_text_console::set_text_background(int colour) { region_set_text_background(colour); }
 
-void region_text_console::goto_region_xy(int x, int y, int region)
-{
-    region_goto_xy(x, y, region);
-}
+void region_text_console::goto_region_xy(int x, int y, int region) { region_goto_xy(x, y, region); }
 
-int region_text_console::wherex()
-{
-    return region_wherex();
-}
+int region_text_console::wherex() { return region_wherex(); }
 
-int region_text_console::wherey()
-{
-    return region_wherey();
-}
+int region_text_console::wherey() { return region_wherey(); }
 
-int region_text_console::screen_rows()
-{
-    return region_screen_rows();
-}
+int region_text_console::screen_rows() { return region_screen_rows(); }
 
-int region_text_console::screen_columns()
-{
-    return region_screen_columns();
-}
+int region_text_console::screen_columns() { return region_screen_columns(); }
 
-void region_text_console::clear_screen()
-{
-    region_clear_screen();
-}
+void region_text_console::clear_screen() { region_clear_screen(); }
 
-void region_text_console::clear_message_window()
-{
-    region_clear_message_window();
-}
+void region_text_console::clear_message_window() { region_clear_message_window(); }
 
-void region_text_console::write_message_line(int line, int colour, const std::string& text, int start_col,
-                               bool new_line)
+void region_text_console::write_message_line(int line, int colour, const std::string& text,
+                                             int start_col, bool new_line)
 {
     region_write_message_line(line, colour, text, start_col, new_line);
 }
 
-void region_text_console::set_cursor_enabled(bool on)
-{
-    region_set_cursor_enabled(on);
-}
+void region_text_console::set_cursor_enabled(bool on) { region_set_cursor_enabled(on); }
 
-bool region_text_console::cursor_enabled()
-{
-    return region_cursor_enabled();
-}
+bool region_text_console::cursor_enabled() { return region_cursor_enabled(); }
 
-int region_text_console::get_key()
-{
-    return region_get_key();
-}
+int region_text_console::get_key() { return region_get_key(); }
 
-bool region_text_console::key_waiting()
-{
-    return region_key_waiting();
-}
+bool region_text_console::key_waiting() { return region_key_waiting(); }
 
 void region_text_console::read_line_input(std::string& line, int maxlen)
 {
     region_read_line_input(line, maxlen);
 }
 
-void region_text_console::delay_ms(int ms)
-{
-    region_delay_ms(ms);
-}
+void region_text_console::delay_ms(int ms) { region_delay_ms(ms); }
 
-void region_text_console::set_need_redraw()
-{
-    region_set_need_redraw();
-}
+void region_text_console::set_need_redraw() { region_set_need_redraw(); }

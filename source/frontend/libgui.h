@@ -31,7 +31,7 @@ public:
     void clear_screen() override;
     void clear_message_window() override;
     void write_message_line(int line, int colour, const std::string& text, int start_col,
-                               bool new_line) override;
+                            bool new_line) override;
     void set_cursor_enabled(bool on) override;
     bool cursor_enabled() override;
     int get_key() override;

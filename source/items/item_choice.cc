@@ -328,15 +328,9 @@ std::vector<item_selection> choose_floor_items(const std::vector<const item_reco
     return item_choice->choose_floor_items(items, title, display_only, kind);
 }
 
-void show_spell_description(int spell)
-{
-    item_choice->describe_spell(spell);
-}
+void show_spell_description(int spell) { item_choice->describe_spell(spell); }
 
-void show_card_descriptions(const std::vector<int>& cards)
-{
-    item_choice->describe_cards(cards);
-}
+void show_card_descriptions(const std::vector<int>& cards) { item_choice->describe_cards(cards); }
 
 std::vector<item_selection> choose_items_to_drop(const std::vector<item_selection>& preselected)
 {

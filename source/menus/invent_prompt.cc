@@ -346,11 +346,10 @@ static std::vector<item_selection> drop_items_menu(const std::vector<item_select
                                   true, 0, &options.drop_filter, drop_turns_text, &preselected);
 }
 
-int menu_item_choice::choose_inventory_item(const std::string& prompt, int menu_kind,
-                                            int selector, bool must_exist, bool allow_auto_list,
-                                            bool allow_easy_quit, int extra_key,
-                                            int excluded_slot, int* count, int operation,
-                                            bool allow_known_list)
+int menu_item_choice::choose_inventory_item(const std::string& prompt, int menu_kind, int selector,
+                                            bool must_exist, bool allow_auto_list,
+                                            bool allow_easy_quit, int extra_key, int excluded_slot,
+                                            int* count, int operation, bool allow_known_list)
 {
     return inventory_item_prompt(prompt, menu_kind, selector, must_exist, allow_auto_list,
                                  allow_easy_quit, extra_key, excluded_slot, count, operation,

@@ -158,16 +158,15 @@ int keyboard_prompt_getch()
     return key & 0xFF;
 }
 
-bool keyboard_questions::yesno(const char* prompt, bool safe, int default_answer,
-                               bool clear_after, bool interrupt_delays, bool noprompt,
-                               const std::map<int, int>* map)
+bool keyboard_questions::yesno(const char* prompt, bool safe, int default_answer, bool clear_after,
+                               bool interrupt_delays, bool noprompt, const std::map<int, int>* map)
 {
     return keyboard_yesno(prompt, safe, default_answer, clear_after, interrupt_delays, noprompt,
                           map);
 }
 
-int keyboard_questions::yesnoquit(const char* prompt, bool safe, int default_answer,
-                                  bool allow_all, bool clear_after, char alt_yes, char alt_yes2)
+int keyboard_questions::yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all,
+                                  bool clear_after, char alt_yes, char alt_yes2)
 {
     return keyboard_yesnoquit(prompt, safe, default_answer, allow_all, clear_after, alt_yes,
                               alt_yes2);

@@ -87,8 +87,7 @@ void abort_current_activity() { activity_interrupts->abort_current(); }
 
 bool switch_back_weapon(bool swap_if_safe, bool force_unsafe, bool transform, const char* question)
 {
-    return activity_interrupts->switch_back_weapon(swap_if_safe, force_unsafe, transform,
-                                                   question);
+    return activity_interrupts->switch_back_weapon(swap_if_safe, force_unsafe, transform, question);
 }
 
 bool activity_monsters_in_view(bool dangerous_only, bool require_visible,

@@ -23,10 +23,9 @@ void run_targeting_loop(target_choice& out, int restriction, int mode, int range
 class view_target_prompt : public target_prompt_interface
 {
 public:
-    void choose_target(target_choice& out, int restriction, int mode, int range,
-                       bool just_looking, bool needs_path, bool unused, bool may_target_self,
-                       const char* prompt, targeting_behaviour* behaviour,
-                       bool cancel_at_self) override;
+    void choose_target(target_choice& out, int restriction, int mode, int range, bool just_looking,
+                       bool needs_path, bool unused, bool may_target_self, const char* prompt,
+                       targeting_behaviour* behaviour, bool cancel_at_self) override;
     void choose_map_cell(coord_def& chosen) override;
     void show_keys_help() override;
 };

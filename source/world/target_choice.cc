@@ -54,12 +54,6 @@ void choose_target(target_choice& out, int restriction, int mode, int range, boo
                                  may_target_self, prompt, behaviour, cancel_at_self);
 }
 
-void choose_level_map_cell(coord_def& chosen)
-{
-    target_prompt->choose_map_cell(chosen);
-}
+void choose_level_map_cell(coord_def& chosen) { target_prompt->choose_map_cell(chosen); }
 
-void show_targeting_keys_help()
-{
-    target_prompt->show_keys_help();
-}
+void show_targeting_keys_help() { target_prompt->show_keys_help(); }

@@ -114,6 +114,7 @@ TEST_F(DisplayRefreshDeathTest, AnEmptyEntryEndsTheProgramNamingIt)
                 display_refresh.install(nullptr);
                 entry.ask();
             },
-            testing::KilledBySignal(SIGABRT), "display_refresh was used before start-up installed it");
+            testing::KilledBySignal(SIGABRT),
+            "display_refresh was used before start-up installed it");
     }
 }

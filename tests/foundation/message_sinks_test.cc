@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/message.h"
 #include "actions/message_effects.h"
+#include "foundation/message.h"
 #include "foundation/message_sinks.h"
 
 namespace

@@ -364,9 +364,8 @@ TEST_F(InterruptTest, TheRecordsOfferInterruptsThroughTheActivityTable)
 TEST(ActivityInterruptsDeathTest, AnEmptyEntryStopsTheProgramNamingIt)
 {
     scoped_install<activity_interrupts_interface> none(activity_interrupts, nullptr);
-    EXPECT_EXIT(
-        abort_current_activity(), testing::KilledBySignal(SIGABRT),
-        testing::HasSubstr("activity_interrupts was used before start-up installed it"));
+    EXPECT_EXIT(abort_current_activity(), testing::KilledBySignal(SIGABRT),
+                testing::HasSubstr("activity_interrupts was used before start-up installed it"));
     EXPECT_EXIT(activity_monsters_in_view(true, true, false), testing::KilledBySignal(SIGABRT),
                 testing::HasSubstr("activity_interrupts was used before start-up installed it"));
 }

@@ -140,7 +140,6 @@ TEST_F(ArenaEventsDeathTest, AnEmptyViewBoundsEntryStopsTheArenasRandomSquare)
             yorel_state.arena = true;
             random_inner_square();
         },
-        KilledBySignal(SIGABRT),
-        HasSubstr("arena_events was used before start-up installed it"));
+        KilledBySignal(SIGABRT), HasSubstr("arena_events was used before start-up installed it"));
 }
 } // namespace

@@ -55,10 +55,9 @@ int keys_help_shown = 0;
 // answering (7, 9) and the keys' help counted.
 struct recording_target_prompt : view_target_prompt
 {
-    void choose_target(target_choice& out, int restriction, int mode, int range,
-                       bool just_looking, bool needs_path, bool unused, bool may_target_self,
-                       const char* prompt, targeting_behaviour* behaviour,
-                       bool cancel_at_self) override
+    void choose_target(target_choice& out, int restriction, int mode, int range, bool just_looking,
+                       bool needs_path, bool unused, bool may_target_self, const char* prompt,
+                       targeting_behaviour* behaviour, bool cancel_at_self) override
     {
         recording_prompt(out, restriction, mode, range, just_looking, needs_path, unused,
                          may_target_self, prompt, behaviour, cancel_at_self);
