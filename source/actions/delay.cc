@@ -40,14 +40,9 @@
 
 REVISION("$Rev: 10447 $");
 
-command_execution_table command_execution;
+installed_interface<command_execution_interface> command_execution("command_execution");
 
-void execute_step_command(command_type cmd)
-{
-    if (!command_execution.execute_command)
-        fatal_internal_error("command_execution.execute_command is not filled");
-    command_execution.execute_command(cmd);
-}
+void execute_step_command(command_type cmd) { command_execution->execute_command(cmd); }
 
 // The queue and its state.
 
@@ -384,7 +379,7 @@ static command_type next_running_command(int type)
     if (is_resting())
     {
         decrement_run_count();
-        display_effects.redraw_if_needed();
+        display_effects->redraw_if_needed();
         if (!is_resting() && run.start_hp == you.hp && run.start_mp == you.mp)
             mpr("Done searching.");
         return CMD_MOVE_NOWHERE;
@@ -498,7 +493,7 @@ void complete_delay(const delay_queue_entry& entry)
     redraw_status_panel();
     drop_front_delay();
     run_delay_turn();
-    display_effects.update_inventory_panel();
+    display_effects->update_inventory_panel();
 }
 
 void complete_front_delay()

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/command.h"
+#include "foundation/installed_interface.h"
 #include "player/delay_record.h"
 
 // Offers an interrupt to the queued multi-turn actions; true when an action
@@ -71,16 +72,19 @@ void step_lua_macro(const std::string& function_name);
 
 // ---------------------------------------------------------------------------
 // A run, a rest or a travel step is a command each turn, which the command
-// executor above the rules carries out. Every program that runs the game code
-// fills this table at start-up (fill_command_execution in game/executor); a
-// step taken while its entry is empty stops the program saying so.
+// executor above the rules carries out (game/executor.h); start-up installs
+// it (see foundation/installed_interface.h).
 
-struct command_execution_table
+class command_execution_interface
 {
-    void (*execute_command)(command_type cmd) = nullptr;
+public:
+    virtual void execute_command(command_type cmd) = 0;
+
+protected:
+    ~command_execution_interface() = default;
 };
 
-extern command_execution_table command_execution;
+extern installed_interface<command_execution_interface> command_execution;
 
 // Carries out the command of a run, rest or travel step.
 void execute_step_command(command_type cmd);

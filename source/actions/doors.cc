@@ -115,7 +115,7 @@ static void remember_door_square(const coord_def& c, dungeon_feature_type feat)
     if (!cell_seen(c))
         return;
     set_map_cell_object(c, feat);
-    env.tile_bg_memory(c) = static_cast<uint32_t>(level_look.feature_tile(feat, c.x, c.y));
+    env.tile_bg_memory(c) = static_cast<uint32_t>(level_look->feature_tile(feat, c.x, c.y));
 }
 
 static void open_door_squares(const coord_def& target)

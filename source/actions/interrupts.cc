@@ -335,11 +335,20 @@ bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg)
 
 bool interrupt_delays(interrupt_kind kind) { return interrupt_delays(kind, interrupt_argument()); }
 
-void install_activity_interrupts()
+bool queue_activity_interrupts::interrupt(interrupt_kind kind) { return interrupt_delays(kind); }
+
+void queue_activity_interrupts::abort_current() { abort_current_delay(); }
+
+bool queue_activity_interrupts::switch_back_weapon(bool swap_if_safe, bool force_unsafe,
+                                                   bool transform, const char* question)
 {
-    activity_interrupts.interrupt = [](interrupt_kind kind) { return interrupt_delays(kind); };
-    activity_interrupts.abort_current = [] { abort_current_delay(); };
-    activity_interrupts.switch_back_weapon = handle_interrupted_swap;
-    activity_interrupts.monsters_in_view = monsters_in_view_exist;
-    activity_interrupts.monsters_threaten_player = [] { return monsters_threaten_player(); };
+    return handle_interrupted_swap(swap_if_safe, force_unsafe, transform, question);
 }
+
+bool queue_activity_interrupts::monsters_in_view(bool dangerous_only, bool require_visible,
+                                                 bool consider_user_options)
+{
+    return monsters_in_view_exist(dangerous_only, require_visible, consider_user_options);
+}
+
+bool queue_activity_interrupts::monsters_threaten_player() { return ::monsters_threaten_player(); }

@@ -6,9 +6,21 @@
 #include <string>
 
 #include "actions/delay.h"
+#include "player/activity_interrupts.h"
 
-// Fills the records' activity interrupts table with the queue's answers.
-void install_activity_interrupts();
+// The records' activity interrupts (player/activity_interrupts.h), answered
+// by the queue and the safety check; start-up installs it.
+class queue_activity_interrupts : public activity_interrupts_interface
+{
+public:
+    bool interrupt(interrupt_kind kind) override;
+    void abort_current() override;
+    bool switch_back_weapon(bool swap_if_safe, bool force_unsafe, bool transform,
+                            const char* question) override;
+    bool monsters_in_view(bool dangerous_only, bool require_visible,
+                          bool consider_user_options) override;
+    bool monsters_threaten_player() override;
+};
 
 // Whether the interrupt stops this one queued action: the user's Lua hooks
 // first, then the option matrix.

@@ -279,16 +279,37 @@ static message_settings current_settings()
 
 static int player_god() { return you.religion; }
 
-void fill_message_sinks()
+message_settings game_message_sinks::settings() { return current_settings(); }
+
+int game_message_sinks::channel_colour(int channel, int param)
 {
-    message_sinks.settings = current_settings;
-    message_sinks.channel_colour = channel_colour;
-    message_sinks.text_colour = text_colour;
-    message_sinks.message_shown = message_shown;
-    message_sinks.error_shown = error_shown;
-    message_sinks.forces_more = forces_more;
-    message_sinks.notice_monsters = flush_monster_in_view;
-    message_sinks.flush_keys = flush_keys;
-    message_sinks.wait_for_more = wait_for_more;
-    message_sinks.player_god = player_god;
+    return ::channel_colour(channel, param);
 }
+
+int game_message_sinks::text_colour(const std::string& text, int channel, int param)
+{
+    return ::text_colour(text, channel, param);
+}
+
+void game_message_sinks::message_shown(const std::string& text, int channel, int param)
+{
+    ::message_shown(text, channel, param);
+}
+
+void game_message_sinks::error_shown() { ::error_shown(); }
+
+bool game_message_sinks::forces_more(const std::string& text, int channel)
+{
+    return ::forces_more(text, channel);
+}
+
+void game_message_sinks::notice_monsters() { flush_monster_in_view(); }
+
+void game_message_sinks::flush_keys() { ::flush_keys(); }
+
+bool game_message_sinks::wait_for_more(bool forced_by_pattern)
+{
+    return ::wait_for_more(forced_by_pattern);
+}
+
+int game_message_sinks::player_god() { return ::player_god(); }

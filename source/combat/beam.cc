@@ -226,8 +226,8 @@ void flash_at_actor(int colour, const actor* who, bool force)
     }
     if (!player_sees_cell(where) || !cell_in_map_window(where))
         return;
-    display_effects.add_view_overlay(where,
-                                     level_look.bolt_tile(colour == -1 ? ETC_MAGIC : colour));
+    display_effects->add_view_overlay(where,
+                                      level_look->bolt_tile(colour == -1 ? ETC_MAGIC : colour));
     set_need_redraw();
     delay_ms(50);
 }
@@ -269,10 +269,10 @@ void beam::draw_at(const coord_def& cell)
     if (is_tracer || is_enchantment() || !player_sees_cell(cell))
         return;
     if (tile == -1)
-        tile = level_look.bolt_tile(known_effect ? colour : ETC_MAGIC);
+        tile = level_look->bolt_tile(known_effect ? colour : ETC_MAGIC);
     if (!cell_in_map_window(cell))
         return;
-    display_effects.add_view_overlay(cell, tile);
+    display_effects->add_view_overlay(cell, tile);
     delay_ms(draw_delay_ms);
 }
 
@@ -483,7 +483,7 @@ void fire_beam(beam& bolt)
     if (bolt.item && !bolt.is_tracer && bolt.flavour == BEAM_MISSILE)
     {
         const coord_def d = bolt.target - bolt.source;
-        bolt.tile = level_look.missile_tile(*bolt.item, d.x, d.y);
+        bolt.tile = level_look->missile_tile(*bolt.item, d.x, d.y);
     }
     bolt.message_shown = false;
 

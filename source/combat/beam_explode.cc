@@ -380,12 +380,12 @@ bool beam::explode(bool show_more, bool skip_centre)
 
     if (!is_tracer)
     {
-        const int zap_tile = level_look.bolt_tile(colour);
+        const int zap_tile = level_look->bolt_tile(colour);
         for (const std::vector<coord_def>& ring : rings)
         {
             for (const coord_def& cell : ring)
                 if (player_sees_cell(cell) && cell_in_map_window(cell))
-                    display_effects.add_view_overlay(cell, zap_tile);
+                    display_effects->add_view_overlay(cell, zap_tile);
             set_need_redraw();
             delay_ms(50);
         }

@@ -28,21 +28,17 @@
 
 REVISION("$Rev: 10502 $");
 
-game_end_reports_table game_end_reports;
+installed_interface<game_end_reports_interface> game_end_reports("game_end_reports");
 
 bool write_game_end_dump(const std::string& name, bool show_prices, bool full_id,
                          const score_entry* entry)
 {
-    if (!game_end_reports.write_character_dump)
-        fatal_internal_error("game_end_reports.write_character_dump is not filled");
-    return game_end_reports.write_character_dump(name, show_prices, full_id, entry);
+    return game_end_reports->write_character_dump(name, show_prices, full_id, entry);
 }
 
 int show_game_end_inventory(bool show_prices)
 {
-    if (!game_end_reports.show_inventory_with_prices)
-        fatal_internal_error("game_end_reports.show_inventory_with_prices is not filled");
-    return game_end_reports.show_inventory_with_prices(show_prices);
+    return game_end_reports->show_inventory_with_prices(show_prices);
 }
 
 std::string morgue_base_name(const std::string& name, time_t when)

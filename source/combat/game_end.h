@@ -5,6 +5,8 @@
 #include <ctime>
 #include <string>
 
+#include "foundation/installed_interface.h"
+
 struct score_entry;
 
 // The base name of the morgue files: "morgue-", the character's name made
@@ -25,18 +27,21 @@ void delete_save_set(const std::string& name);
 // ---------------------------------------------------------------------------
 // What the end of a game writes and shows through the screens above the
 // rules: the character dump of the morgue and the last look at the pack.
-// Every program that runs the game code fills this table at start-up
-// (fill_game_end_reports in menus/chardump); a report asked for while its
-// entry is empty stops the program saying so.
+// The character dump answers (menus/chardump.h); start-up installs it (see
+// foundation/installed_interface.h).
 
-struct game_end_reports_table
+class game_end_reports_interface
 {
-    bool (*write_character_dump)(const std::string& name, bool show_prices, bool full_id,
-                                 const score_entry* entry) = nullptr;
-    int (*show_inventory_with_prices)(bool show) = nullptr;
+public:
+    virtual bool write_character_dump(const std::string& name, bool show_prices, bool full_id,
+                                      const score_entry* entry) = 0;
+    virtual int show_inventory_with_prices(bool show) = 0;
+
+protected:
+    ~game_end_reports_interface() = default;
 };
 
-extern game_end_reports_table game_end_reports;
+extern installed_interface<game_end_reports_interface> game_end_reports;
 
 // The character dump under the base name (`entry` null for a living
 // character); false when it could not be written.

@@ -439,7 +439,7 @@ void place_map_cursor(int x, int y)
 {
     const coord_def cell =
         coord_def(x, y) - yorel_view.view_pos - yorel_view.view_half + yorel_view.vgrdc;
-    display_effects.set_mouse_cursor_cell(cell);
+    display_effects->set_mouse_cursor_cell(cell);
 }
 
 // ---------------------------------------------------------------------------

@@ -309,13 +309,8 @@ int getch_with_command_macros()
     return key_buffer_pop();
 }
 
-static void cancel_key_replay() { flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL); }
+void key_buffer_replay::cancel_replay() { flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL); }
 
-static void abort_macro() { flush_input_buffer(FLUSH_ABORT_MACRO); }
+bool key_buffer_replay::playing_macro() { return is_processing_macro(); }
 
-void fill_key_replay()
-{
-    key_replay.cancel_replay = cancel_key_replay;
-    key_replay.playing_macro = is_processing_macro;
-    key_replay.abort_macro = abort_macro;
-}
+void key_buffer_replay::abort_macro() { flush_input_buffer(FLUSH_ABORT_MACRO); }

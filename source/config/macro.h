@@ -12,6 +12,7 @@
 
 #include "config/command.h"
 #include "config/key_sequence.h"
+#include "foundation/key_replay.h"
 
 // Why typed-ahead keys may be dropped. The first reasons index the options'
 // "flush" flags, which decide; the last three always drop the keys. 3 to 6
@@ -59,9 +60,15 @@ int key_buffer_pop();
 // always, the others when their "flush" flag is set and no keys are being
 // replayed. A dropped -2 switches "--more--" prompts back on.
 void flush_input_buffer(flush_reason reason);
-// Fills the run state's key replay table (foundation/key_replay.h) with the
-// key buffer's answers.
-void fill_key_replay();
+// What the run state asks of the key buffer (foundation/key_replay.h);
+// start-up installs it.
+class key_buffer_replay : public key_replay_interface
+{
+public:
+    void cancel_replay() override;
+    bool playing_macro() override;
+    void abort_macro() override;
+};
 // Empties the buffer and ends any macro without the flushing rules, for
 // tests that start from a clean buffer.
 void reset_key_buffer();

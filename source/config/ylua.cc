@@ -25,7 +25,7 @@
 
 REVISION("$Rev: 10455 $");
 
-lua_module_opener_table lua_module_openers;
+installed_interface<lua_module_openers_interface> lua_module_openers("lua_module_openers");
 
 const char* const LUA_KILL_MESSAGE = "666: Killing badly-behaved Lua script.";
 const char* const LUA_FORBIDDEN_MESSAGE = "Operation forbidden in end-user script";
@@ -352,8 +352,8 @@ static int clamped_collectgarbage(lua_State* ls)
 static int lua_panic_handler(lua_State*)
 {
     if (yorel_state.need_save && !yorel_state.saving_game && !yorel_state.updating_scores
-        && lua_module_openers.save_game_on_panic)
-        lua_module_openers.save_game_on_panic();
+        && lua_module_openers.installed())
+        lua_module_openers->save_game_on_panic();
     // Returning lets the Lua library end the program.
     return 0;
 }
@@ -653,9 +653,7 @@ void YLua::create_state()
         lua_setglobal(ls, "collectgarbage");
     }
 
-    if (!lua_module_openers.open_game_modules)
-        fatal_internal_error("The Lua module openers' entry \"open_game_modules\" has no answer.");
-    lua_module_openers.open_game_modules(ls);
+    lua_module_openers->open_game_modules(ls);
     register_pmatch(ls);
 
     lua_execfile("ylua/macro.lua", true, true);

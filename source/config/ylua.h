@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/installed_interface.h"
+
 // Lua source files larger than this are refused: a damaged or hostile side
 // file must not make the loader allocate without limit.
 constexpr uintmax_t LUA_FILE_MAX_BYTES = 16 * 1024 * 1024;
@@ -93,22 +95,26 @@ const lua_file_handle* set_active_save_handle(const lua_file_handle* handle);
 // What the interpreter asks of the code above it. The game's own Lua modules
 // (the kill records' `kills`, the character's `you`, `item`, `food` and
 // `file`, the general `yorel`, the `options` object and `mons`) lie with the
-// rules, which fill the table at start-up (install_lua_module_openers); so
-// does the saving of a game that needs it when Lua panics (an error outside
-// every protected call, after which the Lua library ends the program).
-// Every program that runs Lua fills both entries first. An empty
-// `open_game_modules` stops the program naming it as soon as a state is
-// made, since the start-up scripts use the modules; an empty
-// `save_game_on_panic` saves nothing.
-struct lua_module_opener_table
+// rules, which answer (scripting/lua_yorel.h); so does the saving of a game
+// that needs it when Lua panics (an error outside every protected call,
+// after which the Lua library ends the program). Start-up installs the
+// answer (see foundation/installed_interface.h) in every program that runs
+// Lua; a state made without it stops the program naming the interface, as
+// the start-up scripts use the modules. A panic without it saves nothing:
+// the panic asks installed() first, as the program ends anyway.
+class lua_module_openers_interface
 {
+public:
     // Opens every game module into the new state, in a fixed order.
-    void (*open_game_modules)(lua_State* ls) = nullptr;
+    virtual void open_game_modules(lua_State* ls) = 0;
     // Saves the game now (called only while a game needs saving).
-    void (*save_game_on_panic)() = nullptr;
+    virtual void save_game_on_panic() = 0;
+
+protected:
+    ~lua_module_openers_interface() = default;
 };
 
-extern lua_module_opener_table lua_module_openers;
+extern installed_interface<lua_module_openers_interface> lua_module_openers;
 
 class YLua
 {

@@ -374,8 +374,8 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     // 11-12.
     if (!visiting)
     {
-        display_effects.clear_minimap();
-        display_effects.load_dungeon_view(yorel_view.vgrdc);
+        display_effects->clear_minimap();
+        display_effects->load_dungeon_view(yorel_view.vgrdc);
     }
     env.player_los_grid.init(0);
 
@@ -454,7 +454,7 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     }
 
     // 17-18.
-    display_effects.centre_view_on(you.pos(), !visiting);
+    display_effects->centre_view_on(you.pos(), !visiting);
     if (full_arrival && mgrd(you.pos()) != NON_MONSTER)
         teleport_monster(menv[mgrd(you.pos())], true, true);
 
@@ -471,7 +471,7 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     if (!visiting)
     {
         reset_trackers_for_new_level(true);
-        level_look.level_entered(new_level);
+        level_look->level_entered(new_level);
     }
     mark_all_status_dirty();
     if (!visiting)

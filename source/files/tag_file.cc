@@ -332,7 +332,7 @@ bool handle_missing_tag(int tag_id)
         rebuild_level_attitudes();
         return true;
     case TAG_LEVEL_VEZAZ:
-        level_look.tiles_missing();
+        level_look->tiles_missing();
         return true;
     default:
         return false;

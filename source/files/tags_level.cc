@@ -401,7 +401,7 @@ void write_level_vezaz_tag(tag_writer& th)
         pack_tile_flavours(column, env.tile_flavours[x].buffer(), GYM);
         th.write_bytes(column, sizeof column);
     }
-    level_look.save_figures(th);
+    level_look->save_figures(th);
 }
 
 // A cell's remembered foreground word, through the tiles' bookkeeping; a
@@ -410,7 +410,7 @@ static inline void set_fg_memory(int x, int y, uint32_t word)
 {
     uint32_t& memory = env.tile_fg_memory[x][y];
     if (memory != word)
-        level_look.set_remembered_word(memory, word);
+        level_look->set_remembered_word(memory, word);
 }
 
 static bool read_vezaz_body(tag_reader& th)
@@ -461,9 +461,9 @@ static bool read_vezaz_body(tag_reader& th)
         return false;
 
     if (version > 71)
-        level_look.load_figures(th);
+        level_look->load_figures(th);
     else
-        level_look.forget_figures();
+        level_look->forget_figures();
     return !th.damaged();
 }
 

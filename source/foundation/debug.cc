@@ -19,8 +19,8 @@
 
 REVISION("$Rev: 10439 $");
 
-fatal_error_report_table fatal_error_report;
-program_end_table program_end;
+installed_interface<fatal_error_report_interface> fatal_error_report("fatal_error_report");
+installed_interface<program_end_interface> program_end("program_end");
 
 std::string last_assert_message;
 
@@ -61,16 +61,16 @@ void crash_with_message(const std::string& text)
     if (!crashing)
     {
         crashing = true;
-        if (fatal_error_report.write_report)
-            fatal_error_report.write_report();
+        if (fatal_error_report.installed())
+            fatal_error_report->write_report();
     }
     std::abort();
 }
 
 void exit_cleanup()
 {
-    if (program_end.release_caches)
-        program_end.release_caches();
+    if (program_end.installed())
+        program_end->release_caches();
 }
 
 void io_cleanup()
@@ -79,7 +79,7 @@ void io_cleanup()
         return;
     // The sound layer closes its device before the framework quits SDL.
     sound_shutdown();
-    display_effects.shut_window();
+    shut_display_window();
     destroy_message_streams();
     exit_cleanup();
     yorel_state.io_inited = false;
@@ -129,16 +129,16 @@ void end_program(int exit_code, bool show_os_error, const char* format, ...)
     }
 
     io_cleanup();
-    if (program_end.close_text_databases)
-        program_end.close_text_databases();
+    if (program_end.installed())
+        program_end->close_text_databases();
 
     if (!text.empty())
     {
         if (text.back() != '\n')
             text += '\n';
         fputs(text.c_str(), stderr);
-        if (exit_code != 0 && program_end.tell_caller)
-            program_end.tell_caller(text.c_str());
+        if (exit_code != 0 && program_end.installed())
+            program_end->tell_caller(text.c_str());
     }
     exit(exit_code);
 }

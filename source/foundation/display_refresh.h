@@ -1,44 +1,47 @@
 // Redraw requests. Code that changes what the screen shows (a monster moves,
 // the player levels up, a level is entered) asks here for the parts of the
 // screen concerned to be brought up to date; it never draws itself. The
-// presentation, which knows how to draw them, fills the table once at
-// start-up (fill_display_refresh in view/view.h), before anything can ask.
-//
-// An entry left empty is a start-up fault, not a quiet no-op: most requests
-// also bring the show grid and the remembered map up to date, so skipping
-// one would change the game. Asking through an empty entry writes its name
-// to standard error and aborts.
+// presentation, which knows how to draw them, answers (view/view.h, with the
+// status panel's part in menus/output.h), and start-up installs the answer
+// (see foundation/installed_interface.h) before anything can ask. Most
+// requests also bring the show grid and the remembered map up to date, so
+// a request without it stops the program rather than pass.
 #pragma once
 
 #include <string>
 
+#include "foundation/installed_interface.h"
+
 struct coord_def;
 struct monsters;
 
-struct display_refresh_table
+class display_refresh_interface
 {
+public:
     // The map view: see redraw_dungeon_view.
-    void (*dungeon_view)(bool draw_it, bool do_updates) = nullptr;
+    virtual void dungeon_view(bool draw_it, bool do_updates) = 0;
     // One cell in sight, drawn: see redraw_view_cell.
-    void (*view_cell)(const coord_def& cell, const monsters* leaving) = nullptr;
+    virtual void view_cell(const coord_def& cell, const monsters* leaving) = 0;
     // One cell's show grid entry, not drawn: see update_view_cell.
-    void (*show_grid_cell)(const coord_def& cell) = nullptr;
+    virtual void show_grid_cell(const coord_def& cell) = 0;
     // One cell of the remembered map forgotten: see forget_map_cell.
-    void (*forget_cell)(const coord_def& where) = nullptr;
+    virtual void forget_cell(const coord_def& where) = 0;
     // The deferred full redraw: see flush_deferred_redraw.
-    bool (*deferred_view)() = nullptr;
+    virtual bool deferred_view() = 0;
     // The status panel and its rows: see the functions of the same names.
-    void (*status_panel)() = nullptr;
-    void (*status_frame)() = nullptr;
-    void (*title_line)(const std::string& name, const std::string& title) = nullptr;
-    void (*place_line)() = nullptr;
-    void (*turn_counter)() = nullptr;
+    virtual void status_panel() = 0;
+    virtual void status_frame() = 0;
+    virtual void title_line(const std::string& name, const std::string& title) = 0;
+    virtual void place_line() = 0;
+    virtual void turn_counter() = 0;
     // The whole screen: see redraw_screen.
-    void (*whole_screen)() = nullptr;
+    virtual void whole_screen() = 0;
+
+protected:
+    ~display_refresh_interface() = default;
 };
 
-// The one table of the run.
-display_refresh_table& display_refresh();
+extern installed_interface<display_refresh_interface> display_refresh;
 
 // Brings the map view up to date with the world: line of sight, the show
 // grid with the items, clouds and monsters in view (sleeping and wandering

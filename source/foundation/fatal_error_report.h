@@ -1,14 +1,21 @@
 // What a failed assertion or a fatal internal error writes before the program
-// stops, asked through the `fatal_error_report` table. Every program that runs
-// the game code fills it at start-up (fill_fatal_error_report in
-// wizard/crash); while its entry is empty, the failure's text on standard
-// error is all there is.
+// stops, asked through the `fatal_error_report` interface, which the crash
+// report answers (wizard/crash.h) and start-up installs (see
+// foundation/installed_interface.h). Before start-up installs it, the
+// failure's text on standard error is all there is: the failure asks
+// installed() first, as a stop about the report would hide the failure.
 #pragma once
 
-struct fatal_error_report_table
+#include "foundation/installed_interface.h"
+
+class fatal_error_report_interface
 {
+public:
     // Writes the report of the failure; called at most once per run.
-    void (*write_report)() = nullptr;
+    virtual void write_report() = 0;
+
+protected:
+    ~fatal_error_report_interface() = default;
 };
 
-extern fatal_error_report_table fatal_error_report;
+extern installed_interface<fatal_error_report_interface> fatal_error_report;

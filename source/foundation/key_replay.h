@@ -1,27 +1,26 @@
 // What the run state asks of the key buffer when it stops repeating or
 // redoing a command: the keys queued for the replay are dropped, and so is
 // the rest of a keyboard macro being played. The key buffer and the macros
-// are the options' (config/macro), which fill the table at start-up
-// (fill_key_replay in config/macro.h), before any command can be repeated.
-//
-// An entry left empty is a start-up fault, not a quiet no-op: keys left in
-// the buffer would be taken as the player's next commands. Asking through an
-// empty entry writes its name to standard error and aborts.
+// are the options' (config/macro.h), which answer; start-up installs the
+// answer (see foundation/installed_interface.h) before any command can be
+// repeated. Keys left in the buffer would be taken as the player's next
+// commands, so asking without it stops the program.
 #pragma once
 
-struct key_replay_table
+#include "foundation/installed_interface.h"
+
+class key_replay_interface
 {
+public:
     // Drops the keys queued for the command being repeated or redone.
-    void (*cancel_replay)() = nullptr;
+    virtual void cancel_replay() = 0;
     // Whether a keyboard macro is being played.
-    bool (*playing_macro)() = nullptr;
+    virtual bool playing_macro() = 0;
     // Drops the rest of the keyboard macro being played.
-    void (*abort_macro)() = nullptr;
+    virtual void abort_macro() = 0;
+
+protected:
+    ~key_replay_interface() = default;
 };
 
-// A table whose every entry reports its name and aborts; the table starts
-// so, and tests put it back to show what an unfilled entry does.
-key_replay_table unfilled_key_replay();
-
-// The one table of the run.
-extern key_replay_table key_replay;
+extern installed_interface<key_replay_interface> key_replay;

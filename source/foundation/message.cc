@@ -84,14 +84,14 @@ static int window_height() { return yorel_view.msg_size.y; }
 
 int channel_to_colour(int channel, int param)
 {
-    return message_sinks.channel_colour(channel, param);
+    return message_sinks->channel_colour(channel, param);
 }
 
 int message_colour(const std::string& text, int channel, int param)
 {
     if (messages_suppressed)
         return MSGCOL_MUTED;
-    const int colour = message_sinks.text_colour(text, channel, param);
+    const int colour = message_sinks->text_colour(text, channel, param);
     if (colour != MSGCOL_MUTED)
         message_side_effects(text, channel, param);
     return colour;
@@ -99,7 +99,7 @@ int message_colour(const std::string& text, int channel, int param)
 
 void message_side_effects(const std::string& text, int channel, int param)
 {
-    message_sinks.message_shown(text, channel, param);
+    message_sinks->message_shown(text, channel, param);
 }
 
 // The history holds colour mark-up (the viewer and the dump parse it), so a
@@ -129,7 +129,7 @@ static void message_out(const std::string& text, int channel, int param, int col
     {
         if (pending_message.channel != NUM_MESSAGE_CHANNELS)
         {
-            if (message_sinks.settings().condense_repeats && pending_message.channel == channel
+            if (message_sinks->settings().condense_repeats && pending_message.channel == channel
                 && pending_message.param == param && pending_message.text == text
                 && pending_message.colour == colour)
             {
@@ -166,7 +166,7 @@ static void message_out(const std::string& text, int channel, int param, int col
     if (channel == MSGCH_PROMPT || channel == MSGCH_ERROR)
         skip_more_prompts = false;
 
-    if (message_sinks.forces_more(text, channel))
+    if (message_sinks->forces_more(text, channel))
     {
         more_prompt(true);
         lines_since_more = 0;
@@ -175,7 +175,7 @@ static void message_out(const std::string& text, int channel, int param, int col
     record_message(stored_plain_text(text), channel, param, colour, repeats);
 
     if (channel == MSGCH_ERROR)
-        message_sinks.error_shown();
+        message_sinks->error_shown();
 }
 
 void flush_pending_message()
@@ -197,7 +197,7 @@ void message_more_check(int colour)
 {
     if (colour == MSGCOL_MUTED)
         return;
-    message_sinks.flush_keys();
+    message_sinks->flush_keys();
     if (lines_since_more + 1 == window_height())
         more_prompt(false);
 }
@@ -206,7 +206,7 @@ void message_more_check(int colour)
 static void print_formatted_message_line(const formatted_text& ft, int colour)
 {
     write_marker(colour);
-    int column = message_sinks.settings().delay_message_clear ? 2 : 1;
+    int column = message_sinks->settings().delay_message_clear ? 2 : 1;
 
     int last_text = -1;
     for (size_t i = 0; i < ft.ops.size(); ++i)
@@ -255,12 +255,12 @@ static void show_message(const std::string& text, int channel, int param, bool m
     if (!noticing)
     {
         noticing = true;
-        message_sinks.notice_monsters();
+        message_sinks->notice_monsters();
         noticing = false;
     }
 
     if (channel == MSGCH_GOD && param == 0)
-        param = message_sinks.player_god();
+        param = message_sinks->player_god();
 
     if (markup && text.find("</") != std::string::npos)
     {
@@ -337,7 +337,7 @@ void mprf_channel(int channel, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    mprf_va(channel, channel == MSGCH_GOD ? message_sinks.player_god() : 0, format, args);
+    mprf_va(channel, channel == MSGCH_GOD ? message_sinks->player_god() : 0, format, args);
     va_end(args);
 }
 
@@ -363,7 +363,7 @@ static void print_formatted_message(const formatted_text& ft, int channel, int p
     if (channel == MSGCH_PROMPT || channel == MSGCH_ERROR)
         skip_more_prompts = false;
     if (channel == MSGCH_ERROR)
-        message_sinks.error_shown();
+        message_sinks->error_shown();
 }
 
 void formatted_mpr(const formatted_text& ft, int channel, int param)
@@ -395,11 +395,11 @@ void mpr_wrapped(const std::string& text, int channel, int param, int width)
     {
         const std::string plain = formatted_plain_text(line);
         message_side_effects(plain, channel, param);
-        message_sinks.flush_keys();
+        message_sinks->flush_keys();
         if (lines_since_more + 1 == window_height())
             more_prompt(false);
         print_formatted_message_line(line, colour);
-        if (message_sinks.forces_more(text, channel))
+        if (message_sinks->forces_more(text, channel))
         {
             more_prompt(true);
             lines_since_more = 0;
@@ -444,7 +444,7 @@ void mesclr(bool force)
     {
         if (yorel_state.doing_prev_cmd_again)
             return;
-        if (message_sinks.settings().delay_message_clear)
+        if (message_sinks->settings().delay_message_clear)
         {
             message_marker_pending = true;
             return;
@@ -463,7 +463,7 @@ void more_prompt(bool forced_by_pattern)
     if (yorel_state.seen_hups != 0)
         return;
 
-    const message_settings settings = message_sinks.settings();
+    const message_settings settings = message_sinks->settings();
     if (yorel_state.arena)
     {
         delay_ms(settings.arena_delay);
@@ -484,7 +484,7 @@ void more_prompt(bool forced_by_pattern)
                                    "messages."
                                  : "--more--";
         write_message_line(window_height() - 1, LIGHTGREY, prompt, 2, false);
-        if (message_sinks.wait_for_more(forced_by_pattern))
+        if (message_sinks->wait_for_more(forced_by_pattern))
             skip_more_prompts = true;
     }
     mesclr(true);
@@ -507,7 +507,7 @@ bool messages_in_window() { return message_line > 0; }
 void print_message_lines(std::string& text, int channel)
 {
     linebreak_tagged_string(text, screen_columns()
-                                      - (message_sinks.settings().delay_message_clear ? 1 : 0));
+                                      - (message_sinks->settings().delay_message_clear ? 1 : 0));
     size_t start = 0;
     for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
         mpr_wrapped(text.substr(start, nl - start), channel, 0, 0);

@@ -57,8 +57,9 @@ void record_message(const std::string& text, int channel, int param, int colour,
 {
     bool merged = false;
     message_entry& newest = message_history[newest_slot()];
-    if (message_sinks.settings().condense_repeats && newest.repeats > 0 && newest.channel == channel
-        && newest.param == param && newest.text == text && newest.colour == colour)
+    if (message_sinks->settings().condense_repeats && newest.repeats > 0
+        && newest.channel == channel && newest.param == param && newest.text == text
+        && newest.colour == colour)
     {
         // A history read from a file can carry any counts: the sum saturates.
         const long long sum = static_cast<long long>(newest.repeats) + repeats;
@@ -198,7 +199,7 @@ bool load_message_history(tag_reader& th)
 
     for (const message_entry& entry : entries)
     {
-        if (message_sinks.settings().condense_repeats)
+        if (message_sinks->settings().condense_repeats)
         {
             // Merging makes one call with all the repeats the same as one
             // call per repeat.

@@ -5,15 +5,16 @@
 // the message-colour rules give a text, what a shown message sets off (a
 // journal note, an interrupted action, a stop of travel, a sound, a wake-up),
 // the monsters noticed before a message, the keys flushed at a message and
-// the key that ends a "--more--" prompt. The rules fill the table at start-up
-// (fill_message_sinks in actions/message_effects.h), in every program that
-// runs game code: the game, the test mains, the benchmarks, the soak player
-// and the fuzz targets' shared set-up. An entry nobody filled stops the
-// program, naming the entry: a message that skipped its colour or its
-// interrupts would only hide that a program skipped its start-up.
+// the key that ends a "--more--" prompt. The rules answer
+// (actions/message_effects.h), and start-up installs the answer (see
+// foundation/installed_interface.h) in every program that runs game code.
+// A message without it stops the program: a message that skipped its colour
+// or its interrupts would only hide that a program skipped its start-up.
 #pragma once
 
 #include <string>
+
+#include "foundation/installed_interface.h"
 
 // The options the message output follows, read afresh at each question so
 // that a changed option takes effect at the next message.
@@ -31,36 +32,37 @@ struct message_settings
     bool tutorial_running = false;
 };
 
-struct message_sinks_table
+class message_sinks_interface
 {
-    message_settings (*settings)();
+public:
+    virtual message_settings settings() = 0;
     // The colour of a channel (see channel_to_colour): muted, a fixed
     // colour or the channel's own, by the player's state and the options.
-    int (*channel_colour)(int channel, int param);
+    virtual int channel_colour(int channel, int param) = 0;
     // The colour a text shown now takes: muted where it cannot be heard,
     // else the first message-colour rule that matches it, else its
     // channel's colour.
-    int (*text_colour)(const std::string& text, int channel, int param);
+    virtual int text_colour(const std::string& text, int channel, int param) = 0;
     // What a message that is not muted sets off in play: a journal note, an
     // interrupt of the multi-turn action, a wake-up, a stop of travel, a
     // sound.
-    void (*message_shown)(const std::string& text, int channel, int param);
+    virtual void message_shown(const std::string& text, int channel, int param) = 0;
     // A shown error message stops the multi-turn action.
-    void (*error_shown)();
+    virtual void error_shown() = 0;
     // Whether a force-more rule of the options matches the text.
-    bool (*forces_more)(const std::string& text, int channel);
+    virtual bool forces_more(const std::string& text, int channel) = 0;
     // A monster that came into view is noticed before the message.
-    void (*notice_monsters)();
+    virtual void notice_monsters() = 0;
     // The keys typed ahead that a message throws away.
-    void (*flush_keys)();
+    virtual void flush_keys() = 0;
     // Waits at a "--more--" prompt for a key that ends it (a pointer click
     // too, unless a force-more rule asked for the prompt); true for Escape.
-    bool (*wait_for_more)(bool forced_by_pattern);
+    virtual bool wait_for_more(bool forced_by_pattern) = 0;
     // The god of a god channel message that names none: the player's.
-    int (*player_god)();
+    virtual int player_god() = 0;
+
+protected:
+    ~message_sinks_interface() = default;
 };
 
-// The table as it starts: every entry stops the program naming itself.
-message_sinks_table unfilled_message_sinks();
-
-extern message_sinks_table message_sinks;
+extern installed_interface<message_sinks_interface> message_sinks;

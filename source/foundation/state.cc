@@ -16,26 +16,7 @@ REVISION("$Rev: 10451 $");
 // which the run state may not include); the run state names it the same.
 static constexpr god_type GOD_NO_GOD = static_cast<god_type>(0);
 
-// Keys left queued, or a macro left playing, would be taken as the player's
-// next command: an empty entry only hides that a program skipped its
-// start-up.
-[[noreturn]] static void unfilled(const char* name)
-{
-    fprintf(stderr, "key replay: %s called before the key buffer filled the table\n", name);
-    fflush(stderr);
-    abort();
-}
-
-key_replay_table unfilled_key_replay()
-{
-    key_replay_table table;
-    table.cancel_replay = [] { unfilled("cancel_replay"); };
-    table.playing_macro = []() -> bool { unfilled("playing_macro"); };
-    table.abort_macro = [] { unfilled("abort_macro"); };
-    return table;
-}
-
-key_replay_table key_replay = unfilled_key_replay();
+installed_interface<key_replay_interface> key_replay("key_replay");
 
 yorel_exit_hook::yorel_exit_hook() { yorel_state.exit_hooks.push_back(this); }
 
@@ -98,9 +79,9 @@ void run_state::stop_cmd_repetition(const std::string& reason)
     if (!is_repeating_cmd())
         return;
     if (is_replaying_keys() || cmd_repeat_start)
-        key_replay.cancel_replay();
-    if (key_replay.playing_macro())
-        key_replay.abort_macro();
+        key_replay->cancel_replay();
+    if (key_replay->playing_macro())
+        key_replay->abort_macro();
     reset_cmd_repeat();
     if (!reason.empty())
         mpr(reason);
@@ -110,9 +91,9 @@ void run_state::stop_cmd_redo(const std::string& reason)
 {
     if (!doing_prev_cmd_again)
         return;
-    key_replay.cancel_replay();
-    if (key_replay.playing_macro())
-        key_replay.abort_macro();
+    key_replay->cancel_replay();
+    if (key_replay->playing_macro())
+        key_replay->abort_macro();
     cancel_cmd_again();
     if (!reason.empty())
         mpr(reason);

@@ -296,43 +296,34 @@ rectangle_iterator rectangle_iterator::operator++(int)
 // ---------------------------------------------------------------------------
 // Utility routines and prompts
 
-yes_no_prompt_table yes_no_prompt;
+installed_interface<yes_no_prompt_interface> yes_no_prompt("yes_no_prompt");
 
 bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after, bool interrupt,
            bool noprompt, const std::map<int, int>* map)
 {
-    if (!yes_no_prompt.yesno)
-        fatal_internal_error("yes_no_prompt.yesno is not filled");
-    return yes_no_prompt.yesno(prompt, safe, default_answer, clear_after, interrupt, noprompt, map);
+    return yes_no_prompt->yesno(prompt, safe, default_answer, clear_after, interrupt, noprompt,
+                                map);
 }
 
 int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all, bool clear_after,
               char alt_yes, char alt_yes2)
 {
-    if (!yes_no_prompt.yesnoquit)
-        fatal_internal_error("yes_no_prompt.yesnoquit is not filled");
-    return yes_no_prompt.yesnoquit(prompt, safe, default_answer, allow_all, clear_after, alt_yes,
-                                   alt_yes2);
+    return yes_no_prompt->yesnoquit(prompt, safe, default_answer, allow_all, clear_after, alt_yes,
+                                    alt_yes2);
 }
 
 bool yes_confirm(const char* format, ...)
 {
-    if (!yes_no_prompt.yes_confirm)
-        fatal_internal_error("yes_no_prompt.yes_confirm is not filled");
+    yes_no_prompt_interface& answer = *yes_no_prompt;
     char buf[200];
     va_list args;
     va_start(args, format);
     vsnprintf(buf, sizeof(buf), format, args);
     va_end(args);
-    return yes_no_prompt.yes_confirm(buf);
+    return answer.yes_confirm(buf);
 }
 
-int prompt_getch()
-{
-    if (!yes_no_prompt.prompt_getch)
-        fatal_internal_error("yes_no_prompt.prompt_getch is not filled");
-    return yes_no_prompt.prompt_getch();
-}
+int prompt_getch() { return yes_no_prompt->prompt_getch(); }
 
 std::string make_time_string(long seconds, bool terse)
 {

@@ -14,22 +14,7 @@
 
 REVISION("$Rev: 10095 $");
 
-text_console_table text_console = {};
-
-// The entry, or a stop that names it: text written to nowhere or a key read
-// from nowhere would only hide that a program skipped its start-up.
-template <typename F> static F filled(F entry, const char* name)
-{
-    if (!entry)
-    {
-        fprintf(stderr, "text console: %s called before the front end filled the table\n", name);
-        fflush(stderr);
-        abort();
-    }
-    return entry;
-}
-
-#define TEXT_CONSOLE(name) filled(text_console.name, #name)
+installed_interface<text_console_interface> text_console("text_console");
 
 void text_printf(const char* format, ...)
 {
@@ -37,12 +22,12 @@ void text_printf(const char* format, ...)
     va_start(args, format);
     const std::string text = vformat_whole(format, args);
     va_end(args);
-    TEXT_CONSOLE(write_text)(text);
+    text_console->write_text(text);
 }
 
-void put_char(int c) { TEXT_CONSOLE(put_char)(c); }
+void put_char(int c) { text_console->put_char(c); }
 
-void put_double_byte_char(const char* two_bytes) { TEXT_CONSOLE(put_double_byte_char)(two_bytes); }
+void put_double_byte_char(const char* two_bytes) { text_console->put_double_byte_char(two_bytes); }
 
 void put_coloured_char(int colour, int c)
 {
@@ -50,34 +35,34 @@ void put_coloured_char(int colour, int c)
     put_char(c);
 }
 
-void clear_to_line_end() { TEXT_CONSOLE(clear_to_line_end)(); }
+void clear_to_line_end() { text_console->clear_to_line_end(); }
 
-void set_text_colour(int colour) { TEXT_CONSOLE(set_text_colour)(colour); }
+void set_text_colour(int colour) { text_console->set_text_colour(colour); }
 
-void set_text_background(int colour) { TEXT_CONSOLE(set_text_background)(colour); }
+void set_text_background(int colour) { text_console->set_text_background(colour); }
 
-void goto_region_xy(int x, int y, int region) { TEXT_CONSOLE(goto_region_xy)(x, y, region); }
+void goto_region_xy(int x, int y, int region) { text_console->goto_region_xy(x, y, region); }
 
-int wherex() { return TEXT_CONSOLE(wherex)(); }
+int wherex() { return text_console->wherex(); }
 
-int wherey() { return TEXT_CONSOLE(wherey)(); }
+int wherey() { return text_console->wherey(); }
 
-int screen_rows() { return TEXT_CONSOLE(screen_rows)(); }
+int screen_rows() { return text_console->screen_rows(); }
 
-int screen_columns() { return TEXT_CONSOLE(screen_columns)(); }
+int screen_columns() { return text_console->screen_columns(); }
 
-void clear_screen() { TEXT_CONSOLE(clear_screen)(); }
+void clear_screen() { text_console->clear_screen(); }
 
-void clear_message_window() { TEXT_CONSOLE(clear_message_window)(); }
+void clear_message_window() { text_console->clear_message_window(); }
 
 void write_message_line(int line, int colour, const std::string& text, int start_col, bool new_line)
 {
-    TEXT_CONSOLE(write_message_line)(line, colour, text, start_col, new_line);
+    text_console->write_message_line(line, colour, text, start_col, new_line);
 }
 
-void set_cursor_enabled(bool on) { TEXT_CONSOLE(set_cursor_enabled)(on); }
+void set_cursor_enabled(bool on) { text_console->set_cursor_enabled(on); }
 
-bool cursor_enabled() { return TEXT_CONSOLE(cursor_enabled)(); }
+bool cursor_enabled() { return text_console->cursor_enabled(); }
 
 static long long waited_microseconds = 0;
 
@@ -104,15 +89,15 @@ struct wait_timer
 int get_key()
 {
     wait_timer timer;
-    return TEXT_CONSOLE(get_key)();
+    return text_console->get_key();
 }
 
-bool key_waiting() { return TEXT_CONSOLE(key_waiting)(); }
+bool key_waiting() { return text_console->key_waiting(); }
 
 void read_line_input(std::string& line, int maxlen)
 {
     wait_timer timer;
-    TEXT_CONSOLE(read_line_input)(line, maxlen);
+    text_console->read_line_input(line, maxlen);
 }
 
 void read_line_input(char* buf, int maxlen)
@@ -130,10 +115,10 @@ void read_line_input(char* buf, int maxlen)
 void delay_ms(int ms)
 {
     wait_timer timer;
-    TEXT_CONSOLE(delay_ms)(ms);
+    text_console->delay_ms(ms);
 }
 
-void set_need_redraw() { TEXT_CONSOLE(set_need_redraw)(); }
+void set_need_redraw() { text_console->set_need_redraw(); }
 
 bool set_mouse_enabled(bool on)
 {

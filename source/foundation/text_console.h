@@ -4,15 +4,16 @@
 // status area). Columns and rows count from 1; colours are the console
 // colours 0 to 15, an attribute byte holding the background in bits 4 to 7.
 //
-// The calls go through a table of functions that the front end fills at
-// start-up (fill_text_console in frontend/libgui.h), so code of any layer
-// can write and read without knowing the window. Every program that runs
-// game code fills it first: the game, the test mains, the benchmarks and
-// the fuzz targets' shared set-up. A call through an entry nobody filled
-// stops the program, naming the entry.
+// The calls go through an interface that the front end answers
+// (frontend/libgui.h) and start-up installs first thing (see
+// foundation/installed_interface.h), so code of any layer can write and
+// read without knowing the window: text written to nowhere or a key read
+// from nowhere would only hide that a program skipped its start-up.
 #pragma once
 
 #include <string>
+
+#include "foundation/installed_interface.h"
 
 // The regions goto_region_xy can make current.
 enum text_region_type
@@ -50,35 +51,38 @@ enum special_key_codes
 };
 
 // What the console asks of whoever shows the text and delivers the keys.
-// Each entry answers the call of the same name below.
-struct text_console_table
+// Each method answers the call of the same name below.
+class text_console_interface
 {
-    void (*write_text)(const std::string& text);
-    void (*put_char)(int c);
-    void (*put_double_byte_char)(const char* two_bytes);
-    void (*clear_to_line_end)();
-    void (*set_text_colour)(int colour);
-    void (*set_text_background)(int colour);
-    void (*goto_region_xy)(int x, int y, int region);
-    int (*wherex)();
-    int (*wherey)();
-    int (*screen_rows)();
-    int (*screen_columns)();
-    void (*clear_screen)();
-    void (*clear_message_window)();
-    void (*write_message_line)(int line, int colour, const std::string& text, int start_col,
-                               bool new_line);
-    void (*set_cursor_enabled)(bool on);
-    bool (*cursor_enabled)();
-    int (*get_key)();
-    bool (*key_waiting)();
-    void (*read_line_input)(std::string& line, int maxlen);
-    void (*delay_ms)(int ms);
-    void (*set_need_redraw)();
+public:
+    virtual void write_text(const std::string& text) = 0;
+    virtual void put_char(int c) = 0;
+    virtual void put_double_byte_char(const char* two_bytes) = 0;
+    virtual void clear_to_line_end() = 0;
+    virtual void set_text_colour(int colour) = 0;
+    virtual void set_text_background(int colour) = 0;
+    virtual void goto_region_xy(int x, int y, int region) = 0;
+    virtual int wherex() = 0;
+    virtual int wherey() = 0;
+    virtual int screen_rows() = 0;
+    virtual int screen_columns() = 0;
+    virtual void clear_screen() = 0;
+    virtual void clear_message_window() = 0;
+    virtual void write_message_line(int line, int colour, const std::string& text, int start_col,
+                                    bool new_line) = 0;
+    virtual void set_cursor_enabled(bool on) = 0;
+    virtual bool cursor_enabled() = 0;
+    virtual int get_key() = 0;
+    virtual bool key_waiting() = 0;
+    virtual void read_line_input(std::string& line, int maxlen) = 0;
+    virtual void delay_ms(int ms) = 0;
+    virtual void set_need_redraw() = 0;
+
+protected:
+    ~text_console_interface() = default;
 };
 
-// Empty until the front end fills it.
-extern text_console_table text_console;
+extern installed_interface<text_console_interface> text_console;
 
 // Writing at the write position of the current text region.
 void text_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));

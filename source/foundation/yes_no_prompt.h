@@ -1,21 +1,26 @@
 // The yes/no questions that any code may ask (yesno, yesnoquit, yes_confirm
-// and prompt_getch in foundation/stuff.h), answered by the menus through the
-// `yes_no_prompt` table. Every program that runs the game code fills it at
-// start-up (fill_yes_no_prompt in menus/yes_no_questions.h); a question asked
-// while its entry is empty stops the program saying so.
+// and prompt_getch in foundation/stuff.h), answered by the menus
+// (menus/yes_no_questions.h) through the `yes_no_prompt` interface, which
+// start-up installs (see foundation/installed_interface.h).
 #pragma once
 
 #include <map>
 
-struct yes_no_prompt_table
+#include "foundation/installed_interface.h"
+
+class yes_no_prompt_interface
 {
-    bool (*yesno)(const char* prompt, bool safe, int default_answer, bool clear_after,
-                  bool interrupt_delays, bool noprompt, const std::map<int, int>* map) = nullptr;
-    int (*yesnoquit)(const char* prompt, bool safe, int default_answer, bool allow_all,
-                     bool clear_after, char alt_yes, char alt_yes2) = nullptr;
+public:
+    virtual bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after,
+                       bool interrupt_delays, bool noprompt, const std::map<int, int>* map) = 0;
+    virtual int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all,
+                          bool clear_after, char alt_yes, char alt_yes2) = 0;
     // The question already formatted, without its "? (Confirm with ...)" tail.
-    bool (*yes_confirm)(const char* question) = nullptr;
-    int (*prompt_getch)() = nullptr;
+    virtual bool yes_confirm(const char* question) = 0;
+    virtual int prompt_getch() = 0;
+
+protected:
+    ~yes_no_prompt_interface() = default;
 };
 
-extern yes_no_prompt_table yes_no_prompt;
+extern installed_interface<yes_no_prompt_interface> yes_no_prompt;

@@ -274,27 +274,54 @@ void set_screen_size(int columns, int rows)
     yorel_view.msg_size = coord_def(msg->mx, msg->my);
 }
 
-void fill_text_console()
+void region_text_console::write_text(const std::string& text) { region_write_text(text); }
+
+void region_text_console::put_char(int c) { region_put_char(c); }
+
+void region_text_console::put_double_byte_char(const char* two_bytes)
 {
-    text_console.write_text = region_write_text;
-    text_console.put_char = region_put_char;
-    text_console.put_double_byte_char = region_put_double_byte_char;
-    text_console.clear_to_line_end = region_clear_to_line_end;
-    text_console.set_text_colour = region_set_text_colour;
-    text_console.set_text_background = region_set_text_background;
-    text_console.goto_region_xy = region_goto_xy;
-    text_console.wherex = region_wherex;
-    text_console.wherey = region_wherey;
-    text_console.screen_rows = region_screen_rows;
-    text_console.screen_columns = region_screen_columns;
-    text_console.clear_screen = region_clear_screen;
-    text_console.clear_message_window = region_clear_message_window;
-    text_console.write_message_line = region_write_message_line;
-    text_console.set_cursor_enabled = region_set_cursor_enabled;
-    text_console.cursor_enabled = region_cursor_enabled;
-    text_console.get_key = region_get_key;
-    text_console.key_waiting = region_key_waiting;
-    text_console.read_line_input = region_read_line_input;
-    text_console.delay_ms = region_delay_ms;
-    text_console.set_need_redraw = region_set_need_redraw;
+    region_put_double_byte_char(two_bytes);
 }
+
+void region_text_console::clear_to_line_end() { region_clear_to_line_end(); }
+
+void region_text_console::set_text_colour(int colour) { region_set_text_colour(colour); }
+
+void region_text_console::set_text_background(int colour) { region_set_text_background(colour); }
+
+void region_text_console::goto_region_xy(int x, int y, int region) { region_goto_xy(x, y, region); }
+
+int region_text_console::wherex() { return region_wherex(); }
+
+int region_text_console::wherey() { return region_wherey(); }
+
+int region_text_console::screen_rows() { return region_screen_rows(); }
+
+int region_text_console::screen_columns() { return region_screen_columns(); }
+
+void region_text_console::clear_screen() { region_clear_screen(); }
+
+void region_text_console::clear_message_window() { region_clear_message_window(); }
+
+void region_text_console::write_message_line(int line, int colour, const std::string& text,
+                                             int start_col, bool new_line)
+{
+    region_write_message_line(line, colour, text, start_col, new_line);
+}
+
+void region_text_console::set_cursor_enabled(bool on) { region_set_cursor_enabled(on); }
+
+bool region_text_console::cursor_enabled() { return region_cursor_enabled(); }
+
+int region_text_console::get_key() { return region_get_key(); }
+
+bool region_text_console::key_waiting() { return region_key_waiting(); }
+
+void region_text_console::read_line_input(std::string& line, int maxlen)
+{
+    region_read_line_input(line, maxlen);
+}
+
+void region_text_console::delay_ms(int ms) { region_delay_ms(ms); }
+
+void region_text_console::set_need_redraw() { region_set_need_redraw(); }

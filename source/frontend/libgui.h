@@ -12,9 +12,34 @@
 #include "foundation/text_console.h"
 #include "frontend/tilesdl.h"
 
-// Fills the console's table with the text regions' functions. Every program
-// calls it first thing at start-up.
-void fill_text_console();
+// The console (foundation/text_console.h) over the text regions; start-up
+// installs it first thing.
+class region_text_console : public text_console_interface
+{
+public:
+    void write_text(const std::string& text) override;
+    void put_char(int c) override;
+    void put_double_byte_char(const char* two_bytes) override;
+    void clear_to_line_end() override;
+    void set_text_colour(int colour) override;
+    void set_text_background(int colour) override;
+    void goto_region_xy(int x, int y, int region) override;
+    int wherex() override;
+    int wherey() override;
+    int screen_rows() override;
+    int screen_columns() override;
+    void clear_screen() override;
+    void clear_message_window() override;
+    void write_message_line(int line, int colour, const std::string& text, int start_col,
+                            bool new_line) override;
+    void set_cursor_enabled(bool on) override;
+    bool cursor_enabled() override;
+    int get_key() override;
+    bool key_waiting() override;
+    void read_line_input(std::string& line, int maxlen) override;
+    void delay_ms(int ms) override;
+    void set_need_redraw() override;
+};
 
 // Reads of the text regions' grids, for tests and screen dumps: a 1-based
 // row of the region of the kind (the current one for TEXT_REGION_KEEP)

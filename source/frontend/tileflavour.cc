@@ -95,19 +95,36 @@ void rebuild_level_tiles()
     init_level_vezaz(false);
 }
 
-void fill_level_look()
+void frontend_level_look::level_entered(bool new_level) { init_level_vezaz(new_level); }
+
+void frontend_level_look::tiles_missing() { rebuild_level_tiles(); }
+
+int frontend_level_look::bolt_tile(int colour) { return ::bolt_tile(colour); }
+
+int frontend_level_look::feature_tile(int feature, int x, int y)
 {
-    level_look.level_entered = init_level_vezaz;
-    level_look.tiles_missing = rebuild_level_tiles;
-    level_look.bolt_tile = bolt_tile;
-    level_look.feature_tile = [](int feature, int x, int y)
-    { return feature_tile(static_cast<dungeon_feature_type>(feature), x, y); };
-    level_look.missile_tile = missile_flight_tile;
-    level_look.show_detected_monster = [](int x, int y, int mon_idx)
-    { monster_view_tile(x, y, mon_idx, false, true); };
-    level_look.player_look_changed = load_player_doll;
-    level_look.set_remembered_word = mcache_assign;
-    level_look.forget_figures = mcache_destroy_all;
-    level_look.save_figures = marshall_mcache;
-    level_look.load_figures = unmarshall_mcache;
+    return ::feature_tile(static_cast<dungeon_feature_type>(feature), x, y);
 }
+
+int frontend_level_look::missile_tile(const item_record& item, int dx, int dy)
+{
+    return missile_flight_tile(item, dx, dy);
+}
+
+void frontend_level_look::show_detected_monster(int x, int y, int mon_idx)
+{
+    monster_view_tile(x, y, mon_idx, false, true);
+}
+
+void frontend_level_look::player_look_changed() { load_player_doll(); }
+
+void frontend_level_look::set_remembered_word(uint32_t& word, uint32_t new_word)
+{
+    mcache_assign(word, new_word);
+}
+
+void frontend_level_look::forget_figures() { mcache_destroy_all(); }
+
+void frontend_level_look::save_figures(tag_writer& th) { marshall_mcache(th); }
+
+void frontend_level_look::load_figures(tag_reader& th) { unmarshall_mcache(th); }

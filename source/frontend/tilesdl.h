@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/coord.h"
+#include "foundation/display_effects.h"
 #include "foundation/text_console.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilereg-image.h"
@@ -36,9 +37,25 @@ struct MouseInput;
 struct monsters;
 struct tile_word_pair;
 
-// Fills the display effects' table with the window's and the view's
-// functions. Every program calls it first thing at start-up.
-void fill_display_effects();
+// The display effects (foundation/display_effects.h), answered by the window
+// and the view; start-up installs it first thing.
+class window_display_effects : public display_effects_interface
+{
+public:
+    void redraw_if_needed() override;
+    void add_view_overlay(const coord_def& cell, int tile) override;
+    void centre_view_on(const coord_def& cell, bool forced) override;
+    void shift_view_with_player(const coord_def& new_pos) override;
+    void lay_out_window() override;
+    void set_mouse_cursor_cell(const coord_def& cell) override;
+    void load_dungeon_view(const coord_def& centre) override;
+    void clear_minimap() override;
+    void refit_minimap() override;
+    void update_minimap_cell(int x, int y) override;
+    void update_inventory_panel() override;
+    unsigned screen_glyph_at(const coord_def& cell) override;
+    void shut_window() override;
+};
 
 enum layer_type
 {

@@ -878,4 +878,4 @@ void execute_command(command_type cmd)
     flush_pending_message();
 }
 
-void fill_command_execution() { command_execution.execute_command = execute_command; }
+void executor_commands::execute_command(command_type cmd) { ::execute_command(cmd); }

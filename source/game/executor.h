@@ -5,6 +5,7 @@
 // wizard mode, interlevel travel and the mouse are done here.
 #pragma once
 
+#include "actions/delay.h"
 #include "config/command.h"
 
 // Runs one command; the operation it calls (or the action it queues)
@@ -12,9 +13,13 @@
 // Every command but the repetition marker flushes the pending message
 // before returning.
 void execute_command(command_type cmd);
-// Fills the `command_execution` table of actions/delay.h with execute_command,
-// as every program that runs the game does at start-up.
-void fill_command_execution();
+// The executor as actions/delay.h asks for it: the command of a run, rest or
+// travel step goes to execute_command; start-up installs it.
+class executor_commands : public command_execution_interface
+{
+public:
+    void execute_command(command_type cmd) override;
+};
 
 // A level marker forbids taking the stairs here ("veto_stair").
 bool stairs_vetoed();

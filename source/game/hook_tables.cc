@@ -33,39 +33,49 @@
 
 REVISION("$Rev: 10818 $");
 
+// One answer object per interface, for the whole run; an answer class has a
+// trivial destructor (foundation/installed_interface.h), so it outlives
+// every call of the way out.
+template <typename Answer, typename Interface>
+static void install_answer(installed_interface<Interface>& slot)
+{
+    static Answer answer;
+    slot.install(&answer);
+}
+
 void fill_hook_tables()
 {
     // The console and the window first: a failure while filling the rest
     // is reported through them.
-    fill_text_console();
-    fill_display_effects();
-    fill_level_look();
-    fill_display_refresh();
-    fill_fatal_error_report();
-    fill_message_sinks();
-    fill_key_replay();
-    fill_program_end();
+    install_answer<region_text_console>(text_console);
+    install_answer<window_display_effects>(display_effects);
+    install_answer<frontend_level_look>(level_look);
+    install_answer<view_display_refresh>(display_refresh);
+    install_answer<crash_file_report>(fatal_error_report);
+    install_answer<game_message_sinks>(message_sinks);
+    install_answer<key_buffer_replay>(key_replay);
+    install_answer<game_program_end>(program_end);
     fill_store_item_codec();
     // What the records and the rules ask of the rules, the presentation and
     // the application above them.
-    install_tutorial_hint_events();
-    install_journal();
-    install_activity_interrupts();
-    install_arena_events();
-    install_consistency_check();
-    install_target_wizard_commands();
+    install_answer<tutorial_hints>(hint_events);
+    install_answer<notes_journal>(journal);
+    install_answer<queue_activity_interrupts>(activity_interrupts);
+    install_answer<arena_answers>(arena_events);
+    install_answer<wizard_consistency_check>(consistency_check);
+    install_answer<wizard_target_commands>(target_wizard_commands);
     install_item_name_lookup();
     install_player_damage();
-    install_lua_module_openers();
+    install_answer<game_lua_modules>(lua_module_openers);
     install_monster_events();
     install_god_reactions();
     install_equipment_changes();
     install_random_books();
-    fill_item_choice();
-    fill_magic_choice();
-    fill_target_prompt();
-    fill_yes_no_prompt();
-    fill_info_pages();
-    fill_command_execution();
-    fill_game_end_reports();
+    install_answer<menu_item_choice>(item_choice);
+    install_answer<magic_menus>(magic_choice);
+    install_answer<view_target_prompt>(target_prompt);
+    install_answer<keyboard_questions>(yes_no_prompt);
+    install_answer<help_info_pages>(info_pages);
+    install_answer<executor_commands>(command_execution);
+    install_answer<chardump_game_end_reports>(game_end_reports);
 }

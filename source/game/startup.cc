@@ -189,7 +189,7 @@ void enter_first_level(bool new_character)
 void io_init(run_state& state)
 {
     state.io_inited = true;
-    display_effects.lay_out_window();
+    display_effects->lay_out_window();
     if (options.char_set == 3 && !state.unicode_ok)
     {
         state.add_startup_error("Unicode glyphs are not available, falling back to ASCII.");
@@ -197,15 +197,12 @@ void io_init(run_state& state)
     }
 }
 
-static void release_game_caches()
+void game_program_end::release_caches()
 {
     free_ray_set_buffers();
     destroy_zap_calculators();
 }
 
-void fill_program_end()
-{
-    program_end.release_caches = release_game_caches;
-    program_end.close_text_databases = close_text_databases;
-    program_end.tell_caller = tell_caller_error;
-}
+void game_program_end::close_text_databases() { ::close_text_databases(); }
+
+void game_program_end::tell_caller(const char* text) { tell_caller_error(text); }

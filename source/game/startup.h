@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "foundation/program_end.h"
+
 struct run_state;
 
 // Forgets every item type's identification.
@@ -36,6 +38,12 @@ void offer_tutorial_intro();
 // set is chosen but the console cannot show it, falls back to ASCII with a
 // start-up error saying so.
 void io_init(run_state& state);
-// Fills the program end's table (foundation/program_end.h): the game's
-// caches are freed and the text databases closed on the way out.
-void fill_program_end();
+// The way out as foundation/program_end.h asks for it: the game's caches are
+// freed, the text databases closed and the caller told; start-up installs it.
+class game_program_end : public program_end_interface
+{
+public:
+    void release_caches() override;
+    void close_text_databases() override;
+    void tell_caller(const char* text) override;
+};

@@ -236,10 +236,7 @@ void show_travel_branch_help()
 }
 void show_level_map_help() { show_db_help_entry(lookup_help_text("level-map")); }
 
-void fill_info_pages()
-{
-    info_pages.butcher_prompt_help = show_butcher_prompt_help;
-    info_pages.travel_depth_help = show_travel_depth_help;
-    info_pages.travel_branch_help = show_travel_branch_help;
-    info_pages.god_overview = [](int god) { describe_god_screen(god, false); };
-}
+void help_info_pages::butcher_prompt_help() { show_butcher_prompt_help(); }
+void help_info_pages::travel_depth_help() { show_travel_depth_help(); }
+void help_info_pages::travel_branch_help() { show_travel_branch_help(); }
+void help_info_pages::god_overview(int god) { describe_god_screen(god, false); }

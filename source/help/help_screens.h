@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/info_pages.h"
 #include "help/command.h"
 
 // The help menu's key filter: 'V'/'v' the version screen, 'Q'/'q' the FAQ,
@@ -32,7 +33,13 @@ void show_stash_find_help();
 void show_travel_depth_help();
 void show_travel_branch_help();
 void show_level_map_help();
-// Fills the info page table (foundation/info_pages.h) with the pages above
-// and the god overview; every program that plays the game calls it at
-// start-up.
-void fill_info_pages();
+// The info pages (foundation/info_pages.h): the pages above and the god
+// overview; start-up installs them.
+class help_info_pages : public info_pages_interface
+{
+public:
+    void butcher_prompt_help() override;
+    void travel_depth_help() override;
+    void travel_branch_help() override;
+    void god_overview(int god) override;
+};

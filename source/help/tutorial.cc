@@ -339,15 +339,15 @@ bool choose_tutorial()
     return true;
 }
 
-void install_tutorial_hint_events()
+void tutorial_hints::hint(tutorial_event event, const coord_def& cell)
 {
-    hint_events.hint = show_tutorial_hint;
-    hint_events.monster_first_seen = show_first_monster_hints;
-    hint_events.item_first_seen = show_first_item_hints;
-    hint_events.item_picked_up = show_pickup_hint;
-    hint_events.corpse_seen = show_corpse_hint;
-    hint_events.skill_gained = show_new_skill_hints;
-    hint_events.tutorial_completed = show_tutorial_completed;
-    hint_events.character_died = show_tutorial_death;
-    hint_events.ability_menu_note = ability_menu_note_text;
+    show_tutorial_hint(event, cell);
 }
+void tutorial_hints::monster_first_seen(const monsters& mon) { show_first_monster_hints(mon); }
+void tutorial_hints::item_first_seen(const item_record& item) { show_first_item_hints(item); }
+void tutorial_hints::item_picked_up(int item_class) { show_pickup_hint(item_class); }
+void tutorial_hints::corpse_seen(bool safe_to_eat) { show_corpse_hint(safe_to_eat); }
+void tutorial_hints::skill_gained(int skill) { show_new_skill_hints(skill); }
+void tutorial_hints::tutorial_completed() { show_tutorial_completed(); }
+void tutorial_hints::character_died() { show_tutorial_death(); }
+formatted_text tutorial_hints::ability_menu_note() { return ability_menu_note_text(); }

@@ -8,10 +8,21 @@
 struct item_record;
 struct monsters;
 
-// Fills the hint event table with the tutorial's answers (the calls of
-// player/hint_events.h, each named there); every program that plays the
-// game calls it at start-up.
-void install_tutorial_hint_events();
+// The hint events (player/hint_events.h, each named there), answered by the
+// functions below; start-up installs it.
+class tutorial_hints : public hint_events_interface
+{
+public:
+    void hint(tutorial_event event, const coord_def& cell) override;
+    void monster_first_seen(const monsters& mon) override;
+    void item_first_seen(const item_record& item) override;
+    void item_picked_up(int item_class) override;
+    void corpse_seen(bool safe_to_eat) override;
+    void skill_gained(int skill) override;
+    void tutorial_completed() override;
+    void character_died() override;
+    formatted_text ability_menu_note() override;
+};
 // The answers themselves.
 void show_tutorial_hint(tutorial_event event, const coord_def& cell);
 void show_first_monster_hints(const monsters& mon);

@@ -20,7 +20,7 @@
 
 REVISION("$Rev: 10472 $");
 
-item_choice_table item_choice;
+installed_interface<item_choice_interface> item_choice("item_choice");
 
 bool is_in_pack(const item_record& item) { return item.pos == ITEM_IN_INVENTORY; }
 
@@ -316,39 +316,23 @@ int choose_inventory_item(const std::string& prompt, int menu_kind, int selector
                           bool allow_auto_list, bool allow_easy_quit, int extra_key,
                           int excluded_slot, int* count, int operation, bool allow_known_list)
 {
-    if (!item_choice.choose_inventory_item)
-        fatal_internal_error("item_choice.choose_inventory_item is not filled");
-    return item_choice.choose_inventory_item(prompt, menu_kind, selector, must_exist,
-                                             allow_auto_list, allow_easy_quit, extra_key,
-                                             excluded_slot, count, operation, allow_known_list);
+    return item_choice->choose_inventory_item(prompt, menu_kind, selector, must_exist,
+                                              allow_auto_list, allow_easy_quit, extra_key,
+                                              excluded_slot, count, operation, allow_known_list);
 }
 
 std::vector<item_selection> choose_floor_items(const std::vector<const item_record*>& items,
                                                const std::string& title, bool display_only,
                                                int kind)
 {
-    if (!item_choice.choose_floor_items)
-        fatal_internal_error("item_choice.choose_floor_items is not filled");
-    return item_choice.choose_floor_items(items, title, display_only, kind);
+    return item_choice->choose_floor_items(items, title, display_only, kind);
 }
 
-void show_spell_description(int spell)
-{
-    if (!item_choice.describe_spell)
-        fatal_internal_error("item_choice.describe_spell is not filled");
-    item_choice.describe_spell(spell);
-}
+void show_spell_description(int spell) { item_choice->describe_spell(spell); }
 
-void show_card_descriptions(const std::vector<int>& cards)
-{
-    if (!item_choice.describe_cards)
-        fatal_internal_error("item_choice.describe_cards is not filled");
-    item_choice.describe_cards(cards);
-}
+void show_card_descriptions(const std::vector<int>& cards) { item_choice->describe_cards(cards); }
 
 std::vector<item_selection> choose_items_to_drop(const std::vector<item_selection>& preselected)
 {
-    if (!item_choice.choose_items_to_drop)
-        fatal_internal_error("item_choice.choose_items_to_drop is not filled");
-    return item_choice.choose_items_to_drop(preselected);
+    return item_choice->choose_items_to_drop(preselected);
 }

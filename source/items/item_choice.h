@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/installed_interface.h"
+
 struct item_record;
 
 // Which items a command may choose. A selector from 0 up is an item class
@@ -89,30 +91,33 @@ bool report_prompt_cancel(int result, const std::string& message = "");
 
 // ---------------------------------------------------------------------------
 // The item prompts and the description screens of the item commands,
-// answered by the menus and the help. Every program that runs the game code
-// fills this table at start-up (fill_item_choice in menus/invent); a prompt
-// or screen asked for while its entry is empty stops the program saying so.
+// answered by the menus and the help (menus/invent.h); start-up installs the
+// answer (see foundation/installed_interface.h).
 
-struct item_choice_table
+class item_choice_interface
 {
-    int (*choose_inventory_item)(const std::string& prompt, int menu_kind, int selector,
-                                 bool must_exist, bool allow_auto_list, bool allow_easy_quit,
-                                 int extra_key, int excluded_slot, int* count, int operation,
-                                 bool allow_known_list) = nullptr;
-    std::vector<item_selection> (*choose_floor_items)(const std::vector<const item_record*>& items,
-                                                      const std::string& title, bool display_only,
-                                                      int kind) = nullptr;
-    // The description screens an item command opens on request: a spell of
-    // a book being browsed, and the cards drawn from a deck.
+public:
+    virtual int choose_inventory_item(const std::string& prompt, int menu_kind, int selector,
+                                      bool must_exist, bool allow_auto_list, bool allow_easy_quit,
+                                      int extra_key, int excluded_slot, int* count, int operation,
+                                      bool allow_known_list) = 0;
+    virtual std::vector<item_selection>
+    choose_floor_items(const std::vector<const item_record*>& items, const std::string& title,
+                       bool display_only, int kind) = 0;
     // The drop command's menu of pack items, with the items given chosen
     // beforehand; the chosen items with pack indexes, empty when cancelled.
-    std::vector<item_selection> (*choose_items_to_drop)(
-        const std::vector<item_selection>& preselected) = nullptr;
-    void (*describe_spell)(int spell) = nullptr;
-    void (*describe_cards)(const std::vector<int>& cards) = nullptr;
+    virtual std::vector<item_selection>
+    choose_items_to_drop(const std::vector<item_selection>& preselected) = 0;
+    // The description screens an item command opens on request: a spell of
+    // a book being browsed, and the cards drawn from a deck.
+    virtual void describe_spell(int spell) = 0;
+    virtual void describe_cards(const std::vector<int>& cards) = 0;
+
+protected:
+    ~item_choice_interface() = default;
 };
 
-extern item_choice_table item_choice;
+extern installed_interface<item_choice_interface> item_choice;
 
 // Asks for one pack item: a pack index, -1 when cancelled, -2 for the extra
 // key, -3 when nothing in the pack fits the selector (after saying so).

@@ -278,7 +278,7 @@ template <typename Test> static int _visible_range(Test test)
     int best = NOTHING_IN_VIEW;
     for (radius_iterator ri(you.pos(), ABYSS_SIGHT_RADIUS); ri; ++ri)
     {
-        if (display_effects.screen_glyph_at(*ri) == ' ' || !test(*ri))
+        if (display_effects->screen_glyph_at(*ri) == ' ' || !test(*ri))
             continue;
         best = std::min(best, grid_distance(you.pos(), *ri));
     }

@@ -536,7 +536,7 @@ bool generate_level(int level_number, int level_type)
     }
 
     // Still inside generation, so that a problem found is reported as one.
-    consistency_check.check_monster_grid();
+    ask_monster_grid_check();
 
     if (!dgn_Build_Method.empty() && dgn_Build_Method[0] == ' ')
         dgn_Build_Method.erase(0, 1);

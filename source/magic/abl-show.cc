@@ -569,9 +569,7 @@ std::string talent_menu_line(const talent& tal)
 
 int ability_menu(const std::vector<talent>& talents)
 {
-    if (!magic_choice.choose_talent)
-        fatal_internal_error("magic_choice.choose_talent is not filled");
-    return magic_choice.choose_talent(talents);
+    return magic_choice->choose_talent(talents);
 }
 
 // ---------------------------------------------------------------------------

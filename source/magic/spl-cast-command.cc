@@ -154,9 +154,7 @@ std::string spell_list_line_power(int spell, bool dimmed)
 
 int list_spells(bool toggle_with_i, bool viewing, int distance)
 {
-    if (!magic_choice.choose_spell)
-        fatal_internal_error("magic_choice.choose_spell is not filled");
-    return magic_choice.choose_spell(toggle_with_i, viewing, distance);
+    return magic_choice->choose_spell(toggle_with_i, viewing, distance);
 }
 
 // ---------------------------------------------------------------------------

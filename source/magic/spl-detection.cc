@@ -46,7 +46,7 @@ int cast_detect_items(int power)
         set_map_cell_object(pos, DNGN_ITEM_DETECTED);
         set_detected_item(pos, true);
         if (!cell_seen(pos) && !cell_mapped(pos))
-            level_look.set_remembered_word(env.tile_fg_memory(pos), TILE_UNSEEN_ITEM);
+            level_look->set_remembered_word(env.tile_fg_memory(pos), TILE_UNSEEN_ITEM);
     }
     return found;
 }
@@ -99,7 +99,7 @@ int cast_detect_creatures(int power, bool force)
             const coord_def mark = fuzzed_mark(*mon, fuzz_radius, fuzz_chance);
             set_map_cell_object(mark, DNGN_START_OF_MONSTERS + mon->type);
             set_detected_monster(mark.x, mark.y, true);
-            level_look.show_detected_monster(mark.x, mark.y, mon->monster_index());
+            level_look->show_detected_monster(mark.x, mark.y, mon->monster_index());
         }
         // Clever spellcasters feel the probing mind.
         if (monster_intelligence(*mon) == MIND_HIGH && mons_type_flag(mon->type, MSF_HAS_SPELLS))

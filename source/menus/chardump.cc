@@ -134,8 +134,13 @@ bool write_character_dump(const std::string& name, bool show_prices, bool full_i
     return written && file.commit();
 }
 
-void fill_game_end_reports()
+bool chardump_game_end_reports::write_character_dump(const std::string& name, bool show_prices,
+                                                     bool full_id, const score_entry* entry)
 {
-    game_end_reports.write_character_dump = write_character_dump;
-    game_end_reports.show_inventory_with_prices = show_inventory_with_prices;
+    return ::write_character_dump(name, show_prices, full_id, entry);
+}
+
+int chardump_game_end_reports::show_inventory_with_prices(bool show)
+{
+    return ::show_inventory_with_prices(show);
 }

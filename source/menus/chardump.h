@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "combat/game_end.h"
 #include "world/map_dump.h"
 
 struct score_entry;
@@ -47,10 +48,15 @@ dump_section_fn dump_section_for(const std::string& key);
 // channel, when the text file cannot be opened.
 bool write_character_dump(const std::string& name, bool show_prices, bool full_id,
                           const score_entry* se);
-// Fills the `game_end_reports` table of combat/game_end.h with the dump and
-// the inventory screen, as every program that runs the game does at
-// start-up.
-void fill_game_end_reports();
+// The end of a game as combat/game_end.h asks for it: the dump above and the
+// inventory screen; start-up installs it.
+class chardump_game_end_reports : public game_end_reports_interface
+{
+public:
+    bool write_character_dump(const std::string& name, bool show_prices, bool full_id,
+                              const score_entry* entry) override;
+    int show_inventory_with_prices(bool show) override;
+};
 
 // The sections that are pure layout, and the fallback that appends the text
 // of the user's Lua function named by the section key.

@@ -157,9 +157,23 @@ int inventory_item_prompt(const std::string& prompt, int menu_kind, int selector
                           bool allow_auto_list, bool allow_easy_quit, int extra_key,
                           int excluded_slot, int* count, int operation, bool allow_known_list);
 
-// Fills the `item_choice` table with the prompts above; every program that
-// runs the game code calls it at start-up.
-void fill_item_choice();
+// The item prompts (items/item_choice.h): the prompts above, the drop menu
+// and the help's spell and card screens; start-up installs them.
+class menu_item_choice : public item_choice_interface
+{
+public:
+    int choose_inventory_item(const std::string& prompt, int menu_kind, int selector,
+                              bool must_exist, bool allow_auto_list, bool allow_easy_quit,
+                              int extra_key, int excluded_slot, int* count, int operation,
+                              bool allow_known_list) override;
+    std::vector<item_selection> choose_floor_items(const std::vector<const item_record*>& items,
+                                                   const std::string& title, bool display_only,
+                                                   int kind) override;
+    std::vector<item_selection>
+    choose_items_to_drop(const std::vector<item_selection>& preselected) override;
+    void describe_spell(int spell) override;
+    void describe_cards(const std::vector<int>& cards) override;
+};
 
 // The several-items prompt of the drop command: the chosen items with pack
 // indexes, empty when cancelled.

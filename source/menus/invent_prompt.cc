@@ -346,14 +346,32 @@ static std::vector<item_selection> drop_items_menu(const std::vector<item_select
                                   true, 0, &options.drop_filter, drop_turns_text, &preselected);
 }
 
-void fill_item_choice()
+int menu_item_choice::choose_inventory_item(const std::string& prompt, int menu_kind, int selector,
+                                            bool must_exist, bool allow_auto_list,
+                                            bool allow_easy_quit, int extra_key, int excluded_slot,
+                                            int* count, int operation, bool allow_known_list)
 {
-    item_choice.choose_inventory_item = inventory_item_prompt;
-    item_choice.choose_floor_items = floor_items_menu;
-    item_choice.choose_items_to_drop = drop_items_menu;
-    item_choice.describe_spell = describe_spell_screen;
-    item_choice.describe_cards = describe_cards;
+    return inventory_item_prompt(prompt, menu_kind, selector, must_exist, allow_auto_list,
+                                 allow_easy_quit, extra_key, excluded_slot, count, operation,
+                                 allow_known_list);
 }
+
+std::vector<item_selection>
+menu_item_choice::choose_floor_items(const std::vector<const item_record*>& items,
+                                     const std::string& title, bool display_only, int kind)
+{
+    return floor_items_menu(items, title, display_only, kind);
+}
+
+std::vector<item_selection>
+menu_item_choice::choose_items_to_drop(const std::vector<item_selection>& preselected)
+{
+    return drop_items_menu(preselected);
+}
+
+void menu_item_choice::describe_spell(int spell) { describe_spell_screen(spell); }
+
+void menu_item_choice::describe_cards(const std::vector<int>& cards) { ::describe_cards(cards); }
 
 // The pack item of a drop menu line, or null for a line of another kind.
 static const item_record* entry_pack_item(const MenuEntry* entry)

@@ -166,8 +166,12 @@ void describe_ability(const talent& tal)
     clear_screen();
 }
 
-void fill_magic_choice()
+int magic_menus::choose_spell(bool toggle_with_i, bool viewing, int distance)
 {
-    magic_choice.choose_spell = show_spell_list;
-    magic_choice.choose_talent = show_ability_menu;
+    return show_spell_list(toggle_with_i, viewing, distance);
+}
+
+int magic_menus::choose_talent(const std::vector<talent>& talents)
+{
+    return show_ability_menu(talents);
 }

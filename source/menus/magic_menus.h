@@ -1,11 +1,13 @@
 // The spell list and the ability menu, on which the player picks a
 // memorised spell or a talent and reads its description. The magic
-// commands and spells ask for them through the magic choice table
-// (magic/magic_choice.h), which fill_magic_choice fills at start-up in every
-// program that plays the game.
+// commands and spells ask for them through the magic choice interface
+// (magic/magic_choice.h), which start-up installs in every program that
+// plays the game.
 #pragma once
 
 #include <vector>
+
+#include "magic/magic_choice.h"
 
 struct talent;
 
@@ -18,5 +20,10 @@ int show_ability_menu(const std::vector<talent>& talents);
 // The full-screen description of the talent's ability; waits for a key.
 void describe_ability(const talent& tal);
 
-// Fills the magic choice table with the two menus above.
-void fill_magic_choice();
+// The magic choice (magic/magic_choice.h): the two menus above.
+class magic_menus : public magic_choice_interface
+{
+public:
+    int choose_spell(bool toggle_with_i, bool viewing, int distance) override;
+    int choose_talent(const std::vector<talent>& talents) override;
+};

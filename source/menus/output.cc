@@ -540,11 +540,15 @@ static void _redraw_status_frame()
     set_text_colour(LIGHTGREY);
 }
 
-void fill_status_panel_refresh(display_refresh_table& table)
+void status_panel_refresh::status_panel() { _redraw_status_panel(); }
+
+void status_panel_refresh::status_frame() { _redraw_status_frame(); }
+
+void status_panel_refresh::title_line(const std::string& name, const std::string& title)
 {
-    table.status_panel = _redraw_status_panel;
-    table.status_frame = _redraw_status_frame;
-    table.title_line = _redraw_title_line;
-    table.place_line = _redraw_place_line;
-    table.turn_counter = _redraw_turn_counter;
+    _redraw_title_line(name, title);
 }
+
+void status_panel_refresh::place_line() { _redraw_place_line(); }
+
+void status_panel_refresh::turn_counter() { _redraw_turn_counter(); }

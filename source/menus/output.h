@@ -43,8 +43,8 @@ panel_bar& mp_panel_bar();
 // Both bars and the lights as at start (for tests).
 void reset_status_panel_state();
 
-// The panel answers these redraw requests of foundation/display_refresh.h,
-// filling their entries of the table:
+// The panel answers these redraw requests of foundation/display_refresh.h
+// (the view's answer, view/view.h, derives from this one):
 // - redraw_status_panel redraws the flagged items and clears their flags; it
 //   asks the window to repaint when any of the ten item flags was set. Gold
 //   is redrawn on every call while show_gold_turns is on, and the lights
@@ -58,7 +58,15 @@ void reset_status_panel_state();
 // - redraw_turn_counter: the turn count on the gold row while
 //   show_gold_turns is on; silent while running or resting, and while
 //   travelling with travel_delay -1.
-void fill_status_panel_refresh(display_refresh_table& table);
+class status_panel_refresh : public display_refresh_interface
+{
+public:
+    void status_panel() override;
+    void status_frame() override;
+    void title_line(const std::string& name, const std::string& title) override;
+    void place_line() override;
+    void turn_counter() override;
+};
 // The magic points text and bar (the panel passes column 1, row 4).
 void redraw_mp_line(int x, int y);
 // The dexterity value (the panel passes column 19, row 7).

@@ -158,10 +158,23 @@ int keyboard_prompt_getch()
     return key & 0xFF;
 }
 
-void fill_yes_no_prompt()
+bool keyboard_questions::yesno(const char* prompt, bool safe, int default_answer, bool clear_after,
+                               bool interrupt_delays, bool noprompt, const std::map<int, int>* map)
 {
-    yes_no_prompt.yesno = keyboard_yesno;
-    yes_no_prompt.yesnoquit = keyboard_yesnoquit;
-    yes_no_prompt.yes_confirm = keyboard_yes_confirm;
-    yes_no_prompt.prompt_getch = keyboard_prompt_getch;
+    return keyboard_yesno(prompt, safe, default_answer, clear_after, interrupt_delays, noprompt,
+                          map);
 }
+
+int keyboard_questions::yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all,
+                                  bool clear_after, char alt_yes, char alt_yes2)
+{
+    return keyboard_yesnoquit(prompt, safe, default_answer, allow_all, clear_after, alt_yes,
+                              alt_yes2);
+}
+
+bool keyboard_questions::yes_confirm(const char* question)
+{
+    return keyboard_yes_confirm(question);
+}
+
+int keyboard_questions::prompt_getch() { return keyboard_prompt_getch(); }

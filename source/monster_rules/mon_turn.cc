@@ -301,7 +301,7 @@ static turn_end monster_turn(monsters* monster)
                          "Monster %s became detached from mgrd in _handle_monster_move() loop",
                          debug_name(mon).c_str());
             mpr("[[[[[[[[[[[[[[[[[[", MSGCH_WARN);
-            consistency_check.check_monster_grid();
+            ask_monster_grid_check();
             mpr("]]]]]]]]]]]]]]]]]]", MSGCH_WARN);
             detached = true;
         }

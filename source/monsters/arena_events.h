@@ -2,31 +2,36 @@
 // flag): the level is short of item slots, a random monster is to be
 // chosen, a monster is to be placed, was placed or died. Level generation
 // and the monster rules ask where it happens; the arena, which lies above
-// them with the application, fills the table at start-up.
+// them with the application, answers (wizard/arena.h), and start-up installs
+// the answer (see foundation/installed_interface.h).
 #pragma once
+
+#include "foundation/installed_interface.h"
 
 struct coord_def;
 struct level_id;
 struct monsters;
 struct placement_request;
 
-// The answers. Every program that plays the game fills them at start-up;
-// they are asked only while the arena runs, and an empty entry is then an
-// internal error.
-struct arena_event_table
+// The answers, asked only while the arena runs.
+class arena_events_interface
 {
-    int (*cull_items)() = nullptr;
-    int (*random_monster)(const level_id& place) = nullptr;
-    bool (*veto_random_monster)(int type) = nullptr;
-    bool (*veto_place_monster)(const placement_request& request, bool first_band_member,
-                               const coord_def& cell) = nullptr;
-    void (*placed_monster)(monsters& mon) = nullptr;
-    void (*monster_died)(const monsters& mon, int killer, int killer_index, bool silent,
-                         int corpse) = nullptr;
-    void (*view_bounds)(coord_def& top_left, coord_def& bottom_right) = nullptr;
+public:
+    virtual int cull_items() = 0;
+    virtual int random_monster(const level_id& place) = 0;
+    virtual bool veto_random_monster(int type) = 0;
+    virtual bool veto_place_monster(const placement_request& request, bool first_band_member,
+                                    const coord_def& cell) = 0;
+    virtual void placed_monster(monsters& mon) = 0;
+    virtual void monster_died(const monsters& mon, int killer, int killer_index, bool silent,
+                              int corpse) = 0;
+    virtual void view_bounds(coord_def& top_left, coord_def& bottom_right) = 0;
+
+protected:
+    ~arena_events_interface() = default;
 };
 
-extern arena_event_table arena_events;
+extern installed_interface<arena_events_interface> arena_events;
 
 // In the arena, frees half of the items lying on the level, those dropped
 // longest ago first; the first freed index, or NON_ITEM.

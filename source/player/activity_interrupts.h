@@ -3,25 +3,29 @@
 // hunger, a stat changed), the current action aborted (a form taken), the
 // weapon switched back when a form ends, and whether monsters in view make
 // the player unsafe. The actions and the safety check are rules, above the
-// records, and fill the table at start-up.
+// records, and answer (actions/interrupts.h); start-up installs the answer
+// (see foundation/installed_interface.h).
 #pragma once
 
+#include "foundation/installed_interface.h"
 #include "player/delay_record.h"
 
-// The answers. Every program that plays the game fills all of them before
-// the first turn; an empty entry is an internal error that names it.
-struct activity_interrupt_table
+class activity_interrupts_interface
 {
-    bool (*interrupt)(interrupt_kind kind) = nullptr;
-    void (*abort_current)() = nullptr;
-    bool (*switch_back_weapon)(bool swap_if_safe, bool force_unsafe, bool transform,
-                               const char* question) = nullptr;
-    bool (*monsters_in_view)(bool dangerous_only, bool require_visible,
-                             bool consider_user_options) = nullptr;
-    bool (*monsters_threaten_player)() = nullptr;
+public:
+    virtual bool interrupt(interrupt_kind kind) = 0;
+    virtual void abort_current() = 0;
+    virtual bool switch_back_weapon(bool swap_if_safe, bool force_unsafe, bool transform,
+                                    const char* question) = 0;
+    virtual bool monsters_in_view(bool dangerous_only, bool require_visible,
+                                  bool consider_user_options) = 0;
+    virtual bool monsters_threaten_player() = 0;
+
+protected:
+    ~activity_interrupts_interface() = default;
 };
 
-extern activity_interrupt_table activity_interrupts;
+extern installed_interface<activity_interrupts_interface> activity_interrupts;
 
 // Offers an interrupt without payload to the queued actions; true when an
 // action was stopped or pending ones were dropped.

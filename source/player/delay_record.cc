@@ -77,39 +77,24 @@ bool delay_is_stair_climb()
 
 bool delay_is_blood_drinking() { return current_delay_type() == DELAY_VAMPIRE_FEED; }
 
-// The table the multi-turn actions fill.
+// The multi-turn actions' answer, which start-up installs.
 
-activity_interrupt_table activity_interrupts;
+installed_interface<activity_interrupts_interface> activity_interrupts("activity_interrupts");
 
-// The entry, or an internal error naming it when it is empty.
-template <typename entry_type> static entry_type answer(entry_type entry, const char* name)
-{
-    if (!entry)
-        fatal_internal_error("The activity interrupts' entry \"%s\" has no answer.", name);
-    return entry;
-}
+bool offer_activity_interrupt(interrupt_kind kind) { return activity_interrupts->interrupt(kind); }
 
-bool offer_activity_interrupt(interrupt_kind kind)
-{
-    return answer(activity_interrupts.interrupt, "interrupt")(kind);
-}
-
-void abort_current_activity() { answer(activity_interrupts.abort_current, "abort_current")(); }
+void abort_current_activity() { activity_interrupts->abort_current(); }
 
 bool switch_back_weapon(bool swap_if_safe, bool force_unsafe, bool transform, const char* question)
 {
-    return answer(activity_interrupts.switch_back_weapon,
-                  "switch_back_weapon")(swap_if_safe, force_unsafe, transform, question);
+    return activity_interrupts->switch_back_weapon(swap_if_safe, force_unsafe, transform, question);
 }
 
 bool activity_monsters_in_view(bool dangerous_only, bool require_visible,
                                bool consider_user_options)
 {
-    return answer(activity_interrupts.monsters_in_view,
-                  "monsters_in_view")(dangerous_only, require_visible, consider_user_options);
+    return activity_interrupts->monsters_in_view(dangerous_only, require_visible,
+                                                 consider_user_options);
 }
 
-bool activity_monsters_threaten_player()
-{
-    return answer(activity_interrupts.monsters_threaten_player, "monsters_threaten_player")();
-}
+bool activity_monsters_threaten_player() { return activity_interrupts->monsters_threaten_player(); }

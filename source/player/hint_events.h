@@ -3,34 +3,39 @@
 // the end of the tutorial, the character's death, and the note the ability
 // menu shows. The records and the rules raise these where they happen; the
 // tutorial's hints and texts, which draw and wait for keys, lie above them
-// and fill the table at start-up.
+// and answer (help/tutorial.h); start-up installs the answer (see
+// foundation/installed_interface.h).
 #pragma once
 
 #include "foundation/coord.h"
+#include "foundation/installed_interface.h"
 #include "player/tutorial_state.h"
 
 struct formatted_text;
 struct item_record;
 struct monsters;
 
-// The answers to the events. Every program that plays the game fills all of
-// them before the first event. An empty entry is harmless outside the
-// tutorial (none of the events shows anything there); while the tutorial
-// runs it is an internal error.
-struct hint_event_table
+// The answers to the events. Outside the tutorial none of the events shows
+// anything, so the calls below pass over them while no answer is installed;
+// while the tutorial runs they stop the program naming the interface.
+class hint_events_interface
 {
-    void (*hint)(tutorial_event event, const coord_def& cell) = nullptr;
-    void (*monster_first_seen)(const monsters& mon) = nullptr;
-    void (*item_first_seen)(const item_record& item) = nullptr;
-    void (*item_picked_up)(int item_class) = nullptr;
-    void (*corpse_seen)(bool safe_to_eat) = nullptr;
-    void (*skill_gained)(int skill) = nullptr;
-    void (*tutorial_completed)() = nullptr;
-    void (*character_died)() = nullptr;
-    formatted_text (*ability_menu_note)() = nullptr;
+public:
+    virtual void hint(tutorial_event event, const coord_def& cell) = 0;
+    virtual void monster_first_seen(const monsters& mon) = 0;
+    virtual void item_first_seen(const item_record& item) = 0;
+    virtual void item_picked_up(int item_class) = 0;
+    virtual void corpse_seen(bool safe_to_eat) = 0;
+    virtual void skill_gained(int skill) = 0;
+    virtual void tutorial_completed() = 0;
+    virtual void character_died() = 0;
+    virtual formatted_text ability_menu_note() = 0;
+
+protected:
+    ~hint_events_interface() = default;
 };
 
-extern hint_event_table hint_events;
+extern installed_interface<hint_events_interface> hint_events;
 
 // Shows the one-time hint of a tutorial event, callable from anywhere; it
 // does nothing unless the event's flag is set (never outside tutorial mode).

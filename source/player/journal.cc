@@ -5,7 +5,7 @@
 
 REVISION("$Rev: 10802 $");
 
-journal_table journal;
+installed_interface<journal_interface> journal("journal");
 
 bool notes_enabled = false;
 
@@ -18,7 +18,5 @@ void take_journal_note(int type, int first, int second, const std::string& name,
 {
     if (!notes_enabled)
         return;
-    if (!journal.take_note)
-        fatal_internal_error("The journal's entry \"take_note\" has no answer.");
-    journal.take_note(type, first, second, name, desc);
+    journal->take_note(type, first, second, name, desc);
 }

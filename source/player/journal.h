@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "foundation/installed_interface.h"
+
 // Kinds of journal note; the numbers are saved in the ".nts" file.
 enum note_type
 {
@@ -62,16 +64,20 @@ private:
     bool kept;
 };
 
-// The answer to a note taken. Every program that plays the game fills it
-// before the first note. An empty entry is harmless while notes are not
-// taken (nothing would be kept); while they are it is an internal error.
-struct journal_table
+// The answer to a note taken (records/notes.h); start-up installs it (see
+// foundation/installed_interface.h). It is asked only while notes are
+// taken.
+class journal_interface
 {
-    void (*take_note)(int type, int first, int second, const std::string& name,
-                      const std::string& desc) = nullptr;
+public:
+    virtual void take_note(int type, int first, int second, const std::string& name,
+                           const std::string& desc) = 0;
+
+protected:
+    ~journal_interface() = default;
 };
 
-extern journal_table journal;
+extern installed_interface<journal_interface> journal;
 
 // While notes are taken: a note of the kind with its numbers and texts,
 // kept when the note options find it worth keeping.

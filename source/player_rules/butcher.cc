@@ -446,7 +446,7 @@ bool butcher_corpses(int which)
             }
             else if (key == '?')
             {
-                info_page(info_pages.butcher_prompt_help, "butcher_prompt_help")();
+                info_pages->butcher_prompt_help();
                 clear_message_window();
                 redraw_screen();
             }

@@ -136,7 +136,7 @@ static void scales_feel_tougher()
 // A draconian's colour shows at level 7.
 static void draconian_colour_shows()
 {
-    level_look.player_look_changed();
+    level_look->player_look_changed();
     switch (you.species)
     {
     case SP_RED_DRACONIAN:

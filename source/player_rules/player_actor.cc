@@ -181,7 +181,7 @@ void player::move_to_pos(const coord_def& c)
 {
     if (c != position)
         clear_trapping_net();
-    display_effects.centre_view_on(c, false);
+    display_effects->centre_view_on(c, false);
     player_set_position(c);
 }
 

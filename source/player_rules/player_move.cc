@@ -291,7 +291,7 @@ void forget_level_map(int chance_percent, bool ask)
         }
     // Each forgotten cell left the mini-map already; its frame shrinks to
     // what is still known.
-    display_effects.refit_minimap();
+    display_effects->refit_minimap();
 }
 
 void player_set_position(const coord_def& c)
@@ -309,7 +309,7 @@ void player_set_position(const coord_def& c)
 
 void player_shift_with_view(const coord_def& c)
 {
-    display_effects.shift_view_with_player(c);
+    display_effects->shift_view_with_player(c);
     player_set_position(c);
 }
 

@@ -246,11 +246,10 @@ void record_journal_note(const journal_note& note, bool force)
     journal_notes_counted = journal_notes.size();
 }
 
-void install_journal()
+void notes_journal::take_note(int type, int first, int second, const std::string& name,
+                              const std::string& desc)
 {
-    journal.take_note =
-        [](int type, int first, int second, const std::string& name, const std::string& desc)
-    { record_journal_note(make_journal_note(type, first, second, name, desc)); };
+    record_journal_note(make_journal_note(type, first, second, name, desc));
 }
 
 // ---------------------------------------------------------------------------

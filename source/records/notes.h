@@ -56,9 +56,14 @@ int god_power_ordinal(int god, int power);
 // Asks for a note and keeps it in the journal (the note command).
 void make_user_note();
 
-// Fills the journal table (player/journal.h) with the journal's answer;
-// every program that plays the game calls it at start-up.
-void install_journal();
+// The journal as the records ask for it (player/journal.h): a note worth
+// keeping is kept; start-up installs it.
+class notes_journal : public journal_interface
+{
+public:
+    void take_note(int type, int first, int second, const std::string& name,
+                   const std::string& desc) override;
+};
 
 class tag_writer;
 class tag_reader;

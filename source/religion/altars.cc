@@ -239,7 +239,7 @@ void offer_to_join_god(god_type god)
         return;
     }
 
-    info_page(info_pages.god_overview, "god_overview")(god);
+    info_pages->god_overview(god);
     const std::string question = std::string("Do you wish to ")
                                  + (you.times_worshipped[god] ? "re" : "") + "join this religion?";
     if (!yesno(question.c_str(), true, 'n') || !yesno("Are you sure?", true, 'n'))

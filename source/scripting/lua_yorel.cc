@@ -865,10 +865,6 @@ static void open_game_lua_modules(lua_State* ls)
     open_mons_module(ls);
 }
 
-static void save_game_on_lua_panic() { write_saved_game(true, nullptr); }
+void game_lua_modules::open_game_modules(lua_State* ls) { open_game_lua_modules(ls); }
 
-void install_lua_module_openers()
-{
-    lua_module_openers.open_game_modules = open_game_lua_modules;
-    lua_module_openers.save_game_on_panic = save_game_on_lua_panic;
-}
+void game_lua_modules::save_game_on_panic() { write_saved_game(true, nullptr); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "config/lua_userdata.h"
+#include "config/ylua.h"
 #include "foundation/coord.h"
 
 struct lua_State;
@@ -15,6 +16,11 @@ void open_yorel_module(lua_State* ls);
 void open_options_object(lua_State* ls);
 void open_mons_module(lua_State* ls);
 
-// Fills the interpreter's `lua_module_openers` table: every new state gets
-// the game's modules, and a Lua panic saves a game that needs it.
-void install_lua_module_openers();
+// What the interpreter asks (config/ylua.h): every new state gets the game's
+// modules, and a Lua panic saves a game that needs it; start-up installs it.
+class game_lua_modules : public lua_module_openers_interface
+{
+public:
+    void open_game_modules(lua_State* ls) override;
+    void save_game_on_panic() override;
+};

@@ -109,7 +109,7 @@ void update_minimap_around(int x, int y)
     for (int cx = x - LOS_RADIUS; cx <= x + LOS_RADIUS; ++cx)
         for (int cy = y - LOS_RADIUS; cy <= y + LOS_RADIUS; ++cy)
             if (in_bounds(cx, cy))
-                display_effects.update_minimap_cell(cx, cy);
+                display_effects->update_minimap_cell(cx, cy);
 }
 
 void toggle_exclude(const coord_def& pos)

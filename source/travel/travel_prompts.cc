@@ -261,7 +261,7 @@ int prompt_travel_branch(int flags, bool& entrance_only)
         case '>':
             return (flags & 2) ? -100 : -1000;
         case '?':
-            info_page(info_pages.travel_branch_help, "travel_branch_help")();
+            info_pages->travel_branch_help();
             redraw_screen();
             continue;
         case '^':
@@ -357,7 +357,7 @@ travel_target prompt_travel_depth(int flags)
                 set_level(t, level_below(t.pos.id));
                 break;
             case '?':
-                info_page(info_pages.travel_depth_help, "travel_depth_help")();
+                info_pages->travel_depth_help();
                 redraw_screen();
                 break;
             case '^':

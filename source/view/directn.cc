@@ -625,10 +625,7 @@ void targeting_loop::wizard_command(command_type cmd)
 {
     if (!you.wizard || !in_bounds(target()))
         return;
-    if (!target_wizard_commands.carry_out)
-        fatal_internal_error("The targeting's wizard command %d has no answer.",
-                             static_cast<int>(cmd));
-    if (target_wizard_commands.carry_out(cmd, target()))
+    if (target_wizard_commands->carry_out(cmd, target()))
         loop_done = true;
 }
 
@@ -712,9 +709,15 @@ void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips)
 
 void forget_briefly_described_cell() { briefly_described = described_cell(); }
 
-void fill_target_prompt()
+void view_target_prompt::choose_target(target_choice& out, int restriction, int mode, int range,
+                                       bool just_looking, bool needs_path, bool unused,
+                                       bool may_target_self, const char* prompt,
+                                       targeting_behaviour* behaviour, bool cancel_at_self)
 {
-    target_prompt.choose_target = run_targeting_loop;
-    target_prompt.choose_map_cell = [](coord_def& chosen) { show_level_map(chosen, false); };
-    target_prompt.show_keys_help = show_target_keys_help;
+    run_targeting_loop(out, restriction, mode, range, just_looking, needs_path, unused,
+                       may_target_self, prompt, behaviour, cancel_at_self);
 }
+
+void view_target_prompt::choose_map_cell(coord_def& chosen) { show_level_map(chosen, false); }
+
+void view_target_prompt::show_keys_help() { show_target_keys_help(); }

@@ -18,9 +18,17 @@ void describe_cell(const coord_def& cell);
 void run_targeting_loop(target_choice& out, int restriction, int mode, int range, bool just_looking,
                         bool needs_path, bool unused, bool may_target_self, const char* prompt,
                         targeting_behaviour* behaviour, bool cancel_at_self);
-// Fills the `target_prompt` table with the targeting loop; every program
-// that runs the game code calls it at start-up.
-void fill_target_prompt();
+// The target prompt (world/target_choice.h): the targeting loop, the level
+// map pick and the keys' help; start-up installs it.
+class view_target_prompt : public target_prompt_interface
+{
+public:
+    void choose_target(target_choice& out, int restriction, int mode, int range, bool just_looking,
+                       bool needs_path, bool unused, bool may_target_self, const char* prompt,
+                       targeting_behaviour* behaviour, bool cancel_at_self) override;
+    void choose_map_cell(coord_def& chosen) override;
+    void show_keys_help() override;
+};
 // The look messages of a cell the player sees, as the pointer moves onto it
 // (once per cell: the same cell again says nothing). `show_mouse_tips` is
 // accepted for the callers; the clicks' meanings are the view's tooltip.

@@ -524,14 +524,20 @@ static void _redraw_screen()
     redraw_dungeon_view(true, false);
 }
 
-void fill_display_refresh()
+void view_display_refresh::dungeon_view(bool draw_it, bool do_updates)
 {
-    display_refresh_table& table = display_refresh();
-    table.dungeon_view = _redraw_dungeon_view;
-    table.view_cell = _redraw_view_cell;
-    table.show_grid_cell = _update_view_cell;
-    table.forget_cell = _forget_map_cell;
-    table.deferred_view = view_update;
-    table.whole_screen = _redraw_screen;
-    fill_status_panel_refresh(table);
+    _redraw_dungeon_view(draw_it, do_updates);
 }
+
+void view_display_refresh::view_cell(const coord_def& cell, const monsters* leaving)
+{
+    _redraw_view_cell(cell, leaving);
+}
+
+void view_display_refresh::show_grid_cell(const coord_def& cell) { _update_view_cell(cell); }
+
+void view_display_refresh::forget_cell(const coord_def& where) { _forget_map_cell(where); }
+
+bool view_display_refresh::deferred_view() { return view_update(); }
+
+void view_display_refresh::whole_screen() { _redraw_screen(); }

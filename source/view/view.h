@@ -9,6 +9,7 @@
 #include "foundation/display_refresh.h"
 #include "foundation/stuff.h"
 #include "items/itemname.h"
+#include "menus/output.h"
 #include "monster_rules/monsters_in_view.h"
 #include "view/feature_display.h"
 #include "view/monster_description.h"
@@ -23,10 +24,19 @@
 // view update (true), else nothing (false); monster movement then updates
 // the cells concerned with update_view_cell.
 bool view_update();
-// Fills the redraw requests of foundation/display_refresh.h with the view's
-// drawing and the status panel's; every program that runs the game's code
-// calls it once at start-up, before anything can ask for a redraw.
-void fill_display_refresh();
+// The redraw requests of foundation/display_refresh.h: the view's drawing
+// here and the status panel's (menus/output.h); start-up installs it before
+// anything can ask for a redraw.
+class view_display_refresh : public status_panel_refresh
+{
+public:
+    void dungeon_view(bool draw_it, bool do_updates) override;
+    void view_cell(const coord_def& cell, const monsters* leaving) override;
+    void show_grid_cell(const coord_def& cell) override;
+    void forget_cell(const coord_def& where) override;
+    bool deferred_view() override;
+    void whole_screen() override;
+};
 // The cloud pass and the monster pass of the redraw.
 void show_clouds_in_view();
 void show_monsters_in_view(bool do_updates);

@@ -865,19 +865,28 @@ void count_dead_arena_monster(const monsters& mon, int killer, int, bool, int co
             item_drop_turn[index] = turn_count;
 }
 
-static void arena_view_corners(coord_def& top_left, coord_def& bottom_right)
+int arena_answers::cull_items() { return cull_arena_items(); }
+
+int arena_answers::random_monster(const level_id& place) { return choose_arena_monster(place); }
+
+bool arena_answers::veto_random_monster(int type) { return arena_refuses_type(type); }
+
+bool arena_answers::veto_place_monster(const placement_request& request, bool first_band_member,
+                                       const coord_def& cell)
+{
+    return arena_refuses_placement(request, first_band_member, cell);
+}
+
+void arena_answers::placed_monster(monsters& mon) { count_placed_arena_monster(mon); }
+
+void arena_answers::monster_died(const monsters& mon, int killer, int killer_index, bool silent,
+                                 int corpse)
+{
+    count_dead_arena_monster(mon, killer, killer_index, silent, corpse);
+}
+
+void arena_answers::view_bounds(coord_def& top_left, coord_def& bottom_right)
 {
     top_left = view_map_top_left();
     bottom_right = view_map_bottom_right();
-}
-
-void install_arena_events()
-{
-    arena_events.cull_items = cull_arena_items;
-    arena_events.random_monster = choose_arena_monster;
-    arena_events.veto_random_monster = arena_refuses_type;
-    arena_events.veto_place_monster = arena_refuses_placement;
-    arena_events.placed_monster = count_placed_arena_monster;
-    arena_events.monster_died = count_dead_arena_monster;
-    arena_events.view_bounds = arena_view_corners;
 }

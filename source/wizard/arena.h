@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "monsters/arena_events.h"
+
 struct coord_def;
 struct level_id;
 struct monsters;
@@ -13,10 +15,21 @@ struct placement_request;
 // "arena.result" in the current directory.
 void run_arena();
 
-// Fills the arena event table (monsters/arena_events.h, where each call is
-// described) with the arena's answers; every program that plays the game
-// calls it at start-up.
-void install_arena_events();
+// The arena events (monsters/arena_events.h, where each call is described),
+// answered by the functions below; start-up installs it.
+class arena_answers : public arena_events_interface
+{
+public:
+    int cull_items() override;
+    int random_monster(const level_id& place) override;
+    bool veto_random_monster(int type) override;
+    bool veto_place_monster(const placement_request& request, bool first_band_member,
+                            const coord_def& cell) override;
+    void placed_monster(monsters& mon) override;
+    void monster_died(const monsters& mon, int killer, int killer_index, bool silent,
+                      int corpse) override;
+    void view_bounds(coord_def& top_left, coord_def& bottom_right) override;
+};
 // The answers themselves.
 int cull_arena_items();
 int choose_arena_monster(const level_id& place);

@@ -164,4 +164,4 @@ void write_crash_report()
     set_msg_dump_file(nullptr);
 }
 
-void fill_fatal_error_report() { fatal_error_report.write_report = write_crash_report; }
+void crash_file_report::write_report() { write_crash_report(); }

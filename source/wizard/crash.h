@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "foundation/fatal_error_report.h"
+
 // The crash file's path for the character at the calendar time: the morgue
 // directory, else the base directory, else the current one.
 std::string crash_report_path(const std::string& character_name, long when);
@@ -14,6 +16,10 @@ std::string crash_report_path(const std::string& character_name, long when);
 // standard output when the file cannot be opened.
 void write_crash_report();
 
-// Fills the `fatal_error_report` table with write_crash_report; every program
-// that runs the game code calls it at start-up.
-void fill_fatal_error_report();
+// The report a fatal failure asks for (foundation/fatal_error_report.h):
+// write_crash_report; start-up installs it.
+class crash_file_report : public fatal_error_report_interface
+{
+public:
+    void write_report() override;
+};

@@ -409,7 +409,7 @@ void check_monster_grid()
     more_prompt();
 }
 
-void install_consistency_check() { consistency_check.check_monster_grid = check_monster_grid; }
+void wizard_consistency_check::check_monster_grid() { ::check_monster_grid(); }
 
 bool placement_contains(const vault_placement& placement, const coord_def& pos)
 {

@@ -10,15 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "world/consistency_check.h"
+
 struct coord_def;
 struct item_record;
 struct vault_placement;
 
 void check_item_links();
 void check_monster_grid();
-// Fills the consistency check table (world/consistency_check.h) with the
-// scans here; every program that plays the game calls it at start-up.
-void install_consistency_check();
+// The scan the rules ask for (world/consistency_check.h): check_monster_grid;
+// start-up installs it.
+class wizard_consistency_check : public consistency_check_interface
+{
+public:
+    void check_monster_grid() override;
+};
 
 // The title on the error channel, then three plain lines of the item's
 // fields; stops command repetition.

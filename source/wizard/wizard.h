@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/format.h"
+#include "view/target_wizard_commands.h"
 
 // Runs the wizard command of the key; none of them takes game time. A key
 // without a command says so unless `silent_fail` is set.
@@ -52,10 +53,13 @@ void wizard_refresh_view_and_status();
 // map, and its way-points.
 void wizard_path_test(int monster_index);
 
-// Fills the targeting's wizard command table
-// (view/target_wizard_commands.h) with the actions above; every program
-// that plays the game calls it at start-up.
-void install_target_wizard_commands();
+// The targeting's wizard keys (view/target_wizard_commands.h), carried out
+// by the actions above; start-up installs it.
+class wizard_target_commands : public target_wizard_commands_interface
+{
+public:
+    bool carry_out(int command, const coord_def& target) override;
+};
 
 // The index that makes debug_monster_info ask for a cell first.
 constexpr int ASK_FOR_MONSTER = 1000;

@@ -794,7 +794,7 @@ static bool _carry_out_target_command(int command, const coord_def& target)
     return ends;
 }
 
-void install_target_wizard_commands()
+bool wizard_target_commands::carry_out(int command, const coord_def& target)
 {
-    target_wizard_commands.carry_out = _carry_out_target_command;
+    return _carry_out_target_command(command, target);
 }

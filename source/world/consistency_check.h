@@ -3,16 +3,29 @@
 // and what they carry. It only reports, on the error and warning channels;
 // a sound level prints nothing. The scan itself lies with the other
 // consistency scans in wizard mode (wizard/debug_checks.h), above the
-// rules, which fills the table at start-up (install_consistency_check) in
-// every program that plays the game: the game, the test mains, the
-// benchmarks and the fuzz targets' shared set-up.
+// rules, and start-up installs it (see foundation/installed_interface.h) in
+// every program that plays the game.
 #pragma once
 
-struct consistency_check_table
+#include "foundation/installed_interface.h"
+
+class consistency_check_interface
 {
-    // Scans the monster grid. Unfilled it does nothing: the scan never
-    // changes the level, so a program without it plays the same.
-    void (*check_monster_grid)() = [] {};
+public:
+    // Scans the monster grid.
+    virtual void check_monster_grid() = 0;
+
+protected:
+    ~consistency_check_interface() = default;
 };
 
-inline consistency_check_table consistency_check;
+inline installed_interface<consistency_check_interface> consistency_check("consistency_check");
+
+// Scans the monster grid through the installed scan; without one it does
+// nothing: the scan never changes the level, so a program without it plays
+// the same.
+inline void ask_monster_grid_check()
+{
+    if (consistency_check.installed())
+        consistency_check->check_monster_grid();
+}

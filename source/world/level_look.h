@@ -6,56 +6,57 @@
 // monsters
 // (the monster tile cache that remembered foreground words name: written
 // through it, forgotten, saved with the level and read back). Level
-// changes, saving, beams and spells ask here; the front end fills the table
-// at start-up (fill_level_look in frontend/tileflavour.h) in every program
-// that runs game code: the game, the test mains, the benchmarks, the soak
-// player and the fuzz targets' shared set-up. An entry nobody filled stops
-// the program, naming the entry.
+// changes, saving, beams and spells ask here; the front end answers
+// (frontend/tileflavour.h), and start-up installs the answer (see
+// foundation/installed_interface.h) in every program that runs game code.
 #pragma once
 
 #include <cstdint>
+
+#include "foundation/installed_interface.h"
 
 class tag_reader;
 class tag_writer;
 struct item_record;
 
-struct level_look_table
+class level_look_interface
 {
+public:
     // The tiles of the level just entered, made or loaded: the minimap is
     // refilled; a new level gets its flavour and, like a level that forbids
     // mapping, loses its remembered words; new-stair marks that no longer
     // apply are cleared.
-    void (*level_entered)(bool new_level);
+    virtual void level_entered(bool new_level) = 0;
     // A level file read without its tiles: the level's families, no
     // flavour, and remembered words made again from what the player
     // remembers of each cell; the remembered figures are lost.
-    void (*tiles_missing)();
+    virtual void tiles_missing() = 0;
     // The tile of a bolt of the colour (element colours resolved first).
-    int (*bolt_tile)(int colour);
+    virtual int bolt_tile(int colour) = 0;
     // The remembered tile of the feature at map cell (x, y), with the cell's
     // flavour.
-    int (*feature_tile)(int feature, int x, int y);
+    virtual int feature_tile(int feature, int x, int y) = 0;
     // The tile of the item flying in the direction (dx, dy).
-    int (*missile_tile)(const item_record& item, int dx, int dy);
+    virtual int missile_tile(const item_record& item, int dx, int dy) = 0;
     // A monster detected standing at map cell (x, y) goes into the
     // remembered words of that cell.
-    void (*show_detected_monster)(int x, int y, int mon_idx);
+    virtual void show_detected_monster(int x, int y, int mon_idx) = 0;
     // The player's figure is made again from the character's look.
-    void (*player_look_changed)();
+    virtual void player_look_changed() = 0;
     // The one way to overwrite a remembered foreground word, so that the
     // counts of the remembered figures the old and the new word name stay
     // right.
-    void (*set_remembered_word)(uint32_t& word, uint32_t new_word);
+    virtual void set_remembered_word(uint32_t& word, uint32_t new_word) = 0;
     // Every remembered figure is forgotten.
-    void (*forget_figures)();
+    virtual void forget_figures() = 0;
     // The remembered figures' block of the level file's tiles tag, and
     // its reading, which replaces them (a damaged block marks the reader
     // damaged and leaves none).
-    void (*save_figures)(tag_writer& th);
-    void (*load_figures)(tag_reader& th);
+    virtual void save_figures(tag_writer& th) = 0;
+    virtual void load_figures(tag_reader& th) = 0;
+
+protected:
+    ~level_look_interface() = default;
 };
 
-// The table as it starts: every entry stops the program naming itself.
-level_look_table unfilled_level_look();
-
-extern level_look_table level_look;
+extern installed_interface<level_look_interface> level_look;

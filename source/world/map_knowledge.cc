@@ -74,7 +74,7 @@ void set_remembered_colour(int x, int y, uint16_t colour)
 void set_map_cell_object(const coord_def& pos, int object)
 {
     cell_at(pos).object = static_cast<short>(object);
-    display_effects.update_minimap_cell(pos.x, pos.y);
+    display_effects->update_minimap_cell(pos.x, pos.y);
 }
 
 void set_remembered_cell(int x, int y, int object, uint16_t colour)
@@ -82,7 +82,7 @@ void set_remembered_cell(int x, int y, int object, uint16_t colour)
     remembered_cell& cell = env.remembered_map[x][y];
     cell.object = static_cast<short>(object);
     cell.colour = colour;
-    display_effects.update_minimap_cell(x, y);
+    display_effects->update_minimap_cell(x, y);
 }
 
 void set_remembered_cell(const coord_def& pos, int object, uint16_t colour)
@@ -133,7 +133,7 @@ void forget_detected_monsters()
             const coord_def pos(x, y);
             const bool known = cell.knowledge & (MAP_SEEN_FLAG | MAP_MAPPED_FLAG);
             set_map_cell_object(pos, known ? static_cast<int>(grd(pos)) : 0);
-            level_look.set_remembered_word(env.tile_fg_memory(pos), 0);
+            level_look->set_remembered_word(env.tile_fg_memory(pos), 0);
         }
 }
 

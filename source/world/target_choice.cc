@@ -11,7 +11,7 @@
 
 REVISION("$Rev: 10484 $");
 
-target_prompt_table target_prompt;
+installed_interface<target_prompt_interface> target_prompt("target_prompt");
 
 targeting_behaviour::targeting_behaviour(bool looking) : just_looking(looking) {}
 
@@ -50,22 +50,10 @@ void choose_target(target_choice& out, int restriction, int mode, int range, boo
                    bool needs_path, bool unused, bool may_target_self, const char* prompt,
                    targeting_behaviour* behaviour, bool cancel_at_self)
 {
-    if (!target_prompt.choose_target)
-        fatal_internal_error("target_prompt.choose_target is not filled");
-    target_prompt.choose_target(out, restriction, mode, range, just_looking, needs_path, unused,
-                                may_target_self, prompt, behaviour, cancel_at_self);
+    target_prompt->choose_target(out, restriction, mode, range, just_looking, needs_path, unused,
+                                 may_target_self, prompt, behaviour, cancel_at_self);
 }
 
-void choose_level_map_cell(coord_def& chosen)
-{
-    if (!target_prompt.choose_map_cell)
-        fatal_internal_error("target_prompt.choose_map_cell is not filled");
-    target_prompt.choose_map_cell(chosen);
-}
+void choose_level_map_cell(coord_def& chosen) { target_prompt->choose_map_cell(chosen); }
 
-void show_targeting_keys_help()
-{
-    if (!target_prompt.show_keys_help)
-        fatal_internal_error("target_prompt.show_keys_help is not filled");
-    target_prompt.show_keys_help();
-}
+void show_targeting_keys_help() { target_prompt->show_keys_help(); }

@@ -8,6 +8,7 @@
 
 #include "config/command.h"
 #include "foundation/coord.h"
+#include "foundation/installed_interface.h"
 #include "world/los_ray.h"
 
 // The answer of choose_target; the caller owns it.
@@ -69,22 +70,26 @@ public:
 targeting_behaviour& default_targeting_behaviour();
 
 // ---------------------------------------------------------------------------
-// The target prompt and the level map pick, answered by the view. Every program that runs the game
-// code fills this table at start-up (fill_target_prompt in view/directn); a
-// prompt asked while its entry is empty stops the program saying so.
+// The target prompt and the level map pick, answered by the view
+// (view/directn.h); start-up installs the answer (see
+// foundation/installed_interface.h).
 
-struct target_prompt_table
+class target_prompt_interface
 {
-    void (*choose_target)(target_choice& out, int restriction, int mode, int range,
-                          bool just_looking, bool needs_path, bool unused, bool may_target_self,
-                          const char* prompt, targeting_behaviour* behaviour,
-                          bool cancel_at_self) = nullptr;
-    void (*choose_map_cell)(coord_def& chosen) = nullptr;
+public:
+    virtual void choose_target(target_choice& out, int restriction, int mode, int range,
+                               bool just_looking, bool needs_path, bool unused,
+                               bool may_target_self, const char* prompt,
+                               targeting_behaviour* behaviour, bool cancel_at_self) = 0;
+    virtual void choose_map_cell(coord_def& chosen) = 0;
     // The help screen of the targeting keys, for a behaviour's '?' key.
-    void (*show_keys_help)() = nullptr;
+    virtual void show_keys_help() = 0;
+
+protected:
+    ~target_prompt_interface() = default;
 };
 
-extern target_prompt_table target_prompt;
+extern installed_interface<target_prompt_interface> target_prompt;
 
 // The one loop in which the player points at a map cell or picks a
 // direction, with the keyboard or the mouse; the answer goes to out. mode

@@ -398,17 +398,24 @@ int recording_inventory(bool show)
     inventory_shown_with = show ? 1 : 0;
     return 'q';
 }
+struct recording_reports : game_end_reports_interface
+{
+    bool write_character_dump(const std::string& name, bool show_prices, bool full_id,
+                              const score_entry* entry) override
+    {
+        return recording_dump(name, show_prices, full_id, entry);
+    }
+    int show_inventory_with_prices(bool show) override { return recording_inventory(show); }
+};
 } // namespace
 
 TEST(GameEndReports, TheDumpAndThePackGoThroughTheirEntries)
 {
-    // Start-up fills them with the character dump and the inventory screen.
-    EXPECT_EQ(game_end_reports.write_character_dump, &write_character_dump);
-    EXPECT_EQ(game_end_reports.show_inventory_with_prices, &show_inventory_with_prices);
+    // Start-up installs the character dump with the inventory screen.
+    EXPECT_NE(dynamic_cast<chardump_game_end_reports*>(game_end_reports.get()), nullptr);
 
-    const game_end_reports_table saved = game_end_reports;
-    game_end_reports.write_character_dump = recording_dump;
-    game_end_reports.show_inventory_with_prices = recording_inventory;
+    recording_reports recorder;
+    auto* saved = game_end_reports.install(&recorder);
     const score_entry entry(60, DEATH_SOURCE_NON_MONSTER, 0, "", false);
     EXPECT_FALSE(write_game_end_dump("morgue-Vex", false, true, &entry));
     EXPECT_EQ(last_dump.name, "morgue-Vex");
@@ -417,18 +424,18 @@ TEST(GameEndReports, TheDumpAndThePackGoThroughTheirEntries)
     EXPECT_EQ(last_dump.entry, &entry);
     EXPECT_EQ(show_game_end_inventory(true), 'q');
     EXPECT_EQ(inventory_shown_with, 1);
-    game_end_reports = saved;
+    game_end_reports.install(saved);
 
     EXPECT_DEATH(
         {
-            game_end_reports.write_character_dump = nullptr;
+            game_end_reports.install(nullptr);
             write_game_end_dump("morgue-Vex", false, true, nullptr);
         },
-        "game_end_reports.write_character_dump is not filled");
+        "game_end_reports was used before start-up installed it");
     EXPECT_DEATH(
         {
-            game_end_reports.show_inventory_with_prices = nullptr;
+            game_end_reports.install(nullptr);
             show_game_end_inventory(true);
         },
-        "game_end_reports.show_inventory_with_prices is not filled");
+        "game_end_reports was used before start-up installed it");
 }

@@ -1,7 +1,7 @@
-// The interpreter's table of what it asks of the game's Lua modules: a new
-// state gets whatever the filled entry opens, before the start-up scripts
-// run; an empty entry stops the program naming it as soon as a state is
-// made; a panic with no save entry saves nothing.
+// The interpreter's interface of what it asks of the game's Lua modules: a
+// new state gets whatever the installed answer opens, before the start-up
+// scripts run; without an answer the program stops naming the interface as
+// soon as a state is made.
 #include "config/ylua.h"
 
 #include <gmock/gmock.h>
@@ -15,34 +15,37 @@ using testing::KilledBySignal;
 
 namespace
 {
-// How often the stand-in opener ran, and the real one it passes on to.
-int opened = 0;
-void (*real_opener)(lua_State* ls) = nullptr;
+// A stand-in opener that counts its states and passes on to the real one.
+struct counting_opener : lua_module_openers_interface
+{
+    lua_module_openers_interface* real = nullptr;
+    int opened = 0;
+    void open_game_modules(lua_State* ls) override
+    {
+        ++opened;
+        real->open_game_modules(ls);
+        lua_pushnumber(ls, 7);
+        lua_setglobal(ls, "opened_by_stand_in");
+    }
+    void save_game_on_panic() override { real->save_game_on_panic(); }
+};
 
 class LuaModuleOpenersTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        saved = lua_module_openers;
-        opened = 0;
-        real_opener = saved.open_game_modules;
-    }
-    void TearDown() override { lua_module_openers = saved; }
+    void SetUp() override { saved = lua_module_openers.get(); }
+    void TearDown() override { lua_module_openers.install(saved); }
 
-    lua_module_opener_table saved;
+    lua_module_openers_interface* saved = nullptr;
 };
 
 TEST_F(LuaModuleOpenersTest, AFilledEntryOpensTheModulesOfEveryNewState)
 {
-    ASSERT_NE(real_opener, nullptr) << "the test main fills the table as the game does";
-    lua_module_openers.open_game_modules = [](lua_State* ls)
-    {
-        ++opened;
-        real_opener(ls);
-        lua_pushnumber(ls, 7);
-        lua_setglobal(ls, "opened_by_stand_in");
-    };
+    ASSERT_NE(saved, nullptr) << "the test main installs the openers as the game does";
+    counting_opener stand_in;
+    stand_in.real = saved;
+    lua_module_openers.install(&stand_in);
+    int& opened = stand_in.opened;
 
     for (const bool managed : {true, false})
     {
@@ -60,13 +63,13 @@ using LuaModuleOpenersDeathTest = LuaModuleOpenersTest;
 
 TEST_F(LuaModuleOpenersDeathTest, AnEmptyEntryStopsTheProgramWhenAStateIsMade)
 {
-    lua_module_openers = lua_module_opener_table();
+    lua_module_openers.install(nullptr);
     EXPECT_EXIT(
         {
             YLua lua(true);
             lua.lua_state();
         },
         KilledBySignal(SIGABRT),
-        HasSubstr("The Lua module openers' entry \"open_game_modules\" has no answer."));
+        HasSubstr("lua_module_openers was used before start-up installed it"));
 }
 } // namespace

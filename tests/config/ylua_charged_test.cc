@@ -14,6 +14,7 @@
 #include "config/macro.h"
 #include "config/ylua.h"
 #include "foundation/text_console.h"
+#include "frontend/libgui.h"
 #include "temp_files.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -180,15 +181,19 @@ TEST_F(ChargedWork, TheClockStopsWorkThatNothingCounts)
     // The watchdog's own pauses and the waits for a key are no work: with a
     // console that really sleeps, 50 pauses of 10 ms and a key that takes
     // 300 ms to come pass the limit, the work between them does not.
-    const auto saved_delay = text_console.delay_ms;
-    const auto saved_get_key = text_console.get_key;
-    text_console.delay_ms = [](int ms)
-    { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-    text_console.get_key = []
+    struct sleeping_console : region_text_console
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return static_cast<int>('y');
-    };
+        void delay_ms(int ms) override
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        }
+        int get_key() override
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return static_cast<int>('y');
+        }
+    } sleeping;
+    auto* const saved_console = text_console.install(&sleeping);
     reset_key_buffer();
     ylua.initial_delay = 10;
     ylua.max_delay = 10;
@@ -197,8 +202,7 @@ TEST_F(ChargedWork, TheClockStopsWorkThatNothingCounts)
     EXPECT_EQ(0, ylua.lua_execstring("assert(yorel.getch() == 121) for i = 1, 30000 do end",
                                      "waiting", 0))
         << ylua.error;
-    text_console.delay_ms = saved_delay;
-    text_console.get_key = saved_get_key;
+    text_console.install(saved_console);
 }
 
 TEST_F(ChargedWork, ASavesLuaDataIsWatchedAsItLoads)

@@ -12,6 +12,7 @@
 #include "foundation/debug.h"
 #include "foundation/program_end.h"
 #include "foundation/state.h"
+#include "game/startup.h"
 #include "textdb/database.h"
 
 using testing::ExitedWithCode;
@@ -153,21 +154,29 @@ TEST(EndProgramDeathTest, ClearsIoInitedWhenItCleansUp)
         ExitedWithCode(0), StrEq(""));
 }
 
-// The program end's table: start-up fills it, exit_cleanup frees the caches
-// through it and end_program closes the text databases through it after the
-// clean-up; an empty table leaves the way out whole.
+// The program end: start-up installs the game's, exit_cleanup frees the
+// caches through it and end_program closes the text databases through it
+// after the clean-up; without one the way out stays whole.
 TEST(ProgramEndTable, StartUpFillsIt)
 {
-    EXPECT_NE(program_end.release_caches, nullptr);
-    EXPECT_EQ(program_end.close_text_databases, &close_text_databases);
+    EXPECT_NE(dynamic_cast<game_program_end*>(program_end.get()), nullptr);
 }
+
+namespace
+{
+struct marking_program_end : game_program_end
+{
+    void release_caches() override { fputs("[caches]", stderr); }
+    void close_text_databases() override { fputs("[databases]", stderr); }
+};
+} // namespace
 
 TEST(EndProgramDeathTest, AFilledTableIsAskedOnTheWayOut)
 {
     EXPECT_EXIT(
         {
-            program_end.release_caches = [] { fputs("[caches]", stderr); };
-            program_end.close_text_databases = [] { fputs("[databases]", stderr); };
+            static marking_program_end marking;
+            program_end.install(&marking);
             yorel_state.io_inited = true;
             end_program(4, false, "bye");
         },
@@ -178,7 +187,7 @@ TEST(EndProgramDeathTest, AnEmptyTableLeavesTheWayOutWhole)
 {
     EXPECT_EXIT(
         {
-            program_end = program_end_table();
+            program_end.install(nullptr);
             yorel_state.io_inited = true;
             exit_cleanup();
             end_program(5, false, "bye");

@@ -1,5 +1,5 @@
-// The display effects' table: a call goes to the entry the front end
-// filled; an entry nobody filled stops the program naming it, except the
+// The display effects' interface: a call goes to the answer the front end
+// gave; without one the program stops naming the interface, except the
 // closing of a window that no front end opened.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "foundation/coord.h"
 #include "foundation/display_effects.h"
+#include "frontend/tilesdl.h"
 
 namespace
 {
@@ -15,32 +16,38 @@ std::vector<coord_def> overlaid;
 class DisplayEffectsTable : public testing::Test
 {
 protected:
-    void TearDown() override { display_effects = filled_at_start_up; }
+    void TearDown() override { display_effects.install(installed_at_start_up); }
 
-    const display_effects_table filled_at_start_up = display_effects;
+    display_effects_interface* const installed_at_start_up = display_effects.get();
+};
+
+struct overlaying_effects : window_display_effects
+{
+    void add_view_overlay(const coord_def& cell, int) override { overlaid.push_back(cell); }
 };
 } // namespace
 
 TEST_F(DisplayEffectsTable, ACallGoesToTheFilledEntry)
 {
     overlaid.clear();
-    display_effects.add_view_overlay = [](const coord_def& cell, int) { overlaid.push_back(cell); };
-    display_effects.add_view_overlay(coord_def(3, 4), 7);
+    overlaying_effects stand_in;
+    display_effects.install(&stand_in);
+    display_effects->add_view_overlay(coord_def(3, 4), 7);
     EXPECT_EQ(overlaid, (std::vector<coord_def>{coord_def(3, 4)}));
 }
 
 TEST_F(DisplayEffectsTable, ClosingTheWindowUnfilledDoesNothing)
 {
-    display_effects = unfilled_display_effects();
-    display_effects.shut_window();
+    display_effects.install(nullptr);
+    shut_display_window();
 }
 
 TEST(DisplayEffectsTableDeathTest, AnUnfilledEntryStopsTheProgramNamingIt)
 {
     EXPECT_DEATH(
         {
-            display_effects = unfilled_display_effects();
-            display_effects.update_minimap_cell(1, 1);
+            display_effects.install(nullptr);
+            display_effects->update_minimap_cell(1, 1);
         },
-        "display effects: update_minimap_cell called before the front end filled the table");
+        "display_effects was used before start-up installed it");
 }

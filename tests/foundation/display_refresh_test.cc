@@ -1,5 +1,5 @@
-// Redraw requests go to the entries start-up filled; one asked for through
-// an empty entry ends the program naming the entry.
+// Redraw requests go to the answer start-up installed; one asked for without
+// an answer ends the program naming the interface.
 #include <csignal>
 #include <functional>
 #include <string>
@@ -8,16 +8,17 @@
 
 #include "foundation/coord.h"
 #include "foundation/display_refresh.h"
+#include "view/view.h"
 
 namespace
 {
-// Puts the table back as start-up filled it.
+// Puts the answer back as start-up installed it.
 class DisplayRefresh : public testing::Test
 {
 protected:
-    void TearDown() override { display_refresh() = filled; }
+    void TearDown() override { display_refresh.install(installed); }
 
-    const display_refresh_table filled = display_refresh();
+    display_refresh_interface* const installed = display_refresh.get();
 };
 
 // What the recording entries saw.
@@ -34,33 +35,43 @@ asked_record asked;
 struct refresh_entry
 {
     const char* name;
-    std::function<void(display_refresh_table&)> empty;
     std::function<void()> ask;
 };
 
 const refresh_entry entries[] = {
-    {"dungeon_view", [](display_refresh_table& t) { t.dungeon_view = nullptr; },
-     [] { redraw_dungeon_view(true, false); }},
-    {"view_cell", [](display_refresh_table& t) { t.view_cell = nullptr; },
-     [] { redraw_view_cell(coord_def(3, 4)); }},
-    {"show_grid_cell", [](display_refresh_table& t) { t.show_grid_cell = nullptr; },
-     [] { update_view_cell(coord_def(3, 4)); }},
-    {"forget_cell", [](display_refresh_table& t) { t.forget_cell = nullptr; },
-     [] { forget_map_cell(coord_def(3, 4)); }},
-    {"deferred_view", [](display_refresh_table& t) { t.deferred_view = nullptr; },
-     [] { flush_deferred_redraw(); }},
-    {"status_panel", [](display_refresh_table& t) { t.status_panel = nullptr; },
-     [] { redraw_status_panel(); }},
-    {"status_frame", [](display_refresh_table& t) { t.status_frame = nullptr; },
-     [] { redraw_status_frame(); }},
-    {"title_line", [](display_refresh_table& t) { t.title_line = nullptr; },
-     [] { redraw_title_line("Ida", "the Skirmisher"); }},
-    {"place_line", [](display_refresh_table& t) { t.place_line = nullptr; },
-     [] { redraw_place_line(); }},
-    {"turn_counter", [](display_refresh_table& t) { t.turn_counter = nullptr; },
-     [] { redraw_turn_counter(); }},
-    {"whole_screen", [](display_refresh_table& t) { t.whole_screen = nullptr; },
-     [] { redraw_screen(); }},
+    {"dungeon_view", [] { redraw_dungeon_view(true, false); }},
+    {"view_cell", [] { redraw_view_cell(coord_def(3, 4)); }},
+    {"show_grid_cell", [] { update_view_cell(coord_def(3, 4)); }},
+    {"forget_cell", [] { forget_map_cell(coord_def(3, 4)); }},
+    {"deferred_view", [] { flush_deferred_redraw(); }},
+    {"status_panel", [] { redraw_status_panel(); }},
+    {"status_frame", [] { redraw_status_frame(); }},
+    {"title_line", [] { redraw_title_line("Ida", "the Skirmisher"); }},
+    {"place_line", [] { redraw_place_line(); }},
+    {"turn_counter", [] { redraw_turn_counter(); }},
+    {"whole_screen", [] { redraw_screen(); }},
+};
+
+// The view's answer with four requests recorded.
+struct recording_refresh : view_display_refresh
+{
+    void dungeon_view(bool draw_it, bool do_updates) override
+    {
+        asked = {"dungeon_view", coord_def(), draw_it, do_updates, ""};
+    }
+    void view_cell(const coord_def& cell, const monsters* leaving) override
+    {
+        asked = {"view_cell", cell, leaving == nullptr, false, ""};
+    }
+    bool deferred_view() override
+    {
+        asked = {"deferred_view", coord_def(), false, false, ""};
+        return true;
+    }
+    void title_line(const std::string& name, const std::string& title) override
+    {
+        asked = {"title_line", coord_def(), false, false, name + " " + title};
+    }
 };
 
 using DisplayRefreshDeathTest = DisplayRefresh;
@@ -68,28 +79,13 @@ using DisplayRefreshDeathTest = DisplayRefresh;
 
 TEST_F(DisplayRefresh, StartUpFillsEveryEntry)
 {
-    const display_refresh_table& t = display_refresh();
-    EXPECT_TRUE(t.dungeon_view && t.view_cell && t.show_grid_cell && t.forget_cell
-                && t.deferred_view && t.status_panel && t.status_frame && t.title_line
-                && t.place_line && t.turn_counter && t.whole_screen);
+    EXPECT_NE(dynamic_cast<view_display_refresh*>(display_refresh.get()), nullptr);
 }
 
 TEST_F(DisplayRefresh, RequestsReachTheFilledEntriesWithTheirArguments)
 {
-    display_refresh_table& t = display_refresh();
-    t.dungeon_view = [](bool draw_it, bool do_updates) {
-        asked = {"dungeon_view", coord_def(), draw_it, do_updates, ""};
-    };
-    t.view_cell = [](const coord_def& cell, const monsters* leaving) {
-        asked = {"view_cell", cell, leaving == nullptr, false, ""};
-    };
-    t.deferred_view = [] {
-        asked = {"deferred_view", coord_def(), false, false, ""};
-        return true;
-    };
-    t.title_line = [](const std::string& name, const std::string& title) {
-        asked = {"title_line", coord_def(), false, false, name + " " + title};
-    };
+    recording_refresh recorder;
+    display_refresh.install(&recorder);
 
     redraw_dungeon_view(false, true);
     EXPECT_EQ(asked.what, "dungeon_view");
@@ -115,10 +111,10 @@ TEST_F(DisplayRefreshDeathTest, AnEmptyEntryEndsTheProgramNamingIt)
         SCOPED_TRACE(entry.name);
         EXPECT_EXIT(
             {
-                entry.empty(display_refresh());
+                display_refresh.install(nullptr);
                 entry.ask();
             },
             testing::KilledBySignal(SIGABRT),
-            std::string("display_refresh\\.") + entry.name + " was asked for before it was filled");
+            "display_refresh was used before start-up installed it");
     }
 }

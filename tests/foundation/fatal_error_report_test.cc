@@ -1,6 +1,6 @@
 // The report a fatal failure writes, asked through the `fatal_error_report`
-// table: start-up fills it with the crash report, a filled entry is called
-// once after the failure's text, and an empty one leaves the text alone.
+// interface: start-up installs the crash report, an installed report is
+// called once after the failure's text, and without one the text stands alone.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,42 +14,50 @@ namespace
 class FatalErrorReportTest : public testing::Test
 {
 protected:
-    void TearDown() override { fatal_error_report = saved; }
+    void TearDown() override { fatal_error_report.install(saved); }
 
-    const fatal_error_report_table saved = fatal_error_report;
+    fatal_error_report_interface* const saved = fatal_error_report.get();
 };
 
-void marking_report()
+struct marking_report : fatal_error_report_interface
 {
-    fputs("[report written]", stderr);
-    fflush(stderr);
-}
+    void write_report() override
+    {
+        fputs("[report written]", stderr);
+        fflush(stderr);
+    }
+};
 
 // A report that fails itself: the second failure must not report again.
-void failing_report()
+struct failing_report : fatal_error_report_interface
 {
-    fputs("[report begun]", stderr);
-    fflush(stderr);
-    fatal_internal_error("the report failed");
-}
+    void write_report() override
+    {
+        fputs("[report begun]", stderr);
+        fflush(stderr);
+        fatal_internal_error("the report failed");
+    }
+};
 } // namespace
 
 TEST_F(FatalErrorReportTest, StartUpFillsTheEntryWithTheCrashReport)
 {
-    EXPECT_EQ(fatal_error_report.write_report, &write_crash_report);
+    EXPECT_NE(dynamic_cast<crash_file_report*>(fatal_error_report.get()), nullptr);
 }
 
 TEST_F(FatalErrorReportTest, AFilledEntryWritesItsReportAfterTheFailuresText)
 {
     EXPECT_DEATH(
         {
-            fatal_error_report.write_report = marking_report;
+            static marking_report report;
+            fatal_error_report.install(&report);
             fatal_internal_error("out of %s", "cheese");
         },
         "out of cheese\\[report written\\]");
     EXPECT_DEATH(
         {
-            fatal_error_report.write_report = failing_report;
+            static failing_report report;
+            fatal_error_report.install(&report);
             fatal_internal_error("first failure");
         },
         "first failure\\[report begun\\]the report failed$");
@@ -59,7 +67,7 @@ TEST_F(FatalErrorReportTest, AnEmptyEntryStopsWithTheFailuresTextAlone)
 {
     EXPECT_DEATH(
         {
-            fatal_error_report.write_report = nullptr;
+            fatal_error_report.install(nullptr);
             fatal_internal_error("nothing to report");
         },
         "nothing to report$");

@@ -1,28 +1,29 @@
 // The message output's questions to the game go through the `message_sinks`
-// table: start-up fills every entry, a message asks the filled entries, and
-// an entry nobody filled stops the program naming it.
+// interface: start-up installs the game's answers, a message asks the
+// installed answer, and without one the program stops naming the interface.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "actions/message_effects.h"
 #include "foundation/message.h"
 #include "foundation/message_sinks.h"
 
 namespace
 {
-// Puts the table back as start-up filled it.
+// Puts the answer back as start-up installed it.
 class MessageSinksTable : public testing::Test
 {
 protected:
     void TearDown() override
     {
-        message_sinks = filled_at_start_up;
+        message_sinks.install(installed_at_start_up);
         restore_messages(was_suppressed);
     }
 
-    const message_sinks_table filled_at_start_up = message_sinks;
+    message_sinks_interface* const installed_at_start_up = message_sinks.get();
     const bool was_suppressed = messages_suppressed;
 };
 
@@ -31,58 +32,55 @@ std::vector<std::string> shown;
 struct sink_entry
 {
     const char* name;
-    std::function<void(const message_sinks_table&)> ask;
+    std::function<void()> ask;
 };
 
 const sink_entry entries[] = {
-    {"settings", [](const message_sinks_table& t) { t.settings(); }},
-    {"channel_colour", [](const message_sinks_table& t) { t.channel_colour(MSGCH_PLAIN, 0); }},
-    {"text_colour", [](const message_sinks_table& t) { t.text_colour("Hi.", MSGCH_PLAIN, 0); }},
-    {"message_shown", [](const message_sinks_table& t) { t.message_shown("Hi.", MSGCH_PLAIN, 0); }},
-    {"error_shown", [](const message_sinks_table& t) { t.error_shown(); }},
-    {"forces_more", [](const message_sinks_table& t) { t.forces_more("Hi.", MSGCH_PLAIN); }},
-    {"notice_monsters", [](const message_sinks_table& t) { t.notice_monsters(); }},
-    {"flush_keys", [](const message_sinks_table& t) { t.flush_keys(); }},
-    {"wait_for_more", [](const message_sinks_table& t) { t.wait_for_more(false); }},
-    {"player_god", [](const message_sinks_table& t) { t.player_god(); }},
+    {"settings", [] { message_sinks->settings(); }},
+    {"channel_colour", [] { message_sinks->channel_colour(MSGCH_PLAIN, 0); }},
+    {"text_colour", [] { message_sinks->text_colour("Hi.", MSGCH_PLAIN, 0); }},
+    {"message_shown", [] { message_sinks->message_shown("Hi.", MSGCH_PLAIN, 0); }},
+    {"error_shown", [] { message_sinks->error_shown(); }},
+    {"forces_more", [] { message_sinks->forces_more("Hi.", MSGCH_PLAIN); }},
+    {"notice_monsters", [] { message_sinks->notice_monsters(); }},
+    {"flush_keys", [] { message_sinks->flush_keys(); }},
+    {"wait_for_more", [] { message_sinks->wait_for_more(false); }},
+    {"player_god", [] { message_sinks->player_god(); }},
+};
+
+// The game's answers with the colours and the shown messages of the test.
+struct colouring_sinks : game_message_sinks
+{
+    bool suppressed_asks_fail = false;
+    int channel_colour(int channel, int param) override { return channel * 100 + param; }
+    int text_colour(const std::string& text, int, int) override
+    {
+        if (suppressed_asks_fail)
+            ADD_FAILURE() << "a suppressed message asked for its colour";
+        return text == "Hush." ? static_cast<int>(MSGCOL_MUTED) : 12;
+    }
+    void message_shown(const std::string& text, int, int) override { shown.push_back(text); }
 };
 } // namespace
 
 TEST_F(MessageSinksTable, StartUpFillsEveryEntryWithTheGamesAnswers)
 {
-    const message_sinks_table unfilled = unfilled_message_sinks();
-    const message_sinks_table& t = message_sinks;
-    EXPECT_TRUE(t.settings != unfilled.settings);
-    EXPECT_TRUE(t.channel_colour != unfilled.channel_colour);
-    EXPECT_TRUE(t.text_colour != unfilled.text_colour);
-    EXPECT_TRUE(t.message_shown != unfilled.message_shown);
-    EXPECT_TRUE(t.error_shown != unfilled.error_shown);
-    EXPECT_TRUE(t.forces_more != unfilled.forces_more);
-    EXPECT_TRUE(t.notice_monsters != unfilled.notice_monsters);
-    EXPECT_TRUE(t.flush_keys != unfilled.flush_keys);
-    EXPECT_TRUE(t.wait_for_more != unfilled.wait_for_more);
-    EXPECT_TRUE(t.player_god != unfilled.player_god);
+    EXPECT_NE(dynamic_cast<game_message_sinks*>(message_sinks.get()), nullptr);
 }
 
 TEST_F(MessageSinksTable, AMessageTakesTheFilledColourAndSetsOffOnlyWhenShown)
 {
-    message_sinks.channel_colour = [](int channel, int param) { return channel * 100 + param; };
+    colouring_sinks sinks;
+    message_sinks.install(&sinks);
     EXPECT_EQ(channel_to_colour(MSGCH_WARN, 3), MSGCH_WARN * 100 + 3);
 
-    message_sinks.text_colour = [](const std::string& text, int, int)
-    { return text == "Hush." ? static_cast<int>(MSGCOL_MUTED) : 12; };
-    message_sinks.message_shown = [](const std::string& text, int, int) { shown.push_back(text); };
     shown.clear();
     EXPECT_EQ(message_colour("Hello.", MSGCH_PLAIN, 0), 12);
     EXPECT_EQ(message_colour("Hush.", MSGCH_PLAIN, 0), MSGCOL_MUTED);
     EXPECT_EQ(shown, std::vector<std::string>{"Hello."});
 
     // Suppressed messages ask nothing at all.
-    message_sinks.text_colour = [](const std::string&, int, int) -> int
-    {
-        ADD_FAILURE() << "a suppressed message asked for its colour";
-        return 12;
-    };
+    sinks.suppressed_asks_fail = true;
     bool saved = false;
     suppress_messages(saved);
     EXPECT_EQ(message_colour("Hello.", MSGCH_PLAIN, 0), MSGCOL_MUTED);
@@ -94,8 +92,11 @@ TEST(MessageSinksTableDeathTest, AnUnfilledEntryStopsTheProgramNamingIt)
     for (const sink_entry& entry : entries)
     {
         SCOPED_TRACE(entry.name);
-        EXPECT_DEATH(entry.ask(unfilled_message_sinks()),
-                     std::string("message sinks: ") + entry.name
-                         + " called before start-up filled the table");
+        EXPECT_DEATH(
+            {
+                message_sinks.install(nullptr);
+                entry.ask();
+            },
+            "message_sinks was used before start-up installed it");
     }
 }

@@ -109,21 +109,27 @@ TEST_F(RunStateTest, StoppingARepetitionDropsTheReplayedKeys)
 }
 
 // What a stopped repetition or redo asks of the key buffer, in order; the
-// test's own table answers that a macro is playing.
+// test's own answer says that a macro is playing.
 static std::string key_replay_asked;
 
-TEST_F(RunStateTest, StoppingAsksTheKeyReplayTable)
+struct recording_key_replay : key_replay_interface
 {
-    EXPECT_EQ(key_replay.playing_macro, &is_processing_macro) << "start-up fills the table";
-
-    const key_replay_table saved = key_replay;
-    key_replay.cancel_replay = [] { key_replay_asked += "cancel "; };
-    key_replay.playing_macro = []
+    void cancel_replay() override { key_replay_asked += "cancel "; }
+    bool playing_macro() override
     {
         key_replay_asked += "playing? ";
         return true;
-    };
-    key_replay.abort_macro = [] { key_replay_asked += "abort "; };
+    }
+    void abort_macro() override { key_replay_asked += "abort "; }
+};
+
+TEST_F(RunStateTest, StoppingAsksTheKeyReplayTable)
+{
+    EXPECT_NE(dynamic_cast<key_buffer_replay*>(key_replay.get()), nullptr)
+        << "start-up installs the key buffer";
+
+    recording_key_replay recorder;
+    scoped_install<key_replay_interface> use(key_replay, &recorder);
 
     key_replay_asked.clear();
     start_repeat(CMD_SEARCH);
@@ -140,18 +146,17 @@ TEST_F(RunStateTest, StoppingAsksTheKeyReplayTable)
     key_replay_asked.clear();
     state.stop_cmd_any();
     EXPECT_EQ(key_replay_asked, "") << "nothing to stop asks nothing";
-    key_replay = saved;
 }
 
 TEST_F(RunStateTest, AnUnfilledKeyReplayEntryStopsTheProgram)
 {
     EXPECT_DEATH(
         {
-            key_replay = unfilled_key_replay();
+            key_replay.install(nullptr);
             start_repeat(CMD_SEARCH);
             state.stop_cmd_repetition();
         },
-        "key replay: cancel_replay called before the key buffer filled the table");
+        "key_replay was used before start-up installed it");
 }
 
 TEST_F(RunStateTest, InterruptsEndRepetitionsByKind)

@@ -1,11 +1,12 @@
-// The console's table: a call goes to the entry the front end filled, and a
-// call through an entry nobody filled stops the program naming it.
+// The console's interface: a call goes to the answer start-up installed, and
+// a call without one stops the program naming the interface.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "foundation/text_console.h"
+#include "frontend/libgui.h"
 
 namespace
 {
@@ -17,23 +18,34 @@ void record_char(int c) { written.push_back(std::string(1, static_cast<char>(c))
 void record_colour(int colour) { written.push_back("colour " + std::to_string(colour)); }
 void type_line(std::string& line, int) { line = typed_line; }
 
-// Puts the table the test program's start-up filled back afterwards.
+// The front end's console with the written text, the colour and the typed
+// line of the test.
+struct recording_console : region_text_console
+{
+    void write_text(const std::string& text) override { record_text(text); }
+    void put_char(int c) override { record_char(c); }
+    void set_text_colour(int colour) override { record_colour(colour); }
+    void read_line_input(std::string& line, int maxlen) override { type_line(line, maxlen); }
+};
+
+// Puts the answer the test program's start-up installed back afterwards.
 class TextConsoleTable : public testing::Test
 {
 protected:
-    void SetUp() override { written.clear(); }
-    void TearDown() override { text_console = filled_at_start_up; }
+    void SetUp() override
+    {
+        written.clear();
+        text_console.install(&recorder);
+    }
+    void TearDown() override { text_console.install(installed_at_start_up); }
 
-    const text_console_table filled_at_start_up = text_console;
+    text_console_interface* const installed_at_start_up = text_console.get();
+    recording_console recorder;
 };
 } // namespace
 
 TEST_F(TextConsoleTable, CallsGoToTheFilledEntries)
 {
-    text_console.write_text = record_text;
-    text_console.put_char = record_char;
-    text_console.set_text_colour = record_colour;
-
     text_printf("%d %s", 12, "gold");
     put_coloured_char(14, '$');
 
@@ -42,7 +54,6 @@ TEST_F(TextConsoleTable, CallsGoToTheFilledEntries)
 
 TEST_F(TextConsoleTable, ALineReadIntoABufferKeepsToItsSize)
 {
-    text_console.read_line_input = type_line;
     const struct
     {
         std::string typed;
@@ -67,8 +78,8 @@ TEST(TextConsoleTableDeathTest, AnUnfilledEntryStopsTheProgramNamingIt)
 {
     EXPECT_DEATH(
         {
-            text_console.clear_screen = nullptr;
+            text_console.install(nullptr);
             clear_screen();
         },
-        "text console: clear_screen called before the front end filled the table");
+        "text_console was used before start-up installed it");
 }

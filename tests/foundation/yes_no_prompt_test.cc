@@ -1,6 +1,6 @@
-// The yes/no questions asked through the `yes_no_prompt` table: a filled
-// entry answers with its arguments passed on whole, an empty one stops the
-// program naming the entry, and start-up fills every entry with the menus'
+// The yes/no questions asked through the `yes_no_prompt` interface: the
+// installed answer gets its arguments passed on whole, without one the
+// program stops naming the interface, and start-up installs the menus'
 // keyboard questions.
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@
 
 namespace
 {
-// Puts the table back as the test found it.
+// Puts the answer back as the test found it.
 class YesNoPromptTest : public testing::Test
 {
 protected:
-    void TearDown() override { yes_no_prompt = saved; }
+    void TearDown() override { yes_no_prompt.install(saved); }
 
-    const yes_no_prompt_table saved = yes_no_prompt;
+    yes_no_prompt_interface* const saved = yes_no_prompt.get();
 };
 
 struct question_call
@@ -59,22 +59,35 @@ bool recording_yes_confirm(const char* question)
 }
 
 int answering_prompt_getch() { return 'k'; }
+
+struct recording_questions : yes_no_prompt_interface
+{
+    bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after,
+               bool interrupt_delays, bool noprompt, const std::map<int, int>* map) override
+    {
+        return recording_yesno(prompt, safe, default_answer, clear_after, interrupt_delays,
+                               noprompt, map);
+    }
+    int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all,
+                  bool clear_after, char alt_yes, char alt_yes2) override
+    {
+        return recording_yesnoquit(prompt, safe, default_answer, allow_all, clear_after, alt_yes,
+                                   alt_yes2);
+    }
+    bool yes_confirm(const char* question) override { return recording_yes_confirm(question); }
+    int prompt_getch() override { return answering_prompt_getch(); }
+};
 } // namespace
 
 TEST_F(YesNoPromptTest, StartUpFillsEveryEntryWithTheKeyboardQuestions)
 {
-    EXPECT_EQ(yes_no_prompt.yesno, &keyboard_yesno);
-    EXPECT_EQ(yes_no_prompt.yesnoquit, &keyboard_yesnoquit);
-    EXPECT_EQ(yes_no_prompt.yes_confirm, &keyboard_yes_confirm);
-    EXPECT_EQ(yes_no_prompt.prompt_getch, &keyboard_prompt_getch);
+    EXPECT_NE(dynamic_cast<keyboard_questions*>(yes_no_prompt.get()), nullptr);
 }
 
 TEST_F(YesNoPromptTest, FilledEntriesGetEveryArgumentAndTheirAnswerIsReturned)
 {
-    yes_no_prompt.yesno = recording_yesno;
-    yes_no_prompt.yesnoquit = recording_yesnoquit;
-    yes_no_prompt.yes_confirm = recording_yes_confirm;
-    yes_no_prompt.prompt_getch = answering_prompt_getch;
+    recording_questions recorder;
+    yes_no_prompt.install(&recorder);
 
     // The defaults of the short form reach the entry as written.
     EXPECT_TRUE(yesno("Really?", true, 'n'));
@@ -116,26 +129,26 @@ TEST_F(YesNoPromptTest, AnEmptyEntryStopsTheProgramNamingIt)
 {
     EXPECT_DEATH(
         {
-            yes_no_prompt.yesno = nullptr;
+            yes_no_prompt.install(nullptr);
             yesno("Really?", false, 0);
         },
-        "yes_no_prompt.yesno is not filled");
+        "yes_no_prompt was used before start-up installed it");
     EXPECT_DEATH(
         {
-            yes_no_prompt.yesnoquit = nullptr;
+            yes_no_prompt.install(nullptr);
             yesnoquit("Go?", false, 0);
         },
-        "yes_no_prompt.yesnoquit is not filled");
+        "yes_no_prompt was used before start-up installed it");
     EXPECT_DEATH(
         {
-            yes_no_prompt.yes_confirm = nullptr;
+            yes_no_prompt.install(nullptr);
             yes_confirm("Quit");
         },
-        "yes_no_prompt.yes_confirm is not filled");
+        "yes_no_prompt was used before start-up installed it");
     EXPECT_DEATH(
         {
-            yes_no_prompt.prompt_getch = nullptr;
+            yes_no_prompt.install(nullptr);
             prompt_getch();
         },
-        "yes_no_prompt.prompt_getch is not filled");
+        "yes_no_prompt was used before start-up installed it");
 }

@@ -312,25 +312,29 @@ TEST_F(DelayTest, ALuaMacroRunsStepByStep)
 
 namespace
 {
-command_type last_step_command = CMD_NO_CMD;
-void recording_executor(command_type cmd) { last_step_command = cmd; }
+struct recording_executor : command_execution_interface
+{
+    command_type last_step_command = CMD_NO_CMD;
+    void execute_command(command_type cmd) override { last_step_command = cmd; }
+};
 } // namespace
 
 TEST_F(DelayTest, RunAndRestStepsGoToTheCommandExecutionEntry)
 {
-    // Start-up fills the entry with the command executor.
-    EXPECT_EQ(command_execution.execute_command, &execute_command);
+    // Start-up installs the command executor.
+    EXPECT_NE(dynamic_cast<executor_commands*>(command_execution.get()), nullptr);
 
-    const command_execution_table saved = command_execution;
-    command_execution.execute_command = recording_executor;
-    execute_step_command(CMD_MOVE_NOWHERE);
-    EXPECT_EQ(last_step_command, CMD_MOVE_NOWHERE);
-    command_execution = saved;
+    recording_executor recorder;
+    {
+        scoped_install<command_execution_interface> use(command_execution, &recorder);
+        execute_step_command(CMD_MOVE_NOWHERE);
+    }
+    EXPECT_EQ(recorder.last_step_command, CMD_MOVE_NOWHERE);
 
     EXPECT_DEATH(
         {
-            command_execution.execute_command = nullptr;
+            command_execution.install(nullptr);
             execute_step_command(CMD_MOVE_LEFT);
         },
-        "command_execution.execute_command is not filled");
+        "command_execution was used before start-up installed it");
 }

@@ -343,27 +343,29 @@ TEST_F(InterruptTest, TheRecordsOfferInterruptsThroughTheActivityTable)
     EXPECT_EQ(last_interrupt.kind, AI_HUNGRY);
     EXPECT_EQ(last_interrupt.count, 1);
 
-    const activity_interrupt_table saved = activity_interrupts;
-    static int heard = -1;
-    activity_interrupts.interrupt = [](interrupt_kind kind)
+    struct hearing_interrupts : queue_activity_interrupts
     {
-        heard = kind;
-        return true;
-    };
-    EXPECT_TRUE(offer_activity_interrupt(AI_STAT_CHANGE));
-    activity_interrupts = saved;
+        int heard = -1;
+        bool interrupt(interrupt_kind kind) override
+        {
+            heard = kind;
+            return true;
+        }
+    } stand_in;
+    {
+        scoped_install<activity_interrupts_interface> use(activity_interrupts, &stand_in);
+        EXPECT_TRUE(offer_activity_interrupt(AI_STAT_CHANGE));
+    }
+    const int heard = stand_in.heard;
     EXPECT_EQ(heard, AI_STAT_CHANGE);
     EXPECT_EQ(last_interrupt.count, 1);
 }
 
 TEST(ActivityInterruptsDeathTest, AnEmptyEntryStopsTheProgramNamingIt)
 {
-    const activity_interrupt_table saved = activity_interrupts;
-    activity_interrupts = activity_interrupt_table();
-    EXPECT_EXIT(
-        abort_current_activity(), testing::KilledBySignal(SIGABRT),
-        testing::HasSubstr("The activity interrupts' entry \"abort_current\" has no answer."));
+    scoped_install<activity_interrupts_interface> none(activity_interrupts, nullptr);
+    EXPECT_EXIT(abort_current_activity(), testing::KilledBySignal(SIGABRT),
+                testing::HasSubstr("activity_interrupts was used before start-up installed it"));
     EXPECT_EXIT(activity_monsters_in_view(true, true, false), testing::KilledBySignal(SIGABRT),
-                testing::HasSubstr("entry \"monsters_in_view\" has no answer."));
-    activity_interrupts = saved;
+                testing::HasSubstr("activity_interrupts was used before start-up installed it"));
 }

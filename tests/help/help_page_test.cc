@@ -373,23 +373,20 @@ TEST_F(HelpPageTest, NotesKeyOnlyOnceAGameHasStarted)
     EXPECT_EQ(key_buffer_size(), 0);
 }
 
-// The rules open these pages through the info page table: start-up fills
-// it with the help's pages, and an entry left empty stops the program
-// naming it.
+// The rules open these pages through the info pages interface: start-up
+// installs the help's pages, and without them the program stops naming the
+// interface.
 TEST(InfoPageTable, StartUpFillsItWithTheHelpPages)
 {
-    EXPECT_EQ(info_pages.butcher_prompt_help, &show_butcher_prompt_help);
-    EXPECT_EQ(info_pages.travel_depth_help, &show_travel_depth_help);
-    EXPECT_EQ(info_pages.travel_branch_help, &show_travel_branch_help);
-    EXPECT_NE(info_pages.god_overview, nullptr);
+    EXPECT_NE(dynamic_cast<help_info_pages*>(info_pages.get()), nullptr);
 }
 
 TEST(InfoPageTableDeathTest, AnEmptyEntryStopsTheProgramNamingIt)
 {
     EXPECT_DEATH(
         {
-            info_pages = info_page_table();
-            info_page(info_pages.god_overview, "god_overview")(1);
+            info_pages.install(nullptr);
+            info_pages->god_overview(1);
         },
-        "The info page \"god_overview\" has no answer.");
+        "info_pages was used before start-up installed it");
 }

@@ -1,7 +1,7 @@
 // The item prompts and description screens that the item commands ask
-// through the `item_choice` table: a filled entry answers with its arguments
-// passed on whole, an empty one stops the program naming the entry, and
-// start-up fills them with the menus' prompts and the help's screens.
+// through the `item_choice` interface: the installed answer gets its
+// arguments passed on whole, without one the program stops naming the
+// interface, and start-up installs the menus' prompts and the help's screens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,13 +15,13 @@
 
 namespace
 {
-// Puts the table back as the test found it.
+// Puts the answer back as the test found it.
 class ItemChoiceTest : public testing::Test
 {
 protected:
-    void TearDown() override { item_choice = saved; }
+    void TearDown() override { item_choice.install(saved); }
 
-    const item_choice_table saved = item_choice;
+    item_choice_interface* const saved = item_choice.get();
 };
 
 struct prompt_call
@@ -62,18 +62,48 @@ std::vector<item_selection> recording_floor_menu(const std::vector<const item_re
         return {};
     return {item_selection{'a', -1, items.front()}};
 }
+
+void recording_spell_screen(int spell);
+void recording_card_screen(const std::vector<int>& cards);
+std::vector<item_selection> recording_drop_menu(const std::vector<item_selection>& preselected);
+
+// Every prompt and screen recorded by the functions of this file.
+struct recording_item_choice : item_choice_interface
+{
+    int choose_inventory_item(const std::string& prompt, int menu_kind, int selector,
+                              bool must_exist, bool allow_auto_list, bool allow_easy_quit,
+                              int extra_key, int excluded_slot, int* count, int operation,
+                              bool allow_known_list) override
+    {
+        return recording_prompt(prompt, menu_kind, selector, must_exist, allow_auto_list,
+                                allow_easy_quit, extra_key, excluded_slot, count, operation,
+                                allow_known_list);
+    }
+    std::vector<item_selection> choose_floor_items(const std::vector<const item_record*>& items,
+                                                   const std::string& title, bool display_only,
+                                                   int kind) override
+    {
+        return recording_floor_menu(items, title, display_only, kind);
+    }
+    std::vector<item_selection>
+    choose_items_to_drop(const std::vector<item_selection>& preselected) override
+    {
+        return recording_drop_menu(preselected);
+    }
+    void describe_spell(int spell) override { recording_spell_screen(spell); }
+    void describe_cards(const std::vector<int>& cards) override { recording_card_screen(cards); }
+};
+recording_item_choice recorder;
 } // namespace
 
 TEST_F(ItemChoiceTest, StartUpFillsBothEntriesWithTheMenusPrompts)
 {
-    EXPECT_EQ(item_choice.choose_inventory_item, &inventory_item_prompt);
-    EXPECT_EQ(item_choice.choose_floor_items, &floor_items_menu);
+    EXPECT_NE(dynamic_cast<menu_item_choice*>(item_choice.get()), nullptr);
 }
 
 TEST_F(ItemChoiceTest, FilledEntriesGetEveryArgumentAndTheirAnswerIsReturned)
 {
-    item_choice.choose_inventory_item = recording_prompt;
-    item_choice.choose_floor_items = recording_floor_menu;
+    item_choice.install(&recorder);
 
     // The defaults of the short form reach the entry as written.
     last_prompt = {};
@@ -120,17 +150,17 @@ TEST_F(ItemChoiceTest, AnEmptyEntryStopsTheProgramNamingIt)
 {
     EXPECT_DEATH(
         {
-            item_choice.choose_inventory_item = nullptr;
+            item_choice.install(nullptr);
             choose_inventory_item("Read which item?", INVMENU_LIST, SELECT_ANY);
         },
-        "item_choice.choose_inventory_item is not filled");
+        "item_choice was used before start-up installed it");
     EXPECT_DEATH(
         {
-            item_choice.choose_floor_items = nullptr;
+            item_choice.install(nullptr);
             item_record dagger;
             choose_floor_items({&dagger}, "Pick up what?", false, INVMENU_PICKUP);
         },
-        "item_choice.choose_floor_items is not filled");
+        "item_choice was used before start-up installed it");
 }
 
 namespace
@@ -144,12 +174,7 @@ void recording_card_screen(const std::vector<int>& cards) { last_described_cards
 
 TEST_F(ItemChoiceTest, TheDescriptionScreensOfTheItemCommandsGoThroughTheirEntries)
 {
-    // Start-up fills them with the help's screens.
-    EXPECT_EQ(item_choice.describe_spell, &describe_spell_screen);
-    EXPECT_EQ(item_choice.describe_cards, &describe_cards);
-
-    item_choice.describe_spell = recording_spell_screen;
-    item_choice.describe_cards = recording_card_screen;
+    item_choice.install(&recorder);
     show_spell_description(12);
     EXPECT_EQ(last_described_spell, 12);
     show_card_descriptions({3, 0, 7});
@@ -157,16 +182,16 @@ TEST_F(ItemChoiceTest, TheDescriptionScreensOfTheItemCommandsGoThroughTheirEntri
 
     EXPECT_DEATH(
         {
-            item_choice.describe_spell = nullptr;
+            item_choice.install(nullptr);
             show_spell_description(1);
         },
-        "item_choice.describe_spell is not filled");
+        "item_choice was used before start-up installed it");
     EXPECT_DEATH(
         {
-            item_choice.describe_cards = nullptr;
+            item_choice.install(nullptr);
             show_card_descriptions({1});
         },
-        "item_choice.describe_cards is not filled");
+        "item_choice was used before start-up installed it");
 }
 
 namespace
@@ -182,9 +207,7 @@ std::vector<item_selection> recording_drop_menu(const std::vector<item_selection
 
 TEST_F(ItemChoiceTest, TheDropMenuGetsThePreselectionAndItsAnswerIsReturned)
 {
-    EXPECT_NE(item_choice.choose_items_to_drop, nullptr);
-
-    item_choice.choose_items_to_drop = recording_drop_menu;
+    item_choice.install(&recorder);
     const std::vector<item_selection> chosen =
         choose_items_to_drop({item_selection{4, -1, nullptr}});
     ASSERT_EQ(last_drop_preselection.size(), 1u);
@@ -195,8 +218,8 @@ TEST_F(ItemChoiceTest, TheDropMenuGetsThePreselectionAndItsAnswerIsReturned)
 
     EXPECT_DEATH(
         {
-            item_choice.choose_items_to_drop = nullptr;
+            item_choice.install(nullptr);
             choose_items_to_drop({});
         },
-        "item_choice.choose_items_to_drop is not filled");
+        "item_choice was used before start-up installed it");
 }

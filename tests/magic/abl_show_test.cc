@@ -514,32 +514,44 @@ TEST_F(AbilityTest, TheNamesListAndTheMenuLineShowTheTalents)
 }
 
 // The ability menu and the spell list are asked of the menus through the
-// magic choice table: a filled entry gets the call and gives its answer,
-// an empty one stops the program naming it.
+// magic choice interface: the installed answer gets the call and gives its
+// answer, and without one the program stops naming the interface.
+namespace
+{
+struct answering_menus : magic_choice_interface
+{
+    int choose_talent(const std::vector<talent>& talents) override
+    {
+        return static_cast<int>(talents.size()) - 1;
+    }
+    int choose_spell(bool toggle_with_i, bool viewing, int distance) override
+    {
+        return toggle_with_i && !viewing && distance == 3 ? 'c' : 0;
+    }
+};
+} // namespace
+
 TEST_F(AbilityTest, TheMenusAreAskedThroughTheMagicChoiceTable)
 {
-    EXPECT_EQ(magic_choice.choose_talent, &show_ability_menu);
-    EXPECT_EQ(magic_choice.choose_spell, &show_spell_list);
+    EXPECT_NE(dynamic_cast<magic_menus*>(magic_choice.get()), nullptr);
 
-    const magic_choice_table filled = magic_choice;
-    magic_choice.choose_talent = [](const std::vector<talent>& talents)
-    { return static_cast<int>(talents.size()) - 1; };
-    magic_choice.choose_spell = [](bool toggle_with_i, bool viewing, int distance)
-    { return toggle_with_i && !viewing && distance == 3 ? 'c' : 0; };
-    EXPECT_EQ(ability_menu(std::vector<talent>(2)), 1);
-    EXPECT_EQ(list_spells(true, false, 3), 'c');
-    magic_choice = filled;
+    answering_menus answers;
+    {
+        scoped_install<magic_choice_interface> use(magic_choice, &answers);
+        EXPECT_EQ(ability_menu(std::vector<talent>(2)), 1);
+        EXPECT_EQ(list_spells(true, false, 3), 'c');
+    }
 
     EXPECT_DEATH(
         {
-            magic_choice.choose_talent = nullptr;
+            magic_choice.install(nullptr);
             ability_menu(std::vector<talent>(1));
         },
-        "magic_choice.choose_talent is not filled");
+        "magic_choice was used before start-up installed it");
     EXPECT_DEATH(
         {
-            magic_choice.choose_spell = nullptr;
+            magic_choice.install(nullptr);
             list_spells(false, false, -1);
         },
-        "magic_choice.choose_spell is not filled");
+        "magic_choice was used before start-up installed it");
 }

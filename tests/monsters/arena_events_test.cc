@@ -1,6 +1,6 @@
-// The table through which play tells a running arena what happens: a filled
-// entry gets the call with its arguments and gives back its answer, an empty
-// one stops the program naming it.
+// The interface through which play tells a running arena what happens: the
+// installed answer gets the call with its arguments and gives back its
+// answer, and without one the program stops naming the interface.
 #include "monsters/arena_events.h"
 
 #include <gmock/gmock.h>
@@ -29,47 +29,62 @@ class ArenaEventsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        saved = arena_events;
+        saved = arena_events.get();
         heard.clear();
     }
-    void TearDown() override { arena_events = saved; }
+    void TearDown() override { arena_events.install(saved); }
 
-    arena_event_table saved;
+    arena_events_interface* saved = nullptr;
 };
 
-TEST_F(ArenaEventsTest, FilledEntriesGetEveryCallAndGiveTheirAnswers)
+// Every event heard, with its answer.
+struct hearing_arena : arena_events_interface
 {
-    arena_events.cull_items = []
+    int cull_items() override
     {
         heard += "cull;";
         return 17;
-    };
-    arena_events.random_monster = [](const level_id& place)
+    }
+    int random_monster(const level_id& place) override
     {
         heard += "random at depth " + std::to_string(place.depth) + ";";
         return 42;
-    };
-    arena_events.veto_random_monster = [](int type)
+    }
+    bool veto_random_monster(int type) override
     {
         heard += "type " + std::to_string(type) + ";";
         return type == 5;
-    };
-    arena_events.veto_place_monster =
-        [](const placement_request&, bool first_band_member, const coord_def& cell)
+    }
+    bool veto_place_monster(const placement_request&, bool first_band_member,
+                            const coord_def& cell) override
     {
         heard += std::string(first_band_member ? "first" : "follower") + " at "
                  + std::to_string(cell.x) + "," + std::to_string(cell.y) + ";";
         return true;
-    };
-    arena_events.placed_monster = [](monsters& mon)
-    { heard += "placed " + std::to_string(mon.type) + ";"; };
-    arena_events.monster_died =
-        [](const monsters& mon, int killer, int killer_index, bool silent, int corpse)
+    }
+    void placed_monster(monsters& mon) override
+    {
+        heard += "placed " + std::to_string(mon.type) + ";";
+    }
+    void monster_died(const monsters& mon, int killer, int killer_index, bool silent,
+                      int corpse) override
     {
         heard += "died " + std::to_string(mon.type) + " " + std::to_string(killer) + " "
                  + std::to_string(killer_index) + (silent ? " silent " : " loud ")
                  + std::to_string(corpse) + ";";
-    };
+    }
+    void view_bounds(coord_def& top_left, coord_def& bottom_right) override
+    {
+        heard += "bounds;";
+        top_left = coord_def(20, 10);
+        bottom_right = coord_def(23, 12);
+    }
+};
+
+TEST_F(ArenaEventsTest, FilledEntriesGetEveryCallAndGiveTheirAnswers)
+{
+    hearing_arena stand_in;
+    arena_events.install(&stand_in);
 
     level_id place;
     place.depth = 3;
@@ -88,12 +103,8 @@ TEST_F(ArenaEventsTest, FilledEntriesGetEveryCallAndGiveTheirAnswers)
 
 TEST_F(ArenaEventsTest, ARandomInnerSquareOfTheArenaLiesInItsView)
 {
-    arena_events.view_bounds = [](coord_def& top_left, coord_def& bottom_right)
-    {
-        heard += "bounds;";
-        top_left = coord_def(20, 10);
-        bottom_right = coord_def(23, 12);
-    };
+    hearing_arena stand_in;
+    arena_events.install(&stand_in);
     yorel_state.arena = true;
     for (int i = 0; i < 50; ++i)
     {
@@ -111,24 +122,24 @@ using ArenaEventsDeathTest = ArenaEventsTest;
 
 TEST_F(ArenaEventsDeathTest, AnEmptyEntryStopsTheProgramNamingIt)
 {
-    arena_events = arena_event_table();
+    arena_events.install(nullptr);
     monsters mon;
     EXPECT_EXIT(arena_cull_items(), KilledBySignal(SIGABRT),
-                HasSubstr("The arena's event \"cull_items\" has no answer."));
+                HasSubstr("arena_events was used before start-up installed it"));
     EXPECT_EXIT(arena_placed_monster(mon), KilledBySignal(SIGABRT),
-                HasSubstr("\"placed_monster\""));
+                HasSubstr("arena_events was used before start-up installed it"));
     EXPECT_EXIT(arena_veto_random_monster(1), KilledBySignal(SIGABRT),
-                HasSubstr("\"veto_random_monster\""));
+                HasSubstr("arena_events was used before start-up installed it"));
 }
 
 TEST_F(ArenaEventsDeathTest, AnEmptyViewBoundsEntryStopsTheArenasRandomSquare)
 {
-    arena_events = arena_event_table();
+    arena_events.install(nullptr);
     EXPECT_EXIT(
         {
             yorel_state.arena = true;
             random_inner_square();
         },
-        KilledBySignal(SIGABRT), HasSubstr("The arena's event \"view_bounds\" has no answer."));
+        KilledBySignal(SIGABRT), HasSubstr("arena_events was used before start-up installed it"));
 }
 } // namespace

@@ -1,6 +1,6 @@
-// The table through which play tells the tutorial what happened: a filled
-// entry gets the call with its arguments, an empty one is passed over
-// outside the tutorial and stops the program inside it.
+// The interface through which play tells the tutorial what happened: the
+// installed answer gets the call with its arguments; without one the call is
+// passed over outside the tutorial and stops the program inside it.
 #include "player/hint_events.h"
 
 #include <gmock/gmock.h>
@@ -27,38 +27,51 @@ class HintEventsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        saved = hint_events;
+        saved = hint_events.get();
         heard.clear();
     }
-    void TearDown() override { hint_events = saved; }
+    void TearDown() override { hint_events.install(saved); }
 
-    hint_event_table saved;
+    hint_events_interface* saved = nullptr;
 };
 
-TEST_F(HintEventsTest, FilledEntriesGetEveryCallWithItsArguments)
+// Every event heard with its arguments.
+struct hearing_hints : hint_events_interface
 {
-    hint_events.hint = [](tutorial_event event, const coord_def& cell)
+    void hint(tutorial_event event, const coord_def& cell) override
     {
         heard += "hint " + std::to_string(event) + " at " + std::to_string(cell.x) + ","
                  + std::to_string(cell.y) + ";";
-    };
-    hint_events.monster_first_seen = [](const monsters& mon)
-    { heard += "monster " + std::to_string(mon.type) + ";"; };
-    hint_events.item_first_seen = [](const item_record& item)
-    { heard += "item " + std::to_string(item.base_type) + ";"; };
-    hint_events.item_picked_up = [](int item_class)
-    { heard += "pickup " + std::to_string(item_class) + ";"; };
-    hint_events.corpse_seen = [](bool safe) { heard += safe ? "corpse safe;" : "corpse unsafe;"; };
-    hint_events.skill_gained = [](int skill) { heard += "skill " + std::to_string(skill) + ";"; };
-    hint_events.tutorial_completed = [] { heard += "completed;"; };
-    hint_events.character_died = [] { heard += "died;"; };
-    hint_events.ability_menu_note = []
+    }
+    void monster_first_seen(const monsters& mon) override
+    {
+        heard += "monster " + std::to_string(mon.type) + ";";
+    }
+    void item_first_seen(const item_record& item) override
+    {
+        heard += "item " + std::to_string(item.base_type) + ";";
+    }
+    void item_picked_up(int item_class) override
+    {
+        heard += "pickup " + std::to_string(item_class) + ";";
+    }
+    void corpse_seen(bool safe) override { heard += safe ? "corpse safe;" : "corpse unsafe;"; }
+    void skill_gained(int skill) override { heard += "skill " + std::to_string(skill) + ";"; }
+    void tutorial_completed() override { heard += "completed;"; }
+    void character_died() override { heard += "died;"; }
+    formatted_text ability_menu_note() override
     {
         heard += "note;";
         formatted_text note;
         formatted_text_add_text(note, "the note");
         return note;
-    };
+    }
+};
+
+TEST_F(HintEventsTest, FilledEntriesGetEveryCallWithItsArguments)
+{
+    hearing_hints stand_in;
+    hint_events.install(&stand_in);
 
     monsters mon;
     mon.type = 7;
@@ -82,7 +95,7 @@ TEST_F(HintEventsTest, FilledEntriesGetEveryCallWithItsArguments)
 
 TEST_F(HintEventsTest, EmptyEntriesAreHarmlessOutsideTheTutorial)
 {
-    hint_events = hint_event_table();
+    hint_events.install(nullptr);
     options.tutorial.events_left = 0;
     options.tutorial.event_pending[TEV_LOW_HP] = true;
 
@@ -105,12 +118,13 @@ using HintEventsDeathTest = HintEventsTest;
 
 TEST_F(HintEventsDeathTest, AnEmptyEntryWhileTheTutorialRunsStopsTheProgramNamingIt)
 {
-    hint_events = hint_event_table();
+    hint_events.install(nullptr);
     options.tutorial.events_left = TUTORIAL_EVENTS;
     EXPECT_EXIT(tutorial_hint(TEV_LOW_HP), KilledBySignal(SIGABRT),
-                HasSubstr("The tutorial's hint event \"hint\" has no answer."));
-    EXPECT_EXIT(tutorial_death(), KilledBySignal(SIGABRT), HasSubstr("\"character_died\""));
+                HasSubstr("hint_events was used before start-up installed it"));
+    EXPECT_EXIT(tutorial_death(), KilledBySignal(SIGABRT),
+                HasSubstr("hint_events was used before start-up installed it"));
     EXPECT_EXIT(tutorial_ability_menu_note(), KilledBySignal(SIGABRT),
-                HasSubstr("\"ability_menu_note\""));
+                HasSubstr("hint_events was used before start-up installed it"));
 }
 } // namespace

@@ -1,7 +1,7 @@
-// The call through which the records take a journal note: a filled entry
-// gets the note while notes are taken, and nothing reaches it while they are
-// not; an empty entry is passed over while notes are not taken and stops
-// the program while they are.
+// The call through which the records take a journal note: the installed
+// answer gets the note while notes are taken, and nothing reaches it while
+// they are not; without an answer the call is passed over while notes are
+// not taken and stops the program while they are.
 #include "player/journal.h"
 
 #include <gmock/gmock.h>
@@ -18,33 +18,39 @@ namespace
 // What the stand-in answer was handed.
 std::string heard;
 
+struct recording_journal : journal_interface
+{
+    void take_note(int type, int first, int second, const std::string& name,
+                   const std::string& desc) override
+    {
+        heard += std::to_string(type) + " " + std::to_string(first) + " " + std::to_string(second)
+                 + " [" + name + "] [" + desc + "];";
+    }
+};
+
 class JournalTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        saved = journal;
+        saved = journal.get();
         saved_enabled = notes_enabled;
         heard.clear();
     }
     void TearDown() override
     {
-        journal = saved;
+        journal.install(saved);
         notes_enabled = saved_enabled;
     }
 
-    journal_table saved;
+    journal_interface* saved = nullptr;
     bool saved_enabled = false;
 };
 
 TEST_F(JournalTest, AFilledEntryGetsTheNoteOnlyWhileNotesAreTaken)
 {
-    journal.take_note =
-        [](int type, int first, int second, const std::string& name, const std::string& desc)
-    {
-        heard += std::to_string(type) + " " + std::to_string(first) + " " + std::to_string(second)
-                 + " [" + name + "] [" + desc + "];";
-    };
+    recording_journal recorder;
+    journal.install(&recorder);
 
     notes_enabled = false;
     take_journal_note(NOTE_MAX_HP, 30);
@@ -63,7 +69,7 @@ TEST_F(JournalTest, AFilledEntryGetsTheNoteOnlyWhileNotesAreTaken)
 
 TEST_F(JournalTest, AnEmptyEntryIsHarmlessWhileNotesAreNotTaken)
 {
-    journal = journal_table();
+    journal.install(nullptr);
     set_notes_active(false);
     take_journal_note(NOTE_IDENTIFY, 0, 0, "a wand", "");
     EXPECT_FALSE(notes_active());
@@ -73,9 +79,9 @@ using JournalDeathTest = JournalTest;
 
 TEST_F(JournalDeathTest, AnEmptyEntryWhileNotesAreTakenStopsTheProgramNamingIt)
 {
-    journal = journal_table();
+    journal.install(nullptr);
     set_notes_active(true);
     EXPECT_EXIT(take_journal_note(NOTE_MAX_HP, 30), KilledBySignal(SIGABRT),
-                HasSubstr("The journal's entry \"take_note\" has no answer."));
+                HasSubstr("journal was used before start-up installed it"));
 }
 } // namespace

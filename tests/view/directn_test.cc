@@ -548,21 +548,20 @@ TEST_F(TargetingLoopTest, WizardCommands)
 
 using TargetingLoopDeathTest = TargetingLoopTest;
 
-// The wizard keys go to the table that wizard mode fills; empty, the first
-// wizard key in wizard mode stops the program naming the command.
+// The wizard keys go to the commands wizard mode installs; without them, the
+// first wizard key in wizard mode stops the program naming the interface.
 TEST_F(TargetingLoopDeathTest, AWizardKeyWithTheTableEmptyStopsTheProgram)
 {
     put_filled(MONS_ORC, me + coord_def(1, 0));
     you.wizard = true;
     EXPECT_EXIT(
         {
-            target_wizard_commands = target_wizard_command_table();
+            target_wizard_commands.install(nullptr);
             keys("lF\x1b");
             aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
         },
         testing::KilledBySignal(SIGABRT),
-        testing::HasSubstr("The targeting's wizard command "
-                           + std::to_string(CMD_TARGET_WIZARD_MAKE_FRIENDLY) + " has no answer."));
+        testing::HasSubstr("target_wizard_commands was used before start-up installed it"));
 }
 
 class TargetReplayTest : public TargetingLoopTest

@@ -381,19 +381,19 @@ TEST_F(DebugChecksTest, MonsterGridFaultsAreReportedInOrder)
 }
 
 // Level generation and the monster turn ask for the grid scan through the
-// consistency table: filled at start-up the call reaches the scan, unfilled
-// it prints nothing.
+// consistency interface: installed at start-up the call reaches the scan,
+// without it the call prints nothing.
 TEST_F(DebugChecksTest, TheRulesAskForTheGridScanThroughTheTable)
 {
     mgrd[12][10] = NON_MONSTER;
-    consistency_check.check_monster_grid();
+    ask_monster_grid_check();
     EXPECT_EQ(on(MSGCH_WARN, lines()),
               (std::vector<line>{{MSGCH_WARN, "Floating monster: goblin at (12,10), midx = 0"}}));
 
-    const consistency_check_table filled = consistency_check;
-    consistency_check = consistency_check_table();
-    consistency_check.check_monster_grid();
-    consistency_check = filled;
+    {
+        scoped_install<consistency_check_interface> none(consistency_check, nullptr);
+        ask_monster_grid_check();
+    }
     EXPECT_TRUE(lines().empty());
 }
 

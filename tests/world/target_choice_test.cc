@@ -1,7 +1,7 @@
 // The target prompt that aiming commands ask through the `target_prompt`
-// table: a filled entry answers with its arguments passed on whole, an empty
-// one stops the program naming the entry, and start-up fills it with the
-// view's targeting loop.
+// interface: the installed answer gets its arguments passed on whole,
+// without one the program stops naming the interface, and start-up installs
+// the view's targeting loop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,13 +12,13 @@
 
 namespace
 {
-// Puts the table back as the test found it.
+// Puts the answer back as the test found it.
 class TargetPromptTest : public testing::Test
 {
 protected:
-    void TearDown() override { target_prompt = saved; }
+    void TearDown() override { target_prompt.install(saved); }
 
-    const target_prompt_table saved = target_prompt;
+    target_prompt_interface* const saved = target_prompt.get();
 };
 
 struct target_call
@@ -48,17 +48,34 @@ void recording_prompt(target_choice& out, int restriction, int mode, int range, 
     out.is_target = true;
     out.target = coord_def(3, 4);
 }
+
+int keys_help_shown = 0;
+
+// The view's prompt with the targeting loop recorded, the level map pick
+// answering (7, 9) and the keys' help counted.
+struct recording_target_prompt : view_target_prompt
+{
+    void choose_target(target_choice& out, int restriction, int mode, int range, bool just_looking,
+                       bool needs_path, bool unused, bool may_target_self, const char* prompt,
+                       targeting_behaviour* behaviour, bool cancel_at_self) override
+    {
+        recording_prompt(out, restriction, mode, range, just_looking, needs_path, unused,
+                         may_target_self, prompt, behaviour, cancel_at_self);
+    }
+    void choose_map_cell(coord_def& chosen) override { chosen = coord_def(7, 9); }
+    void show_keys_help() override { ++keys_help_shown; }
+};
+recording_target_prompt recorder;
 } // namespace
 
 TEST_F(TargetPromptTest, StartUpFillsTheEntryWithTheTargetingLoop)
 {
-    EXPECT_EQ(target_prompt.choose_target, &run_targeting_loop);
-    EXPECT_NE(target_prompt.choose_map_cell, nullptr);
+    EXPECT_NE(dynamic_cast<view_target_prompt*>(target_prompt.get()), nullptr);
 }
 
 TEST_F(TargetPromptTest, TheLevelMapPickGoesToItsEntry)
 {
-    target_prompt.choose_map_cell = [](coord_def& chosen) { chosen = coord_def(7, 9); };
+    target_prompt.install(&recorder);
     coord_def chosen(1, 0);
     choose_level_map_cell(chosen);
     EXPECT_EQ(chosen, coord_def(7, 9));
@@ -66,7 +83,7 @@ TEST_F(TargetPromptTest, TheLevelMapPickGoesToItsEntry)
 
 TEST_F(TargetPromptTest, AFilledEntryGetsEveryArgumentAndWritesTheAnswer)
 {
-    target_prompt.choose_target = recording_prompt;
+    target_prompt.install(&recorder);
 
     // The defaults of the short form reach the entry as written.
     target_choice choice;
@@ -105,39 +122,31 @@ TEST_F(TargetPromptTest, AnEmptyEntryStopsTheProgramNamingIt)
 {
     EXPECT_DEATH(
         {
-            target_prompt.choose_target = nullptr;
+            target_prompt.install(nullptr);
             target_choice choice;
             choose_target(choice, RESTRICT_NONE, TARG_ENEMY, -1, false, true, false, false);
         },
-        "target_prompt.choose_target is not filled");
+        "target_prompt was used before start-up installed it");
     EXPECT_DEATH(
         {
-            target_prompt.choose_map_cell = nullptr;
+            target_prompt.install(nullptr);
             coord_def chosen;
             choose_level_map_cell(chosen);
         },
-        "target_prompt.choose_map_cell is not filled");
+        "target_prompt was used before start-up installed it");
 }
-
-namespace
-{
-int keys_help_shown = 0;
-void counting_keys_help() { ++keys_help_shown; }
-} // namespace
 
 TEST_F(TargetPromptTest, TheKeysHelpGoesThroughItsEntry)
 {
-    EXPECT_EQ(target_prompt.show_keys_help, &show_target_keys_help);
-
-    target_prompt.show_keys_help = counting_keys_help;
+    target_prompt.install(&recorder);
     keys_help_shown = 0;
     show_targeting_keys_help();
     EXPECT_EQ(keys_help_shown, 1);
 
     EXPECT_DEATH(
         {
-            target_prompt.show_keys_help = nullptr;
+            target_prompt.install(nullptr);
             show_targeting_keys_help();
         },
-        "target_prompt.show_keys_help is not filled");
+        "target_prompt was used before start-up installed it");
 }

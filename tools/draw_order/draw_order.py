@@ -6,7 +6,9 @@ A draw is a call of a function from which a chain of calls reaches the
 generator (random_u32), however many calls deep: a helper that draws, a
 member function of any class, a functor's or a lambda's operator(), a
 function or lambda a std::function or a function pointer was made from, a
-constructor, or a virtual function one of whose overrides draws. A function
+constructor, or a virtual function one of whose overrides draws (but for
+the interfaces a lower layer asks an upper one through, whose answer, like
+a table of hooks, start-up installs). A function
 or lambda passed as an argument counts as called by the call it is passed
 to. Functions are told apart as clang tells them apart (by their USR), so
 two static functions of one name in two files stay two functions.
@@ -29,6 +31,7 @@ report closes the calls over every unit and prints one line per site found
 ("path:line: text"), exiting 1 when there is any.
 """
 import ctypes as C
+import re
 import json
 import multiprocessing
 import os
@@ -38,6 +41,11 @@ import sys
 GENERATOR = "c:@F@random_u32#"
 SAVE_STATE, RESTORE_STATE = "c:@F@save_rng_state#", "c:@F@restore_rng_state#"
 MARK = "// draws in either order"
+# A method of an interface through which a lower layer asks an upper one (a
+# class named "..._interface", whose answer start-up installs:
+# foundation/installed_interface.h) runs whatever was installed, as a table
+# of hooks would: its overrides are not followed.
+ASKED_UP = re.compile(r"@S@\w+_interface@")
 
 # Cursor kinds of libclang.
 FIELD, FUNCTION, VAR, PARM = 6, 8, 9, 10
@@ -407,7 +415,9 @@ class Scanner:
         self.clang.overridden(cursor, C.byref(overridden), C.byref(count))
         for i in range(count.value):
             # A call of the overridden function may run this one.
-            self.edge(self.clang.usr(overridden[i]), key)
+            base = self.clang.usr(overridden[i])
+            if not ASKED_UP.search(base or ""):
+                self.edge(base, key)
         if count.value:
             self.clang.dispose_overridden(overridden)
 
