@@ -447,3 +447,30 @@ bool plan_travel_leg(const travel_target& target, bool verbose)
     mpr("Sorry, I don't know how to get there.");
     return false;
 }
+
+branch_entry branch_entry_level(int branch)
+{
+    const auto it = known_branch_entries.find(static_cast<branch_type>(branch));
+    return {parent_branch(branch), it == known_branch_entries.end() ? 0 : it->second.depth};
+}
+
+level_id level_above(const level_id& id, bool leave_branch)
+{
+    level_id above = id;
+    if (leave_branch || (is_branch_row(id.branch) && branches[id.branch].upstairs_exit_branch))
+        above.depth = 0;
+    else
+        --above.depth;
+
+    if (above.depth >= 1)
+        return above;
+    if (id.branch == BRANCH_MAIN_DUNGEON)
+        return level_id();
+
+    const branch_entry entry = branch_entry_level(id.branch);
+    if (entry.depth >= 1)
+        return level_id{entry.branch, entry.depth, LEVEL_DUNGEON};
+    if (id.branch == BRANCH_VESTIBULE_OF_HELL)
+        return level_id{BRANCH_MAIN_DUNGEON, you.hell_exit_depth + 1, LEVEL_DUNGEON};
+    return level_id();
+}
