@@ -7,6 +7,7 @@
 #include "actions/delay_completion.h"
 #include "actions/safety.h"
 #include "config/options.h"
+#include "dungeon_rules/overmap.h"
 #include "files/level_files.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
@@ -447,6 +448,9 @@ bool plan_travel_leg(const travel_target& target, bool verbose)
     mpr("Sorry, I don't know how to get there.");
     return false;
 }
+
+// A branch of the branch table (not the none value).
+static bool is_branch_row(int branch) { return branch >= 0 && branch < NUM_BRANCHES; }
 
 branch_entry branch_entry_level(int branch)
 {

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "dungeon_rules/overmap.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
