@@ -77,15 +77,6 @@ bool actor::airborne() const
 
 bool actor::asleep() const { return false; }
 
-bool actor::trigger_trap_here()
-{
-    trap_record* trap = trap_on_square(position);
-    if (!trap)
-        return false;
-    trap->trigger(*this, false);
-    return true;
-}
-
 void actor::god_conduct(conduct_type, int) {}
 
 bool actor::incapacitated() const { return cannot_move() || asleep() || confused() || caught(); }
