@@ -43,3 +43,12 @@ int monster_water_bound(const monsters& mon);
 // Makes the monster neutral; the player gains half its experience the first
 // time, unless it is summoned.
 void monster_pacify(monsters& mon);
+
+// Tells the monster of an event (a monster_event_type)
+// from a source (a monster index, MHITNOT or MHITYOU) at a place ((0,0) for
+// none), and lets its state machine react; a monster the event woke may
+// shout when `shout` is set.
+void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool shout);
+// Makes the monster flee the level's sanctuary.
+void monster_flee_sanctuary(monsters& mon);
+void monster_stop_fleeing_sanctuary(monsters& mon);
