@@ -110,7 +110,7 @@ std::string monster_name(const monsters& mon, name_detail_level desc, bool force
     }
 
     if (desc == DESC_DATABASE_NAME)
-        return row_name(mon.type);
+        return species_row_name(mon.type);
 
     const int t = mons_class_is_zombified(mon.type) ? mon.base_monster : mon.type;
     if (mon.type == MONS_PLAYER_GHOST)
@@ -147,7 +147,7 @@ std::string monster_name(const monsters& mon, name_detail_level desc, bool force
     else if (t != MONS_PROGRAM_BUG && invalid_monster_class(t))
         text += make_stringf("INVALID MONSTER (#%d)", t);
     else
-        text += row_name(t);
+        text += species_row_name(t);
 
     switch (mon.type)
     {
@@ -324,9 +324,9 @@ bool give_monster_random_name(monsters& mon, bool orcs_only)
     std::string name;
     if (mon.type != -1 && mon.type != MONS_PROGRAM_BUG && species_row(mon.type))
     {
-        name = lookup_random_name(row_name(mon.type), " name");
+        name = lookup_random_name(species_row_name(mon.type), " name");
         if (name.empty())
-            name = lookup_random_name(row_name(mons_genus(mon.type)), " name");
+            name = lookup_random_name(species_row_name(mons_genus(mon.type)), " name");
         if (name.empty())
             name = lookup_random_name("generic_monster_name");
     }

@@ -2,7 +2,10 @@
 
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "items/itemname.h"
+#include "monsters/mon-util.h"
 
 REVISION("$Rev: 10378 $");
 
@@ -92,16 +95,14 @@ int mons_type_weight(int type)
     return smc->weight;
 }
 
-// The name of a type's own row; a type without one is a program error.
-static std::string row_name(int type)
+std::string species_row_name(int type)
 {
     const monster_species_def* me = species_row(type);
     ASSERT(me != NULL);
     return me->name;
 }
 
-// "a orc" becomes "an orc"; a one-headed hydra keeps its "a".
-static void fix_indefinite_article(std::string& text)
+void fix_indefinite_article(std::string& text)
 {
     if (text.size() > 2 && (text[0] == 'a' || text[0] == 'A') && text[1] == ' '
         && is_vowel(static_cast<unsigned char>(text[2])) && text.compare(2, 4, "one-") != 0)
@@ -160,7 +161,7 @@ std::string monster_type_name(int type, name_detail_level desc)
     default:
         break;
     }
-    text += row_name(type);
+    text += species_row_name(type);
     fix_indefinite_article(text);
     return text;
 }
