@@ -10,7 +10,6 @@
 #include "player/transform.h"
 #include "player/food.h"
 #include "world/env.h"
-#include "world/traps.h"
 
 REVISION("$Rev: 10470 $");
 
