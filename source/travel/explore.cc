@@ -34,8 +34,6 @@
 
 REVISION("$Rev: 10714 $");
 
-int anti_zigzag_dir = -1;
-
 bool greedy_explore_wants(const StashLevel* level, const coord_def& pos)
 {
     if (level && level->needs_visit(pos.x, pos.y))
@@ -48,13 +46,6 @@ bool greedy_explore_wants(const StashLevel* level, const coord_def& pos)
         return item_needs_autopickup(shown);
     }
     return false;
-}
-
-void forget_recent_moves()
-{
-    recent_move_dirs[0] = recent_move_dirs[1] = -1;
-    recent_move_slot = 0;
-    anti_zigzag_dir = -1;
 }
 
 void start_explore(bool greedy)
