@@ -1,5 +1,17 @@
 #include "player/run_state.h"
 
+#include "config/command.h"
+#include "foundation/coord.h"
+#include "foundation/debug.h"
+#include "foundation/version.h"
+#include "monsters/monsters.h"
+#include "player/player.h"
+#include "world/cloud.h"
+#include "world/env.h"
+#include "world/terrain.h"
+
+REVISION("$Rev: 10470 $");
+
 int recent_move_dirs[2] = {-1, -1};
 int recent_move_slot = 0;
 int anti_zigzag_dir = -1;

@@ -1,8 +1,9 @@
 // The player's run state: whether the player moves without a key press per
 // step and how (running, resting, travel, explore, interlevel travel), the
 // corridor checks that end a straight run, stopping whatever runs, and the
-// movement command of one step. The queue of multi-turn actions reads it
-// each turn; every part of travel reads and sets it.
+// movement command of one step, and the run's memory of its recent steps.
+// The queue of multi-turn actions reads it each turn; every part of travel
+// reads and sets it, and travel/run_state.h starts and ends runs.
 #pragma once
 
 #include "foundation/coord.h"

@@ -13,6 +13,7 @@
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/run_state.h"
+#include "travel/run_state.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "travel/travel_pathfind.h"

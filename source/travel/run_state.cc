@@ -1,7 +1,6 @@
-#include "player/run_state.h"
+#include "travel/run_state.h"
 
 #include "actions/delay.h"
-#include "config/command.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/coord.h"
@@ -9,12 +8,9 @@
 #include "foundation/display_refresh.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/run_state.h"
 #include "travel/travel.h"
-#include "world/cloud.h"
-#include "world/env.h"
-#include "world/terrain.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -1,3 +1,7 @@
+// The rules of running, resting and travel over the run state of
+// player/run_state.h: starting a run and checking it step by step, ending
+// whatever runs, the travel action set up, and the question before explore
+// stops.
 #pragma once
 
 // Starts running in a direction of `compass_directions` (8: resting in

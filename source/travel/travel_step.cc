@@ -13,6 +13,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/run_state.h"
+#include "travel/run_state.h"
 #include "travel/explore.h"
 #include "travel/explore_finds.h"
 #include "travel/interlevel.h"

@@ -42,6 +42,7 @@
 #include "player/transform.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
+#include "travel/run_state.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "view/viewport.h"

@@ -20,6 +20,7 @@
 #include "player/run_state.h"
 #include "travel/explore.h"
 #include "travel/explore_finds.h"
+#include "travel/run_state.h"
 #include "travel/stash.h"
 #include "travel/travel_step.h"
 #include "travel/travel_terrain.h"
