@@ -37,7 +37,6 @@
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"
 #include "game/executor.h"
-#include "game/globals.h"
 #include "game/hook_tables.h"
 #include "game/main_loop.h"
 #include "game/newgame.h"
@@ -85,6 +84,7 @@
 #include "wizard/wizard_items.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/globals.h"
 #include "world/los.h"
 #include "world/terrain.h"
 

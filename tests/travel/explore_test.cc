@@ -14,7 +14,6 @@
 #include "foundation/message_history.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/globals.h"
 #include "item_rules/shopping.h"
 #include "items/itemprop.h"
 #include "player/run_state.h"
@@ -26,6 +25,7 @@
 #include "travel/travel_terrain.h"
 #include "travel_cache_fixture.h"
 #include "world/branch.h"
+#include "world/globals.h"
 
 namespace
 {
