@@ -1,4 +1,9 @@
+// How a cell of the remembered map becomes known, seen or mapped by magic,
+// and magic mapping itself: rules over the remembered map of
+// world/map_knowledge.h.
 #pragma once
+
+#include "foundation/coord.h"
 
 // First knowledge of a cell: seen by the player (the redraw calls it for
 // every cell in view) or mapped by magic. Both note a labyrinth entrance in

@@ -10,6 +10,7 @@
 
 #include "actions/stairs.h"
 #include "config/options.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
