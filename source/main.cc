@@ -1,5 +1,5 @@
 // The yorel executable: the start-up sequence, then the main loop for good.
-// The program-wide records are built before main (game/globals.cc); the
+// The program-wide records are built before main (world/globals.cc); the
 // game ends from inside the loop by saving, by death or quitting, or by
 // closing the window.
 #include <cerrno>
