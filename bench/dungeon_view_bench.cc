@@ -6,10 +6,10 @@
 #include "frontend/tilefont.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-image.h"
-#include "frontend/tilewords.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
+#include "tiledefs/tilewords.h"
 #include "view/viewport.h"
 
 static void BM_build_quads_of_a_busy_view(benchmark::State& state)

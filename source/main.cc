@@ -1,5 +1,5 @@
 // The yorel executable: the start-up sequence, then the main loop for good.
-// The program-wide records are built before main (game/globals.cc); the
+// The program-wide records are built before main (world/globals.cc); the
 // game ends from inside the loop by saving, by death or quitting, or by
 // closing the window.
 #include <cerrno>
@@ -37,7 +37,6 @@
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"
 #include "game/executor.h"
-#include "game/globals.h"
 #include "game/hook_tables.h"
 #include "game/main_loop.h"
 #include "game/newgame.h"
@@ -85,6 +84,7 @@
 #include "wizard/wizard_items.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/globals.h"
 #include "world/los.h"
 #include "world/terrain.h"
 

@@ -34,6 +34,7 @@
 #include "player/transform.h"
 #include "player_rules/vampire_feed.h"
 #include "religion/religion.h"
+#include "travel/run_state.h"
 #include "travel/travel.h"
 #include "travel/travel_step.h"
 #include "world/env.h"

@@ -27,6 +27,7 @@
 #include "magic/abl-show.h"
 #include "magic/spells1.h"
 #include "magic/spl-util.h"
+#include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"

@@ -16,6 +16,7 @@
 #include "player/player.h"
 #include "player/run_state.h"
 #include "records/notes.h"
+#include "travel/run_state.h"
 
 REVISION("$Rev: 10591 $");
 

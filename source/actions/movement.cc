@@ -34,6 +34,7 @@
 #include "player/transform.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
+#include "travel/run_state.h"
 #include "travel/travel.h"
 #include "world/branch.h"
 #include "world/env.h"

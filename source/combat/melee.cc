@@ -17,6 +17,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/spells1.h"
+#include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

@@ -25,6 +25,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
+#include "travel/run_state.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -519,3 +519,12 @@ void disarm_trap(const coord_def& where)
     if (coinflip())
         you.exercise(SK_TRAPS_DOORS, 1);
 }
+
+bool actor::trigger_trap_here()
+{
+    trap_record* trap = trap_on_square(position);
+    if (!trap)
+        return false;
+    trap->trigger(*this, false);
+    return true;
+}

@@ -10,12 +10,12 @@
 #include "frontend/tiledoll-equip.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-dgn.h"
-#include "frontend/tilewords.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/skills2.h"
 #include "tiledefs/tiledef-player.h"
+#include "tiledefs/tilewords.h"
 #include "world/env.h"
 
 REVISION("$Rev: 9615 $");

@@ -15,7 +15,6 @@
 #include "frontend/tilepick-view.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilesdl.h"
-#include "frontend/tilewords.h"
 #include "item_rules/autopickup.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -27,6 +26,7 @@
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "tiledefs/tiledef-player.h"
+#include "tiledefs/tilewords.h"
 #include "view/view.h"
 #include "world/env.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/coord.h"
 #include "frontend/tilebuf.h"
 #include "frontend/tilereg.h"
-#include "frontend/tilewords.h"
+#include "tiledefs/tilewords.h"
 
 // An empty cursor slot.
 extern const coord_def NO_CURSOR;

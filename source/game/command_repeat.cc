@@ -14,10 +14,10 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/globals.h"
 #include "game/main_loop.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
+#include "world/globals.h"
 
 REVISION("$Rev: 10541 $");
 

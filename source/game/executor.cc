@@ -68,6 +68,7 @@
 #include "player_rules/player_status.h"
 #include "records/notes.h"
 #include "religion/religion.h"
+#include "travel/run_state.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "view/directn.h"

@@ -12,7 +12,6 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "game/executor.h"
-#include "game/globals.h"
 #include "game/world_turn.h"
 #include "help/tutorial.h"
 #include "item_rules/autopickup.h"
@@ -26,6 +25,7 @@
 #include "view/view.h"
 #include "wizard/debug_checks.h"
 #include "world/env.h"
+#include "world/globals.h"
 
 REVISION("$Rev: 10444 $");
 

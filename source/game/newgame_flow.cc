@@ -21,7 +21,6 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "game/character_setup.h"
-#include "game/globals.h"
 #include "game/newgame.h"
 #include "game/newgame_menus.h"
 #include "game/newgame_name.h"
@@ -32,6 +31,7 @@
 #include "player/player.h"
 #include "player/player_words.h"
 #include "player/species_job.h"
+#include "world/globals.h"
 
 REVISION("$Rev: 10340 $");
 

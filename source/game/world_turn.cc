@@ -44,6 +44,7 @@
 #include "player_rules/transformation.h"
 #include "religion/god_monsters.h"
 #include "religion/religion.h"
+#include "travel/run_state.h"
 #include "travel/travel.h"
 #include "view/view.h"
 #include "world/cloud.h"

@@ -32,6 +32,7 @@
 #include "player/player_words.h"
 #include "player/run_state.h"
 #include "player/species_job.h"
+#include "travel/run_state.h"
 #include "travel/travel.h"
 #include "view/target_search.h"
 #include "view/view.h"

@@ -11,6 +11,7 @@
 #include "actions/player_rules.h"
 #include "combat/beam.h"
 #include "config/command.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"

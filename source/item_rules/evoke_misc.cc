@@ -5,6 +5,7 @@
 
 #include "combat/beam.h"
 #include "combat/zap.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"

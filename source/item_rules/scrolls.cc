@@ -4,6 +4,7 @@
 
 #include "actions/interrupts.h"
 #include "combat/beam.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"

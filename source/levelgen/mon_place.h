@@ -8,17 +8,10 @@
 #pragma once
 
 #include "foundation/coord.h"
+#include "monsters/monster_type.h" // the random pseudo types
 #include "travel/travel_pathfind.h"
 
 struct monsters;
-
-// Monster types that ask for a random choice instead of a type.
-constexpr int RANDOM_MONSTER = 1000;
-constexpr int RANDOM_DRACONIAN = 1001;
-constexpr int RANDOM_BASE_DRACONIAN = 1002;
-constexpr int RANDOM_NONBASE_DRACONIAN = 1003;
-// Placement turns it into RANDOM_MONSTER, but refuses it on a crowded level.
-constexpr int WANDERING_MONSTER = 2500;
 
 // Creation-only values of placement_request::behaviour, beyond the behaviour
 // states 0..6.

@@ -8,6 +8,7 @@
 #include "actions/player_rules.h"
 #include "combat/beam.h"
 #include "combat/zap.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

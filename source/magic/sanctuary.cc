@@ -21,6 +21,7 @@
 #include "player/skills2.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
+#include "travel/run_state.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"

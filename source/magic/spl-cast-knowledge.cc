@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "dungeon_rules/magic_mapping.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

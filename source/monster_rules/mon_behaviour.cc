@@ -846,3 +846,18 @@ void monster_pacify(monsters& mon)
     mon.behaviour = BEH_WANDER;
     monster_event(mon, MEV_REEVALUATE, MHITNOT, coord_def(0, 0), false);
 }
+
+void monster_flee_sanctuary(monsters& mon)
+{
+    mon.flags |= MF_FLEEING_SANCTUARY;
+    mon.target = env.sanctuary_pos;
+    monster_event(mon, MEV_SCARE, MHITNOT, env.sanctuary_pos, true);
+}
+
+void monster_stop_fleeing_sanctuary(monsters& mon)
+{
+    const bool was_fleeing = mon.flags & MF_FLEEING_SANCTUARY;
+    mon.flags &= ~MF_FLEEING_SANCTUARY;
+    if (was_fleeing)
+        monster_event(mon, MEV_REEVALUATE, MHITYOU, coord_def(0, 0), true);
+}

@@ -1,10 +1,10 @@
 // The monsters' behaviour state machine and the events that reach it: every
 // monster's state, foe and target are decided here, by the monster's own
 // turn (update_monster_behaviour) and by what the rest of the game tells it
-// (monster_event, declared with its kinds in monster.h; alert_monsters_seeing_player).
+// (monster_event, whose kinds stand in monster.h; alert_monsters_seeing_player).
 #pragma once
 
-#include "monsters/monster.h" // monster_event and its kinds
+#include "monsters/monster.h" // the kinds of monster_event
 
 struct monsters;
 
@@ -43,3 +43,12 @@ int monster_water_bound(const monsters& mon);
 // Makes the monster neutral; the player gains half its experience the first
 // time, unless it is summoned.
 void monster_pacify(monsters& mon);
+
+// Tells the monster of an event (a monster_event_type)
+// from a source (a monster index, MHITNOT or MHITYOU) at a place ((0,0) for
+// none), and lets its state machine react; a monster the event woke may
+// shout when `shout` is set.
+void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool shout);
+// Makes the monster flee the level's sanctuary.
+void monster_flee_sanctuary(monsters& mon);
+void monster_stop_fleeing_sanctuary(monsters& mon);

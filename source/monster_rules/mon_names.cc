@@ -30,25 +30,7 @@ static std::map<std::string, int> monster_name_cache;
 
 static bool player_sees(const monsters& mon) { return you.can_see(&mon); }
 
-// The name of a type's own row; a type without one is a program error.
-static std::string row_name(int type)
-{
-    const monster_species_def* me = species_row(type);
-    ASSERT(me != NULL);
-    return me->name;
-}
-
 static bool is_hydra_kind(int type) { return species_row(type) && mons_genus(type) == MONS_HYDRA; }
-
-// "a orc" becomes "an orc"; a one-headed hydra keeps its "a".
-static void fix_indefinite_article(std::string& text)
-{
-    if (text.size() > 2 && (text[0] == 'a' || text[0] == 'A') && text[1] == ' '
-        && is_vowel(static_cast<unsigned char>(text[2])) && text.compare(2, 4, "one-") != 0)
-    {
-        text.insert(1, "n");
-    }
-}
 
 // The pronoun an unseen monster is named by. Levels that have no pronoun
 // form give a visible marker rather than a wrong word.
@@ -128,7 +110,7 @@ std::string monster_name(const monsters& mon, name_detail_level desc, bool force
     }
 
     if (desc == DESC_DATABASE_NAME)
-        return row_name(mon.type);
+        return species_row_name(mon.type);
 
     const int t = mons_class_is_zombified(mon.type) ? mon.base_monster : mon.type;
     if (mon.type == MONS_PLAYER_GHOST)
@@ -165,7 +147,7 @@ std::string monster_name(const monsters& mon, name_detail_level desc, bool force
     else if (t != MONS_PROGRAM_BUG && invalid_monster_class(t))
         text += make_stringf("INVALID MONSTER (#%d)", t);
     else
-        text += row_name(t);
+        text += species_row_name(t);
 
     switch (mon.type)
     {
@@ -266,61 +248,6 @@ std::string monster_base_name(const monsters& mon, name_detail_level desc, bool 
 }
 
 // ---------------------------------------------------------------------------
-// Types without a monster
-
-std::string monster_type_name(int type, name_detail_level desc)
-{
-    std::string text;
-    const bool pseudo = type == RANDOM_MONSTER || type == RANDOM_DRACONIAN
-                        || type == RANDOM_BASE_DRACONIAN || type == RANDOM_NONBASE_DRACONIAN
-                        || type == WANDERING_MONSTER;
-    if (!pseudo)
-    {
-        const monster_species_def* me = species_row(type);
-        ASSERT(me != NULL);
-    }
-    if (pseudo || !mons_type_unique(type))
-    {
-        switch (desc)
-        {
-        case DESC_CAP_THE:
-            text = "The ";
-            break;
-        case DESC_NOCAP_THE:
-            text = "the ";
-            break;
-        case DESC_CAP_A:
-            text = "A ";
-            break;
-        case DESC_NOCAP_A:
-            text = "a ";
-            break;
-        default:
-            break;
-        }
-    }
-
-    switch (type)
-    {
-    case RANDOM_MONSTER:
-        return text + "random monster";
-    case RANDOM_DRACONIAN:
-        return text + "random draconian";
-    case RANDOM_BASE_DRACONIAN:
-        return text + "random base draconian";
-    case RANDOM_NONBASE_DRACONIAN:
-        return text + "random nonbase draconian";
-    case WANDERING_MONSTER:
-        return text + "wandering monster";
-    default:
-        break;
-    }
-    text += row_name(type);
-    fix_indefinite_article(text);
-    return text;
-}
-
-// ---------------------------------------------------------------------------
 // The name cache
 
 // Rows that repeat an earlier row's name on purpose: the fake rakshasa and
@@ -397,9 +324,9 @@ bool give_monster_random_name(monsters& mon, bool orcs_only)
     std::string name;
     if (mon.type != -1 && mon.type != MONS_PROGRAM_BUG && species_row(mon.type))
     {
-        name = lookup_random_name(row_name(mon.type), " name");
+        name = lookup_random_name(species_row_name(mon.type), " name");
         if (name.empty())
-            name = lookup_random_name(row_name(mons_genus(mon.type)), " name");
+            name = lookup_random_name(species_row_name(mons_genus(mon.type)), " name");
         if (name.empty())
             name = lookup_random_name("generic_monster_name");
     }

@@ -7,6 +7,7 @@
 #include "items/itemprop.h"
 #include "levelgen/mon_place.h"
 #include "monster_rules/ench_effects.h"
+#include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"

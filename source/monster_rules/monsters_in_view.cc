@@ -39,6 +39,7 @@
 #include "player_rules/player_move.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
+#include "travel/run_state.h"
 #include "travel/travel.h"
 #include "world/branch.h"
 #include "world/env.h"

@@ -720,21 +720,6 @@ bool monster_outranks(const monsters& mover, const monsters& other, bool mover_f
 // --- Sanctuaries -----------------------------------------------------------------
 
 
-void monster_flee_sanctuary(monsters& mon)
-{
-    mon.flags |= MF_FLEEING_SANCTUARY;
-    mon.target = env.sanctuary_pos;
-    monster_event(mon, MEV_SCARE, MHITNOT, env.sanctuary_pos, true);
-}
-
-void monster_stop_fleeing_sanctuary(monsters& mon)
-{
-    const bool was_fleeing = mon.flags & MF_FLEEING_SANCTUARY;
-    mon.flags &= ~MF_FLEEING_SANCTUARY;
-    if (was_fleeing)
-        monster_event(mon, MEV_REEVALUATE, MHITYOU, coord_def(0, 0), true);
-}
-
 bool sanctuary_can_scare(const monsters& mon)
 {
     return !monster_is_peaceful(mon)

@@ -168,9 +168,6 @@ bool monster_outranks(const monsters& mover, const monsters& other, bool mover_f
 // Its kind attacks by looking: the fiends, the eyes, the two gazing statues
 // and the mermaid genus.
 bool monster_has_sight_attack(const monsters& mon);
-// Makes the monster flee the level's sanctuary.
-void monster_flee_sanctuary(monsters& mon);
-void monster_stop_fleeing_sanctuary(monsters& mon);
 // A sanctuary scares it: not peaceful, and not a plant that cannot move.
 bool sanctuary_can_scare(const monsters& mon);
 
@@ -231,12 +228,6 @@ enum monster_event_type : int
     MEV_SCARE = 5,      // flees from the source
     MEV_CORNERED = 6,   // a fleeing monster turns to fight
 };
-
-// Tells the monster of an event (a monster_event_type)
-// from a source (a monster index, MHITNOT or MHITYOU) at a place ((0,0) for
-// none), and lets its state machine react; a monster the event woke may
-// shout when `shout` is set.
-void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool shout);
 
 // --- Mimics ---------------------------------------------------------------------
 

@@ -396,3 +396,11 @@ enum monster_type
 
 // A free slot of the level's monster array.
 constexpr int MONS_NO_MONSTER = -1;
+
+// Monster types that ask for a random choice instead of a type.
+constexpr int RANDOM_MONSTER = 1000;
+constexpr int RANDOM_DRACONIAN = 1001;
+constexpr int RANDOM_BASE_DRACONIAN = 1002;
+constexpr int RANDOM_NONBASE_DRACONIAN = 1003;
+// Placement turns it into RANDOM_MONSTER, but refuses it on a crowded level.
+constexpr int WANDERING_MONSTER = 2500;

@@ -2,7 +2,10 @@
 
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "items/itemname.h"
+#include "monsters/mon-util.h"
 
 REVISION("$Rev: 10378 $");
 
@@ -92,3 +95,73 @@ int mons_type_weight(int type)
     return smc->weight;
 }
 
+std::string species_row_name(int type)
+{
+    const monster_species_def* me = species_row(type);
+    ASSERT(me != NULL);
+    return me->name;
+}
+
+void fix_indefinite_article(std::string& text)
+{
+    if (text.size() > 2 && (text[0] == 'a' || text[0] == 'A') && text[1] == ' '
+        && is_vowel(static_cast<unsigned char>(text[2])) && text.compare(2, 4, "one-") != 0)
+    {
+        text.insert(1, "n");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Types without a monster
+
+std::string monster_type_name(int type, name_detail_level desc)
+{
+    std::string text;
+    const bool pseudo = type == RANDOM_MONSTER || type == RANDOM_DRACONIAN
+                        || type == RANDOM_BASE_DRACONIAN || type == RANDOM_NONBASE_DRACONIAN
+                        || type == WANDERING_MONSTER;
+    if (!pseudo)
+    {
+        const monster_species_def* me = species_row(type);
+        ASSERT(me != NULL);
+    }
+    if (pseudo || !mons_type_unique(type))
+    {
+        switch (desc)
+        {
+        case DESC_CAP_THE:
+            text = "The ";
+            break;
+        case DESC_NOCAP_THE:
+            text = "the ";
+            break;
+        case DESC_CAP_A:
+            text = "A ";
+            break;
+        case DESC_NOCAP_A:
+            text = "a ";
+            break;
+        default:
+            break;
+        }
+    }
+
+    switch (type)
+    {
+    case RANDOM_MONSTER:
+        return text + "random monster";
+    case RANDOM_DRACONIAN:
+        return text + "random draconian";
+    case RANDOM_BASE_DRACONIAN:
+        return text + "random base draconian";
+    case RANDOM_NONBASE_DRACONIAN:
+        return text + "random nonbase draconian";
+    case WANDERING_MONSTER:
+        return text + "wandering monster";
+    default:
+        break;
+    }
+    text += species_row_name(type);
+    fix_indefinite_article(text);
+    return text;
+}

@@ -443,8 +443,12 @@ int monster_colour(int type);
 
 // The name of a monster type at a description level ("a goblin"): an
 // article for the non-unique types at the four article levels, and the names
-// of the random pseudo types. Defined with the monster names.
+// of the random pseudo types.
 std::string monster_type_name(int type, name_detail_level descrip);
+// The name of a type's own row; a type without one is a program error.
+std::string species_row_name(int type);
+// "a orc" becomes "an orc"; a one-headed hydra keeps its "a".
+void fix_indefinite_article(std::string& text);
 
 // Builds the lookup of monster types by name (monster_rules/mon_names.h) from
 // the species table; once at start-up, after the table is indexed.

@@ -10,7 +10,6 @@
 #include "player/transform.h"
 #include "player/food.h"
 #include "world/env.h"
-#include "world/traps.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -76,15 +75,6 @@ bool actor::airborne() const
 }
 
 bool actor::asleep() const { return false; }
-
-bool actor::trigger_trap_here()
-{
-    trap_record* trap = trap_on_square(position);
-    if (!trap)
-        return false;
-    trap->trigger(*this, false);
-    return true;
-}
 
 void actor::god_conduct(conduct_type, int) {}
 

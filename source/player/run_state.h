@@ -1,8 +1,9 @@
 // The player's run state: whether the player moves without a key press per
 // step and how (running, resting, travel, explore, interlevel travel), the
 // corridor checks that end a straight run, stopping whatever runs, and the
-// movement command of one step. The queue of multi-turn actions reads it
-// each turn; every part of travel reads and sets it.
+// movement command of one step, and the run's memory of its recent steps.
+// The queue of multi-turn actions reads it each turn; every part of travel
+// reads and sets it, and travel/run_state.h starts and ends runs.
 #pragma once
 
 #include "foundation/coord.h"
@@ -72,22 +73,17 @@ bool is_resting();
 void decrement_run_count();
 void set_run_target(const coord_def& target);
 
-// Starts running in a direction of `compass_directions` (8: resting in
-// place) in the run mode (2 a run, 100 a rest), and queues the multi-turn
-// action that carries it on. The Lua start hook is not called.
-void start_running(int direction, int mode);
-// Before a step of a run: true, with the run stopped, when the surroundings
-// changed since it started (never before the first step).
-bool check_stop_running();
-void halt_running();
-// Travel or explore has been set up (a negative mode): the Lua start hook,
-// then the travel action queued.
-void start_travel_action();
-
 // The movement command of a step (dx, dy each -1..1); (0, 0) is a floor
 // inspection during greedy explore, else no command.
 int direction_to_command(int dx, int dy);
-// True when exploring should stop for the stop reasons (explore stop bits):
-// asks "Stop exploring?" when they are among the ones the player wants to be
-// asked about.
-bool confirm_stop_explore(int stop_bits);
+
+// The compass direction (0..7) in which explore walks straight to undo a
+// zig-zag, or -1.
+extern int anti_zigzag_dir;
+// The two latest step directions (0..7 clockwise from north, -1 none) and
+// the slot written next.
+extern int recent_move_dirs[2];
+extern int recent_move_slot;
+// Clears auto-explore's memory of its recent moves and its straightened
+// direction.
+void forget_recent_moves();

@@ -25,6 +25,7 @@
 #include "player/transform.h"
 #include "player_rules/transformation.h"
 #include "religion/xom.h"
+#include "travel/run_state.h"
 #include "travel/travel.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"

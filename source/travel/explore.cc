@@ -23,6 +23,7 @@
 #include "player/player.h"
 #include "player/run_state.h"
 #include "travel/explore_finds.h"
+#include "travel/run_state.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "travel/travel_pathfind.h"
@@ -33,8 +34,6 @@
 #include "world/terrain.h"
 
 REVISION("$Rev: 10714 $");
-
-int anti_zigzag_dir = -1;
 
 bool greedy_explore_wants(const StashLevel* level, const coord_def& pos)
 {
@@ -48,13 +47,6 @@ bool greedy_explore_wants(const StashLevel* level, const coord_def& pos)
         return item_needs_autopickup(shown);
     }
     return false;
-}
-
-void forget_recent_moves()
-{
-    recent_move_dirs[0] = recent_move_dirs[1] = -1;
-    recent_move_slot = 0;
-    anti_zigzag_dir = -1;
 }
 
 void start_explore(bool greedy)

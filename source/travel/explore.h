@@ -19,9 +19,6 @@ bool greedy_explore_wants(const StashLevel* level, const coord_def& pos);
 // left.
 void explore_step();
 
-// The compass direction (0..7) in which explore walks straight to undo a
-// zig-zag, or -1.
-extern int anti_zigzag_dir;
 
 // The direction halfway between two directions at right angles, the short
 // way round the compass.

@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "player/run_state.h"
 #include "travel/explore.h"
+#include "travel/run_state.h"
 #include "travel/stash.h"
 #include "travel/travel_terrain.h"
 #include "world/branch.h"

@@ -7,11 +7,13 @@
 #include "actions/delay_completion.h"
 #include "actions/safety.h"
 #include "config/options.h"
+#include "dungeon_rules/overmap.h"
 #include "files/level_files.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/run_state.h"
+#include "travel/run_state.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "travel/travel_pathfind.h"
@@ -446,4 +448,34 @@ bool plan_travel_leg(const travel_target& target, bool verbose)
         return false;
     mpr("Sorry, I don't know how to get there.");
     return false;
+}
+
+// A branch of the branch table (not the none value).
+static bool is_branch_row(int branch) { return branch >= 0 && branch < NUM_BRANCHES; }
+
+branch_entry branch_entry_level(int branch)
+{
+    const auto it = known_branch_entries.find(static_cast<branch_type>(branch));
+    return {parent_branch(branch), it == known_branch_entries.end() ? 0 : it->second.depth};
+}
+
+level_id level_above(const level_id& id, bool leave_branch)
+{
+    level_id above = id;
+    if (leave_branch || (is_branch_row(id.branch) && branches[id.branch].upstairs_exit_branch))
+        above.depth = 0;
+    else
+        --above.depth;
+
+    if (above.depth >= 1)
+        return above;
+    if (id.branch == BRANCH_MAIN_DUNGEON)
+        return level_id();
+
+    const branch_entry entry = branch_entry_level(id.branch);
+    if (entry.depth >= 1)
+        return level_id{entry.branch, entry.depth, LEVEL_DUNGEON};
+    if (id.branch == BRANCH_VESTIBULE_OF_HELL)
+        return level_id{BRANCH_MAIN_DUNGEON, you.hell_exit_depth + 1, LEVEL_DUNGEON};
+    return level_id();
 }

@@ -56,3 +56,15 @@ void prepare_target_stairs(const travel_target& target);
 // level is exactly as before afterwards. False when the file cannot be
 // read or the level has no known stairs.
 bool load_target_stairs(const travel_target& target);
+
+// The branch's parent and the depth of the level where its entrance was
+// seen (0 when the overview has no record of it).
+struct branch_entry
+{
+    int branch;
+    int depth;
+};
+branch_entry branch_entry_level(int branch);
+// The level above, or out of the branch when asked (or when the branch's
+// up-stairs always leave it); the none value when it is not known.
+level_id level_above(const level_id& id, bool leave_branch = false);

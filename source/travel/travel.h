@@ -54,9 +54,6 @@ void start_explore(bool greedy);
 // square: how many items it took and how many wanted ones it had to leave.
 void explore_pickup(int picked, int not_picked);
 
-// Clears auto-explore's memory of its recent moves and its straightened
-// direction.
-void forget_recent_moves();
 
 // The travel search from a cell. Without dx and dy a plain flood: it fills
 // travel_distance_grid and, given a list, collects the level map's notable

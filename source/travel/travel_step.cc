@@ -13,6 +13,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/run_state.h"
+#include "travel/run_state.h"
 #include "travel/explore.h"
 #include "travel/explore_finds.h"
 #include "travel/interlevel.h"
@@ -26,8 +27,6 @@ REVISION("$Rev: 10714 $");
 
 FixedArray<remembered_cell, GXM, GYM> explore_shadow_map;
 coord_def last_greedy_stop;
-int recent_move_dirs[2] = {-1, -1};
-int recent_move_slot = 0;
 
 // The stop bits under which the scan looks at items at all.
 static constexpr int ITEM_STOP_BITS =

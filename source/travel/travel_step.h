@@ -14,10 +14,6 @@
 extern FixedArray<remembered_cell, GXM, GYM> explore_shadow_map;
 // The square where greedy explore last stopped for items; (0, 0) none.
 extern coord_def last_greedy_stop;
-// The two latest step directions (0..7 clockwise from north, -1 none) and
-// the slot written next.
-extern int recent_move_dirs[2];
-extern int recent_move_slot;
 
 // The command of this turn of travel or explore: a one-square move, a
 // stair command (the up-stairs command also enters a shop), a floor

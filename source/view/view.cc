@@ -10,6 +10,7 @@
 
 #include "actions/stairs.h"
 #include "config/options.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
@@ -25,7 +26,6 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-inv.h"
 #include "frontend/tilesdl.h"
-#include "frontend/tilewords.h"
 #include "help/tutorial.h"
 #include "menus/output.h"
 #include "monster_rules/mon_behaviour.h"
@@ -37,6 +37,7 @@
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "records/notes.h"
+#include "tiledefs/tilewords.h"
 #include "travel/travel.h"
 #include "view/view_items_clouds.h"
 #include "world/cloud.h"

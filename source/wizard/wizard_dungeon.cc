@@ -8,6 +8,7 @@
 #include "actions/stairs.h"
 #include "config/console_input.h"
 #include "config/options.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/nets.h"
 #include "files/savefile.h"
 #include "foundation/format.h"

@@ -116,16 +116,5 @@ int parent_branch(int branch);
 // The next level down in the same branch, or the level itself at the
 // branch's bottom.
 level_id level_below(const level_id& id);
-// The branch's parent and the depth of the level where its entrance was
-// seen (0 when the overview has no record of it).
-struct branch_entry
-{
-    int branch;
-    int depth;
-};
-branch_entry branch_entry_level(int branch);
-// The level above, or out of the branch when asked (or when the branch's
-// up-stairs always leave it); the none value when it is not known.
-level_id level_above(const level_id& id, bool leave_branch = false);
 // Interlevel travel may aim at the level from where the player stands.
 bool can_travel_to_level(const level_id& id);

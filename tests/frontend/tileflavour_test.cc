@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/tags.h"
-#include "frontend/tilewords.h"
 #include "tile_fixture.h"
 #include "tiledefs/tiledef-dngn.h"
+#include "tiledefs/tilewords.h"
 
 namespace
 {

@@ -18,7 +18,6 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-image.h"
 #include "frontend/tilesdl.h"
-#include "frontend/tilewords.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
@@ -29,6 +28,7 @@
 #include "temp_files.h"
 #include "tile_fixture.h"
 #include "tiledefs/tiledef-player.h"
+#include "tiledefs/tilewords.h"
 
 using testing::ExitedWithCode;
 using testing::HasSubstr;

@@ -12,7 +12,6 @@
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
-#include "frontend/tilewords.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
@@ -22,6 +21,7 @@
 #include "tile_fixture.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
+#include "tiledefs/tilewords.h"
 #include "world/los.h"
 
 namespace

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/tilewords.h"
 #include "item_rules/shopping.h"
 #include "monsters/monster_type.h"
 #include "tile_fixture.h"
 #include "tiledefs/tiledef-dngn.h"
+#include "tiledefs/tilewords.h"
 #include "world/traps.h"
 
 namespace

@@ -8,7 +8,6 @@
 #include "frontend/tilemcache.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
-#include "frontend/tilewords.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
@@ -16,6 +15,7 @@
 #include "monsters/species.h"
 #include "sheet_fixture.h"
 #include "tile_fixture.h"
+#include "tiledefs/tilewords.h"
 #include "world/env.h"
 #include "world/los.h"
 

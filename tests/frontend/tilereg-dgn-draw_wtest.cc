@@ -17,7 +17,6 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-image.h"
 #include "frontend/tiletex.h"
-#include "frontend/tilewords.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
@@ -27,6 +26,7 @@
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
+#include "tiledefs/tilewords.h"
 #include "view/viewport.h"
 #include "world/env.h"
 

@@ -10,6 +10,7 @@
 
 #include "../items/test_items.h"
 #include "config/files.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/transit.h"
 #include "foundation/stuff.h"
 #include "frontend/tilesdl.h"

@@ -12,7 +12,6 @@
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/tilesdl.h"
-#include "game/globals.h"
 #include "game/main_loop.h"
 #include "items/item_record.h"
 #include "menus/status_lights.h"
@@ -20,6 +19,7 @@
 #include "player/place_stats.h"
 #include "player/player_queries.h"
 #include "world/env.h"
+#include "world/globals.h"
 #include "world/terrain.h"
 
 namespace

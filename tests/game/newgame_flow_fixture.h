@@ -20,10 +20,10 @@
 #include "frontend/libgui.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
-#include "game/globals.h"
 #include "game/newgame.h"
 #include "newgame_fixture.h"
 #include "player/player_words.h"
+#include "world/globals.h"
 
 // What end_program was called with.
 struct program_ended

@@ -9,6 +9,7 @@
 
 #include "../combat/combat_fixture.h"
 #include "config/options.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

@@ -19,6 +19,7 @@
 #include "player/run_state.h"
 #include "player_rules/player_move.h"
 #include "test_items.h"
+#include "travel/run_state.h"
 #include "travel/travel.h"
 #include "travel/travel_step.h"
 #include "world/branch.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "effect_fixture.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "frontend/tilemcache.h"
 #include "game/world_turn.h"
 #include "items/items.h"

@@ -16,6 +16,7 @@
 #include "magic/spl-util.h"
 #include "monster_query_fixture.h"
 #include "monster_rules/mon-stuff.h"
+#include "monster_rules/mon_behaviour.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
 #include "world/branch.h"

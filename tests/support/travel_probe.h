@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "actions/delay.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "foundation/coord.h"
 #include "player/player.h"
 #include "player/run_state.h"

@@ -14,17 +14,18 @@
 #include "foundation/message_history.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/globals.h"
 #include "item_rules/shopping.h"
 #include "items/itemprop.h"
 #include "player/run_state.h"
 #include "travel/explore.h"
 #include "travel/explore_finds.h"
+#include "travel/run_state.h"
 #include "travel/stash.h"
 #include "travel/travel_step.h"
 #include "travel/travel_terrain.h"
 #include "travel_cache_fixture.h"
 #include "world/branch.h"
+#include "world/globals.h"
 
 namespace
 {

@@ -11,6 +11,7 @@
 #include "dungeon_rules/overmap.h"
 #include "foundation/tags.h"
 #include "player/player.h"
+#include "travel/interlevel.h"
 #include "world/branch.h"
 #include "world/level_id.h"
 

@@ -13,6 +13,7 @@
 #include "frontend/libgui.h"
 #include "monsters/monster_type.h"
 #include "player/run_state.h"
+#include "travel/run_state.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

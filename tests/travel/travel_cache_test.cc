@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/temp_files.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "foundation/tags.h"
 #include "travel_cache_fixture.h"
 #include "world/map_knowledge.h"

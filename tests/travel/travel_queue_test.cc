@@ -6,6 +6,7 @@
 #include "../game/delay_fixture.h"
 #include "actions/delay.h"
 #include "player/run_state.h"
+#include "travel/run_state.h"
 #include "travel/travel.h"
 #include "travel/travel_step.h"
 #include "world/env.h"

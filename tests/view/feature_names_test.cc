@@ -9,6 +9,7 @@
 #include "../items/test_items.h"
 #include "../world/world_fixture.h"
 #include "config/textpattern.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "item_rules/shopping.h"

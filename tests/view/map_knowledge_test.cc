@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "../world/world_fixture.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "foundation/tags.h"
 #include "frontend/tilepick-view.h"
 #include "frontend/tilepick.h"
-#include "frontend/tilewords.h"
 #include "records/notes.h"
+#include "tiledefs/tilewords.h"
 #include "view/feature_display.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"

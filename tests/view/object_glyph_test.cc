@@ -10,6 +10,7 @@
 #include "../support/travel_probe.h"
 #include "../world/monster_fixture.h"
 #include "config/options.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/overmap.h"
 #include "foundation/state.h"
 #include "items/items.h"

@@ -18,9 +18,9 @@
 #include "frontend/libgui.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
-#include "frontend/tilewords.h"
 #include "game/world_turn.h"
 #include "player/player_rates.h"
+#include "tiledefs/tilewords.h"
 #include "view/view.h"
 
 class ViewTest : public MonsterWorldTest

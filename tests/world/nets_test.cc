@@ -4,6 +4,7 @@
 
 #include "../items/test_items.h"
 #include "combat/beam.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/transit.h"
 #include "items/itemprop.h"
 #include "items/items.h"

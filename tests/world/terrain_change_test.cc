@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/options.h"
+#include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/overmap.h"
 #include "items/itemprop.h"
 #include "items/items.h"

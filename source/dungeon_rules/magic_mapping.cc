@@ -1,16 +1,18 @@
 // How a cell of the remembered map becomes known: seen or mapped by magic,
 // with the journal notes of first sight, and magic mapping itself.
+#include "dungeon_rules/magic_mapping.h"
+
+#include "foundation/display_effects.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/tilepick-view.h"
-#include "frontend/tilepick.h"
-#include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "tiledefs/tilewords.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/feature_names.h"
+#include "world/level_look.h"
 #include "world/map_knowledge.h"
 #include "world/radius_iterator.h"
 #include "world/terrain.h"
@@ -50,7 +52,7 @@ void set_cell_mapped(const coord_def& pos)
     remembered_cell& cell = env.remembered_map(pos);
     cell.knowledge &= static_cast<uint16_t>(~MAP_CHANGED_FLAG);
     cell.knowledge |= MAP_MAPPED_FLAG;
-    vezaz_framework.update_minimap_cell(pos.x, pos.y);
+    display_effects.update_minimap_cell(pos.x, pos.y);
 }
 
 // Solid terrain is worth mapping only where it borders something open: a
@@ -116,7 +118,11 @@ bool magic_mapping(int radius, int percent, bool quiet, bool forced)
             if (wizard_map)
             {
                 set_cell_seen(pos);
-                env.tile_bg_memory(pos) = cell_tile_index(pos.x, pos.y, feat);
+                // The cell is seen now and detects nothing, so its tile
+                // carries the remembered mesh.
+                env.tile_bg_memory(pos) =
+                    static_cast<uint32_t>(level_look.feature_tile(feat, pos.x, pos.y))
+                    | BG_REMEMBERED_MESH;
             }
             else
                 set_cell_mapped(pos);

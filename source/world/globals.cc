@@ -1,4 +1,4 @@
-#include "game/globals.h"
+#include "world/globals.h"
 
 #include <cstdio>
 

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "dungeon_rules/overmap.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
@@ -221,33 +220,6 @@ level_id level_below(const level_id& id)
     if (is_branch_row(id.branch) && id.depth != branches[id.branch].depth)
         ++below.depth;
     return below;
-}
-
-branch_entry branch_entry_level(int branch)
-{
-    const auto it = known_branch_entries.find(static_cast<branch_type>(branch));
-    return {parent_branch(branch), it == known_branch_entries.end() ? 0 : it->second.depth};
-}
-
-level_id level_above(const level_id& id, bool leave_branch)
-{
-    level_id above = id;
-    if (leave_branch || (is_branch_row(id.branch) && branches[id.branch].upstairs_exit_branch))
-        above.depth = 0;
-    else
-        --above.depth;
-
-    if (above.depth >= 1)
-        return above;
-    if (id.branch == BRANCH_MAIN_DUNGEON)
-        return level_id();
-
-    const branch_entry entry = branch_entry_level(id.branch);
-    if (entry.depth >= 1)
-        return level_id{entry.branch, entry.depth, LEVEL_DUNGEON};
-    if (id.branch == BRANCH_VESTIBULE_OF_HELL)
-        return level_id{BRANCH_MAIN_DUNGEON, you.hell_exit_depth + 1, LEVEL_DUNGEON};
-    return level_id();
 }
 
 bool can_travel_to_level(const level_id& id)
