@@ -52,7 +52,7 @@ void set_cell_mapped(const coord_def& pos)
     remembered_cell& cell = env.remembered_map(pos);
     cell.knowledge &= static_cast<uint16_t>(~MAP_CHANGED_FLAG);
     cell.knowledge |= MAP_MAPPED_FLAG;
-    display_effects.update_minimap_cell(pos.x, pos.y);
+    display_effects->update_minimap_cell(pos.x, pos.y);
 }
 
 // Solid terrain is worth mapping only where it borders something open: a
@@ -121,7 +121,7 @@ bool magic_mapping(int radius, int percent, bool quiet, bool forced)
                 // The cell is seen now and detects nothing, so its tile
                 // carries the remembered mesh.
                 env.tile_bg_memory(pos) =
-                    static_cast<uint32_t>(level_look.feature_tile(feat, pos.x, pos.y))
+                    static_cast<uint32_t>(level_look->feature_tile(feat, pos.x, pos.y))
                     | BG_REMEMBERED_MESH;
             }
             else
