@@ -165,9 +165,11 @@ std::string member_checksum_of(const char* data, size_t size)
     {
         for (int i = 0; i < 4; ++i)
         {
-            uint64_t word = 0;
-            for (int b = 7; b >= 0; --b)
-                word = word << 8 | static_cast<unsigned char>(data[at + 8 * i + b]);
+            uint64_t word;
+            std::memcpy(&word, data + at + 8 * i, sizeof word);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+            word = __builtin_bswap64(word);
+#endif
             lane[i] = (lane[i] ^ word) * prime;
         }
     }
