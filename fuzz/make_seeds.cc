@@ -20,6 +20,7 @@
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
 #include "files/save_family.h"
+#include "files/store_item_value.h"
 #include "files/tag_file.h"
 #include "files/tags_dungeon.h"
 #include "files/tags_level.h"
@@ -173,7 +174,7 @@ void store_seeds()
     table["float"] = YorelStoreValue(1.5f);
     table["string"] = YorelStoreValue(std::string("a text"));
     table["coord"] = YorelStoreValue(coord_def(3, 4));
-    table["item"] = YorelStoreValue(sample_item());
+    table["item"] = YorelStoreValue(store_item_value(sample_item()));
     StoreHashTable inner;
     inner["depth"] = YorelStoreValue(static_cast<int32_t>(2));
     table["table"] = YorelStoreValue(inner);

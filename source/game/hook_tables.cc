@@ -4,7 +4,6 @@
 #include "actions/message_effects.h"
 #include "combat/ouch.h"
 #include "config/macro.h"
-#include "files/item_tags.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
@@ -45,7 +44,6 @@ void fill_hook_tables()
     fill_message_sinks();
     fill_key_replay();
     fill_program_end();
-    fill_store_item_codec();
     // What the records and the rules ask of the rules, the presentation and
     // the application above them.
     install_tutorial_hint_events();
