@@ -44,6 +44,7 @@
 #include "player/transform.h"
 #include "player_rules/butcher.h"
 #include "player_rules/eating.h"
+#include "player_rules/player_losses.h"
 #include "player_rules/player_move.h"
 #include "player_rules/vampire_feed.h"
 #include "religion/religion.h"

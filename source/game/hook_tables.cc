@@ -2,7 +2,6 @@
 
 #include "actions/interrupts.h"
 #include "actions/message_effects.h"
-#include "combat/ouch.h"
 #include "config/macro.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
@@ -53,7 +52,6 @@ void fill_hook_tables()
     install_consistency_check();
     install_target_wizard_commands();
     install_item_name_lookup();
-    install_player_damage();
     install_lua_module_openers();
     install_monster_events();
     install_god_reactions();

@@ -40,6 +40,7 @@
 #include "player/player_stats.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
+#include "player_rules/player_losses.h"
 #include "player_rules/player_move.h"
 #include "player_rules/transformation.h"
 #include "religion/god_monsters.h"

@@ -19,6 +19,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player_rules/player_losses.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10470 $");

@@ -37,6 +37,7 @@
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
+#include "player_rules/player_losses.h"
 #include "player_rules/skills.h"
 #include "player_rules/transformation.h"
 #include "religion/piety.h"

@@ -14,7 +14,6 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/activity_interrupts.h"
-#include "player/god_reactions.h"
 #include "player/journal.h"
 #include "player/player.h"
 #include "player/transform.h"

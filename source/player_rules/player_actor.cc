@@ -26,6 +26,7 @@
 #include "player/hint_events.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
+#include "player_rules/player_losses.h"
 #include "player_rules/player_move.h"
 #include "player_rules/skills.h"
 #include "religion/conduct.h"

@@ -1,23 +1,22 @@
-// The losses of the player's hit points and stats that go with the rules'
-// reactions: a loss with a cause goes through the damage rule with its
-// warnings and note, a stat at zero kills, and rotting amuses the chaos god.
-#include "player/player_stats.h"
+#include "player_rules/player_losses.h"
 
 #include <string>
 
+#include "combat/ouch.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
+#include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/activity_interrupts.h"
 #include "player/burden.h"
-#include "player/death_cause.h"
-#include "player/god_reactions.h"
 #include "player/player.h"
+#include "player/player_stats.h"
+#include "religion/xom.h"
 
 REVISION("$Rev: 10819 $");
 
@@ -38,7 +37,7 @@ void player_dec_hp(int amount, bool fatal, const char* cause)
     // A fatal caller does its own death handling, so only the harmless
     // losses with a cause take the way that notes and warns.
     if (!fatal && cause)
-        deal_player_damage(amount, DEATH_SOURCE_NON_MONSTER, DEATH_SOMETHING, cause, true);
+        damage_player(amount, DEATH_SOURCE_NON_MONSTER, DEATH_SOMETHING, cause, true);
     else
         you.hp -= amount;
     you.redraw_hp = true;
@@ -54,7 +53,7 @@ void player_rot_max_hp(int amount)
     // Ghouls rot as a matter of course; the chaos god finds only others
     // amusing.
     if (you.species != SP_GHOUL)
-        stir_xom_interest(amount * 32, 0, false);
+        raise_xom_interest(amount * 32, 0, false);
     you.redraw_hp = true;
 }
 
@@ -128,8 +127,8 @@ void player_modify_stat(int stat, int amount, bool quiet, const char* cause, boo
     {
         static const death_cause_type stat_deaths[NUM_STATS] = {DEATH_WEAKNESS, DEATH_STUPIDITY,
                                                                 DEATH_CLUMSINESS};
-        deal_player_damage(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, stat_deaths[stat],
-                           cause ? cause : "", cause == nullptr || see_source);
+        damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, stat_deaths[stat],
+                      cause ? cause : "", cause == nullptr || see_source);
     }
 
     if (stat == STAT_STR)

@@ -13,6 +13,7 @@
 #include "items/itemname.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
+#include "player_rules/player_losses.h"
 #include "player_rules/player_move.h"
 #include "player_state_fixture.h"
 #include "xom_probe.h"
