@@ -48,6 +48,7 @@
 #include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/mon_pick.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

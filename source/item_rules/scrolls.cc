@@ -27,6 +27,7 @@
 #include "magic/smiting.h"
 #include "magic/spells1.h"
 #include "magic/spells3.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/enchantments.h"

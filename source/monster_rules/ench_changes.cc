@@ -1,12 +1,10 @@
-// Adding, shortening and wearing down a monster's enchantment records, with
-// the start effect of a new record and the end effect of a used-up one.
-#include "monsters/enchantments.h"
+#include "monster_rules/ench_changes.h"
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
-#include "monsters/mon_setup.h"
-#include "monsters/monster_events.h"
+#include "monster_rules/ench_effects.h"
+#include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 #include "world/env.h"
 
@@ -31,7 +29,7 @@ bool add_enchantment(monsters& mon, const monster_enchantment& e)
         it->second.set_duration(mon, is_new ? nullptr : &e);
 
     if (is_new)
-        monster_enchantment_started(mon, it->second, false);
+        add_enchantment_effect(mon, it->second, false);
     return true;
 }
 
@@ -41,7 +39,7 @@ bool monster_lower_enchantment(monsters& mon, const monster_enchantment& e, int 
         return false;
     if (amount >= e.duration)
     {
-        monster_enchantment_ended(mon, e.type, false, true);
+        delete_enchantment(mon, e.type, false, true);
         return true;
     }
     monster_enchantment lowered = e;
@@ -56,7 +54,7 @@ bool monster_lower_enchantment_levels(monsters& mon, const monster_enchantment& 
         return false;
     if (levels >= e.degree)
     {
-        monster_enchantment_ended(mon, e.type, false, true);
+        delete_enchantment(mon, e.type, false, true);
         return true;
     }
     monster_enchantment lowered = e;

@@ -5,7 +5,6 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monsters/monster_events.h"
 #include "monsters/monsters.h"
 #include "world/cloud.h"
 

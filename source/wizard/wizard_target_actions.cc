@@ -25,6 +25,7 @@
 #include "magic/spl-util.h"
 #include "menus/invent.h"
 #include "menus/output.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_pickup.h"
 #include "monster_rules/mon_polymorph.h"
 #include "monster_rules/mon_speech.h"

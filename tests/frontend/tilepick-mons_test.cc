@@ -15,6 +15,7 @@
 #include "frontend/tilewords.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"

@@ -18,6 +18,7 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/skills2.h"

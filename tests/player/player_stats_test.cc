@@ -11,6 +11,7 @@
 #include "actions/delay.h"
 #include "combat/beam.h"
 #include "items/itemname.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player_rules/player_losses.h"
