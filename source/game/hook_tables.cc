@@ -27,7 +27,6 @@
 #include "wizard/crash.h"
 #include "wizard/debug_checks.h"
 #include "wizard/wizard.h"
-#include "wizard/wizard_items.h"
 
 REVISION("$Rev: 10818 $");
 
@@ -51,7 +50,6 @@ void fill_hook_tables()
     install_arena_events();
     install_consistency_check();
     install_target_wizard_commands();
-    install_item_name_lookup();
     install_lua_module_openers();
     install_monster_events();
     install_god_reactions();

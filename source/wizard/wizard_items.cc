@@ -16,7 +16,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/item_name_lookup.h"
 #include "item_rules/item_use.h"
 #include "item_rules/item_value.h"
 #include "item_rules/shopping.h"
@@ -360,12 +359,6 @@ bool wizard_item_by_name(item_record& item, const std::string& text, int item_cl
     default:
         return !verbose || finish_item(item);
     }
-}
-
-void install_item_name_lookup()
-{
-    item_name_lookup.find_kind = [](item_record& item, const std::string& text, int item_class)
-    { return find_item_kind_by_name(item, text, item_class); };
 }
 
 // ---- creation
