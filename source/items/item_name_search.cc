@@ -21,7 +21,6 @@
 
 REVISION("$Rev: 10819 $");
 
-
 static const int FIXED_BOOKS = 45;
 
 // The number of sub types searched by name; orbs, corpses and gold have none.

@@ -220,7 +220,6 @@ void update_enchantment(monsters& mon, const monster_enchantment& e)
         it->second = e;
 }
 
-
 std::string describe_enchantments(const monsters& mon)
 {
     std::string text;

@@ -215,7 +215,6 @@ void player_inc_mp(int amount, bool max_too)
     you.redraw_mp = true;
 }
 
-
 void player_dec_mp(int amount)
 {
     ASSERT(!yorel_state.arena);
@@ -273,7 +272,6 @@ void player_dec_max_mp(int amount)
     take_note(NOTE_MAX_MP, you.mp_max);
     you.redraw_mp = true;
 }
-
 
 void player_restore_rotted_hp(int amount)
 {
@@ -337,7 +335,6 @@ bool player_has_enough_mp(int amount, bool quiet, bool include_items)
 // ---------------------------------------------------------------------------
 // Stats.
 
-
 const char* item_use_verb(const item_record& item, bool removed)
 {
     switch (item.base_type)
@@ -360,7 +357,6 @@ const char* item_use_verb(const item_record& item, bool removed)
         return "using";
     }
 }
-
 
 // The dexterity lost to scales at mutation levels 0..3.
 static int scale_penalty(int mutation, const int (&by_level)[4])
