@@ -15,6 +15,7 @@
 #include "foundation/version.h"
 #include "item_rules/drop.h"
 #include "item_rules/item_use.h"
+#include "item_rules/pack_quantity.h"
 #include "item_rules/pickup.h"
 #include "items/artefact_inscription.h"
 #include "items/identify.h"

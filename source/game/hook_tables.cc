@@ -53,7 +53,6 @@ void fill_hook_tables()
     install_lua_module_openers();
     install_monster_events();
     install_god_reactions();
-    install_equipment_changes();
     install_random_books();
     fill_item_choice();
     fill_magic_choice();

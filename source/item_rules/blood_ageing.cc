@@ -1,6 +1,8 @@
 // Fresh blood coagulates once its rot turn is near, and any blood rots away
 // when its turn has come: in the pack, with messages and a search for a
 // stack to take the coagulated potions, and on the level, silently.
+#include "item_rules/blood_ageing.h"
+
 #include <vector>
 
 #include "foundation/debug.h"
@@ -9,6 +11,7 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/pack_quantity.h"
 #include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/item_record.h"

@@ -1,4 +1,4 @@
-#include "items/decks.h"
+#include "item_rules/deck_validation.h"
 
 #include <ostream>
 
@@ -6,11 +6,13 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/item_use.h"
+#include "item_rules/pack_quantity.h"
+#include "items/decks.h"
 #include "items/item_record.h"
 #include "items/items.h"
-#include "player/equipment_changes.h"
-#include "player/god_reactions.h"
 #include "player/player.h"
+#include "religion/conduct.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10819 $");
@@ -26,12 +28,12 @@ static void lose_deck(item_record& deck)
     {
         const int slot = static_cast<int>(&deck - &you.inv[0]);
         if (you.equip[EQ_WEAPON] == slot)
-            unwield_weapon_effects(true);
+            unwield_effects(true);
         reduce_inventory_quantity(slot, 1);
     }
     else if (&deck >= &mitm[0] && &deck < &mitm[0] + MAX_ITEMS)
         destroy_item(static_cast<int>(&deck - &mitm[0]));
-    god_judges_conduct(CONDUCT_CARDS, 1, true);
+    apply_god_conduct(CONDUCT_CARDS, 1, true);
 }
 
 bool validate_deck(item_record& deck)

@@ -1,10 +1,10 @@
-#include "items/items.h"
+#include "item_rules/pack_quantity.h"
 
 #include "foundation/state.h"
 #include "foundation/version.h"
+#include "item_rules/item_use.h"
 #include "items/item_record.h"
 #include "player/burden.h"
-#include "player/equipment_changes.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/stock_messages.h"
@@ -42,7 +42,7 @@ bool reduce_inventory_quantity(int obj, int amount, bool quiet)
             {
                 if (eq == EQ_WEAPON)
                 {
-                    unwield_weapon_effects(true);
+                    unwield_effects(true);
                     stock_message(STOCK_EMPTY_HANDED);
                 }
                 you.equip[eq] = -1;

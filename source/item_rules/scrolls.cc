@@ -14,6 +14,7 @@
 #include "item_rules/enchant.h"
 #include "item_rules/item_knowledge.h"
 #include "item_rules/item_use.h"
+#include "item_rules/pack_quantity.h"
 #include "items/identify.h"
 #include "items/item_choice.h"
 #include "items/item_origin.h"

@@ -27,7 +27,6 @@
 #include "magic/spl-cast.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
-#include "player/equipment_changes.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -712,4 +711,3 @@ bool wield_command(bool auto_wield, int slot, bool show_weff_messages, bool forc
     return done;
 }
 
-void install_equipment_changes() { equipment_changes.unwield = unwield_effects; }

@@ -164,8 +164,5 @@ enum deck_repair
 // the diagnostic channel; a fault stops the command's repetition, except a
 // repaired one, which marks the weapon for redrawing.
 deck_repair repair_deck(item_record& deck);
-
-// Checks and repairs the deck before a command uses it, with its texts on
-// the diagnostic channel; true when the caller must not use it (it is no
-// deck, it was lost, or the player declined a repaired one).
-bool validate_deck(item_record& deck);
+// validate_deck (item_rules/deck_validation.h) takes a lost deck away and
+// asks whether to use a repaired one.

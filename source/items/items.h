@@ -116,11 +116,8 @@ bool item_is_equipped(const item_record& item, bool also_quivered = false);
 // The first equipment slot that holds a pack item, or -1.
 int get_equip_slot(const item_record& item);
 
-// Pack quantity changes, with the weapon redraw, the quiver's notice and
-// (unless `quiet`) the burden. reduce_inventory_quantity is true when the
-// item was used up and removed.
-void inc_inv_item_quantity(int obj, int amount, bool quiet = false);
-bool reduce_inventory_quantity(int obj, int amount, bool quiet = false);
+// The pack quantity changes, which may unwield what is used up, are rules:
+// item_rules/pack_quantity.h.
 
 // The missile is ammunition that the launcher fires; a sling takes sling
 // bullets as well as stones.

@@ -7,6 +7,8 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/blood_ageing.h"
+#include "item_rules/pack_quantity.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

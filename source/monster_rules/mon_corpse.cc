@@ -9,6 +9,7 @@
 #include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/blood_ageing.h"
 #include "item_rules/item_use.h"
 #include "item_rules/shopping.h"
 #include "items/blood_potions.h"

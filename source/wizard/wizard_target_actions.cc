@@ -16,6 +16,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
+#include "item_rules/pack_quantity.h"
 #include "item_rules/pickup.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

@@ -15,6 +15,7 @@
 #include "foundation/message_history.h"
 #include "foundation/store.h"
 #include "foundation/tags.h"
+#include "item_rules/blood_ageing.h"
 #include "item_rules/drop.h"
 #include "item_rules/pickup.h"
 #include "items/blood_potions.h"
