@@ -19,7 +19,6 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "player/god_reactions.h"
 #include "player/player.h"
 #include "world/env.h"
 
