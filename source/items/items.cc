@@ -23,7 +23,6 @@
 #include "player/god_reactions.h"
 #include "player/player.h"
 #include "player/quiver.h"
-#include "player/stock_messages.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
