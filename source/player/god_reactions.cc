@@ -6,10 +6,6 @@
 REVISION("$Rev: 10811 $");
 
 god_reaction_table god_reactions;
-conduct_message_turns conduct_turns_shown;
-
-void reset_conduct_message_turns() { conduct_turns_shown = conduct_message_turns(); }
-
 static void require(bool filled, const char* entry)
 {
     if (!filled)
