@@ -17,6 +17,7 @@
 #include "foundation/tags.h"
 #include "item_rules/blood_ageing.h"
 #include "item_rules/drop.h"
+#include "item_rules/item_leaving.h"
 #include "item_rules/pickup.h"
 #include "items/blood_potions.h"
 #include "items/identify.h"
