@@ -39,6 +39,7 @@
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/transform.h"
+#include "player_rules/hunger_changes.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_losses.h"
 #include "player_rules/player_move.h"

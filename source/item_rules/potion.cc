@@ -31,6 +31,7 @@
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/experience.h"
+#include "player_rules/hunger_changes.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_losses.h"
 #include "player_rules/player_move.h"

@@ -21,6 +21,7 @@
 #include "player/player_stats.h"
 #include "player/species.h"
 #include "player/stock_messages.h"
+#include "player_rules/hunger_changes.h"
 #include "player_rules/player_losses.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"

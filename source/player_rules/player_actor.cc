@@ -25,6 +25,7 @@
 #include "monsters/monsters.h"
 #include "player/hint_events.h"
 #include "player/transform.h"
+#include "player_rules/hunger_changes.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_losses.h"
 #include "player_rules/player_move.h"

@@ -30,6 +30,7 @@
 #include "player/player.h"
 #include "player/skills2.h"
 #include "player/stock_messages.h"
+#include "player_rules/hunger_changes.h"
 #include "player_rules/player_move.h"
 #include "records/notes.h"
 #include "religion/followers.h"
