@@ -127,6 +127,8 @@ void do_uncurse_item(item_record& item)
         you.redraw_weapon = true;
 }
 
+void set_item_cursed(item_record& item) { item.flags |= ISFLAG_CURSED; }
+
 void do_curse_item(item_record& item, bool quiet)
 {
     if (item_cursed(item))
@@ -138,7 +140,7 @@ void do_curse_item(item_record& item, bool quiet)
                                  item_name(item, DESC_PLAIN, false, false, true).c_str()));
         item.flags |= ISFLAG_CURSE_KNOWN;
     }
-    item.flags |= ISFLAG_CURSED;
+    set_item_cursed(item);
 
     if (!in_player_pack(item))
         return;

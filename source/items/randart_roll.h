@@ -22,11 +22,15 @@ constexpr int MAX_ARTEFACT_SEEDS = 1000;
 // nothing had been drawn.
 void generate_artefact_properties(const item_record& item, artefact_properties_t& values);
 
+// How a roll of a curse is laid on an item being made an artefact:
+// set_item_cursed (items/itemprop.h) for an item that is never in the
+// player's pack, or the rule that also lets the gods see a curse there.
+typedef void (*artefact_curse)(item_record& item);
 // Creates and fills the item's value vector: its unrandart row, its seeded
-// roll (a roll of a lasting curse strength of -1 curses the item quietly
-// instead of being kept) or, for a random book, its spells. False when a
-// random book cannot be filled.
-bool init_artefact_properties(item_record& item);
+// roll (a roll of a lasting curse strength of -1 is laid by `curse` instead
+// of being kept) or, for a random book, its spells. False when a random book
+// cannot be filled.
+bool init_artefact_properties(item_record& item, artefact_curse curse);
 
 // The set duplicates or contradicts the item's own kind, or is empty.
 bool artefact_properties_unsuitable(const item_record& item, const artefact_properties_t& values);
@@ -42,6 +46,8 @@ bool artefact_gift_acceptable(int god, const item_record& item, bool quiet);
 // no seed of MAX_ARTEFACT_SEEDS gives a suitable set (the item stays as it
 // was).
 bool make_item_artefact(item_record& item);
+// The same, a rolled curse laid by `curse`.
+bool make_item_artefact_with(item_record& item, artefact_curse curse);
 
 // Makes a weapon that is no artefact the "Blessed Blade" of holy wrath.
 bool make_blessed_blade(item_record& item);
