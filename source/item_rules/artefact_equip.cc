@@ -8,6 +8,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/item_curses.h"
 #include "item_rules/item_use.h"
 #include "items/artefact_assert.h"
 #include "items/artefact_inscription.h"

@@ -12,6 +12,7 @@
 #include "foundation/version.h"
 #include "item_rules/acquire.h"
 #include "item_rules/enchant.h"
+#include "item_rules/item_curses.h"
 #include "item_rules/item_knowledge.h"
 #include "item_rules/item_use.h"
 #include "item_rules/pack_quantity.h"

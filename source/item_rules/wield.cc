@@ -11,6 +11,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/item_curses.h"
 #include "item_rules/item_knowledge.h"
 #include "item_rules/item_use.h"
 #include "items/artefact_inscription.h"

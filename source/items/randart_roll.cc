@@ -749,10 +749,6 @@ bool make_item_artefact_with(item_record& item, artefact_curse curse)
     return true;
 }
 
-static void curse_quietly(item_record& item) { do_curse_item(item, true); }
-
-bool make_item_artefact(item_record& item) { return make_item_artefact_with(item, curse_quietly); }
-
 bool make_blessed_blade(item_record& item)
 {
     if (item.base_type != OBJ_WEAPONS || is_artefact(item))

@@ -41,12 +41,11 @@ bool item_artefact_properties_unsuitable(const item_record& item);
 bool artefact_gift_acceptable(int god, const item_record& item, bool quiet);
 
 // Makes a weapon, armour, jewellery or random book a random artefact with
-// its properties, name and appearance. True for an item that already is
-// one; false for an unrandart, a fixed artefact, any other item, and when
-// no seed of MAX_ARTEFACT_SEEDS gives a suitable set (the item stays as it
-// was).
-bool make_item_artefact(item_record& item);
-// The same, a rolled curse laid by `curse`.
+// its properties, name and appearance, a rolled curse laid by `curse`. True
+// for an item that already is one; false for an unrandart, a fixed
+// artefact, any other item, and when no seed of MAX_ARTEFACT_SEEDS gives a
+// suitable set (the item stays as it was). Play makes artefacts through
+// make_item_artefact (item_rules/artefact_making.h).
 bool make_item_artefact_with(item_record& item, artefact_curse curse);
 
 // Makes a weapon that is no artefact the "Blessed Blade" of holy wrath.

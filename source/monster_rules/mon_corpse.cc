@@ -10,6 +10,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/blood_ageing.h"
+#include "item_rules/item_curses.h"
 #include "item_rules/item_leaving.h"
 #include "item_rules/item_use.h"
 #include "item_rules/shopping.h"

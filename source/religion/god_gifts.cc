@@ -11,6 +11,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/acquire.h"
+#include "item_rules/artefact_making.h"
 #include "item_rules/enchant.h"
 #include "items/decks.h"
 #include "items/item_origin.h"

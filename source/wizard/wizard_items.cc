@@ -16,6 +16,8 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/artefact_making.h"
+#include "item_rules/item_curses.h"
 #include "item_rules/item_use.h"
 #include "item_rules/item_value.h"
 #include "item_rules/shopping.h"
