@@ -19,7 +19,6 @@
 #include "menus/yes_no_questions.h"
 #include "monster_rules/ench_effects.h"
 #include "records/notes.h"
-#include "religion/religion.h"
 #include "scripting/lua_yorel.h"
 #include "view/directn.h"
 #include "view/view.h"
@@ -52,7 +51,6 @@ void fill_hook_tables()
     install_target_wizard_commands();
     install_lua_module_openers();
     install_monster_events();
-    install_god_reactions();
     install_random_books();
     fill_item_choice();
     fill_magic_choice();

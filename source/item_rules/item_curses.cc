@@ -7,8 +7,8 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "player/god_reactions.h"
 #include "player/player.h"
+#include "religion/xom.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -36,13 +36,13 @@ void do_curse_item(item_record& item, bool quiet)
         return;
     // The chaos god enjoys a curse most on what the player has on.
     if (!item_is_equipped(item))
-        stir_xom_interest(64, 0, false);
+        raise_xom_interest(64, 0, false);
     else if (item.base_type == OBJ_ARMOUR
              && (get_armour_slot(item) == EQ_CLOAK || get_armour_slot(item) == EQ_GLOVES))
-        stir_xom_interest(256, 0, false);
+        raise_xom_interest(256, 0, false);
     else
     {
-        stir_xom_interest(128, 0, false);
+        raise_xom_interest(128, 0, false);
         if (is_wielded_by_player(item))
             you.redraw_weapon = true;
     }

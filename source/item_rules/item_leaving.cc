@@ -4,8 +4,8 @@
 #include "items/item_record.h"
 #include "items/items.h"
 #include "items/randart.h"
-#include "player/god_reactions.h"
 #include "player/player.h"
+#include "religion/xom.h"
 #include "world/env.h"
 #include "world/place.h"
 
@@ -28,13 +28,13 @@ static void item_left_game(const item_record& item)
 void item_was_destroyed(const item_record& item, int cause)
 {
     item_left_game(item);
-    gods_see_item_destroyed(item, cause);
+    xom_check_destroyed_item(item, cause);
 }
 
 void item_was_lost(const item_record& item)
 {
     item_left_game(item);
-    gods_see_item_lost(item);
+    xom_check_lost_item(item);
 }
 
 template <typename Report> static void empty_cell_stack(const coord_def& where, Report report)

@@ -1,6 +1,6 @@
 // What one item carries: its curse, racial make and look, its brand or ego,
 // whether a net holds someone, and whether enchanting or recharging can still
-// improve it. Cursing and uncursing tell the player and the status panel.
+// improve it. Uncursing tells the status panel; a curse in play is told by item_rules/item_curses.
 #include <iterator>
 
 #include "foundation/debug.h"

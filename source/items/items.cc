@@ -20,7 +20,6 @@
 #include "items/randart.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "player/god_reactions.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "world/branch.h"

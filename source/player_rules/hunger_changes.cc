@@ -10,11 +10,11 @@
 #include "items/itemprop.h"
 #include "player/activity_interrupts.h"
 #include "player/food.h"
-#include "player/god_reactions.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/transform.h"
+#include "religion/xom.h"
 
 REVISION("$Rev: 10357 $");
 
@@ -130,7 +130,7 @@ static void hunger_state_message(int state, bool less_hungry)
         // Starving in a labyrinth with next to nothing to eat amuses the
         // chaos god.
         if (you.level_type == LEVEL_LABYRINTH && labyrinth_food_score() <= 5)
-            stir_xom_interest(64, 0, false);
+            raise_xom_interest(64, 0, false);
         tutorial_hint(TEV_STARVING);
         you.maybe_wake_up(500);
     }
