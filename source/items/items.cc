@@ -16,7 +16,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "items/makeitem.h"
+#include "items/item_slots.h"
 #include "items/randart.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
