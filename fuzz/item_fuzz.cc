@@ -8,6 +8,7 @@
 #include "foundation/message_stream.h"
 #include "foundation/tags.h"
 #include "fuzz_support.h"
+#include "item_rules/blood_ageing.h"
 #include "item_rules/deck_commands.h"
 #include "items/blood_potions.h"
 #include "items/decks.h"

@@ -21,6 +21,7 @@
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
 #include "files/save_family.h"
+#include "files/store_item_value.h"
 #include "files/tag_file.h"
 #include "files/tags_dungeon.h"
 #include "files/tags_level.h"
@@ -47,6 +48,7 @@
 #include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/mon_pick.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
@@ -174,7 +176,7 @@ void store_seeds()
     table["float"] = YorelStoreValue(1.5f);
     table["string"] = YorelStoreValue(std::string("a text"));
     table["coord"] = YorelStoreValue(coord_def(3, 4));
-    table["item"] = YorelStoreValue(sample_item());
+    table["item"] = YorelStoreValue(store_item_value(sample_item()));
     StoreHashTable inner;
     inner["depth"] = YorelStoreValue(static_cast<int32_t>(2));
     table["table"] = YorelStoreValue(inner);

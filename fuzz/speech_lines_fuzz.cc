@@ -3,6 +3,7 @@
 // and a friendly speaker, seen and unseen, heard and silenced.
 #include "foundation/message_channel.h"
 #include "fuzz_support.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_speech_lines.h"
 #include "monsters/monsters.h"

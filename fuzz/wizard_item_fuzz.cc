@@ -5,6 +5,7 @@
 // corpse); the rest are the keys typed, followed by Escapes for whatever
 // else is asked. What was made is named.
 #include "fuzz_support.h"
+#include "item_rules/artefact_making.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"

@@ -69,6 +69,7 @@
 #include "player/player_words.h"
 #include "player/skills2.h"
 #include "player_rules/experience.h"
+#include "player_rules/hunger_changes.h"
 #include "records/hiscores.h"
 #include "records/notes.h"
 #include "religion/religion.h"

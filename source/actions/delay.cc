@@ -21,6 +21,7 @@
 #include "foundation/version.h"
 #include "item_rules/drop.h"
 #include "item_rules/item_use.h"
+#include "item_rules/pack_quantity.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

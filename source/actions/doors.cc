@@ -20,6 +20,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
+#include "player_rules/hunger_changes.h"
 #include "player_rules/player_move.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -17,6 +17,7 @@
 #include "player/player_stats.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
+#include "player_rules/player_losses.h"
 #include "player_rules/skills.h"
 #include "world/env.h"
 #include "world/los.h"

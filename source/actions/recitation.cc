@@ -8,6 +8,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_spells.h"

@@ -18,6 +18,7 @@
 #include "levelgen/mon_place.h"
 #include "magic/spells1-healing.h"
 #include "magic/spells1.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon-behv.h"
 #include "monster_rules/mon-stuff.h"

@@ -16,6 +16,7 @@
 #include "magic/effects.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_cast.h"
 #include "monster_rules/mon_corpse.h"
 #include "monster_rules/mon_messages.h"

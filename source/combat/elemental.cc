@@ -13,6 +13,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
+#include "item_rules/pack_quantity.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -23,6 +23,7 @@
 #include "player/player_queries.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "player_rules/hunger_changes.h"
 #include "religion/religion.h"
 #include "world/cloud.h"
 

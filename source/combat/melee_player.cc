@@ -36,6 +36,7 @@
 #include "player/player_stats.h"
 #include "player/transform.h"
 #include "player/tutorial_state.h"
+#include "player_rules/hunger_changes.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
 #include "world/cloud.h"

@@ -23,6 +23,7 @@
 #include "player/player.h"
 #include "player/player_rates.h"
 #include "player/player_stats.h"
+#include "player_rules/player_losses.h"
 #include "player_rules/player_move.h"
 #include "records/hiscores.h"
 #include "records/notes.h"
@@ -33,8 +34,6 @@
 REVISION("$Rev: 10501 $");
 
 void (*game_over_handler)(const score_entry& entry) = nullptr;
-
-void install_player_damage() { player_damage.damage = damage_player; }
 
 int actor_death_source(const actor* agent)
 {

@@ -24,9 +24,6 @@ bool drain_experience(bool announce_full);
 // The player loses one experience level (at level 1: dies of draining).
 void lose_level();
 
-// Fills the player records' `player_damage` table with damage_player.
-void install_player_damage();
-
 // When set, the death sequence hands the finished game to this instead of
 // writing the score, log and ghost files and ending the program; it lets
 // tests run deaths inside one process. Unset in the game.

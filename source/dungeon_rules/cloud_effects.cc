@@ -13,6 +13,7 @@
 #include "magic/spells1.h"
 #include "player/player.h"
 #include "player_rules/player_conditions.h"
+#include "player_rules/player_losses.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

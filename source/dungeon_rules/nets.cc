@@ -16,6 +16,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_messages.h"

@@ -29,6 +29,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
+#include "item_rules/item_leaving.h"
 #include "items/items.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/maps.h"

@@ -1,9 +1,9 @@
 // The item record's encoding.
 #include "files/item_tags.h"
 
+#include "files/store_item_value.h"
 #include "files/tag_file.h"
 #include "foundation/store.h"
-#include "foundation/store_item_codec.h"
 #include "foundation/stuff.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
@@ -380,34 +380,9 @@ void register_item_tags()
 {
     set_tag_handlers(TAG_PLAYER_ITEMS, write_player_items_tag, read_player_items_tag);
     set_tag_handlers(TAG_LEVEL_ITEMS, write_level_items_tag, read_level_items_tag);
+    register_store_item_values();
 }
 
 // Installed while the program starts; the fuzz targets and the seed writer
 // call register_item_tags, which links this file in.
 static const bool item_tags_registered = (register_item_tags(), true);
-
-// The property store's item values: made, copied and freed as item records,
-// saved in the item encoding above.
-
-static item_record* create_store_item() { return new item_record; }
-
-static item_record* copy_store_item(const item_record& item) { return new item_record(item); }
-
-static void destroy_store_item(item_record* item) { delete item; }
-
-static void assign_store_item(item_record& to, const item_record& from) { to = from; }
-
-static bool read_store_item(tag_reader& th, item_record& item, int depth)
-{
-    return unmarshall_item(th, item, depth);
-}
-
-void fill_store_item_codec()
-{
-    store_item_codec.create = create_store_item;
-    store_item_codec.copy = copy_store_item;
-    store_item_codec.destroy = destroy_store_item;
-    store_item_codec.assign = assign_store_item;
-    store_item_codec.write = marshall_item;
-    store_item_codec.read = read_store_item;
-}

@@ -25,10 +25,6 @@ void read_player_items_tag(tag_reader& th, int minor_version);
 void write_level_items_tag(tag_writer& th);
 void read_level_items_tag(tag_reader& th, int minor_version);
 
-// Installs the body writers and readers of tags 2 and 5 (also done at
-// start-up).
+// Installs the body writers and readers of tags 2 and 5 and the property
+// store's item values (files/store_item_value.h); also done at start-up.
 void register_item_tags();
-
-// Fills the property store's item codec (foundation/store_item_codec.h)
-// with the item record and its encoding above.
-void fill_store_item_codec();

@@ -10,34 +10,35 @@
 #include <utility>
 
 #include "foundation/debug.h"
-#include "foundation/store_item_codec.h"
+#include "foundation/store_value_object.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10470 $");
 
-// An item value kept or saved without the codec would be lost: an empty
-// entry only hides that a program skipped its start-up.
-[[noreturn]] static void unfilled(const char* name)
+// The one factory of item values; none until the item code registers it.
+static const store_value_factory* store_item_factory = nullptr;
+
+void register_store_item_factory(const store_value_factory* factory)
 {
-    fprintf(stderr, "store item codec: %s called before the save files filled the table\n", name);
-    fflush(stderr);
-    abort();
+    store_item_factory = factory;
 }
 
-store_item_codec_table unfilled_store_item_codec()
+// An item value kept or read without its code would be lost: a missing
+// factory only hides that the item code was left out of the program.
+std::unique_ptr<store_value_object> make_blank_store_item()
 {
-    store_item_codec_table table;
-    table.create = []() -> item_record* { unfilled("create"); };
-    table.copy = [](const item_record&) -> item_record* { unfilled("copy"); };
-    table.destroy = [](item_record*) { unfilled("destroy"); };
-    table.assign = [](item_record&, const item_record&) { unfilled("assign"); };
-    table.write = [](tag_writer&, const item_record&) { unfilled("write"); };
-    table.read = [](tag_reader&, item_record&, int) -> bool { unfilled("read"); };
-    return table;
+    if (!store_item_factory)
+    {
+        fprintf(stderr, "property store: no factory of item values is registered (the save "
+                        "files' item encoding registers it)\n");
+        fflush(stderr);
+        abort();
+    }
+    return store_item_factory->make_blank();
 }
 
-store_item_codec_table store_item_codec = unfilled_store_item_codec();
+static store_value_object* object_at(void* ptr) { return static_cast<store_value_object*>(ptr); }
 
 #define CHECK_TYPE(t) ASSERT(type == (t))
 
@@ -105,11 +106,10 @@ STORE_VALUE_CTOR(const coord_def&, SV_COORD, get_coord)
 STORE_VALUE_CTOR(const StoreHashTable&, SV_HASH, get_table)
 STORE_VALUE_CTOR(const StoreVector&, SV_VEC, get_vector)
 
-// An item value: the store asks the codec for the copy.
-YorelStoreValue::YorelStoreValue(const item_record& v) : type(SV_ITEM), flags(SFLAG_UNSET)
+// An item value: the store keeps a copy of it.
+YorelStoreValue::YorelStoreValue(const store_value_object& v) : type(SV_ITEM), flags(0)
 {
-    val.ptr = nullptr;
-    store_item_codec.assign(get_item(), v);
+    val.ptr = v.clone().release();
 }
 
 YorelStoreValue::~YorelStoreValue() { unset(true); }
@@ -138,9 +138,7 @@ void YorelStoreValue::_clear_payload()
         delete static_cast<coord_def*>(val.ptr);
         break;
     case SV_ITEM:
-        // A value becoming an item has no record yet.
-        if (val.ptr)
-            store_item_codec.destroy(static_cast<item_record*>(val.ptr));
+        delete object_at(val.ptr);
         break;
     case SV_HASH:
         delete static_cast<StoreHashTable*>(val.ptr);
@@ -171,7 +169,7 @@ void YorelStoreValue::_copy_payload(const YorelStoreValue& other)
         val.ptr = new coord_def(*static_cast<const coord_def*>(other.val.ptr));
         break;
     case SV_ITEM:
-        val.ptr = store_item_codec.copy(*static_cast<const item_record*>(other.val.ptr));
+        val.ptr = object_at(other.val.ptr)->clone().release();
         break;
     case SV_HASH:
         val.ptr = new StoreHashTable(*static_cast<const StoreHashTable*>(other.val.ptr));
@@ -330,7 +328,7 @@ void* YorelStoreValue::_owned(store_val_type to)
         val.ptr = new coord_def;
         break;
     case SV_ITEM:
-        val.ptr = store_item_codec.create();
+        val.ptr = make_blank_store_item().release();
         break;
     case SV_HASH:
         val.ptr = new StoreHashTable;
@@ -350,7 +348,7 @@ std::string& YorelStoreValue::get_string() { return *static_cast<std::string*>(_
 
 coord_def& YorelStoreValue::get_coord() { return *static_cast<coord_def*>(_owned(SV_COORD)); }
 
-item_record& YorelStoreValue::get_item() { return *static_cast<item_record*>(_owned(SV_ITEM)); }
+store_value_object& YorelStoreValue::get_object() { return *object_at(_owned(SV_ITEM)); }
 
 StoreHashTable& YorelStoreValue::get_table()
 {
@@ -408,11 +406,11 @@ coord_def YorelStoreValue::get_coord() const
     return *static_cast<const coord_def*>(val.ptr);
 }
 
-const item_record& YorelStoreValue::get_item() const
+const store_value_object& YorelStoreValue::get_object() const
 {
     ASSERT(!(flags & SFLAG_UNSET));
     CHECK_TYPE(SV_ITEM);
-    return *static_cast<const item_record*>(val.ptr);
+    return *object_at(val.ptr);
 }
 
 const StoreHashTable& YorelStoreValue::get_table() const
@@ -514,12 +512,13 @@ STORE_OWNED_ASSIGN(const coord_def&, coord_def, get_coord)
 STORE_OWNED_ASSIGN(const StoreHashTable&, StoreHashTable, get_table)
 STORE_OWNED_ASSIGN(const StoreVector&, StoreVector, get_vector)
 
-YorelStoreValue& YorelStoreValue::operator=(const item_record& v)
+YorelStoreValue& YorelStoreValue::operator=(const store_value_object& v)
 {
-    // The value may be an item of this very store: copied first.
-    item_record* copy = store_item_codec.copy(v);
-    store_item_codec.assign(get_item(), *copy);
-    store_item_codec.destroy(copy);
+    // The value may be one of this very store: copied first.
+    std::unique_ptr<store_value_object> copy = v.clone();
+    _owned(SV_ITEM);
+    delete object_at(val.ptr);
+    val.ptr = copy.release();
     return *this;
 }
 
@@ -1107,7 +1106,7 @@ void YorelStoreValue::write(tag_writer& th) const
         marshall_coord(th, *static_cast<const coord_def*>(val.ptr));
         break;
     case SV_ITEM:
-        store_item_codec.write(th, *static_cast<const item_record*>(val.ptr));
+        object_at(val.ptr)->write(th);
         break;
     case SV_HASH:
         static_cast<const StoreHashTable*>(val.ptr)->write(th);
@@ -1213,15 +1212,12 @@ bool store_reading::value(tag_reader& th, YorelStoreValue& cell, int depth)
     {
         if (depth >= MAX_STORE_NESTING)
             return refuse(th);
-        // Read into a record of its own first: a damaged item leaves the
+        // Read into a value of its own first: a damaged item leaves the
         // cell as it was.
-        item_record* item = store_item_codec.create();
-        const bool read_whole = store_item_codec.read(th, *item, depth + 1);
-        if (read_whole)
-            store_item_codec.assign(read_cell.get_item(), *item);
-        store_item_codec.destroy(item);
-        if (!read_whole)
+        std::unique_ptr<store_value_object> item = make_blank_store_item();
+        if (!item->read(th, depth + 1))
             return refuse(th);
+        read_cell = *item;
         break;
     }
     case SV_HASH:

@@ -2,6 +2,9 @@
 // of ten types; StoreHashTable, cells by text key; StoreVector, a bounded
 // sequence of cells. Items and levels carry a table each, and all three write
 // themselves into save and level files with the persistence encoding.
+// An item value (SV_ITEM) is kept as a store_value_object
+// (foundation/store_value_object.h), which the item code implements; the
+// store itself knows no item.
 //
 // Misuse (reading a cell as a type it does not hold, changing a locked value,
 // erasing a protected cell) fails an assertion. Reading from a file is
@@ -16,7 +19,7 @@
 
 #include "foundation/coord.h"
 
-struct item_record;
+class store_value_object;
 class tag_writer;
 class tag_reader;
 class StoreHashTable;
@@ -68,7 +71,8 @@ public:
     explicit YorelStoreValue(const std::string& val);
     explicit YorelStoreValue(const char* val);
     explicit YorelStoreValue(const coord_def& val);
-    explicit YorelStoreValue(const item_record& val);
+    // A copy of the value, of type SV_ITEM.
+    explicit YorelStoreValue(const store_value_object& val);
     explicit YorelStoreValue(const StoreHashTable& val);
     explicit YorelStoreValue(const StoreVector& val);
     ~YorelStoreValue();
@@ -86,7 +90,8 @@ public:
     float& get_float();
     std::string& get_string();
     coord_def& get_coord();
-    item_record& get_item();
+    // The SV_ITEM value (a blank item made anew if the cell held none).
+    store_value_object& get_object();
     StoreHashTable& get_table();
     StoreVector& get_vector();
 
@@ -98,7 +103,7 @@ public:
     float get_float() const;
     std::string get_string() const;
     coord_def get_coord() const;
-    const item_record& get_item() const;
+    const store_value_object& get_object() const;
     const StoreHashTable& get_table() const;
     const StoreVector& get_vector() const;
 
@@ -120,7 +125,7 @@ public:
     YorelStoreValue& operator=(const std::string& val);
     YorelStoreValue& operator=(const char* val);
     YorelStoreValue& operator=(const coord_def& val);
-    YorelStoreValue& operator=(const item_record& val);
+    YorelStoreValue& operator=(const store_value_object& val);
     YorelStoreValue& operator=(const StoreHashTable& val);
     YorelStoreValue& operator=(const StoreVector& val);
 

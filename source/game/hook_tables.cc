@@ -2,9 +2,7 @@
 
 #include "actions/interrupts.h"
 #include "actions/message_effects.h"
-#include "combat/ouch.h"
 #include "config/macro.h"
-#include "files/item_tags.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
@@ -21,7 +19,6 @@
 #include "menus/yes_no_questions.h"
 #include "monster_rules/ench_effects.h"
 #include "records/notes.h"
-#include "religion/religion.h"
 #include "scripting/lua_yorel.h"
 #include "view/directn.h"
 #include "view/view.h"
@@ -29,7 +26,6 @@
 #include "wizard/crash.h"
 #include "wizard/debug_checks.h"
 #include "wizard/wizard.h"
-#include "wizard/wizard_items.h"
 
 REVISION("$Rev: 10818 $");
 
@@ -55,7 +51,6 @@ void fill_hook_tables()
     install_answer<game_message_sinks>(message_sinks);
     install_answer<key_buffer_replay>(key_replay);
     install_answer<game_program_end>(program_end);
-    fill_store_item_codec();
     // What the records and the rules ask of the rules, the presentation and
     // the application above them.
     install_answer<tutorial_hints>(hint_events);
@@ -64,12 +59,8 @@ void fill_hook_tables()
     install_answer<arena_answers>(arena_events);
     install_answer<wizard_consistency_check>(consistency_check);
     install_answer<wizard_target_commands>(target_wizard_commands);
-    install_item_name_lookup();
-    install_player_damage();
     install_answer<game_lua_modules>(lua_module_openers);
     install_monster_events();
-    install_god_reactions();
-    install_equipment_changes();
     install_random_books();
     install_answer<menu_item_choice>(item_choice);
     install_answer<magic_menus>(magic_choice);

@@ -15,8 +15,8 @@
 #include "help/describe_monster.h"
 #include "help/describe_print.h"
 #include "help/describe_weapons.h"
-#include "help/item_name_lookup.h"
 #include "items/identify.h"
+#include "items/item_name_search.h"
 #include "items/item_queries.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -174,14 +174,6 @@ static bool describe_monster_key(const std::string& key)
     return true;
 }
 
-// The kind the text names in the class, through the lookup table.
-static bool find_item_kind(item_record& item, const std::string& text, int item_class)
-{
-    if (!item_name_lookup.find_kind)
-        fatal_internal_error("The item name lookup has no answer.");
-    return item_name_lookup.find_kind(item, text, item_class);
-}
-
 // The item and spell part, on a scratch record of the level's items.
 static void append_item_statistics(const std::string& key, const std::string& kind_word,
                                    std::string& text)
@@ -193,17 +185,17 @@ static void append_item_statistics(const std::string& key, const std::string& ki
     if (kind_word == "item" || kind_word == "spell")
     {
         const std::string name = key.substr(0, MAX_ITEM_NAME);
-        if (find_item_kind(scratch, name, OBJ_WEAPONS))
+        if (find_item_kind_by_name(scratch, name, OBJ_WEAPONS))
         {
             append_attack_stats(text, scratch);
             text += "$";
         }
-        else if (find_item_kind(scratch, name, OBJ_ARMOUR))
+        else if (find_item_kind_by_name(scratch, name, OBJ_ARMOUR))
         {
             append_defence_stats(text, scratch);
             text += "$";
         }
-        else if (find_item_kind(scratch, name, OBJ_MISSILES))
+        else if (find_item_kind_by_name(scratch, name, OBJ_MISSILES))
         {
             if (scratch.sub_type != THROWING_NET)
             {
@@ -211,8 +203,8 @@ static void append_item_statistics(const std::string& key, const std::string& ki
                 text += "$";
             }
         }
-        else if (kind_word == "item" && !find_item_kind(scratch, name, OBJ_BOOKS)
-                 && !find_item_kind(scratch, name, OBJ_STAVES))
+        else if (kind_word == "item" && !find_item_kind_by_name(scratch, name, OBJ_BOOKS)
+                 && !find_item_kind_by_name(scratch, name, OBJ_STAVES))
         {
             spell_unavailable_note(text, key);
         }

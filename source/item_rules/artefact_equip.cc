@@ -8,6 +8,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/item_curses.h"
 #include "item_rules/item_use.h"
 #include "items/artefact_assert.h"
 #include "items/artefact_inscription.h"
@@ -19,6 +20,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player_rules/player_losses.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10470 $");

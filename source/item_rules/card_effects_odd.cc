@@ -15,6 +15,7 @@
 #include "monster_rules/mon_corpse.h"
 #include "player/food.h"
 #include "player/player.h"
+#include "player_rules/hunger_changes.h"
 #include "religion/religion.h"
 #include "religion/retribution.h"
 #include "religion/xom.h"

@@ -17,6 +17,7 @@
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_place.h"
 #include "magic/spl-summon.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

@@ -39,6 +39,8 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player/stock_messages.h"
+#include "player_rules/hunger_changes.h"
+#include "player_rules/player_losses.h"
 #include "player_rules/skills.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -11,6 +11,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/evoke.h"
+#include "item_rules/pack_quantity.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -43,9 +43,6 @@ void wield_effects(int slot, bool show);
 // Empties the weapon slot and undoes what the item did; false when nothing
 // is wielded or the item cannot leave the hand.
 bool unwield_effects(bool show);
-// Fills the records' table of equipment changes (player/equipment_changes.h)
-// with unwield_effects.
-void install_equipment_changes();
 // Refuses (false, with the warning unless quiet) an equipment change that
 // would bring Str, Int or Dex to 0 or below by the stat changes the player
 // knows the item to make.

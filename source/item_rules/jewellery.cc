@@ -36,6 +36,7 @@
 #include "player/species.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
+#include "player_rules/player_losses.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10470 $");

@@ -3,6 +3,7 @@
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/item_curses.h"
 #include "item_rules/makeitem_monster.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

@@ -15,6 +15,7 @@
 #include "item_rules/autopickup.h"
 #include "item_rules/item_knowledge.h"
 #include "item_rules/item_use.h"
+#include "item_rules/pack_quantity.h"
 #include "items/blood_potions.h"
 #include "items/item_choice.h"
 #include "items/item_origin.h"

@@ -15,6 +15,7 @@
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
 #include "item_rules/missile_beam.h"
+#include "item_rules/pack_quantity.h"
 #include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/item_origin.h"

@@ -28,6 +28,7 @@
 #include "player/species.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
+#include "player_rules/player_losses.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -11,6 +11,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/item_curses.h"
 #include "item_rules/item_knowledge.h"
 #include "item_rules/item_use.h"
 #include "items/artefact_inscription.h"
@@ -27,7 +28,6 @@
 #include "magic/spl-cast.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
-#include "player/equipment_changes.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -712,4 +712,3 @@ bool wield_command(bool auto_wield, int slot, bool show_weff_messages, bool forc
     return done;
 }
 
-void install_equipment_changes() { equipment_changes.unwield = unwield_effects; }

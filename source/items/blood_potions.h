@@ -58,17 +58,5 @@ void split_thrown_blood_potion(item_record& stack, item_record& thrown);
 // verb becomes "s" for one potion, nothing for several; the verb is left
 // resolved.
 void announce_potion_stack_change(const item_record& stack, int num_changed, std::string& verb);
-// `amount` potions of the pack stack in the slot (no potions of decay)
-// become potions of decay, the oldest first for blood: they join a decay
-// stack of the pack, or the whole stack changes in place, or they go to a
-// free pack slot, a decay stack underfoot or a new floor stack (lost in lava
-// and deep water).
-void remove_oldest_blood_potions(int slot, int amount, bool need_message);
-
-// Ages a pack blood stack to the current turn. True when potions left the
-// pack's weight (rotted, or coagulated onto the floor); the caller then
-// works out the burden.
-bool update_blood_potions_in_pack(item_record& blood);
-// Ages a blood stack of the level (on the floor or carried by a monster),
-// silently.
-void update_blood_potions_on_floor(int obj);
+// The ageing of blood stacks and the potions of decay they leave, which
+// change the pack, are rules: item_rules/blood_ageing.h.

@@ -19,8 +19,6 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "player/equipment_changes.h"
-#include "player/god_reactions.h"
 #include "player/player.h"
 #include "world/env.h"
 
@@ -453,33 +451,14 @@ static int expected_cards_left(const item_record& deck)
     return deck.plus2 < 0 ? -deck.plus2 : deck.plus - deck.plus2;
 }
 
-// A broken deck leaves the game: the wielded one is unwielded first.
-static void lose_deck(item_record& deck)
-{
-    std::ostream& diag = channel_stream(MSGCH_DIAGNOSTICS);
-    diag << std::endl
-         << "A swarm of software bugs snatches the deck from you and whisks it away." << std::endl;
-
-    if (&deck >= &you.inv[0] && &deck < &you.inv[0] + ENDOFPACK)
-    {
-        const int slot = static_cast<int>(&deck - &you.inv[0]);
-        if (you.equip[EQ_WEAPON] == slot)
-            unwield_weapon_effects(true);
-        reduce_inventory_quantity(slot, 1);
-    }
-    else if (&deck >= &mitm[0] && &deck < &mitm[0] + MAX_ITEMS)
-        destroy_item(static_cast<int>(&deck - &mitm[0]));
-    god_judges_conduct(CONDUCT_CARDS, 1, true);
-}
-
-bool validate_deck(item_record& deck)
+deck_repair repair_deck(item_record& deck)
 {
     std::ostream& diag = channel_stream(MSGCH_DIAGNOSTICS);
     if (!is_deck(deck))
     {
         stop_repetition_no_turn(yorel_state);
         diag << "This isn't a deck at all!" << std::endl;
-        return true;
+        return DECK_NOT_A_DECK;
     }
 
     if (deck_is_buggy(deck))
@@ -498,8 +477,7 @@ bool validate_deck(item_record& deck)
             if (expected != 0)
                 diag << " But there should have been " << expected << " cards left.";
         }
-        lose_deck(deck);
-        return true;
+        return DECK_LOST;
     }
 
     // The flags and counters may be missing or of another type in a damaged
@@ -538,8 +516,7 @@ bool validate_deck(item_record& deck)
     {
         stop_repetition_no_turn(yorel_state);
         diag << "Oops, all of the cards seem to be gone.";
-        lose_deck(deck);
-        return true;
+        return DECK_LOST;
     }
 
     if (deck.plus < num_cards)
@@ -608,12 +585,7 @@ bool validate_deck(item_record& deck)
     if (fixed)
     {
         you.redraw_weapon = true;
-        if (!yesno("Problems might not have been completely fixed; still use deck?", true, 'n',
-                   true, true, false))
-        {
-            stop_repetition_no_turn(yorel_state);
-            return true;
-        }
+        return DECK_REPAIRED;
     }
-    return false;
+    return DECK_SOUND;
 }

@@ -151,7 +151,18 @@ void unmark_and_shuffle_deck(item_record& deck);
 // marked nor a seen card that a coin flip spares, then it is lost.
 void discard_top_card(item_record& deck);
 
+// What checking a deck found: nothing wrong, faults repaired, no deck at
+// all, or nothing usable left (the deck must leave the game).
+enum deck_repair
+{
+    DECK_SOUND,
+    DECK_REPAIRED,
+    DECK_NOT_A_DECK,
+    DECK_LOST,
+};
 // Checks and repairs the deck before a command uses it, with its texts on
-// the diagnostic channel; true when the caller must not use it (it is no
-// deck, it was lost, or the player declined a repaired one).
-bool validate_deck(item_record& deck);
+// the diagnostic channel; a fault stops the command's repetition, except a
+// repaired one, which marks the weapon for redrawing.
+deck_repair repair_deck(item_record& deck);
+// validate_deck (item_rules/deck_validation.h) takes a lost deck away and
+// asks whether to use a repaired one.

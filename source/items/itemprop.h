@@ -637,7 +637,10 @@ bool item_cursed(const item_record& item);
 bool item_known_cursed(const item_record& item);
 bool item_known_uncursed(const item_record& item);
 void do_uncurse_item(item_record& item);
-void do_curse_item(item_record& item, bool quiet);
+// Curses the item, if it is not cursed yet, and does nothing else: no
+// message, and no god sees it. For an item outside the player's pack it is
+// all that do_curse_item(item, true) (item_rules/item_curses.h) does.
+void set_item_cursed(item_record& item);
 
 uint32_t get_item_race_flags(const item_record& item);
 uint32_t get_item_desc_flags(const item_record& item);

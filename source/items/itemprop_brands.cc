@@ -1,6 +1,6 @@
 // What one item carries: its curse, racial make and look, its brand or ego,
 // whether a net holds someone, and whether enchanting or recharging can still
-// improve it. Cursing and uncursing tell the player and the status panel.
+// improve it. Uncursing tells the status panel; a curse in play is told by item_rules/item_curses.
 #include <iterator>
 
 #include "foundation/debug.h"
@@ -14,7 +14,6 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
-#include "player/god_reactions.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10470 $");
@@ -127,34 +126,7 @@ void do_uncurse_item(item_record& item)
         you.redraw_weapon = true;
 }
 
-void do_curse_item(item_record& item, bool quiet)
-{
-    if (item_cursed(item))
-        return;
-
-    if (!quiet)
-    {
-        mpr_literal(make_stringf("Your %s glows black for a moment.",
-                                 item_name(item, DESC_PLAIN, false, false, true).c_str()));
-        item.flags |= ISFLAG_CURSE_KNOWN;
-    }
-    item.flags |= ISFLAG_CURSED;
-
-    if (!in_player_pack(item))
-        return;
-    // The chaos god enjoys a curse most on what the player has on.
-    if (!item_is_equipped(item))
-        stir_xom_interest(64, 0, false);
-    else if (item.base_type == OBJ_ARMOUR
-             && (get_armour_slot(item) == EQ_CLOAK || get_armour_slot(item) == EQ_GLOVES))
-        stir_xom_interest(256, 0, false);
-    else
-    {
-        stir_xom_interest(128, 0, false);
-        if (is_wielded_by_player(item))
-            you.redraw_weapon = true;
-    }
-}
+void set_item_cursed(item_record& item) { item.flags |= ISFLAG_CURSED; }
 
 uint32_t get_item_race_flags(const item_record& item) { return item.flags & ISFLAG_RACIAL_MASK; }
 

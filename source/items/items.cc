@@ -16,15 +16,12 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "items/makeitem.h"
+#include "items/item_slots.h"
 #include "items/randart.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "player/equipment_changes.h"
-#include "player/god_reactions.h"
 #include "player/player.h"
 #include "player/quiver.h"
-#include "player/stock_messages.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -329,54 +326,6 @@ void destroy_item(int dest, bool never_created)
     reset_item_record(mitm[dest], never_created);
 }
 
-// What every way of leaving the game shares.
-static void item_left_game(const item_record& item)
-{
-    if (you.level_type == LEVEL_ABYSS && place_type(item.orig_place) == LEVEL_ABYSS
-        && !(item.flags & ISFLAG_COUNTED) && is_fixed_artefact(item))
-    {
-        set_fixed_artefact_state(item.base_type, item.special, 2);
-    }
-    if (item_is_rune(item) && (item.flags & ISFLAG_COUNTED))
-    {
-        you.attribute[rune_count_attribute(item)] -= item.quantity;
-    }
-}
-
-void item_was_destroyed(const item_record& item, int cause)
-{
-    item_left_game(item);
-    gods_see_item_destroyed(item, cause);
-}
-
-void item_was_lost(const item_record& item)
-{
-    item_left_game(item);
-    gods_see_item_lost(item);
-}
-
-template <typename Report> static void empty_cell_stack(const coord_def& where, Report report)
-{
-    for (item_stack_iter si(where); si; ++si)
-        if (is_valid_item(*si))
-        {
-            report(*si);
-            reset_item_record(*si, false);
-        }
-    igrd(where) = NON_ITEM;
-}
-
-void destroy_items_at(int x, int y, int cause)
-{
-    empty_cell_stack(coord_def(x, y),
-                     [cause](const item_record& item) { item_was_destroyed(item, cause); });
-}
-
-void lose_items_at(const coord_def& where)
-{
-    empty_cell_stack(where, [](const item_record& item) { item_was_lost(item); });
-}
-
 void merge_item_stacks(item_record& source, item_record& dest, int quant)
 {
     if (quant == -1)
@@ -514,55 +463,6 @@ int get_equip_slot(const item_record& item)
         if (you.equip[eq] == item.link)
             return eq;
     return -1;
-}
-
-// What every pack quantity change tells first.
-static void note_pack_quantity_change(int obj)
-{
-    if (you.equip[EQ_WEAPON] == obj)
-        you.redraw_weapon = true;
-    if (you.quiver)
-        you.quiver->on_pack_quantity_changed(obj);
-}
-
-void inc_inv_item_quantity(int obj, int amount, bool quiet)
-{
-    note_pack_quantity_change(obj);
-    you.inv[obj].quantity += amount;
-    if (!quiet)
-        update_burden_state();
-}
-
-bool reduce_inventory_quantity(int obj, int amount, bool quiet)
-{
-    note_pack_quantity_change(obj);
-    item_record& item = you.inv[obj];
-    bool used_up = false;
-    if (item.quantity > amount)
-        item.quantity -= amount;
-    else
-    {
-        for (int eq = 0; eq < NUM_EQUIP; ++eq)
-            if (you.equip[eq] == obj)
-            {
-                if (eq == EQ_WEAPON)
-                {
-                    unwield_weapon_effects(true);
-                    stock_message(STOCK_EMPTY_HANDED);
-                }
-                you.equip[eq] = -1;
-            }
-        // The other fields stay until the slot is reused.
-        item.base_type = OBJ_UNASSIGNED;
-        item.quantity = 0;
-        item.props.clear();
-        yorel_state.stop_cmd_repetition("");
-        yorel_state.stop_cmd_redo("");
-        used_up = true;
-    }
-    if (!quiet)
-        update_burden_state();
-    return used_up;
 }
 
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher)

@@ -79,14 +79,6 @@ void unlink_item(int dest);
 void destroy_item(int dest, bool never_created = false);
 // Empties a record without unlinking it.
 void reset_item_record(item_record& item, bool never_created);
-// Empties a whole cell stack; every valid item is first reported destroyed
-// (by the creature `cause`, or -1) or lost.
-void destroy_items_at(int x, int y, int cause = -1);
-void lose_items_at(const coord_def& where);
-// The bookkeeping when an item leaves the game: a fixed artefact lost in the
-// Abyss, the rune counts, the chaos god's reaction.
-void item_was_destroyed(const item_record& item, int cause = -1);
-void item_was_lost(const item_record& item);
 // Carries item-specific data along when `quant` items of `source` join
 // `dest` (-1: the whole stack).
 void merge_item_stacks(item_record& source, item_record& dest, int quant = -1);
@@ -116,11 +108,8 @@ bool item_is_equipped(const item_record& item, bool also_quivered = false);
 // The first equipment slot that holds a pack item, or -1.
 int get_equip_slot(const item_record& item);
 
-// Pack quantity changes, with the weapon redraw, the quiver's notice and
-// (unless `quiet`) the burden. reduce_inventory_quantity is true when the
-// item was used up and removed.
-void inc_inv_item_quantity(int obj, int amount, bool quiet = false);
-bool reduce_inventory_quantity(int obj, int amount, bool quiet = false);
+// The pack quantity changes, which may unwield what is used up, are rules:
+// item_rules/pack_quantity.h.
 
 // The missile is ammunition that the launcher fires; a sling takes sling
 // bullets as well as stones.

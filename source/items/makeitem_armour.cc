@@ -247,11 +247,11 @@ static bool try_armour_artefact(item_record& item, int force_type, int item_leve
     else
         hide_to_armour(item);
 
-    make_item_artefact(item);
+    make_item_artefact_with(item, set_item_cursed);
     int plus;
     if (one_chance_in(5))
     {
-        do_curse_item(item, true);
+        set_item_cursed(item);
         plus = -random2(6);
     }
     else
@@ -262,7 +262,7 @@ static bool try_armour_artefact(item_record& item, int force_type, int item_leve
         if (one_chance_in(6))
             plus -= random2(8);
         if (plus < 0 && !one_chance_in(3))
-            do_curse_item(item, true);
+            set_item_cursed(item);
     }
     item.plus = static_cast<int16_t>(plus);
     return true;
@@ -309,14 +309,14 @@ void generate_armour(item_record& item, bool allow_artefacts, int force_type, in
                               choose_armour_ego(item, item.sub_type, 2 * you.your_level + 2));
         item.plus -= static_cast<int16_t>(1 + random2(3));
         if (item_level == -5)
-            do_curse_item(item, true);
+            set_item_cursed(item);
     }
     else if (!good && !forced && item.sub_type != ARM_WIZARD_HAT
              && !x_in_y_chance(item_level + 51, 250))
     {
         if (one_chance_in(12))
         {
-            do_curse_item(item, true);
+            set_item_cursed(item);
             if (one_chance_in(5))
                 item.plus -= static_cast<int16_t>(random2(3));
         }

@@ -293,7 +293,7 @@ void generate_jewellery(item_record& item, bool allow_artefacts, int force_type,
     else
         item.plus = 0;
     if (item.plus < 0)
-        do_curse_item(item, true);
+        set_item_cursed(item);
 
     if (type == RING_SLAYING)
     {
@@ -315,12 +315,12 @@ void generate_jewellery(item_record& item, bool allow_artefacts, int force_type,
 
     if (allow_artefacts && item_level > 2 && x_in_y_chance(3 * item_level + 101, 4000))
     {
-        make_item_artefact(item);
+        make_item_artefact_with(item, set_item_cursed);
         return;
     }
 
     if (type == RING_HUNGER || type == RING_TELEPORTATION || one_chance_in(50))
-        do_curse_item(item, true);
+        set_item_cursed(item);
 }
 
 // --- Potions ----------------------------------------------------------------

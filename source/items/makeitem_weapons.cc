@@ -454,12 +454,12 @@ static void randart_weapon_pluses(item_record& item)
         plus2 -= random2(7);
     if (one_chance_in(4))
     {
-        do_curse_item(item, true);
+        set_item_cursed(item);
         plus = -random2(6);
         plus2 = -random2(6);
     }
     else if ((plus < 0 || plus2 < 0) && !one_chance_in(3))
-        do_curse_item(item, true);
+        set_item_cursed(item);
     item.plus = static_cast<int16_t>(plus);
     item.plus2 = static_cast<int16_t>(plus2);
 }
@@ -477,7 +477,7 @@ static bool try_weapon_artefact(item_record& item, int force_type, int item_leve
             if (row != -1 && make_item_from_unrandart_table(item, row))
                 return true;
         }
-        make_item_artefact(item);
+        make_item_artefact_with(item, set_item_cursed);
         randart_weapon_pluses(item);
         return true;
     }
@@ -544,14 +544,14 @@ void generate_weapon_item(item_record& item, bool allow_artefacts, int force_typ
         item.plus = static_cast<int16_t>(item.plus - 1 - random2(3));
         item.plus2 = static_cast<int16_t>(item.plus2 - 1 - random2(3));
         if (item_level == -5)
-            do_curse_item(item, true);
+            set_item_cursed(item);
     }
     else if ((!good && !is_demonic_weapon(item) && !forced && !x_in_y_chance(item_level + 51, 200))
              || is_crude_weapon(item))
     {
         if (one_chance_in(12))
         {
-            do_curse_item(item, true);
+            set_item_cursed(item);
             item.plus = static_cast<int16_t>(item.plus - random2(4));
             item.plus2 = static_cast<int16_t>(item.plus2 - random2(4));
             item.special = SPWPN_NORMAL;

@@ -451,7 +451,7 @@ static bool fill_random_book(item_record& book)
     return made;
 }
 
-bool init_artefact_properties(item_record& item)
+bool init_artefact_properties(item_record& item, artefact_curse curse)
 {
     ARTEFACT_ASSERT(is_random_artefact(item), "is_random_artefact( item )");
     if (!item.props.exists(RANDART_PROPS_KEY))
@@ -477,7 +477,7 @@ bool init_artefact_properties(item_record& item)
     {
         if (i == RAP_CURSED && values[i] < 0)
         {
-            do_curse_item(item, true);
+            curse(item);
             continue;
         }
         rap[i] = static_cast<int16_t>(values[i]);
@@ -696,7 +696,7 @@ static bool undo_artefact(item_record& item, bool was_cursed)
     return false;
 }
 
-bool make_item_artefact(item_record& item)
+bool make_item_artefact_with(item_record& item, artefact_curse curse)
 {
     if (!can_become_artefact(item))
         return false;
@@ -723,7 +723,7 @@ bool make_item_artefact(item_record& item)
         if (!was_cursed)
             item.flags &= ~ISFLAG_CURSED;
         item.special = static_cast<int32_t>(random_u32() & 0xFFFFFF);
-        if (!init_artefact_properties(item))
+        if (!init_artefact_properties(item, curse))
             return undo_artefact(item, was_cursed);
         if (item_artefact_properties_unsuitable(item))
             continue;

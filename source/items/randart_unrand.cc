@@ -138,14 +138,14 @@ bool make_item_from_unrandart_table(item_record& item, int row)
     item.plus2 = static_cast<int16_t>(entry.plus2);
     item.colour = static_cast<uint8_t>(entry.colour);
     item.flags |= ISFLAG_UNRANDOM_ARTEFACT;
-    init_artefact_properties(item);
+    init_artefact_properties(item, set_item_cursed);
 
     // A row's brand is the weapon's special; a row with any curse strength
     // (a lasting one, or -1 for an item that starts cursed) makes the item
     // cursed.
     item.special = entry.prop[RAP_BRAND];
     if (entry.prop[RAP_CURSED] != 0)
-        do_curse_item(item, true);
+        set_item_cursed(item);
     if (item.special < 0)
         item.special = 0;
 
@@ -181,7 +181,7 @@ bool make_item_fixed_artefact(item_record& item, bool in_abyss, int which)
     item.special = which;
     set_artefact_texts(item, row->name, row->unid_name);
     if (row->cursed)
-        do_curse_item(item, true);
+        set_item_cursed(item);
     set_fixed_artefact_state(OBJ_WEAPONS, which, FIXED_ART_EXISTS);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "foundation/display_refresh.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/item_leaving.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"

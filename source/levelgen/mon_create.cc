@@ -19,6 +19,7 @@
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_zombie.h"
 #include "levelgen/monster_bands.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon-behv.h"
 #include "monster_rules/mon_behaviour.h"

@@ -13,6 +13,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"

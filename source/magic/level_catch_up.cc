@@ -7,6 +7,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/blood_ageing.h"
 #include "item_rules/item_use.h"
 #include "items/blood_potions.h"
 #include "items/itemprop.h"

@@ -19,6 +19,7 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player_rules/player_losses.h"
 #include "player_rules/player_move.h"
 #include "records/notes.h"
 #include "religion/religion.h"

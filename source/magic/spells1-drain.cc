@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/stock_messages.h"
+#include "player_rules/player_losses.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"

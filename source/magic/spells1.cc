@@ -14,6 +14,7 @@
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"

@@ -19,6 +19,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
+#include "item_rules/item_leaving.h"
 #include "items/item_record.h"
 #include "items/items.h"
 #include "items/randart.h"

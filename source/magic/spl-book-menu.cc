@@ -28,6 +28,7 @@
 #include "player/player_rates.h"
 #include "player/skills2.h"
 #include "player/stock_messages.h"
+#include "player_rules/hunger_changes.h"
 #include "world/branch.h"
 
 REVISION("$Rev: 10531 $");

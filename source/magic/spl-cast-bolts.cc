@@ -8,6 +8,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/species.h"
+#include "player_rules/player_losses.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10531 $");

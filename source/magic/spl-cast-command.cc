@@ -30,6 +30,7 @@
 #include "player/player_rates.h"
 #include "player/player_stats.h"
 #include "player/stock_messages.h"
+#include "player_rules/hunger_changes.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "world/los.h"

@@ -11,6 +11,7 @@
 #include "levelgen/mon_place.h"
 #include "magic/spells1.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"

@@ -13,6 +13,7 @@
 #include "magic/spells1.h"
 #include "magic/spl-miscast-texts.h"
 #include "magic/spl-miscast.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 #include "player/mutation.h"

@@ -21,6 +21,7 @@
 #include "items/itemprop.h"
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_move.h"

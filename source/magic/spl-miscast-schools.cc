@@ -14,6 +14,7 @@
 #include "magic/spells1.h"
 #include "magic/spl-miscast-texts.h"
 #include "magic/spl-miscast.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_corpse.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"

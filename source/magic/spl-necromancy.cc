@@ -7,6 +7,8 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/blood_ageing.h"
+#include "item_rules/pack_quantity.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -19,6 +21,8 @@
 #include "player/player_stats.h"
 #include "player/species.h"
 #include "player/stock_messages.h"
+#include "player_rules/hunger_changes.h"
+#include "player_rules/player_losses.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
 

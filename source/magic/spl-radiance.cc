@@ -10,6 +10,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

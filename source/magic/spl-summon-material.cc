@@ -11,6 +11,7 @@
 #include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/pack_quantity.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"

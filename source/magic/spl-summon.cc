@@ -8,6 +8,7 @@
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

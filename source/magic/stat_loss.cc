@@ -14,6 +14,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/pack_quantity.h"
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/item_record.h"

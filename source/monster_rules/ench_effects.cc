@@ -16,6 +16,7 @@
 #include "item_rules/autopickup.h"
 #include "items/itemprop.h"
 #include "levelgen/mon_place.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_death.h"
@@ -421,8 +422,6 @@ void remove_enchantment_effect(monsters& mon, const monster_enchantment& e, bool
 
 void install_monster_events()
 {
-    monster_events.enchantment_started = add_enchantment_effect;
-    monster_events.enchantment_ended = delete_enchantment;
     monster_events.message = monster_message;
     monster_events.noticed_in_view = notice_monster_in_view;
 }

@@ -8,7 +8,7 @@ struct monsters;
 struct monster_enchantment;
 
 // The start effect of a newly added record (speed, hit points, attitude,
-// hiding); add_enchantment runs it.
+// hiding); add_enchantment (monster_rules/ench_changes.h) runs it.
 void add_enchantment_effect(monsters& mon, const monster_enchantment& e, bool quiet);
 // Removes the record of the type, with its end effect unless `effect` is
 // false; true when there was one. Coming up from under the surface may be
@@ -26,7 +26,7 @@ void monster_enchantments_tick(monsters& mon, const monster_enchantment& e);
 // Catches the records up after an absence of `levels` (tens of turns).
 void monster_timeout_enchantments(monsters& mon, int levels);
 
-// Fills monster_events (monsters/monster_events.h): the enchantment effects
-// above, the message about a monster and the noticing of a monster in view.
+// Fills monster_events (monsters/monster_events.h): the message about a
+// monster and the noticing of a monster in view.
 // Every program that runs monsters calls it at start-up.
 void install_monster_events();

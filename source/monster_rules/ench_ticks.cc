@@ -12,6 +12,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "levelgen/mon_place.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_conditions.h"
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_messages.h"

@@ -10,6 +10,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/item_leaving.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

@@ -18,6 +18,7 @@
 #include "levelgen/mon_pick.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_cast.h"
 #include "monster_rules/mon_messages.h"

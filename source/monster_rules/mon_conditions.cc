@@ -12,6 +12,7 @@
 #include "items/item_record.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_messages.h"

@@ -5,6 +5,7 @@
 #include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/item_leaving.h"
 #include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/item_record.h"

@@ -22,6 +22,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/mon_place.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"

@@ -9,6 +9,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/item_leaving.h"
 #include "item_rules/item_use.h"
 #include "item_rules/shopping.h"
 #include "items/blood_potions.h"

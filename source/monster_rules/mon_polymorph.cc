@@ -11,6 +11,7 @@
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_cast.h"
 #include "monster_rules/mon_messages.h"

@@ -11,6 +11,7 @@
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_place.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"

@@ -6,6 +6,7 @@
 #include "actions/interrupts.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_potions.h"

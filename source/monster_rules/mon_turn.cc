@@ -19,6 +19,7 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "levelgen/mon_place.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon-behv.h"
 #include "monster_rules/mon-stuff.h"

@@ -18,6 +18,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "levelgen/mon_pathfind.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-behv.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"

@@ -130,21 +130,9 @@ monster_enchantment get_enchantment(const monsters& mon, int first, int last = 0
 // Overwrites the held record of e's type with e; an absent type or
 // ENCH_NONE changes nothing, and no effect runs.
 void update_enchantment(monsters& mon, const monster_enchantment& e);
-// Adds e or stacks it onto the held record of its type, gives it a
-// duration when e has none, and runs the add effect of a new record. False
-// for ENCH_NONE, and for fear on a nonliving or berserk monster.
-bool add_enchantment(monsters& mon, const monster_enchantment& e);
-// Shortens the held record e by amount; true when that used it up and the
-// record was deleted (with its end effect). Amount 0 does nothing.
-bool monster_lower_enchantment(monsters& mon, const monster_enchantment& e, int amount);
-// The same with the degree.
-bool monster_lower_enchantment_levels(monsters& mon, const monster_enchantment& e, int levels);
-// One tick of wear on the held record e; with decay_degree its degree also
-// drops once the duration has fallen far enough below its maximum. True
-// when the record was deleted.
-bool monster_decay_enchantment(monsters& mon, const monster_enchantment& e, bool decay_degree);
 // Every record's description in type order, joined by ", "; "" for none.
 std::string describe_enchantments(const monsters& mon);
 
-// The start, end and per-tick effects are rules: monster_rules/ench_effects.h;
-// the record reaches them through monsters/monster_events.h.
+// Adding, lowering and wearing down a record run its start and end effects,
+// which are rules: monster_rules/ench_changes.h and
+// monster_rules/ench_effects.h.

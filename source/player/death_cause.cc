@@ -1,6 +1,5 @@
 #include "player/death_cause.h"
 
-#include "foundation/debug.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10501 $");
@@ -60,14 +59,4 @@ int death_kind_from_name(const std::string& name)
         if (name == death_cause_keys[cause])
             return cause;
     return NUM_DEATH_CAUSES;
-}
-
-player_damage_table player_damage;
-
-void deal_player_damage(int damage, int death_source, death_cause_type death_type,
-                        const std::string& aux, bool see_source)
-{
-    if (!player_damage.damage)
-        fatal_internal_error("The player damage's entry \"damage\" has no answer.");
-    player_damage.damage(damage, death_source, death_type, aux, see_source);
 }

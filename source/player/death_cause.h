@@ -1,7 +1,5 @@
-// How the player died, or came near to it, as the player record keeps it,
-// and the damage rule as the player's records reach it: a loss of hit points
-// with its warnings, its note and, at none left, the end of the game. That
-// rule lies with combat, above the records, and fills the table at start-up.
+// How the player died, or came near to it, as the player record keeps it;
+// the damage itself is the rule damage_player (combat/ouch.h).
 #pragma once
 
 #include <string>
@@ -69,19 +67,3 @@ inline bool is_game_end_not_death(int cause)
 constexpr int DEATH_SOURCE_NON_MONSTER = 351;
 // Damage that kills outright.
 constexpr int INSTANT_DEATH = -9999;
-
-// The answer to harm the player records deal (a stat at zero, a hit-point
-// loss with a cause). Every program that plays the game fills it before the
-// first turn; an empty entry is an internal error, since the hit points
-// would go without the warnings and the death.
-struct player_damage_table
-{
-    void (*damage)(int damage, int death_source, death_cause_type death_type,
-                   const std::string& aux, bool see_source) = nullptr;
-};
-
-extern player_damage_table player_damage;
-
-// Deals the damage through the table, as damage_player would.
-void deal_player_damage(int damage, int death_source, death_cause_type death_type,
-                        const std::string& aux, bool see_source);

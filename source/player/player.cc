@@ -12,7 +12,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "monsters/monsters.h"
-#include "player/god_reactions.h"
+#include "player/conduct_turns.h"
 #include "player/kill_records.h"
 #include "player/player_queries.h"
 #include "player/quiver.h"

@@ -2,8 +2,10 @@
 // worked out from the experience level, skills, the lasting offsets,
 // mutations, forms and equipment; every way of gaining, losing, setting and
 // testing them with the display flags, journal notes and interrupts that go
-// with it; and death when a stat falls to zero. Combat, spells, potions,
-// level changes, mutations and forms change the player only through these.
+// with it. The losses that warn, kill or stir a god (hit points with a cause,
+// rotting, the stats) are rules: player_rules/player_losses.h. Combat,
+// spells, potions, level changes, mutations and forms change the player only
+// through these.
 #pragma once
 
 #include <string>
@@ -49,18 +51,17 @@ void player_set_mp(int amount, bool max_too);
 // offers the full_hp or full_mp interrupt.
 void player_inc_hp(int amount, bool max_too = false);
 void player_inc_mp(int amount, bool max_too = false);
-// Losses. A loss that is not fatal leaves at least 1 hit point, and with a
-// cause it goes through damage_player so that its warnings happen.
-void player_dec_hp(int amount, bool fatal, const char* cause = nullptr);
+// Losses; the loss of hit points is player_dec_hp
+// (player_rules/player_losses.h).
 void player_dec_mp(int amount);
 // Lasting changes of the maxima, through the gain offsets.
 void player_inc_max_hp(int amount);
 void player_dec_max_hp(int amount);
 void player_inc_max_mp(int amount);
 void player_dec_max_mp(int amount);
-// Rotting lowers the maximum through the rot offset, which restoration
-// raises again up to the bias.
-void player_rot_max_hp(int amount);
+// Rotting (player_rot_max_hp, player_rules/player_losses.h) lowers the
+// maximum through the rot offset, which restoration raises again up to the
+// bias.
 void player_restore_rotted_hp(int amount);
 int player_rotted_hp();
 // Drains magic capacity for good.
@@ -74,21 +75,11 @@ bool player_has_enough_mp(int amount, bool quiet, bool include_items = true);
 // Adds each non-zero amount to its stat and the stat's maximum, marking the
 // stat for redraw; no message. Character creation builds the stats so.
 void adjust_base_stats(int str, int intel, int dex);
-// Changes a stat and its maximum by the amount ("You feel stronger." and the
-// like unless quiet); a loss to 0 or below kills with the cause as the text.
-// The stat is 0..2 or STAT_ANY.
-void player_modify_stat(int stat, int amount, bool quiet, const char* cause = nullptr,
-                        bool see_source = true);
-void player_modify_stat_str(int stat, int amount, bool quiet, const std::string& cause,
-                            bool see_source = true);
-// The same with a monster (or none) as the cause.
-void player_modify_stat_by_monster(int stat, int amount, bool quiet, const monsters* mon);
-// The same with an item as the cause ("removing the ring of strength").
-// The verb of what was done with the item, for a cause of stat change:
-// "wielding" or "unwielding", "wearing" or "removing", "zapping", "eating",
-// "reading", "drinking", else "using".
+// The verb of what was done with an item, for a cause of stat change
+// (modify_stat_by_item, player_rules/player_losses.h): "wielding" or
+// "unwielding", "wearing" or "removing", "zapping", "eating", "reading",
+// "drinking", else "using".
 const char* item_use_verb(const item_record& item, bool removed);
-void modify_stat_by_item(int stat, int amount, bool quiet, const item_record& item, bool removed);
 // The part of a stat owed to equipment, mutations, forms and divine effects;
 // the stats already include it.
 int player_stat_modifier(int stat);

@@ -13,7 +13,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
-#include "player/god_reactions.h"
+#include "player/gods.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"

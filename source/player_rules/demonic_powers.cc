@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player_rules/player_losses.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10470 $");

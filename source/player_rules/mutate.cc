@@ -25,6 +25,7 @@
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/transform.h"
+#include "player_rules/player_losses.h"
 #include "player_rules/transformation.h"
 #include "records/notes.h"
 #include "religion/religion.h"

@@ -22,6 +22,7 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/stock_messages.h"
+#include "player_rules/player_losses.h"
 #include "player_rules/player_move.h"
 #include "religion/xom.h"
 #include "world/traps.h"

@@ -15,6 +15,7 @@
 #include "player/player.h"
 #include "player/species.h"
 #include "player_rules/chunk_effects.h"
+#include "player_rules/hunger_changes.h"
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 #include "world/env.h"

@@ -10,7 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "player/god_reactions.h"
+#include "player/conduct_turns.h"
+#include "player/gods.h"
 #include "religion/religion.h"
 
 struct monsters;
@@ -58,7 +59,7 @@ void record_attack_conducts(conduct_trigger (&triggers)[3], const monsters& vict
 // Every monster slot starts the step not yet attacked; the main loop calls
 // this before each command.
 void reset_attack_conduct_flags();
-// reset_conduct_message_turns (player/god_reactions.h) forgets the turns of
+// reset_conduct_message_turns (player/conduct_turns.h) forgets the turns of
 // the once-a-turn texts below.
 
 // The player offers the corpse of the level item to the god while praying.

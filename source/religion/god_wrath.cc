@@ -7,6 +7,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/item_curses.h"
 #include "item_rules/item_value.h"
 #include "items/identify.h"
 #include "items/item_record.h"

@@ -16,7 +16,6 @@
 #include "items/itemprop.h"
 #include "monsters/mon_placeholders.h"
 #include "player/food.h"
-#include "player/god_reactions.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "records/kills.h"
@@ -116,22 +115,4 @@ bool deroverided_mirrors_injury(bool actual)
 {
     return you.religion == GOD_DEROVERIDED && !you.penance[GOD_DEROVERIDED]
            && you.piety >= piety_threshold(1) && (!actual || you.duration[DUR_PRAYER] > 0);
-}
-
-static void raise_xom_interest_answer(int amount, int message_set, bool force_message)
-{
-    raise_xom_interest(amount, message_set, force_message);
-}
-
-static void xom_item_destroyed_answer(const item_record& item, int cause)
-{
-    xom_check_destroyed_item(item, cause);
-}
-
-void install_god_reactions()
-{
-    god_reactions.judge_conduct = apply_god_conduct;
-    god_reactions.raise_xom_interest = raise_xom_interest_answer;
-    god_reactions.item_lost = xom_check_lost_item;
-    god_reactions.item_destroyed = xom_item_destroyed_answer;
 }

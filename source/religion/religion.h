@@ -65,10 +65,6 @@ int god_protects_from_harm(god_type god, bool actual);
 // player prays.
 bool deroverided_mirrors_injury(bool actual);
 
-// Fills the records' table of the gods' reactions (player/god_reactions.h)
-// with the judgement of conduct and Xom's interest and item reactions.
-void install_god_reactions();
-
 // What the gods say of themselves and of the player, how piety and penance
 // change, how deeds are judged and what the gods think of items.
 #include "items/god_items.h"

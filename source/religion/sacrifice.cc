@@ -1,4 +1,5 @@
 #include "items/item_choice.h"
+#include "item_rules/item_leaving.h"
 #include "religion/sacrifice.h"
 
 #include <algorithm>

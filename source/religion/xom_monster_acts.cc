@@ -27,6 +27,7 @@
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_place.h"
 #include "magic/spl-dance.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"

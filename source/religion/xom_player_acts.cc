@@ -25,6 +25,7 @@
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

@@ -15,6 +15,7 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "item_rules/item_use.h"
+#include "item_rules/pack_quantity.h"
 #include "item_rules/throw_item.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -1,6 +1,7 @@
 // The item generation statistics: many acquirements of one class, or every
 // random artefact seed on one pack item, counted and appended to
 // "items.stat" in the current directory.
+#include "item_rules/artefact_making.h"
 #include "wizard/wizard_item_stats.h"
 
 #include <algorithm>

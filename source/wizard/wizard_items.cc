@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -14,13 +16,15 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/item_name_lookup.h"
+#include "item_rules/artefact_making.h"
+#include "item_rules/item_curses.h"
 #include "item_rules/item_use.h"
 #include "item_rules/item_value.h"
 #include "item_rules/shopping.h"
 #include "items/artefact_inscription.h"
 #include "items/blood_potions.h"
 #include "items/decks.h"
+#include "items/item_name_search.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -48,49 +52,6 @@
 REVISION("$Rev: 10800 $");
 
 static const int ITEM_LINE_SIZE = 80;
-static const int FIXED_BOOKS = 45;
-
-// The number of sub types searched by name; orbs, corpses and gold have none.
-static int kinds_searched(int item_class)
-{
-    switch (item_class)
-    {
-    case OBJ_WEAPONS:
-        return NUM_WEAPONS;
-    case OBJ_MISSILES:
-        return NUM_MISSILES;
-    case OBJ_ARMOUR:
-        return NUM_ARMOURS;
-    case OBJ_WANDS:
-        return NUM_WANDS;
-    case OBJ_FOOD:
-        return NUM_FOODS;
-    case OBJ_SCROLLS:
-        return NUM_SCROLLS;
-    case OBJ_JEWELLERY:
-        return 45;
-    case OBJ_POTIONS:
-        return NUM_POTIONS;
-    case OBJ_BOOKS:
-        return 50;
-    case OBJ_STAVES:
-        return 24;
-    case OBJ_MISCELLANY:
-        return 22;
-    default:
-        return 0;
-    }
-}
-
-// The first fixed book that holds the spell, or -1.
-static int first_book_holding(int spell)
-{
-    for (int book = 0; book < FIXED_BOOKS; ++book)
-        for (int slot = 0; slot < SPELLBOOK_SIZE; ++slot)
-            if (book_spell_at(book, slot) == spell)
-                return book;
-    return -1;
-}
 
 static void okay_then() { stock_message(STOCK_OK_THEN); }
 
@@ -99,15 +60,6 @@ bool is_wizard_cancel_key(int key) { return key == 27 || key == ' ' || key == '\
 static bool contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
-}
-
-// The lower-cased name that a typed text is looked for in: without the
-// pluses, so that a number reaches the sub type count and not a "+3".
-static std::string searched_name(const item_record& item)
-{
-    item_record copy = item;
-    copy.flags &= ~ISFLAG_PLUSES_KNOWN;
-    return lowercase_string(item_name(copy, DESC_PLAIN));
 }
 
 // ---- runes and decks
@@ -268,44 +220,6 @@ void wizard_misc_item_by_name(const std::string& text, item_record& item)
         item.base_type = OBJ_UNASSIGNED;
 }
 
-// ---- the artefact searches
-
-// Tries the fixed artefact weapons by name; the item is left as `blank`
-// when none holds the text.
-static bool find_fixed_artefact(item_record& item, const item_record& blank,
-                                const std::string& text)
-{
-    for (int which = SPWPN_START_FIXEDARTS; which < SPWPN_START_FIXEDARTS + NUM_FIXED_ARTEFACT_ROWS;
-         ++which)
-    {
-        const int state = get_fixed_artefact_state(OBJ_WEAPONS, which);
-        if (make_item_fixed_artefact(item, false, which) && contains(searched_name(item), text))
-            return true;
-        set_fixed_artefact_state(OBJ_WEAPONS, which, state);
-        // Back to the plain record, so that no artefact flag, special or
-        // curse of a tried one stays on the item made in the end.
-        item = blank;
-    }
-    return false;
-}
-
-static bool find_unrandart(item_record& item, const item_record& blank, const std::string& text,
-                           int item_class)
-{
-    for (int row = 0; row < NO_UNRANDARTS; ++row)
-    {
-        if (unrandart_table[row].base_type != item_class)
-            continue;
-        const bool existed = get_unrandart_exist(row);
-        make_item_from_unrandart_table(item, row);
-        if (item.base_type == item_class && contains(searched_name(item), text))
-            return true;
-        set_unrandart_exist(row, existed);
-        item = blank;
-    }
-    return false;
-}
-
 // ---- the creation command's finishing questions
 
 static const int EGOS_TRIED = 24;
@@ -426,19 +340,11 @@ static bool finish_item(item_record& item)
     return true;
 }
 
-// ---- the name search
+// ---- the wizard's name search
 
 bool wizard_item_by_name(item_record& item, const std::string& text, int item_class, bool verbose)
 {
-    item.base_type = static_cast<item_class_type>(item_class);
-    item.sub_type = 0;
-    item.plus = 0;
-    item.plus2 = 0;
-    item.special = 0;
-    item.quantity = 1;
-    item.flags = ISFLAG_IDENT_MASK;
-    item.props.clear();
-
+    start_item_name_search(item, item_class);
     const std::string wanted = lowercase_string(text);
     if (item_class == OBJ_MISCELLANY)
     {
@@ -446,73 +352,15 @@ bool wizard_item_by_name(item_record& item, const std::string& text, int item_cl
         if (item.base_type == OBJ_UNASSIGNED)
             return false;
     }
-
-    const int kinds = kinds_searched(item_class);
-    if (item.sub_type == 0)
+    switch (search_item_name(item, wanted, item_class, verbose))
     {
-        int best = -1;
-        size_t best_position = std::string::npos;
-        for (int sub = 0; sub < kinds; ++sub)
-        {
-            item.sub_type = static_cast<uint8_t>(sub);
-            const std::string name = searched_name(item);
-            const size_t position = name.find(wanted);
-            if (position != std::string::npos && (best < 0 || position < best_position))
-            {
-                best = sub;
-                best_position = position;
-                if (verbose)
-                    mprf_channel(MSGCH_PLAIN, "%s", name.c_str());
-            }
-        }
-        item.sub_type = static_cast<uint8_t>(std::max(best, 0));
-        if (best < 0)
-        {
-            const item_record blank = item;
-            bool artefact = false;
-            if (item_class == OBJ_WEAPONS)
-                artefact = find_fixed_artefact(item, blank, wanted);
-            if (!artefact
-                && (item_class == OBJ_WEAPONS || item_class == OBJ_ARMOUR
-                    || item_class == OBJ_JEWELLERY))
-                artefact = find_unrandart(item, blank, wanted, item_class);
-            if (artefact)
-            {
-                if (verbose)
-                    mpr_literal(make_stringf("%s", item_name(item, DESC_PLAIN).c_str()),
-                                MSGCH_PLAIN);
-                return true;
-            }
-
-            const int spell =
-                item_class == OBJ_BOOKS ? spell_by_name(wanted, true) : SPELL_NO_SPELL;
-            const int book = spell == SPELL_NO_SPELL ? -1 : first_book_holding(spell);
-            if (book >= 0)
-                item.sub_type = static_cast<uint8_t>(book);
-            else
-            {
-                // A number counts the sub types from 1; one that names no
-                // sub type of the class is refused.
-                const int number = wizard_parse_int(wanted, false);
-                if (number == 0)
-                    return false;
-                if (number < 1 || number > kinds)
-                {
-                    if (verbose)
-                        okay_then();
-                    return false;
-                }
-                item.sub_type = static_cast<uint8_t>(number - 1);
-            }
-        }
+    case ITEM_NAME_NONE:
+        return false;
+    case ITEM_NAME_ARTEFACT:
+        return true;
+    default:
+        return !verbose || finish_item(item);
     }
-    return !verbose || finish_item(item);
-}
-
-void install_item_name_lookup()
-{
-    item_name_lookup.find_kind = [](item_record& item, const std::string& text, int item_class)
-    { return wizard_item_by_name(item, text, item_class, false); };
 }
 
 // ---- creation

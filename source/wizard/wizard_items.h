@@ -1,5 +1,5 @@
 // The wizard commands on items: making items of any kind (also from a
-// typed name, which the description lookup uses too), artefacts, curses,
+// typed name), artefacts, curses,
 // the field editor, the level's item lists and the item generation
 // statistics. The wizard dispatcher calls the commands.
 #pragma once
@@ -8,19 +8,13 @@
 
 struct item_record;
 
-// Fills the item as the kind of the class whose lower-cased plain name holds
-// the (lower-cased) text earliest, the lower sub type winning ties; failing
-// that as the fixed artefact (weapons) or unrandart (weapons, armour,
-// jewellery) whose name holds it, books also by a spell they hold, and a
-// number n names sub type n - 1. Miscellany first reads runes and decks.
-// False when nothing matches. With `verbose` each better name is printed
-// and the creation command's finishing questions follow (egos, charges,
-// blood ages, manuals, random books), which can refuse the item too.
+// Fills the item as what the text names in the class, as the item name
+// search does (items/item_name_search.h); miscellany first reads runes and
+// decks, asking what the text leaves open. False when nothing matches. With
+// `verbose` each better name is printed and the creation command's
+// finishing questions follow (egos, charges, blood ages, manuals, random
+// books), which can refuse the item too.
 bool wizard_item_by_name(item_record& item, const std::string& text, int item_class, bool verbose);
-// Fills the item name lookup table (help/item_name_lookup.h) with the
-// lookup above, asking and printing nothing; every program that plays the
-// game calls it at start-up.
-void install_item_name_lookup();
 // The rune and deck part of the above, asking what the text leaves open;
 // the item's class becomes OBJ_UNASSIGNED when the wizard cancels.
 void wizard_misc_item_by_name(const std::string& text, item_record& item);

@@ -36,6 +36,7 @@
 #include "player/species_job.h"
 #include "player/stock_messages.h"
 #include "player_rules/experience.h"
+#include "player_rules/hunger_changes.h"
 #include "player_rules/skills.h"
 #include "religion/piety.h"
 #include "religion/religion.h"

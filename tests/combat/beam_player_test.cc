@@ -9,6 +9,7 @@
 #include "beam_effects_fixture.h"
 #include "combat/beam.h"
 #include "items/identify.h"
+#include "monster_rules/ench_changes.h"
 #include "player/mutation.h"
 #include "player_rules/player_conditions.h"
 

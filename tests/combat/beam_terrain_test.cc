@@ -12,6 +12,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "player/player.h"
 #include "religion/religion.h"

@@ -13,6 +13,7 @@
 #include "combat/zap.h"
 #include "config/macro.h"
 #include "frontend/libgui.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_tactics.h"
 #include "player/player_resists.h"

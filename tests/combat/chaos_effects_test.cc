@@ -8,6 +8,7 @@
 #include "combat_fixture.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"

@@ -10,6 +10,7 @@
 #include "combat/melee.h"
 #include "combat_fixture.h"
 #include "items/itemprop.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"

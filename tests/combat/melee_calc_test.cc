@@ -6,6 +6,7 @@
 #include "combat_fixture.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"

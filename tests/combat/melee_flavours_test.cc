@@ -14,6 +14,7 @@
 #include "foundation/format.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"

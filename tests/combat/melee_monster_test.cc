@@ -12,6 +12,7 @@
 #include "config/options.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"

@@ -17,6 +17,7 @@
 #include "frontend/libgui.h"
 #include "game_over_catch.h"
 #include "items/itemprop.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "religion/religion.h"
 #include "view/view.h"

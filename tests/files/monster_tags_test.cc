@@ -19,6 +19,7 @@
 #include "files/tag_file.h"
 #include "foundation/message_history.h"
 #include "foundation/tags.h"
+#include "monster_rules/ench_changes.h"
 #include "temp_files.h"
 
 using testing::ExitedWithCode;

@@ -12,6 +12,7 @@
 #include "files/ghost.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
+#include "files/store_item_value.h"
 #include "files/tag_file.h"
 #include "files/tags_dungeon.h"
 #include "files/tags_level.h"
@@ -448,7 +449,7 @@ StoreHashTable sample_properties()
     held.sub_type = 4;
     held.quantity = 2;
     held.props["charges"] = static_cast<int16_t>(7);
-    t["stored_item"] = held;
+    t["stored_item"] = store_item_value(held);
     return t;
 }
 

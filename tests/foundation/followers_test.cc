@@ -6,6 +6,7 @@
 #include "config/options.h"
 #include "help/tutorial.h"
 #include "items/item_record.h"
+#include "monster_rules/ench_changes.h"
 #include "religion/followers.h"
 #include "view/viewport.h"
 

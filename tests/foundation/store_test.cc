@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "files/item_tags.h"
+#include "files/store_item_value.h"
 #include "foundation/store.h"
-#include "foundation/store_item_codec.h"
+#include "foundation/store_value_object.h"
 #include "foundation/tags.h"
 #include "items/item_record.h"
 
@@ -172,10 +173,10 @@ TEST(StoreValue, AssignmentFromInsideItselfCopiesFirst)
     item_record it;
     it.quantity = 3;
     it.props["p"] = 1;
-    item["a"] = it;
-    item = item["a"].get_item();
-    EXPECT_EQ(item.get_item().quantity, 3);
-    EXPECT_EQ(item.get_item().props["p"].get_long(), 1);
+    item["a"] = store_item_value(it);
+    item = item["a"].get_object();
+    EXPECT_EQ(stored_item(item).quantity, 3);
+    EXPECT_EQ(stored_item(item).props["p"].get_long(), 1);
 
     YorelStoreValue table;
     table["a"]["x"] = 1;
@@ -252,52 +253,42 @@ TEST(StoreValueDeathTest, MisuseAssertsWithItsCondition)
         "type == SV_NONE || type == other.type");
 }
 
-// The store keeps item values through the item codec table that start-up
-// fills with the save files' encoding; an unfilled entry stops the program
-// naming itself.
-static std::string codec_asked;
-
-TEST(StoreItemCodec, ItemValuesGoThroughTheFilledTable)
+// The store keeps item values behind their own interface: a cell holds its
+// own copy of the item, and a cell that must make one (an empty cell asked
+// for an item, an item read back from a file) asks the factory the item code
+// registered at start-up; without it the program stops naming what is
+// missing.
+TEST(StoreItemValue, ACellKeepsItsOwnCopyOfTheItem)
 {
-    EXPECT_EQ(store_item_codec.write, &marshall_item) << "start-up fills the table";
+    item_record item;
+    item.quantity = 7;
+    YorelStoreValue value{store_item_value(item)};
+    item.quantity = 8;
+    EXPECT_EQ(stored_item(value).quantity, 7);
 
-    const store_item_codec_table saved = store_item_codec;
-    static store_item_codec_table filled;
-    filled = saved;
-    store_item_codec.create = []
-    {
-        codec_asked += "create ";
-        return filled.create();
-    };
-    store_item_codec.assign = [](item_record& to, const item_record& from)
-    {
-        codec_asked += "assign ";
-        filled.assign(to, from);
-    };
-    store_item_codec.destroy = [](item_record* item)
-    {
-        codec_asked += "destroy ";
-        filled.destroy(item);
-    };
-    codec_asked.clear();
-    {
-        item_record item;
-        item.quantity = 7;
-        YorelStoreValue value(item);
-        EXPECT_EQ(value.get_item().quantity, 7);
-    }
-    EXPECT_EQ(codec_asked, "create assign destroy ");
-    store_item_codec = saved;
+    YorelStoreValue copy(value);
+    stored_item(copy).quantity = 9;
+    EXPECT_EQ(stored_item(value).quantity, 7);
+    EXPECT_EQ(stored_item(copy).quantity, 9);
+
+    YorelStoreValue blank;
+    EXPECT_EQ(stored_item(blank).quantity, item_record().quantity) << "made by the factory";
+    EXPECT_EQ(blank.get_type(), SV_ITEM);
 }
 
-TEST(StoreItemCodecDeathTest, AnUnfilledEntryStopsTheProgram)
+TEST(StoreItemValueDeathTest, WithoutTheFactoryAnItemCannotBeReadBack)
 {
+    StoreHashTable t;
+    t["item"] = store_item_value(item_record{});
+    const bytes data = written(t);
     EXPECT_DEATH(
         {
-            store_item_codec = unfilled_store_item_codec();
-            YorelStoreValue value(item_record{});
+            register_store_item_factory(nullptr);
+            tag_reader r(&data);
+            StoreHashTable back;
+            back.read(r);
         },
-        "store item codec: create called before the save files filled the table");
+        "property store: no factory of item values is registered");
 }
 
 TEST(StoreTable, TypedTablesLockTheirEntries)
@@ -558,7 +549,7 @@ TEST(StorePersistence, NestedTablesVectorsAndItemsRoundTrip)
     item_record item;
     item.quantity = 12;
     item.props["charges"] = 4;
-    t["item"] = item;
+    t["item"] = store_item_value(item);
 
     const bytes data = written(t);
     tag_reader r(&data);
@@ -573,8 +564,8 @@ TEST(StorePersistence, NestedTablesVectorsAndItemsRoundTrip)
     EXPECT_EQ(back["table"].get_table().get_type(), SV_SHORT);
     EXPECT_EQ(back["vec"][1].get_string(), "two");
     EXPECT_FALSE(back["vec"][2][0].get_bool());
-    EXPECT_EQ(back["item"].get_item().quantity, 12);
-    EXPECT_EQ(back["item"].get_item().props["charges"].get_long(), 4);
+    EXPECT_EQ(stored_item(back["item"]).quantity, 12);
+    EXPECT_EQ(stored_item(back["item"]).props["charges"].get_long(), 4);
 }
 
 TEST(StorePersistence, AKeyCutAtABlankStillReadsBack)
@@ -731,7 +722,7 @@ TEST(StorePersistence, RandomAndTruncatedRecordsAreRefusedCleanly)
     t["e"] = coord_def(1, 2);
     item_record item;
     item.props["p"] = 1.5f;
-    t["f"] = item;
+    t["f"] = store_item_value(item);
     const bytes good = written(t);
 
     std::mt19937 rng(99);

@@ -8,6 +8,7 @@
 #include "dungeon_rules/nets.h"
 #include "frontend/tilepick.h"
 #include "items/items.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/food.h"

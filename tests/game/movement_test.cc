@@ -10,6 +10,7 @@
 #include "item_rules/autopickup.h"
 #include "items/items.h"
 #include "levelgen/abyss.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"

@@ -9,6 +9,7 @@
 #include "actions/delay.h"
 #include "delay_fixture.h"
 #include "foundation/stuff.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"

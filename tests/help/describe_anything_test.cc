@@ -23,7 +23,6 @@
 #include "help/describe_armour.h"
 #include "help/describe_key.h"
 #include "help/describe_weapons.h"
-#include "help/item_name_lookup.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"
@@ -401,21 +400,6 @@ TEST_F(DescribeKeyTest, MonsterKeysShowTheMonsterScreen)
     EXPECT_EQ(key_buffer_size(), 0);
     ASSERT_FALSE(screens.empty());
     EXPECT_NE(screens.back().find("Orc-text."), std::string::npos);
-}
-
-using DescribeKeyDeathTest = DescribeKeyTest;
-
-// The statistics ask the item name lookup that wizard mode fills at
-// start-up; with the table empty the program stops naming it.
-TEST_F(DescribeKeyDeathTest, AnEmptyItemNameLookupStopsTheProgram)
-{
-    EXPECT_EXIT(
-        {
-            item_name_lookup = item_name_lookup_table();
-            describe("dagger", "item");
-        },
-        testing::KilledBySignal(SIGABRT),
-        testing::HasSubstr("The item name lookup has no answer."));
 }
 
 TEST_F(DescribeKeyTest, ItemsAndSpellsGetTheirStatistics)

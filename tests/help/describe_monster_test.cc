@@ -15,6 +15,7 @@
 #include "frontend/libgui.h"
 #include "help/describe.h"
 #include "items/item_record.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_body_words.h"

@@ -18,6 +18,7 @@
 #include "../monsters/text_db_fixture.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "item_rules/artefact_making.h"
 #include "items/artefact_names.h"
 #include "items/item_origin.h"
 #include "items/itemname.h"

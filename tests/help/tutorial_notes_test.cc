@@ -13,6 +13,7 @@
 #include "help/describe.h"
 #include "help/tutorial.h"
 #include "help/tutorial_notes.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "religion/religion.h"

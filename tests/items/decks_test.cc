@@ -11,6 +11,7 @@
 #include "deck_fixture.h"
 #include "files/item_tags.h"
 #include "foundation/tags.h"
+#include "item_rules/deck_validation.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

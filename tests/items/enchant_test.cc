@@ -7,6 +7,7 @@
 
 #include "equip_fixture.h"
 #include "item_rules/enchant.h"
+#include "item_rules/item_curses.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "religion/religion.h"

@@ -2,6 +2,7 @@
 // for enchanting and recharging.
 #include <gtest/gtest.h>
 
+#include "item_rules/item_curses.h"
 #include "test_items.h"
 
 #include "foundation/stuff.h"

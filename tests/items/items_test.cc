@@ -15,6 +15,8 @@
 #include "foundation/stuff.h"
 #include "item_consistency.h"
 #include "item_rules/drop.h"
+#include "item_rules/item_leaving.h"
+#include "item_rules/pack_quantity.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -1,6 +1,7 @@
 // Random artefact generation: the seeded roll and what it leaves out, the
 // tests of a set and of a god's gift, making artefacts (with the bounded
 // reroll) and the Blessed Blade.
+#include "item_rules/artefact_making.h"
 #include "items/randart_roll.h"
 
 #include <set>

@@ -1,5 +1,6 @@
 // Unrandarts and fixed artefacts: the tables, the lookups, the existence
 // bookkeeping through making and destruction, and the name search.
+#include "item_rules/item_leaving.h"
 #include "items/randart_unrand.h"
 
 #include <set>

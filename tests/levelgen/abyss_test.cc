@@ -9,6 +9,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "levelgen/dungeon.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "placement_fixture.h"

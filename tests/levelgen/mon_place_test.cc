@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "monster_rules/ench_changes.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"

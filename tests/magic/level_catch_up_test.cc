@@ -7,6 +7,7 @@
 
 #include "effect_fixture.h"
 #include "items/itemprop.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "world/cloud.h"

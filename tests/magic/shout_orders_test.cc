@@ -6,6 +6,7 @@
 
 #include "config/macro.h"
 #include "effect_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/mutation.h"

@@ -11,6 +11,7 @@
 #include "config/macro.h"
 #include "effect_fixture.h"
 #include "foundation/stuff.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
 #include "monsters/monster.h"

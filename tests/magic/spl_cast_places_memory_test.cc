@@ -15,6 +15,7 @@
 #include "items/makeitem.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"

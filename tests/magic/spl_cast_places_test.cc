@@ -13,6 +13,7 @@
 #include "config/command.h"
 #include "foundation/state.h"
 #include "items/itemprop.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"

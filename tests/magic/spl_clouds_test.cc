@@ -12,6 +12,7 @@
 #include "magic/player_effects.h"
 #include "magic/spells1.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "world/radius_iterator.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "magic/spells1.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
 #include "monsters/monster_type.h"

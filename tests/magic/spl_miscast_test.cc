@@ -17,6 +17,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_conditions.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"

@@ -16,6 +16,7 @@
 #include "items/items.h"
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "player/skills2.h"
 #include "world/los.h"

@@ -18,6 +18,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spells3.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"

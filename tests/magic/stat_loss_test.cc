@@ -22,6 +22,7 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "player/mutation.h"
 #include "player/species.h"

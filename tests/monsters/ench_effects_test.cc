@@ -11,6 +11,7 @@
 #include "foundation/state.h"
 #include "kill_counts.h"
 #include "monster_level_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "records/kills.h"
@@ -74,6 +75,25 @@ TEST_F(EnchEffects, SlowAndHasteChangeSpeedBothWays)
         EXPECT_EQ(mon.speed, r.speed) << r.type;
         reset_monster(mon);
     }
+    stored_texts();
+}
+
+// Adding runs the start effect of a new record only, and lowering runs the
+// end effect once the record is used up.
+TEST_F(EnchEffects, OnlyANewRecordStartsAndOnlyAUsedUpOneEnds)
+{
+    monsters& mon = far_orc();
+    ASSERT_TRUE(add_enchantment(mon, monster_enchantment(ENCH_SLOW, 1, KC_OTHER, 50)));
+    EXPECT_EQ(mon.speed, 5);
+    ASSERT_TRUE(add_enchantment(mon, monster_enchantment(ENCH_SLOW, 1, KC_OTHER, 20)));
+    EXPECT_EQ(mon.speed, 5) << "stacking starts nothing";
+
+    const monster_enchantment held = get_enchantment(mon, ENCH_SLOW);
+    EXPECT_FALSE(monster_lower_enchantment(mon, held, held.duration - 1));
+    EXPECT_EQ(mon.speed, 5);
+    EXPECT_TRUE(monster_lower_enchantment(mon, get_enchantment(mon, ENCH_SLOW), 1));
+    EXPECT_EQ(mon.speed, 10);
+    EXPECT_FALSE(has_enchantment(mon, ENCH_SLOW));
     stored_texts();
 }
 

@@ -10,6 +10,7 @@
 #include "actions/player_rules.h"
 #include "foundation/stuff.h"
 #include "monster_query_fixture.h"
+#include "monster_rules/ench_changes.h"
 
 namespace
 {

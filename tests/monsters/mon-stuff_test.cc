@@ -15,6 +15,7 @@
 #include "items/item_record.h"
 #include "items/randart.h"
 #include "mon_inventory_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"

@@ -9,6 +9,7 @@
 #include "foundation/state.h"
 #include "items/itemprop.h"
 #include "monster_query_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"

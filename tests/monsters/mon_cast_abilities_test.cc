@@ -14,6 +14,7 @@
 #include "foundation/message_history.h"
 #include "magic/spl-util.h"
 #include "monster_level_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"

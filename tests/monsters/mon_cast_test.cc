@@ -8,6 +8,7 @@
 #include "combat/beam.h"
 #include "foundation/message_channel.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_state.h"

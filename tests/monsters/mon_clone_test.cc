@@ -9,6 +9,7 @@
 #include "items/makeitem.h"
 #include "items/randart.h"
 #include "mon_inventory_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 

@@ -12,6 +12,7 @@
 #include "items/makeitem.h"
 #include "kill_counts.h"
 #include "monster_level_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_setup.h"
 #include "monsters/monster.h"

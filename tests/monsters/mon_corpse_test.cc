@@ -10,6 +10,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_corpse.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"

@@ -14,6 +14,7 @@
 #include "items/item_record.h"
 #include "items/items.h"
 #include "kill_counts.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_statics.h"

@@ -10,6 +10,7 @@
 #include "foundation/stuff.h"
 #include "magic/spl-util.h"
 #include "monster_query_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 

@@ -14,6 +14,7 @@
 #include "help/tutorial.h"
 #include "items/item_record.h"
 #include "monster_level_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"

@@ -7,6 +7,7 @@
 
 #include "levelgen/mon_pathfind.h"
 #include "mon_move_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/mon_move.h"
 #include "player/player.h"
 #include "world/branch.h"

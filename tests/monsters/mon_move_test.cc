@@ -11,6 +11,7 @@
 #include "dungeon_rules/transit.h"
 #include "items/items.h"
 #include "monster_query_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"

@@ -12,6 +12,7 @@
 #include "foundation/state.h"
 #include "items/itemname.h"
 #include "monster_query_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"
 #include "monsters/species.h"

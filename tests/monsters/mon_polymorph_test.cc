@@ -7,6 +7,7 @@
 #include "levelgen/mon_place.h"
 #include "magic/spl-util.h"
 #include "mon_inventory_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"

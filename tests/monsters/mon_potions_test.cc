@@ -7,6 +7,7 @@
 
 #include "items/itemprop.h"
 #include "monster_level_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "player/player.h"

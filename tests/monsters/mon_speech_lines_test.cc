@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/message_channel.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "speech_fixture.h"
 

@@ -13,6 +13,7 @@
 #include "foundation/format.h"
 #include "foundation/message_channel.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"

@@ -9,6 +9,7 @@
 #include "help/tutorial.h"
 #include "magic/spl-util.h"
 #include "mon_inventory_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"

@@ -12,6 +12,7 @@
 #include "files/ghost.h"
 #include "magic/spl-util.h"
 #include "monster_query_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "view/view.h"

@@ -12,6 +12,7 @@
 #include "foundation/message_history.h"
 #include "magic/spl-util.h"
 #include "monster_level_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_cast.h"
 #include "monsters/enchantments.h"

@@ -7,6 +7,7 @@
 #include "combat/beam.h"
 #include "combat/melee.h"
 #include "monster_query_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "view/view.h"
 
 namespace

@@ -12,6 +12,7 @@
 #include "dungeon_rules/nets.h"
 #include "items/items.h"
 #include "monster_level_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

@@ -14,6 +14,7 @@
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "mon_inventory_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_statics.h"

@@ -1,7 +1,7 @@
-// The table through which the monster record reaches the monster rules: the
-// record calls a filled entry when a new enchantment starts and when one is
-// used up, the table is filled with the rules at start-up, and an empty entry
-// stops the program naming it.
+// The table through which the monster record reaches the monster rules: a
+// filled entry gets the message about a monster and the noticing of one in
+// view with their arguments, the table is filled with the rules at start-up,
+// and an empty entry stops the program naming it.
 #include "monsters/monster_events.h"
 
 #include <gmock/gmock.h>
@@ -14,7 +14,6 @@
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/monsters_in_view.h"
-#include "monsters/enchantments.h"
 
 using testing::HasSubstr;
 using testing::KilledBySignal;
@@ -42,33 +41,6 @@ protected:
     monster_event_table saved;
 };
 
-TEST_F(MonsterEventsTest, TheRecordCallsTheStartOnlyForANewRecordAndTheEndWhenUsedUp)
-{
-    monster_events.enchantment_started = [](monsters&, const monster_enchantment& e, bool quiet)
-    { heard += "start " + std::to_string(e.type) + (quiet ? " quiet;" : ";"); };
-    monster_events.enchantment_ended = [](monsters& mon, int type, bool quiet, bool effect)
-    {
-        heard +=
-            "end " + std::to_string(type) + (quiet ? " quiet" : "") + (effect ? ";" : " bare;");
-        mon.enchantments.erase(type);
-        return true;
-    };
-
-    monsters mon = make_monster(MONS_ORC);
-    mon.speed = 10;
-    ASSERT_TRUE(add_enchantment(mon, monster_enchantment(ENCH_SLOW, 1, KC_OTHER, 50)));
-    // Stacking onto the held record starts nothing.
-    ASSERT_TRUE(add_enchantment(mon, monster_enchantment(ENCH_SLOW, 1, KC_OTHER, 20)));
-    EXPECT_EQ(heard, "start 1;");
-
-    const monster_enchantment held = get_enchantment(mon, ENCH_SLOW);
-    EXPECT_FALSE(monster_lower_enchantment(mon, held, held.duration - 1));
-    EXPECT_EQ(heard, "start 1;");
-    EXPECT_TRUE(monster_lower_enchantment(mon, get_enchantment(mon, ENCH_SLOW), 1));
-    EXPECT_EQ(heard, "start 1;end 1;");
-    EXPECT_FALSE(has_enchantment(mon, ENCH_SLOW));
-}
-
 TEST_F(MonsterEventsTest, TheMessageAndTheNoticingPassTheirArguments)
 {
     monster_events.message = [](const monsters& mon, const std::string& text, int channel,
@@ -93,8 +65,6 @@ TEST_F(MonsterEventsTest, StartUpFillsEveryEntryWithTheMonsterRules)
 {
     monster_events = monster_event_table();
     install_monster_events();
-    EXPECT_EQ(monster_events.enchantment_started, &add_enchantment_effect);
-    EXPECT_EQ(monster_events.enchantment_ended, &delete_enchantment);
     EXPECT_EQ(monster_events.message, &monster_message);
     EXPECT_EQ(monster_events.noticed_in_view, &notice_monster_in_view);
 }
@@ -105,10 +75,7 @@ TEST_F(MonsterEventsDeathTest, AnEmptyEntryStopsTheProgramNamingIt)
 {
     monster_events = monster_event_table();
     monsters mon = make_monster(MONS_ORC);
-    EXPECT_EXIT(add_enchantment(mon, monster_enchantment(ENCH_SLOW, 1, KC_OTHER, 50)),
-                KilledBySignal(SIGABRT),
-                HasSubstr("The monster event \"enchantment_started\" has no answer."));
     EXPECT_EXIT(monster_event_message(mon, " looks stronger."), KilledBySignal(SIGABRT),
-                HasSubstr("\"message\""));
+                HasSubstr("The monster event \"message\" has no answer."));
 }
 } // namespace

@@ -15,6 +15,7 @@
 #include "items/god_items.h"
 #include "magic/spl-util.h"
 #include "monster_query_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/mon-util.h"

@@ -13,6 +13,7 @@
 #include "files/ghost.h"
 #include "foundation/stuff.h"
 #include "monster_level_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
 

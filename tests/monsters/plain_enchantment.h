@@ -3,6 +3,7 @@
 // its duration as adding does, and no effect runs.
 #pragma once
 
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 

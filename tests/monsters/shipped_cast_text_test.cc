@@ -12,6 +12,7 @@
 #include "files/ghost.h"
 #include "foundation/message_channel.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_cast.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_spells.h"

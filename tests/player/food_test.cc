@@ -17,6 +17,7 @@
 #include "monsters/monster_type.h"
 #include "player/food.h"
 #include "player/transform.h"
+#include "player_rules/hunger_changes.h"
 #include "player_state_fixture.h"
 #include "view/viewport.h"
 #include "xom_probe.h"

@@ -4,6 +4,7 @@
 
 #include "../items/test_items.h"
 #include "foundation/message_channel.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "player/player_mesmer.h"
 #include "player_move_fixture.h"

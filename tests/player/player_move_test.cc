@@ -8,6 +8,7 @@
 #include "../items/test_items.h"
 #include "actions/delay.h"
 #include "frontend/tilepick.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "player_move_fixture.h"

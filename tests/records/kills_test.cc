@@ -16,6 +16,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"

@@ -14,6 +14,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/player_stats.h"

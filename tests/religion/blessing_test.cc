@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "monster_rules/ench_changes.h"
 #include "worship_fixture.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"

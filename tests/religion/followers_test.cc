@@ -14,6 +14,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "levelgen/mon_place.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../combat/combat_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "player_rules/experience.h"

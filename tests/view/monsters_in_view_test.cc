@@ -10,6 +10,7 @@
 #include "actions/player_rules.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-behv.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

@@ -14,6 +14,7 @@
 #include "dungeon_rules/overmap.h"
 #include "foundation/state.h"
 #include "items/items.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"

@@ -9,6 +9,7 @@
 #include "config/command_line.h"
 #include "dungeon_rules/noise.h"
 #include "files/ghost.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/species.h"
 #include "view/target_search.h"

@@ -16,6 +16,7 @@
 #include "help/tutorial.h"
 #include "help/tutorial_hints.h"
 #include "items/item_record.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"

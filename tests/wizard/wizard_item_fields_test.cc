@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "item_rules/artefact_making.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"

@@ -10,6 +10,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"

@@ -9,6 +9,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monster_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "world/branch.h"
 
 namespace

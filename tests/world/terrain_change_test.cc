@@ -8,6 +8,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monster_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"

@@ -9,6 +9,7 @@
 #include "dungeon_rules/transit.h"
 #include "items/itemprop.h"
 #include "monster_fixture.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_potions.h"
 #include "monsters/monster.h"
 #include "world/map_knowledge.h"

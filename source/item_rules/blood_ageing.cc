@@ -1,6 +1,8 @@
 // Fresh blood coagulates once its rot turn is near, and any blood rots away
 // when its turn has come: in the pack, with messages and a search for a
 // stack to take the coagulated potions, and on the level, silently.
+#include "item_rules/blood_ageing.h"
+
 #include <vector>
 
 #include "foundation/debug.h"
@@ -9,6 +11,7 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/pack_quantity.h"
 #include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/item_record.h"
@@ -360,4 +363,94 @@ void update_blood_potions_on_floor(int obj)
     copy_item_to_cell(placed, where);
     dec_floor_item_quantity(obj, rot + coag);
     sync_blood_potion_quantity(blood, own_timers(blood).size());
+}
+
+static bool is_decay_potion(const item_record& item)
+{
+    return is_valid_item(item) && item.base_type == OBJ_POTIONS && item.sub_type == POT_DECAY;
+}
+
+void remove_oldest_blood_potions(int slot, int amount, bool need_message)
+{
+    ASSERT(slot != -1);
+    ASSERT(slot >= 0 && slot < ENDOFPACK);
+    item_record& potion = you.inv[slot];
+    ASSERT(is_valid_item(potion));
+    ASSERT(potion.base_type == OBJ_POTIONS);
+    ASSERT(amount > 0);
+    ASSERT(amount <= potion.quantity);
+
+    if (need_message && get_type_id_state(OBJ_POTIONS, POT_DECAY) == IDSTATE_KNOWN)
+    {
+        std::string verb = "decay%s";
+        announce_potion_stack_change(potion, amount, verb);
+    }
+    if (you.equip[EQ_WEAPON] == slot)
+        you.redraw_weapon = true;
+    you.redraw_quiver = true;
+
+    if (is_blood_potion(potion))
+        for (int i = 0; i < amount; ++i)
+            check_blood_potion_timers(potion);
+
+    for (int i = 0; i < ENDOFPACK; ++i)
+    {
+        if (i == slot || !is_decay_potion(you.inv[i]))
+            continue;
+        if (amount == potion.quantity)
+        {
+            if (you.equip[EQ_WEAPON] == slot)
+                you.equip[EQ_WEAPON] = -1;
+            reset_item_record(potion, false);
+        }
+        else
+            potion.quantity = static_cast<int16_t>(potion.quantity - amount);
+        you.inv[i].quantity = static_cast<int16_t>(you.inv[i].quantity + amount);
+        return;
+    }
+
+    if (amount == potion.quantity)
+    {
+        potion.sub_type = POT_DECAY;
+        unset_ident_flags(potion, ISFLAG_IDENT_MASK);
+        return;
+    }
+
+    const int free_slot = choose_inventory_slot(potion);
+    if (free_slot >= 0 && free_slot < ENDOFPACK && !is_valid_item(you.inv[free_slot]))
+    {
+        item_record& decay = you.inv[free_slot];
+        decay.clear();
+        decay.link = static_cast<int16_t>(free_slot);
+        decay.slot = index_to_letter(free_slot);
+        decay.base_type = OBJ_POTIONS;
+        decay.sub_type = POT_DECAY;
+        decay.quantity = static_cast<int16_t>(amount);
+        decay.plus = potion.plus;
+        decay.colour = potion.colour;
+        decay.pos = coord_def(-1, -1);
+        potion.quantity = static_cast<int16_t>(potion.quantity - amount);
+        return;
+    }
+
+    for (item_stack_iter si(you.pos()); si; ++si)
+    {
+        if (!is_decay_potion(*si))
+            continue;
+        reduce_inventory_quantity(slot, amount);
+        inc_mitm_item_quantity(si.link(), amount);
+        return;
+    }
+
+    if (!is_deep_liquid_feature(grd(you.pos())))
+    {
+        item_record decay;
+        decay.base_type = OBJ_POTIONS;
+        decay.sub_type = POT_DECAY;
+        decay.plus = potion.plus;
+        decay.colour = potion.colour;
+        decay.quantity = static_cast<int16_t>(amount);
+        move_item_to_cell(decay, you.pos());
+    }
+    reduce_inventory_quantity(slot, amount);
 }
