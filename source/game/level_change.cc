@@ -30,6 +30,7 @@
 #include "items/itemprop.h"
 #include "levelgen/abyss.h"
 #include "levelgen/dungeon.h"
+#include "menus/shop_screen.h"
 #include "magic/spells1.h"
 #include "magic/spells3.h"
 #include "player/place_stats.h"

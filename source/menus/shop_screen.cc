@@ -1,6 +1,8 @@
 // The shopping screen: a full-screen page of a shop's stock with prices,
 // where the player marks items by letter, examines them and buys the marked
 // ones in one go.
+#include "menus/shop_screen.h"
+
 #include <string>
 #include <vector>
 
