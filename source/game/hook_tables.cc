@@ -18,6 +18,7 @@
 #include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/magic_menus.h"
+#include "menus/shop_screen.h"
 #include "menus/yes_no_questions.h"
 #include "monster_rules/ench_effects.h"
 #include "records/notes.h"
@@ -77,5 +78,6 @@ void fill_hook_tables()
     install_answer<keyboard_questions>(yes_no_prompt);
     install_answer<help_info_pages>(info_pages);
     install_answer<executor_commands>(command_execution);
+    install_answer<shop_screen_visit>(shop_visit);
     install_answer<chardump_game_end_reports>(game_end_reports);
 }

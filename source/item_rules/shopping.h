@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/coord.h"
+#include "foundation/installed_interface.h"
 #include "item_rules/item_value.h"
 #include "world/shop_record.h"
 
@@ -21,3 +22,19 @@ void destroy_shop_at_player();
 // asked) times greed tenths, four fifths of that while a bargain runs, at
 // least 1.
 int item_price_in_shop(const item_record& item, int greed, bool identify);
+
+// The player's way into a shop is the stairs command on its entrance; the
+// level change asks the shopping screen above the rules to open it
+// (menus/shop_screen.h), and start-up installs it (see
+// foundation/installed_interface.h).
+class shop_visit_interface
+{
+public:
+    // The player enters the shop on the player's square.
+    virtual void enter_shop() = 0;
+
+protected:
+    ~shop_visit_interface() = default;
+};
+
+extern installed_interface<shop_visit_interface> shop_visit;

@@ -415,6 +415,8 @@ bool shop_loop(int slot)
     return bought;
 }
 
+void shop_screen_visit::enter_shop() { ::enter_shop(); }
+
 void enter_shop()
 {
     flush_pending_message();

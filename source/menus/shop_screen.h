@@ -5,10 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "item_rules/shopping.h"
 #include "world/shop_record.h"
 
 // The player enters the shop on the player's square.
 void enter_shop();
+// The shop visit as item_rules/shopping.h asks for it: enter_shop; start-up
+// installs it.
+class shop_screen_visit : public shop_visit_interface
+{
+public:
+    void enter_shop() override;
+};
 // The shop screen of the slot; true when something was bought.
 bool shop_loop(int slot);
 // The stock lines from row 1 with their marks and prices; the letters of the
