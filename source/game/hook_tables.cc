@@ -4,6 +4,7 @@
 #include "actions/message_effects.h"
 #include "combat/ouch.h"
 #include "config/macro.h"
+#include "dungeon_rules/mapmark_lua.h"
 #include "files/item_tags.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
@@ -68,6 +69,7 @@ void fill_hook_tables()
     install_item_name_lookup();
     install_player_damage();
     install_answer<game_lua_modules>(lua_module_openers);
+    install_answer<dungeon_lua_marker_maker>(lua_marker_maker);
     install_monster_events();
     install_god_reactions();
     install_equipment_changes();

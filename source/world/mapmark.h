@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/coord.h"
+#include "foundation/installed_interface.h"
 #include "world/dgnevent.h"
 #include "world/terrain.h"
 
@@ -162,6 +163,25 @@ private:
     bool _initialised;
     std::unique_ptr<lua_datum> table;
 };
+
+// The Lua marker is the rules' (dungeon_rules/mapmark_lua.h: it runs the
+// dungeon interpreter); the marker set's reader and the map reader's
+// parser make one through this interface, and start-up installs the answer
+// (see foundation/installed_interface.h).
+class lua_marker_maker_interface
+{
+public:
+    // A Lua marker with its position and data read from the level file.
+    virtual map_marker* read_lua_marker(tag_reader& inf, map_marker_type type) = 0;
+    // The marker of "lua:TEXT" or "lua_mapless:TEXT", none for any other
+    // text; throws the reason as a std::string when no table results.
+    virtual map_marker* parse_lua_marker(const std::string& text, const std::string& context) = 0;
+
+protected:
+    ~lua_marker_maker_interface() = default;
+};
+
+extern installed_interface<lua_marker_maker_interface> lua_marker_maker;
 
 // Pushes a marker onto the dungeon interpreter's stack as a "dgn.mapmark"
 // userdata, the form in which level scripts handle markers.
