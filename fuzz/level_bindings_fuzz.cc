@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/ylua.h"
+#include "dungeon_rules/mapmark_lua.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "fuzz_support.h"

@@ -4,6 +4,8 @@
 // registered by the game's own scripts) and the data the table writes; no
 // compiled code ever goes into a level file.
 
+#include "dungeon_rules/mapmark_lua.h"
+
 #include <lua.hpp>
 
 #include "config/ylua.h"
@@ -322,6 +324,17 @@ void map_lua_marker::read(tag_reader& inf)
         return;
     }
     take_table();
+}
+
+map_marker* dungeon_lua_marker_maker::read_lua_marker(tag_reader& inf, map_marker_type type)
+{
+    return map_lua_marker::read(inf, type);
+}
+
+map_marker* dungeon_lua_marker_maker::parse_lua_marker(const std::string& text,
+                                                       const std::string& context)
+{
+    return map_lua_marker::parse(text, context);
 }
 
 map_marker* map_lua_marker::read(tag_reader& inf, map_marker_type)

@@ -16,6 +16,8 @@ class display_effects_interface
 public:
     // Draws the window now if anything asked for a redraw.
     virtual void redraw_if_needed() = 0;
+    // Draws the window now.
+    virtual void redraw_window() = 0;
     // The tile drawn over the map cell until the overlays are cleared.
     virtual void add_view_overlay(const coord_def& cell, int tile) = 0;
     // Moves the view centre so that the cell shows by the scroll rules (at

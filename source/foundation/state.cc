@@ -18,6 +18,12 @@ static constexpr god_type GOD_NO_GOD = static_cast<god_type>(0);
 
 installed_interface<key_replay_interface> key_replay("key_replay");
 
+// Built before every other object of the program with a constructor and
+// destroyed after them all, whatever the order the linker puts the objects
+// in: code of any layer may ask on whose behalf it runs while the
+// program-wide records (world/globals.cc) are built and destroyed.
+run_state yorel_state __attribute__((init_priority(1000)));
+
 yorel_exit_hook::yorel_exit_hook() { yorel_state.exit_hooks.push_back(this); }
 
 yorel_exit_hook::~yorel_exit_hook()

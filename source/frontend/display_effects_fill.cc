@@ -14,6 +14,8 @@ void window_display_effects::redraw_if_needed()
         vezaz_framework.redraw();
 }
 
+void window_display_effects::redraw_window() { vezaz_framework.redraw(); }
+
 void window_display_effects::add_view_overlay(const coord_def& cell, int tile)
 {
     vezaz_framework.add_view_overlay(cell, tile);

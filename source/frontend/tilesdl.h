@@ -43,6 +43,7 @@ class window_display_effects : public display_effects_interface
 {
 public:
     void redraw_if_needed() override;
+    void redraw_window() override;
     void add_view_overlay(const coord_def& cell, int tile) override;
     void centre_view_on(const coord_def& cell, bool forced) override;
     void shift_view_with_player(const coord_def& new_pos) override;

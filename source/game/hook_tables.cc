@@ -3,6 +3,7 @@
 #include "actions/interrupts.h"
 #include "actions/message_effects.h"
 #include "config/macro.h"
+#include "dungeon_rules/mapmark_lua.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
@@ -16,6 +17,7 @@
 #include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/magic_menus.h"
+#include "menus/shop_screen.h"
 #include "menus/yes_no_questions.h"
 #include "monster_rules/ench_effects.h"
 #include "records/notes.h"
@@ -60,6 +62,7 @@ void fill_hook_tables()
     install_answer<wizard_consistency_check>(consistency_check);
     install_answer<wizard_target_commands>(target_wizard_commands);
     install_answer<game_lua_modules>(lua_module_openers);
+    install_answer<dungeon_lua_marker_maker>(lua_marker_maker);
     install_monster_events();
     install_random_books();
     install_answer<menu_item_choice>(item_choice);
@@ -68,5 +71,6 @@ void fill_hook_tables()
     install_answer<keyboard_questions>(yes_no_prompt);
     install_answer<help_info_pages>(info_pages);
     install_answer<executor_commands>(command_execution);
+    install_answer<shop_screen_visit>(shop_visit);
     install_answer<chardump_game_end_reports>(game_end_reports);
 }

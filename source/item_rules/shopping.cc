@@ -17,6 +17,8 @@
 
 REVISION("$Rev: 10470 $");
 
+installed_interface<shop_visit_interface> shop_visit("shop_visit");
+
 void destroy_shop_at_player()
 {
     grd(you.pos()) = DNGN_ABANDONED_SHOP;

@@ -7,6 +7,7 @@
 #include <lua.hpp>
 
 #include "config/ylua.h"
+#include "dungeon_rules/mapmark_lua.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/store.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "config/ylua.h"
+#include "dungeon_rules/mapmark_lua.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"

@@ -1,6 +1,8 @@
 // The shopping screen: a full-screen page of a shop's stock with prices,
 // where the player marks items by letter, examines them and buys the marked
 // ones in one go.
+#include "menus/shop_screen.h"
+
 #include <string>
 #include <vector>
 
@@ -412,6 +414,8 @@ bool shop_loop(int slot)
     set_cursor_enabled(cursor_was_on);
     return bought;
 }
+
+void shop_screen_visit::enter_shop() { ::enter_shop(); }
 
 void enter_shop()
 {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dungeon_rules/mapmark_lua.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"

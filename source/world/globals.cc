@@ -5,7 +5,6 @@
 #include "config/command_line.h"
 #include "config/macro.h"
 #include "config/ylua.h"
-#include "foundation/state.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "world/env.h"
@@ -59,8 +58,6 @@ player you;
 static build_mark you_mark("you");
 environment_settings system_environment;
 static build_mark system_environment_mark("system_environment");
-run_state yorel_state;
-static build_mark yorel_state_mark("yorel_state");
 std::string init_file_error_text;
 static build_mark init_file_error_text_mark("init_file_error_text");
 key_recorder repeat_again_rec;

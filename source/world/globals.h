@@ -2,7 +2,8 @@
 // main loop keeps: they are defined together in one file so that they are
 // built in one fixed order and destroyed in the reverse order at exit. The
 // records themselves are declared by their own modules (ylua, dungeon_lua,
-// env, you, system_environment, yorel_state).
+// env, you, system_environment). The foundation's run state, yorel_state,
+// is not among them: foundation/state.cc builds it before them all.
 #pragma once
 
 #include <string>

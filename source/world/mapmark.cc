@@ -11,6 +11,8 @@
 
 REVISION("$Rev: 10470 $");
 
+installed_interface<lua_marker_maker_interface> lua_marker_maker("lua_marker_maker");
+
 // The longest property key or value that a wizard-props marker reads back.
 static const int WIZ_PROPS_TEXT_LIMIT = 1000;
 
@@ -44,12 +46,22 @@ std::string map_marker::feature_description_long() const { return ""; }
 
 std::string map_marker::property(const std::string&) const { return ""; }
 
+static map_marker* _read_lua_marker(tag_reader& inf, map_marker_type type)
+{
+    return lua_marker_maker->read_lua_marker(inf, type);
+}
+
+static map_marker* _parse_lua_marker(const std::string& text, const std::string& context)
+{
+    return lua_marker_maker->parse_lua_marker(text, context);
+}
+
 map_marker* map_marker::read_marker(tag_reader& inf)
 {
     typedef map_marker* (*marker_reader)(tag_reader&, map_marker_type);
     static const marker_reader readers[] = {
         map_feature_marker::read,
-        map_lua_marker::read,
+        _read_lua_marker,
         map_corruption_marker::read,
         map_wiz_props_marker::read,
     };
@@ -66,7 +78,7 @@ map_marker* map_marker::parse_marker(const std::string& text, const std::string&
     // Four slots, of which the last two are free.
     static const marker_parser parsers[4] = {
         map_feature_marker::parse,
-        map_lua_marker::parse,
+        _parse_lua_marker,
         nullptr,
         nullptr,
     };

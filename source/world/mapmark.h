@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "foundation/coord.h"
+#include "foundation/installed_interface.h"
 #include "world/dgnevent.h"
 #include "world/terrain.h"
 
 class tag_writer;
 class tag_reader;
-class lua_datum;
-struct lua_State;
 
 enum map_marker_type
 {
@@ -117,61 +116,24 @@ public:
     std::map<std::string, std::string> properties;
 };
 
-// Behaviour written in Lua: a table of the dungeon interpreter whose methods
-// the game calls by name through the support scripts. Also a dungeon event
-// listener, which the Lua side registers and removes.
-class map_lua_marker : public map_marker, public dgn_event_listener
+// The Lua marker is the rules' (dungeon_rules/mapmark_lua.h: it runs the
+// dungeon interpreter); the marker set's reader and the map reader's
+// parser make one through this interface, and start-up installs the answer
+// (see foundation/installed_interface.h).
+class lua_marker_maker_interface
 {
 public:
-    map_lua_marker();
-    // Builds the table from "return " followed by the text; map-bound
-    // markers run it in the environment of the map being placed.
-    map_lua_marker(const std::string& text, const std::string& context, bool mapdef_marker = true);
-    // From a Lua value: a function is run as a map chunk, anything else is
-    // taken as the table.
-    explicit map_lua_marker(const lua_datum& function);
-    ~map_lua_marker() override;
+    // A Lua marker with its position and data read from the level file.
+    virtual map_marker* read_lua_marker(tag_reader& inf, map_marker_type type) = 0;
+    // The marker of "lua:TEXT" or "lua_mapless:TEXT", none for any other
+    // text; throws the reason as a std::string when no table results.
+    virtual map_marker* parse_lua_marker(const std::string& text, const std::string& context) = 0;
 
-    map_marker* clone() const override;
-    void activate(bool verbose) override;
-    void write(tag_writer& outf) const override;
-    void read(tag_reader& inf) override;
-    std::string describe() const override;
-    std::string feature_description() const override;
-    std::string feature_description_long() const override;
-    std::string property(const std::string& key) const override;
-    bool notify_dgn_event(const dgn_event& e) override;
-
-    // A printable form of the table, for debugging dumps.
-    std::string table_to_string() const;
-    bool initialised() const { return _initialised; }
-
-    static map_marker* read(tag_reader& inf, map_marker_type type);
-    // "lua:TEXT" or "lua_mapless:TEXT"; throws when no table results.
-    static map_marker* parse(const std::string& text, const std::string& context);
-
-private:
-    bool push_table() const;
-    void take_table();
-    // Pushes the table, the method name and the marker; true when the table
-    // exists. The caller pushes any further arguments and calls.
-    bool prepare_call(const char* method) const;
-    bool call_method(int extra_args) const;
-    std::string call_str_method(const char* method) const;
-
-    bool _initialised;
-    std::unique_ptr<lua_datum> table;
+protected:
+    ~lua_marker_maker_interface() = default;
 };
 
-// Pushes a marker onto the dungeon interpreter's stack as a "dgn.mapmark"
-// userdata, the form in which level scripts handle markers.
-void push_marker_userdata(lua_State* ls, map_marker* marker);
-
-// Closes the registry of Lua marker kinds once the support scripts have
-// registered theirs: a kind registered later (by a map script) would be
-// unknown when a save holding such a marker is loaded, so later calls of
-// "dlua_register_marker_kind" are refused with a diagnostic message.
-void seal_lua_marker_kinds(lua_State* ls);
+extern installed_interface<lua_marker_maker_interface> lua_marker_maker;
 
 class map_markers
 {

@@ -18,6 +18,7 @@
 #include "game_over_catch.h"
 #include "hp_notes.h"
 #include "item_rules/autopickup.h"
+#include "item_rules/shopping.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "level_change_fixture.h"
@@ -250,6 +251,25 @@ TEST_F(LevelChangeTest, RefusalsSayWhyAndTakeNoTime)
         EXPECT_EQ(level, you.your_level);
         EXPECT_FALSE(you.turn_is_over);
     }
+
+    // The way up on a shop's entrance opens the shop through the shop visit
+    // start-up installed, and no level is loaded.
+    struct counting_visit : shop_visit_interface
+    {
+        int visits = 0;
+        void enter_shop() override { ++visits; }
+    } visit;
+    go_to(BRANCH_MAIN_DUNGEON, 3);
+    const int shop_level = you.your_level;
+    stand_on(DNGN_ENTER_SHOP);
+    {
+        scoped_install<shop_visit_interface> counting(shop_visit, &visit);
+        go_upstairs(0, 0);
+    }
+    EXPECT_EQ(1, visit.visits);
+    EXPECT_EQ(0, loaded().count);
+    EXPECT_EQ(shop_level, you.your_level);
+    EXPECT_TRUE(shop_visit.installed());
 
     // Levitating over stairs; a gate is fine.
     go_to(BRANCH_MAIN_DUNGEON, 3);

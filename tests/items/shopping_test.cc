@@ -16,6 +16,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randname.h"
+#include "menus/shop_screen.h"
 #include "records/kills.h"
 #include "travel/stash.h"
 #include "world/env.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon_rules/mapmark_lua.h"
 #include "luadgn_script_fixture.h"
 #include "scripting/lua_yorel.h"
 #include "world/mapmark.h"

@@ -1,5 +1,7 @@
 // The program-wide records are built in their fixed order before main and
-// destroyed in the reverse order at exit.
+// destroyed in the reverse order at exit. The run state is the foundation's
+// (foundation/state.cc), built before them and destroyed after them, so it
+// has no place in their order.
 #include <cstdlib>
 #include <string>
 
@@ -15,7 +17,6 @@ const char* const build_order[] = {"revision",
                                    "env",
                                    "you",
                                    "system_environment",
-                                   "yorel_state",
                                    "init_file_error_text",
                                    "repeat_again_rec"};
 

@@ -1,6 +1,6 @@
 // Level markers written in Lua: building from text and values, the method
 // calls, shared tables of clones, events, and saving by kind name.
-#include "world/mapmark.h"
+#include "dungeon_rules/mapmark_lua.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>

@@ -288,3 +288,29 @@ TEST(MarkerBlock, RandomBytesNeverCrashTheReader)
             EXPECT_TRUE(map_bounds(m->pos));
     }
 }
+
+// The marker set makes a Lua marker through the maker start-up installed;
+// without one, reading or parsing a Lua marker stops the program naming it,
+// and a feature marker still parses.
+TEST(LuaMarkerMakerDeathTest, AnUnfilledEntryStopsTheProgramNamingIt)
+{
+    EXPECT_DEATH(
+        {
+            lua_marker_maker.install(nullptr);
+            parse_map_marker("lua:return {}");
+        },
+        "lua_marker_maker was used before start-up installed it");
+    EXPECT_DEATH(
+        {
+            lua_marker_maker.install(nullptr);
+            bytes block;
+            tag_writer out(&block);
+            marshall_short(out, MARKER_LUA);
+            tag_reader in(&block);
+            map_marker::read_marker(in);
+        },
+        "lua_marker_maker was used before start-up installed it");
+    scoped_install<lua_marker_maker_interface> none(lua_marker_maker, nullptr);
+    std::unique_ptr<map_marker> feature(parse_map_marker("feat:lava"));
+    EXPECT_NE(nullptr, feature.get());
+}

@@ -15,15 +15,14 @@
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
+#include "foundation/display_effects.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/tilepick.h"
-#include "frontend/tilesdl.h"
-#include "help/tutorial.h"
 #include "item_rules/autopickup.h"
 #include "item_rules/shopping.h"
 #include "items/itemname.h"
@@ -32,6 +31,7 @@
 #include "levelgen/dungeon.h"
 #include "magic/spells1.h"
 #include "magic/spells3.h"
+#include "player/hint_events.h"
 #include "player/place_stats.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -41,9 +41,9 @@
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
-#include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/level_look.h"
 #include "world/mapmark.h"
 #include "world/place.h"
 #include "world/terrain.h"
@@ -121,8 +121,8 @@ static bool _open_rune_lock()
     ASSERT(runes.size() >= 3);
 
     _insert_rune(runes[0]);
-    vezaz_framework.add_view_overlay(you.pos(), bolt_tile(GREEN));
-    vezaz_framework.redraw();
+    display_effects->add_view_overlay(you.pos(), level_look->bolt_tile(GREEN));
+    display_effects->redraw_window();
     mpr("The lock glows an eerie green colour!");
     more_prompt();
 
@@ -620,7 +620,7 @@ void go_upstairs(int force_stair, int entry_cause)
 
     if (stair_find == DNGN_ENTER_SHOP)
     {
-        enter_shop();
+        shop_visit->enter_shop();
         return;
     }
 
