@@ -63,7 +63,7 @@ void fill_hook_tables()
     install_answer<wizard_target_commands>(target_wizard_commands);
     install_answer<game_lua_modules>(lua_module_openers);
     install_answer<dungeon_lua_marker_maker>(lua_marker_maker);
-    install_monster_events();
+    install_answer<monster_rule_events>(monster_events);
     install_random_books();
     install_answer<menu_item_choice>(item_choice);
     install_answer<magic_menus>(magic_choice);

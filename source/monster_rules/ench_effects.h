@@ -4,6 +4,10 @@
 // record, and the catch-up after the player was away from the level.
 #pragma once
 
+#include <string>
+
+#include "monsters/monster_events.h"
+
 struct monsters;
 struct monster_enchantment;
 
@@ -26,7 +30,14 @@ void monster_enchantments_tick(monsters& mon, const monster_enchantment& e);
 // Catches the records up after an absence of `levels` (tens of turns).
 void monster_timeout_enchantments(monsters& mon, int levels);
 
-// Fills monster_events (monsters/monster_events.h): the message about a
-// monster and the noticing of a monster in view.
-// Every program that runs monsters calls it at start-up.
-void install_monster_events();
+// The monster rules' answer to the monster record's events
+// (monsters/monster_events.h): the message about a monster
+// (monster_message) and the noticing of a monster in view
+// (notice_monster_in_view). Start-up installs it.
+class monster_rule_events : public monster_events_interface
+{
+public:
+    bool message(const monsters& mon, const std::string& text, int channel, int param,
+                 name_detail_level desc) override;
+    void noticed_in_view(monsters& mon) override;
+};

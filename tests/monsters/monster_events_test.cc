@@ -1,7 +1,7 @@
-// The table through which the monster record reaches the monster rules: a
-// filled entry gets the message about a monster and the noticing of one in
-// view with their arguments, the table is filled with the rules at start-up,
-// and an empty entry stops the program naming it.
+// The interface through which the monster record reaches the monster rules:
+// the installed answer gets the message about a monster and the noticing of
+// one in view with their arguments, start-up installs the rules' answer, and
+// asking with nothing installed stops the program naming the interface.
 #include "monsters/monster_events.h"
 
 #include <gmock/gmock.h>
@@ -20,62 +20,50 @@ using testing::KilledBySignal;
 
 namespace
 {
-// What the stand-in answers were handed.
-std::string heard;
-
-class MonsterEventsTest : public MonsterQueryTest
+// A stand-in answer that writes down what it was handed.
+class heard_events : public monster_events_interface
 {
-protected:
-    void SetUp() override
-    {
-        MonsterQueryTest::SetUp();
-        saved = monster_events;
-        heard.clear();
-    }
-    void TearDown() override
-    {
-        monster_events = saved;
-        MonsterQueryTest::TearDown();
-    }
-
-    monster_event_table saved;
-};
-
-TEST_F(MonsterEventsTest, TheMessageAndTheNoticingPassTheirArguments)
-{
-    monster_events.message = [](const monsters& mon, const std::string& text, int channel,
-                                int param, name_detail_level desc)
+public:
+    std::string heard;
+    bool message(const monsters& mon, const std::string& text, int channel, int param,
+                 name_detail_level desc) override
     {
         heard += std::to_string(mon.type) + text + " " + std::to_string(channel) + " "
                  + std::to_string(param) + " " + std::to_string(desc) + ";";
         return true;
-    };
-    monster_events.noticed_in_view = [](monsters& mon)
-    { heard += "noticed " + std::to_string(mon.type) + ";"; };
+    }
+    void noticed_in_view(monsters& mon) override
+    {
+        heard += "noticed " + std::to_string(mon.type) + ";";
+    }
+};
 
+using MonsterEventsTest = MonsterQueryTest;
+
+TEST_F(MonsterEventsTest, TheMessageAndTheNoticingPassTheirArguments)
+{
+    heard_events answer;
+    scoped_install<monster_events_interface> installed(monster_events, &answer);
     monsters mon = make_monster(MONS_ORC);
     EXPECT_TRUE(monster_event_message(mon, " looks stronger."));
     monster_noticed_in_view(mon);
-    EXPECT_EQ(heard, std::to_string(MONS_ORC) + " looks stronger. " + std::to_string(MSGCH_PLAIN)
-                         + " 0 " + std::to_string(DESC_CAP_THE) + ";noticed "
-                         + std::to_string(MONS_ORC) + ";");
+    EXPECT_EQ(answer.heard, std::to_string(MONS_ORC) + " looks stronger. "
+                                + std::to_string(MSGCH_PLAIN) + " 0 " + std::to_string(DESC_CAP_THE)
+                                + ";noticed " + std::to_string(MONS_ORC) + ";");
 }
 
-TEST_F(MonsterEventsTest, StartUpFillsEveryEntryWithTheMonsterRules)
+TEST_F(MonsterEventsTest, StartUpInstallsTheMonsterRules)
 {
-    monster_events = monster_event_table();
-    install_monster_events();
-    EXPECT_EQ(monster_events.message, &monster_message);
-    EXPECT_EQ(monster_events.noticed_in_view, &notice_monster_in_view);
+    EXPECT_NE(nullptr, dynamic_cast<monster_rule_events*>(monster_events.get()));
 }
 
 using MonsterEventsDeathTest = MonsterEventsTest;
 
-TEST_F(MonsterEventsDeathTest, AnEmptyEntryStopsTheProgramNamingIt)
+TEST_F(MonsterEventsDeathTest, AskingWithNothingInstalledStopsTheProgramNamingIt)
 {
-    monster_events = monster_event_table();
+    scoped_install<monster_events_interface> none(monster_events, nullptr);
     monsters mon = make_monster(MONS_ORC);
     EXPECT_EXIT(monster_event_message(mon, " looks stronger."), KilledBySignal(SIGABRT),
-                HasSubstr("The monster event \"message\" has no answer."));
+                HasSubstr("monster_events was used before start-up installed it"));
 }
 } // namespace
