@@ -2,7 +2,7 @@
 // and the random dressing of a level.
 #include "actions/bloodstains.h"
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "world/map_knowledge.h"
 #include "world/terrain.h"
 

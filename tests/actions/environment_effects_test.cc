@@ -3,7 +3,7 @@
 #include "actions/environment_effects.h"
 #include "levelgen/corruption.h"
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 

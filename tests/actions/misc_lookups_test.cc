@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "../items/test_items.h"
-#include "../player/player_move_fixture.h"
+#include "test_items.h"
+#include "player_move_fixture.h"
 #include "actions/misc_lookups.h"
 #include "config/command_line.h"
 #include "foundation/message.h"

@@ -26,7 +26,7 @@ TEST(SpeedToDuration, ClampsAndRoundsAtRandom)
     restore_rng_state();
 }
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "monsters/monsters.h"
 #include "player/player_stats.h"
 #include "player/transform.h"

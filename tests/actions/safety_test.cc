@@ -1,7 +1,7 @@
 // The safety check over the monsters in view.
 #include <gtest/gtest.h>
 
-#include "../frontend/tile_fixture.h"
+#include "tile_fixture.h"
 #include "actions/safety.h"
 #include "config/options.h"
 #include "foundation/state.h"

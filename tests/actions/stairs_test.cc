@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "../world/test_levels.h"
+#include "test_levels.h"
 #include "config/macro.h"
 #include "dungeon_rules/annotations.h"
 #include "foundation/state.h"

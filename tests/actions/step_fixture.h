@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../combat/combat_fixture.h"
+#include "combat_fixture.h"
 #include "config/options.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "foundation/message.h"

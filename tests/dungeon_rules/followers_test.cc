@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "config/options.h"
 #include "help/tutorial.h"
 #include "items/item_record.h"

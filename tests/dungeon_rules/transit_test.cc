@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "monster_fixture.h"
 
 namespace

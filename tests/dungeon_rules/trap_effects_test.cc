@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"
 #include "items/itemprop.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/text_db_fixture.h"
+#include "text_db_fixture.h"
 #include "deck_fixture.h"
 #include "items/decks.h"
 #include "textdb/database.h"

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "../monsters/text_db_fixture.h"
-#include "../player/player_move_fixture.h"
+#include "text_db_fixture.h"
+#include "player_move_fixture.h"
 #include "item_rules/acquire.h"
 #include "item_rules/item_use.h"
 #include "items/item_origin.h"

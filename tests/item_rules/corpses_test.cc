@@ -3,7 +3,7 @@
 // creatures that bleed.
 #include <gtest/gtest.h>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "item_rules/item_use.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"

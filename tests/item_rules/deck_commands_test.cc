@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/text_db_fixture.h"
+#include "text_db_fixture.h"
 #include "combat/ouch.h"
 #include "deck_fixture.h"
 #include "item_rules/item_use.h"

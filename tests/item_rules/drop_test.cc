@@ -4,7 +4,7 @@
 // its menu and the queued multiple drop.
 #include <gtest/gtest.h>
 
-#include "../player/player_move_fixture.h"
+#include "player_move_fixture.h"
 #include "actions/delay.h"
 #include "config/ylua.h"
 #include "game/executor.h"

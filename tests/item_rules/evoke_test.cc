@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/miscast_watch.h"
+#include "miscast_watch.h"
 #include "equip_fixture.h"
 #include "foundation/message_stream.h"
 #include "items/identify.h"

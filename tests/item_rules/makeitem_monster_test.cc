@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "item_rules/makeitem_monster.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

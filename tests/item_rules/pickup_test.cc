@@ -3,8 +3,8 @@
 // queued keys, the listing of a cell, and the net and rune rules.
 #include <gtest/gtest.h>
 
-#include "../help/tutorial_probe.h"
-#include "../player/player_move_fixture.h"
+#include "tutorial_probe.h"
+#include "player_move_fixture.h"
 #include "actions/delay.h"
 #include "game/executor.h"
 #include "game/main_loop.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../player/player_move_fixture.h"
+#include "player_move_fixture.h"
 #include "foundation/store.h"
 #include "game/executor.h"
 #include "item_rules/potion.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/text_db_fixture.h"
+#include "text_db_fixture.h"
 #include "config/command_line.h"
 #include "equip_fixture.h"
 #include "game/main_loop.h"

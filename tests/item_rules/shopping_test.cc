@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "config/macro.h"
 #include "foundation/string_utils.h"
 #include "frontend/libgui.h"

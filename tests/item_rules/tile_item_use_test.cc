@@ -3,7 +3,7 @@
 // evoking what can be evoked.
 #include <gtest/gtest.h>
 
-#include "../frontend/inventory_fixture.h"
+#include "inventory_fixture.h"
 #include "actions/delay.h"
 #include "config/options.h"
 #include "item_rules/tile_item_use.h"

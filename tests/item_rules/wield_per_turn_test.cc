@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/text_db_fixture.h"
+#include "text_db_fixture.h"
 #include "equip_fixture.h"
 #include "foundation/message_history.h"
 #include "foundation/message_stream.h"

@@ -4,7 +4,7 @@
 // change whose known stat loss would be fatal.
 #include <gtest/gtest.h>
 
-#include "../support/miscast_watch.h"
+#include "miscast_watch.h"
 #include "equip_fixture.h"
 #include "game/executor.h"
 #include "items/identify.h"

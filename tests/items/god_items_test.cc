@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "items/god_items.h"
 #include "items/god_spells.h"
 #include "items/identify.h"

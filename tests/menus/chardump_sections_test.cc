@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "../support/message_fixture.h"
+#include "message_fixture.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "menus/chardump.h"

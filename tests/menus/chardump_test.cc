@@ -14,8 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "../support/message_fixture.h"
-#include "../support/temp_files.h"
+#include "message_fixture.h"
+#include "temp_files.h"
 #include "config/command_line.h"
 #include "config/files.h"
 #include "config/options.h"

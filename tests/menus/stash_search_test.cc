@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "../items/test_items.h"
-#include "../support/temp_files.h"
-#include "../world/monster_fixture.h"
+#include "test_items.h"
+#include "temp_files.h"
+#include "monster_fixture.h"
 #include "config/macro.h"
 #include "config/ylua.h"
 #include "foundation/message.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/death_watch.h"
+#include "death_watch.h"
 #include "combat/beam.h"
 #include "foundation/state.h"
 #include "kill_counts.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "dungeon_rules/nets.h"
 #include "files/savefile.h"
 #include "foundation/stuff.h"

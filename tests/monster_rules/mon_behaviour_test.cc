@@ -2,7 +2,7 @@
 // the states, each kind of event, cornering with its messages, the arena's
 // own foe choice, the guard against an unsettled state and the siren's
 // search for water.
-#include "../help/tutorial_probe.h"
+#include "tutorial_probe.h"
 #include "monster_rules/mon_behaviour.h"
 
 #include <functional>

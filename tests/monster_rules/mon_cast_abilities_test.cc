@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/miscast_watch.h"
+#include "miscast_watch.h"
 #include "foundation/message_history.h"
 #include "magic/spl-util.h"
 #include "monster_level_fixture.h"

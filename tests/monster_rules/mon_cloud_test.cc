@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../combat/combat_fixture.h"
+#include "combat_fixture.h"
 #include "combat/beam.h"
 #include "kill_counts.h"
 #include "monster_rules/mon_cloud.h"

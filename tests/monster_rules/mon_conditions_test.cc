@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/death_watch.h"
+#include "death_watch.h"
 #include "combat/beam.h"
 #include "foundation/stuff.h"
 #include "items/items.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../combat/combat_fixture.h"
+#include "combat_fixture.h"
 #include "combat/beam.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

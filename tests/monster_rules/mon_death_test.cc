@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "../combat/combat_fixture.h"
-#include "../support/miscast_watch.h"
+#include "combat_fixture.h"
+#include "miscast_watch.h"
 #include "combat/beam.h"
 #include "dungeon_rules/transit.h"
 #include "foundation/stuff.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../help/tutorial_probe.h"
+#include "tutorial_probe.h"
 #include "foundation/message_history.h"
 #include "frontend/libgui.h"
 #include "help/tutorial.h"

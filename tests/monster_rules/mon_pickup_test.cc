@@ -2,7 +2,7 @@
 // merging stacks, and the refusals.
 #include <gtest/gtest.h>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem.h"

@@ -4,7 +4,7 @@
 // reaches a spell without a beam.
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "combat/beam.h"
 #include "files/ghost.h"
 #include "items/itemprop.h"

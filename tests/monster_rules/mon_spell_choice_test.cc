@@ -4,7 +4,7 @@
 // singers' song.
 #include <gtest/gtest.h>
 
-#include "../help/tutorial_probe.h"
+#include "tutorial_probe.h"
 #include "combat/beam.h"
 #include "help/tutorial.h"
 #include "magic/spl-util.h"

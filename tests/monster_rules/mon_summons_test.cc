@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "combat/beam.h"
 #include "foundation/message_history.h"
 #include "magic/spl-util.h"

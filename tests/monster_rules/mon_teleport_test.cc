@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "actions/delay.h"
 #include "config/options.h"
 #include "dungeon_rules/nets.h"

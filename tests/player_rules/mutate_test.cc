@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../help/tutorial_probe.h"
+#include "tutorial_probe.h"
 #include "items/itemprop.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"

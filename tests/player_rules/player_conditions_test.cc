@@ -2,7 +2,7 @@
 // and its tick, curare, liquid flames, haste, slowness and confusion, each
 // with its starts, caps, messages, hints and ticks, the random ones from a
 // seeded generator.
-#include "../help/tutorial_probe.h"
+#include "tutorial_probe.h"
 #include "player_rules/player_conditions.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 // striking monsters; forgetting the level map.
 #include <gtest/gtest.h>
 
-#include "../help/tutorial_probe.h"
-#include "../items/test_items.h"
+#include "tutorial_probe.h"
+#include "test_items.h"
 #include "actions/delay.h"
 #include "frontend/tilepick.h"
 #include "monster_rules/ench_effects.h"

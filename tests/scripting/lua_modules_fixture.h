@@ -12,8 +12,8 @@
 #include <lua.hpp>
 #include <string>
 
-#include "../items/test_items.h"
-#include "../player/player_move_fixture.h"
+#include "test_items.h"
+#include "player_move_fixture.h"
 #include "config/ylua.h"
 #include "items/identify.h"
 #include "items/item_record.h"

@@ -9,7 +9,7 @@
 #include <lua.hpp>
 #include <string>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "config/ylua.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../frontend/test_events.h"
+#include "test_events.h"
 #include "actions/delay.h"
 #include "config/colours.h"
 #include "config/init_file.h"

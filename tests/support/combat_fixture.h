@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../player/player_move_fixture.h"
+#include "player_move_fixture.h"
 #include "foundation/message_stream.h"
 #include "foundation/store.h"
 #include "frontend/libgui.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../frontend/tile_fixture.h"
+#include "tile_fixture.h"
 #include "actions/delay.h"
 #include "config/options.h"
 #include "config/ylua.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "../player/player_move_fixture.h"
+#include "player_move_fixture.h"
 #include "actions/delay.h"
 #include "config/macro.h"
 #include "item_rules/item_use.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "../items/test_items.h"
-#include "../player/player_move_fixture.h"
+#include "test_items.h"
+#include "player_move_fixture.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/stuff.h"

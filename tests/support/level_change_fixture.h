@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "../world/test_levels.h"
-#include "../world/world_fixture.h"
+#include "test_levels.h"
+#include "world_fixture.h"
 #include "actions/stairs.h"
 #include "combat/ouch.h"
 #include "config/macro.h"

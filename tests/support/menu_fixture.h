@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../frontend/test_events.h"
+#include "test_events.h"
 #include "config/macro.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-text.h"

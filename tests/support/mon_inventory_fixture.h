@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "foundation/message_history.h"
 #include "items/items.h"
 #include "monster_level_fixture.h"

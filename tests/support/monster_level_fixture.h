@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 
 class MonsterLevelTest : public MonsterWorldTest
 {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "items/randart.h"
 #include "monster_level_fixture.h"
 

@@ -5,7 +5,7 @@
 // each test; the portal vault list is emptied again afterwards.
 #pragma once
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_place.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "actions/delay.h"
 #include "actions/stairs.h"
 #include "config/macro.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "config/colours.h"
 #include "config/options.h"
 #include "foundation/message.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
-#include "../world/world_fixture.h"
+#include "test_items.h"
+#include "world_fixture.h"
 #include "config/textpattern.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "foundation/string_utils.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../frontend/tile_fixture.h"
-#include "../world/test_levels.h"
+#include "tile_fixture.h"
+#include "test_levels.h"
 #include "dungeon_rules/overmap.h"
 #include "foundation/tags.h"
 #include "player/player.h"

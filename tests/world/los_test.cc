@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "view/viewport.h"

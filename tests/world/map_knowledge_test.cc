@@ -2,7 +2,7 @@
 // journal notes, and magic mapping.
 #include <gtest/gtest.h>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "foundation/tags.h"
 #include "frontend/tilepick-view.h"

@@ -1,7 +1,7 @@
 // A monster's sight along the eight lines out of a centre.
 #include <gtest/gtest.h>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "world/monster_los.h"
 
 class MonsterLosTest : public MonsterWorldTest

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/rays.h"
