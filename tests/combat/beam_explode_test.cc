@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/monster_level_fixture.h"
+#include "monster_level_fixture.h"
 #include "combat/beam.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/monster_level_fixture.h"
+#include "monster_level_fixture.h"
 #include "combat/beam.h"
 #include "config/macro.h"
 #include "frontend/libgui.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/monster_level_fixture.h"
+#include "monster_level_fixture.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/monster_level_fixture.h"
+#include "monster_level_fixture.h"
 #include "combat/beam.h"
 #include "combat/zap.h"
 #include "config/macro.h"

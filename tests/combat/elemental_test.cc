@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../player/player_state_fixture.h"
+#include "player_state_fixture.h"
 #include "combat/beam.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"

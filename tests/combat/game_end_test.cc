@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../player/player_state_fixture.h"
-#include "../support/temp_files.h"
+#include "player_state_fixture.h"
+#include "temp_files.h"
 #include "combat/game_end.h"
 #include "combat/ouch.h"
 #include "config/files.h"

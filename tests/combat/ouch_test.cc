@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../player/player_state_fixture.h"
+#include "player_state_fixture.h"
 #include "actions/delay.h"
 #include "combat/ouch.h"
 #include "combat_fixture.h"

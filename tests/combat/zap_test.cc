@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "combat/beam.h"
 #include "foundation/defines.h"
 #include "frontend/libgui.h"

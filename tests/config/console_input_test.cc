@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../frontend/test_events.h"
+#include "test_events.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/state.h"

@@ -11,8 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
-#include "../monsters/monster_level_fixture.h"
+#include "test_items.h"
+#include "monster_level_fixture.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "dungeon_rules/transit.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../player/player_fixture.h"
+#include "player_fixture.h"
 #include "dungeon_rules/transit.h"
 #include "files/tag_file.h"
 #include "foundation/stuff.h"

@@ -12,9 +12,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../monsters/plain_enchantment.h"
+#include "plain_enchantment.h"
 
-#include "../monsters/monster_level_fixture.h"
+#include "monster_level_fixture.h"
 #include "files/ghost.h"
 #include "files/tag_file.h"
 #include "foundation/message_history.h"

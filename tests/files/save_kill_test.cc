@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/monster_level_fixture.h"
+#include "monster_level_fixture.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "dungeon_rules/transit.h"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
-#include "../monsters/monster_level_fixture.h"
+#include "monster_level_fixture.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"

@@ -11,9 +11,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
-#include "../monsters/monster_level_fixture.h"
-#include "../monsters/plain_enchantment.h"
+#include "test_items.h"
+#include "monster_level_fixture.h"
+#include "plain_enchantment.h"
 #include "combat/beam.h"
 #include "files/ghost.h"
 #include "files/item_tags.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
-#include "../monsters/monster_level_fixture.h"
+#include "test_items.h"
+#include "monster_level_fixture.h"
 #include "dungeon_rules/transit.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"

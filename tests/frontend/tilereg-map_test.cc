@@ -4,7 +4,7 @@
 // click and the far view while the right button is held.
 #include <gtest/gtest.h>
 
-#include "../support/travel_probe.h"
+#include "travel_probe.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "frontend/tilereg-dgn.h"

@@ -16,7 +16,7 @@
 
 #include "actions/player_rules.h"
 
-#include "../world/test_levels.h"
+#include "test_levels.h"
 #include "actions/safety.h"
 #include "config/key_sequence.h"
 #include "config/macro.h"

@@ -17,8 +17,8 @@
 
 #include "frontend/headless_driver.h"
 
-#include "../support/travel_probe.h"
-#include "../world/test_levels.h"
+#include "travel_probe.h"
+#include "test_levels.h"
 #include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "combat/ouch.h"

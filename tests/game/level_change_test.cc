@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "config/files.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/transit.h"

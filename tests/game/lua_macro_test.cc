@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/test_levels.h"
+#include "test_levels.h"
 #include "actions/delay.h"
 #include "config/key_sequence.h"
 #include "config/macro.h"

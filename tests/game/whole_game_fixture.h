@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "../monsters/text_db_fixture.h"
+#include "text_db_fixture.h"
 #include "combat/ouch.h"
 #include "config/files.h"
 #include "config/options.h"

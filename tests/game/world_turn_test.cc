@@ -6,7 +6,7 @@
 #include <climits>
 #include <string>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "actions/environment_effects.h"
 #include "combat/ouch.h"
 #include "config/colours.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/text_db_fixture.h"
+#include "text_db_fixture.h"
 #include "description_sources.h"
 #include "foundation/string_utils.h"
 #include "help/describe_anything.h"

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "../frontend/test_events.h"
-#include "../items/test_items.h"
+#include "test_events.h"
+#include "test_items.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"

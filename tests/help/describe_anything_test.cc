@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "../items/test_items.h"
-#include "../monsters/text_db_fixture.h"
-#include "../world/monster_fixture.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
+#include "monster_fixture.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "description_db_fixture.h"
 #include "help/describe.h"
 #include "item_rules/shopping.h"

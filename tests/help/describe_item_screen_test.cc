@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "config/macro.h"
 #include "description_db_fixture.h"
 #include "foundation/message.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "description_db_fixture.h"
 #include "help/describe.h"
 #include "help/describe_item_text.h"

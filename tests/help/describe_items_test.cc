@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "combat/melee.h"
 #include "help/describe_armour.h"
 #include "help/describe_weapons.h"

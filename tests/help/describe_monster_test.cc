@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "config/macro.h"
 #include "description_db_fixture.h"
 #include "files/ghost.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../frontend/test_events.h"
+#include "test_events.h"
 #include "foundation/defines.h"
 #include "frontend/libgui.h"
 

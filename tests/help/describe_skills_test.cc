@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../items/test_items.h"
-#include "../player/player_fixture.h"
+#include "test_items.h"
+#include "player_fixture.h"
 #include "config/macro.h"
 #include "description_db_fixture.h"
 #include "frontend/libgui.h"

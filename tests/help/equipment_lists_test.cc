@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../menus/invent_fixture.h"
+#include "invent_fixture.h"
 #include "config/macro.h"
 #include "help/equipment_lists.h"
 #include "items/itemname.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../config/option_keys_fixture.h"
+#include "option_keys_fixture.h"
 #include "config/command_line.h"
 #include "config/files.h"
 #include "config/init_file.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "../items/test_items.h"
-#include "../menus/menu_fixture.h"
-#include "../monsters/text_db_fixture.h"
+#include "test_items.h"
+#include "menu_fixture.h"
+#include "text_db_fixture.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"

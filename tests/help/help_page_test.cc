@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../menus/menu_fixture.h"
+#include "menu_fixture.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "description_db_fixture.h"

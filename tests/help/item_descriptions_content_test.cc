@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "../items/test_items.h"
-#include "../monsters/text_db_fixture.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "help/describe_item_text.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "../menus/menu_fixture.h"
-#include "../player/player_fixture.h"
+#include "menu_fixture.h"
+#include "player_fixture.h"
 #include "config/command_line.h"
 #include "config/files.h"
 #include "config/options.h"

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
-#include "../monsters/text_db_fixture.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "item_rules/artefact_making.h"

@@ -2,8 +2,8 @@
 // game compiles at start-up from its own shipped sources.
 #pragma once
 
-#include "../monsters/text_db_fixture.h"
-#include "../world/monster_fixture.h"
+#include "text_db_fixture.h"
+#include "monster_fixture.h"
 #include "config/options.h"
 
 class ShippedMonsterWorldTest : public MonsterWorldTest

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/text_db_fixture.h"
+#include "text_db_fixture.h"
 #include "actions/misc_lookups.h"
 #include "actions/recitation.h"
 #include "foundation/string_utils.h"

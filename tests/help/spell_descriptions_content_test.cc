@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/text_db_fixture.h"
+#include "text_db_fixture.h"
 #include "description_sources.h"
 #include "foundation/string_utils.h"
 #include "magic/spl-util.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../items/test_items.h"
-#include "../world/monster_fixture.h"
+#include "test_items.h"
+#include "monster_fixture.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/message.h"

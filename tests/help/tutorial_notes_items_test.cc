@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "config/macro.h"
 #include "frontend/libgui.h"
 #include "help/tutorial.h"

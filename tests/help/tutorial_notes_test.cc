@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "combat/beam.h"
 #include "config/macro.h"
 #include "frontend/libgui.h"

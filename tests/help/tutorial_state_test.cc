@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "config/options.h"
 #include "files/tutorial_tags.h"
 #include "foundation/state.h"

@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/text_db_fixture.h"
-#include "../world/world_fixture.h"
+#include "text_db_fixture.h"
+#include "world_fixture.h"
 #include "foundation/string_utils.h"
 #include "help/describe_print.h"
 #include "help/describe_skills.h"

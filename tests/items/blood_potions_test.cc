@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../player/player_move_fixture.h"
+#include "player_move_fixture.h"
 #include "files/item_tags.h"
 #include "files/tag_file.h"
 #include "foundation/message_history.h"

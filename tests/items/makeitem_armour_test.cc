@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem.h"

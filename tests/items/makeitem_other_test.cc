@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "foundation/store.h"
 #include "items/decks.h"
 #include "items/itemprop.h"

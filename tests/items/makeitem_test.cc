@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "foundation/state.h"
 #include "item_consistency.h"
 #include "items/itemprop.h"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem.h"

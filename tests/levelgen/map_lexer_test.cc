@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/temp_files.h"
+#include "temp_files.h"
 #include "levelgen/map_parser.h"
 
 namespace

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "../support/temp_files.h"
+#include "temp_files.h"
 #include "config/ylua.h"
 #include "items/itemprop.h"
 #include "levelgen/luadgn.h"

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
-#include "../monsters/text_db_fixture.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "items/itemprop.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../game/level_change_fixture.h"
+#include "level_change_fixture.h"
 #include "actions/delay.h"
 #include "frontend/headless_driver.h"
 #include "magic/abl-show-activate.h"

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
-#include "../world/world_fixture.h"
+#include "test_items.h"
+#include "world_fixture.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
 #include "magic/magic_choice.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../game/level_change_fixture.h"
+#include "level_change_fixture.h"
 #include "item_rules/card_effects.h"
 #include "items/decks.h"
 #include "magic/player_effects.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "../items/test_items.h"
-#include "../view/view_fixture.h"
+#include "test_items.h"
+#include "view_fixture.h"
 #include "config/macro.h"
 #include "world/cloud.h"
 

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/test_levels.h"
-#include "../world/world_fixture.h"
+#include "test_levels.h"
+#include "world_fixture.h"
 #include "magic/player_effects.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-util.h"

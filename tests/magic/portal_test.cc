@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../game/level_change_fixture.h"
+#include "level_change_fixture.h"
 #include "magic/spells3.h"
 
 namespace

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/game_over_catch.h"
+#include "game_over_catch.h"
 #include "combat/beam.h"
 #include "effect_fixture.h"
 #include "foundation/stuff.h"

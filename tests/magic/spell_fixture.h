@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../view/view_fixture.h"
+#include "view_fixture.h"
 #include "config/macro.h"
 
 class SpellTargetTest : public ViewTest

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "foundation/format.h"
 #include "items/identify.h"
 #include "items/itemprop.h"

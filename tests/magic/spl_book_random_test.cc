@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../items/test_items.h"
-#include "../monsters/text_db_fixture.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
 #include "foundation/runtime_rand.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"

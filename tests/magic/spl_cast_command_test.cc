@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "combat/beam.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "foundation/state.h"
 #include "items/identify.h"
 #include "items/itemprop.h"

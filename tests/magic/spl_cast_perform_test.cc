@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "config/command.h"
 #include "foundation/state.h"
 #include "item_rules/item_use.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "config/command.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

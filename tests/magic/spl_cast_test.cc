@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/equip_fixture.h"
+#include "equip_fixture.h"
 #include "combat/beam.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

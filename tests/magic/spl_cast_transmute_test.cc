@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "actions/delay.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../game/delay_fixture.h"
-#include "../items/test_items.h"
+#include "delay_fixture.h"
+#include "test_items.h"
 #include "actions/delay.h"
 #include "config/macro.h"
 #include "foundation/stuff.h"

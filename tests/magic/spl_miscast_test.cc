@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/game_over_catch.h"
-#include "../support/miscast_watch.h"
+#include "game_over_catch.h"
+#include "miscast_watch.h"
 #include "combat/beam.h"
 #include "effect_fixture.h"
 #include "foundation/state.h"

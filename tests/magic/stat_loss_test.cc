@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
-#include "../support/game_over_catch.h"
-#include "../support/temp_files.h"
-#include "../view/view_fixture.h"
+#include "test_items.h"
+#include "game_over_catch.h"
+#include "temp_files.h"
+#include "view_fixture.h"
 #include "combat/ouch.h"
 #include "config/command_line.h"
 #include "foundation/message_history.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
-#include "../support/travel_probe.h"
-#include "../view/view_fixture.h"
+#include "test_items.h"
+#include "travel_probe.h"
+#include "view_fixture.h"
 #include "combat/melee.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"

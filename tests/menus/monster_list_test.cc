@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../view/view_fixture.h"
+#include "view_fixture.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <iterator>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "character_fixture.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"

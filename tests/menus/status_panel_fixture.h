@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "../player/player_fixture.h"
+#include "player_fixture.h"
 #include "config/options.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-text.h"

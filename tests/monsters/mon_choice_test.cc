@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "items/itemprop.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/mon-stuff.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../help/tutorial_probe.h"
+#include "tutorial_probe.h"
 #include "actions/delay.h"
 #include "config/ylua.h"
 

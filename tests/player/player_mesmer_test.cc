@@ -2,7 +2,7 @@
 // that ends with the last of them, and the berserk refusals and question.
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "foundation/message_channel.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "monsters/monster_type.h"
 #include "player/transform.h"
 #include "player_fixture.h"

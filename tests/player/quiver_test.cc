@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "config/macro.h"
 #include "config/option_parsers.h"
 #include "config/options.h"

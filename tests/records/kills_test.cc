@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "config/ylua.h"
 #include "files/ghost.h"
 #include "foundation/state.h"

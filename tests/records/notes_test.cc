@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../support/message_fixture.h"
-#include "../support/temp_files.h"
+#include "message_fixture.h"
+#include "temp_files.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/state.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "combat/ouch.h"
 #include "item_rules/item_value.h"
 #include "items/item_record.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../combat/combat_fixture.h"
+#include "combat_fixture.h"
 #include "monsters/enchantments.h"
 #include "records/notes.h"
 #include "religion/conduct.h"

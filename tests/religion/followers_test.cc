@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/text_db_fixture.h"
-#include "../view/view_fixture.h"
+#include "text_db_fixture.h"
+#include "view_fixture.h"
 #include "files/savefile.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/text_db_fixture.h"
-#include "../world/monster_fixture.h"
+#include "text_db_fixture.h"
+#include "monster_fixture.h"
 #include "foundation/defines.h"
 #include "foundation/message_history.h"
 #include "monsters/monsters.h"

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
-#include "../monsters/text_db_fixture.h"
-#include "../view/view_fixture.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
+#include "view_fixture.h"
 #include "config/macro.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

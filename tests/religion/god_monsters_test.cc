@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/monster_fixture.h"
+#include "monster_fixture.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "religion/god_monsters.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../combat/combat_fixture.h"
+#include "combat_fixture.h"
 #include "config/command_line.h"
 #include "config/options.h"
 #include "religion/conduct.h"

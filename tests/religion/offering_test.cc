@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../combat/combat_fixture.h"
+#include "combat_fixture.h"
 #include "foundation/message_history.h"
 #include "items/itemprop.h"
 #include "items/items.h"

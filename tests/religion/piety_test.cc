@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "records/notes.h"
 #include "religion/piety.h"
 #include "religion/religion.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "../items/test_items.h"
-#include "../monsters/text_db_fixture.h"
-#include "../view/view_fixture.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
+#include "view_fixture.h"
 #include "config/macro.h"
 #include "files/savefile.h"
 #include "foundation/state.h"

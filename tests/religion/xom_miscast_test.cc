@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../combat/combat_fixture.h"
+#include "combat_fixture.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
 #include "player/player.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../combat/combat_fixture.h"
+#include "combat_fixture.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "items/item_record.h"

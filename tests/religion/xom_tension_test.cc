@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../combat/combat_fixture.h"
+#include "combat_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../combat/combat_fixture.h"
+#include "combat_fixture.h"
 #include "combat/ouch.h"
 #include "config/command_line.h"
 #include "config/options.h"

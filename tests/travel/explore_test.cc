@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
+#include "test_items.h"
 #include "actions/delay.h"
 #include "config/command.h"
 #include "foundation/message_history.h"

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/temp_files.h"
-#include "../support/travel_probe.h"
+#include "temp_files.h"
+#include "travel_probe.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "files/level_files.h"

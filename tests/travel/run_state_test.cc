@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../game/delay_fixture.h"
+#include "delay_fixture.h"
 #include "actions/delay.h"
 #include "combat/beam.h"
 #include "config/command.h"

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
-#include "../support/temp_files.h"
-#include "../world/monster_fixture.h"
+#include "test_items.h"
+#include "temp_files.h"
+#include "monster_fixture.h"
 #include "files/item_tags.h"
 #include "foundation/tags.h"
 #include "item_rules/item_use.h"

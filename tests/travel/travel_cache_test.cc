@@ -4,7 +4,7 @@
 // refused when damaged.
 #include <gtest/gtest.h>
 
-#include "../support/temp_files.h"
+#include "temp_files.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "foundation/tags.h"
 #include "travel_cache_fixture.h"

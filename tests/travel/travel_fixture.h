@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "../frontend/tile_fixture.h"
+#include "tile_fixture.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "monsters/species.h"

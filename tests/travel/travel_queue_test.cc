@@ -3,7 +3,7 @@
 // until the target is reached; exploring walks a corridor to its end.
 #include <gtest/gtest.h>
 
-#include "../game/delay_fixture.h"
+#include "delay_fixture.h"
 #include "actions/delay.h"
 #include "player/run_state.h"
 #include "travel/run_state.h"

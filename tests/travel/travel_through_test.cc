@@ -1,7 +1,7 @@
 // The travel-through question: asked once per destination after a yes.
 #include <gtest/gtest.h>
 
-#include "../support/message_fixture.h"
+#include "message_fixture.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "travel/travel_through.h"

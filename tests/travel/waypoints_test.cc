@@ -3,7 +3,7 @@
 // levels; their digits on the map; and the destination texts they use.
 #include <gtest/gtest.h>
 
-#include "../support/travel_probe.h"
+#include "travel_probe.h"
 #include "travel/travel_prompts.h"
 #include "travel/waypoints.h"
 #include "travel_cache_fixture.h"

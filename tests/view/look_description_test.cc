@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "../frontend/tile_fixture.h"
+#include "tile_fixture.h"
 #include "help/describe.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

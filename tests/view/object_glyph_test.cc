@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../items/test_items.h"
-#include "../support/travel_probe.h"
-#include "../world/monster_fixture.h"
+#include "test_items.h"
+#include "travel_probe.h"
+#include "monster_fixture.h"
 #include "config/options.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/overmap.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include "../support/travel_probe.h"
+#include "travel_probe.h"
 
 #include "config/macro.h"
 #include "frontend/libgui.h"

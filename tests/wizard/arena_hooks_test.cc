@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/mon_inventory_fixture.h"
+#include "mon_inventory_fixture.h"
 #include "combat/beam.h"
 #include "config/macro.h"
 #include "config/options.h"

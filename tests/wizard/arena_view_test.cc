@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../levelgen/map_test_fixture.h"
-#include "../levelgen/shipped_maps_fixture.h"
+#include "map_test_fixture.h"
+#include "shipped_maps_fixture.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "frontend/tilereg-dgn.h"

@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/temp_files.h"
-#include "../world/world_fixture.h"
+#include "temp_files.h"
+#include "world_fixture.h"
 #include "config/command_line.h"
 #include "foundation/debug.h"
 #include "wizard/crash.h"

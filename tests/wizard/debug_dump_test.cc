@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "foundation/state.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/world_fixture.h"
+#include "world_fixture.h"
 #include "items/item_record.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../levelgen/map_list_fixture.h"
+#include "map_list_fixture.h"
 #include "actions/stairs.h"
 #include "config/ylua.h"
 #include "dungeon_rules/magic_mapping.h"

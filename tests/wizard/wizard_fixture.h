@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../combat/combat_fixture.h"
+#include "combat_fixture.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../combat/combat_fixture.h"
-#include "../support/temp_files.h"
+#include "combat_fixture.h"
+#include "temp_files.h"
 #include "config/options.h"
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"

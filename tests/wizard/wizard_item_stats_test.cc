@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/temp_files.h"
+#include "temp_files.h"
 #include "frontend/tilesdl.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

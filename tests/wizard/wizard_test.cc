@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/temp_files.h"
+#include "temp_files.h"
 #include "actions/stairs.h"
 #include "config/options.h"
 #include "foundation/message.h"
