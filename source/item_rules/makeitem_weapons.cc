@@ -1,13 +1,13 @@
 // Weapon and missile generation: kinds, artefacts, racial makes, brands,
 // pluses and curses of new weapons, and the kinds, makes, brands and
 // quantities of new missiles.
-#include "items/makeitem_weapons.h"
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/makeitem.h"
+#include "item_rules/makeitem_weapons.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "items/makeitem.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"

@@ -1,10 +1,10 @@
-#include "items/makeitem_armour.h"
+#include "item_rules/makeitem_armour.h"
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/makeitem.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "items/makeitem.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"

@@ -1,15 +1,15 @@
-#include "items/makeitem_other.h"
+#include "item_rules/makeitem_other.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/makeitem.h"
 #include "items/blood_potions.h"
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "items/makeitem.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"
