@@ -247,7 +247,7 @@ static bool try_armour_artefact(item_record& item, int force_type, int item_leve
     else
         hide_to_armour(item);
 
-    make_item_artefact_with(item, set_item_cursed);
+    make_item_artefact_with(item, fill_artefact_properties);
     int plus;
     if (one_chance_in(5))
     {

@@ -477,7 +477,7 @@ static bool try_weapon_artefact(item_record& item, int force_type, int item_leve
             if (row != -1 && make_item_from_unrandart_table(item, row))
                 return true;
         }
-        make_item_artefact_with(item, set_item_cursed);
+        make_item_artefact_with(item, fill_artefact_properties);
         randart_weapon_pluses(item);
         return true;
     }
