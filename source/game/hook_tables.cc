@@ -12,7 +12,6 @@
 #include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "item_rules/item_use.h"
-#include "magic/spl-book-random.h"
 #include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/magic_menus.h"
@@ -51,7 +50,6 @@ void fill_hook_tables()
     install_target_wizard_commands();
     install_lua_module_openers();
     install_monster_events();
-    install_random_books();
     fill_item_choice();
     fill_magic_choice();
     fill_target_prompt();
