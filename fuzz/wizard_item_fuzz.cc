@@ -6,6 +6,7 @@
 // else is asked. What was made is named.
 #include "fuzz_support.h"
 #include "item_rules/artefact_making.h"
+#include "item_rules/itemname_cache.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"

@@ -4,8 +4,8 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/makeitem.h"
 #include "items/items.h"
-#include "items/makeitem.h"
 #include "items/randart.h"
 #include "levelgen/dungeon.h"
 #include "player/player.h"

@@ -13,7 +13,6 @@
 #include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "item_rules/item_use.h"
-#include "magic/spl-book-random.h"
 #include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/magic_menus.h"
@@ -64,7 +63,6 @@ void fill_hook_tables()
     install_answer<game_lua_modules>(lua_module_openers);
     install_answer<dungeon_lua_marker_maker>(lua_marker_maker);
     install_answer<monster_rule_events>(monster_events);
-    install_random_books();
     install_answer<menu_item_choice>(item_choice);
     install_answer<magic_menus>(magic_choice);
     install_answer<view_target_prompt>(target_prompt);

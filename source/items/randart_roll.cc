@@ -9,7 +9,6 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart_unrand.h"
-#include "items/random_books.h"
 #include "items/spellbooks.h"
 #include "player/gods.h"
 #include "player/player.h"
@@ -409,56 +408,20 @@ void generate_artefact_properties(const item_record& item, artefact_properties_t
 // ---------------------------------------------------------------------------
 // Filling the vector.
 
-// A random book must offer spells the player has not met yet: one of a
-// small book, two of a bigger one.
-static bool book_offers_unseen_spells(const item_record& book)
+void clear_artefact_properties(item_record& item)
 {
-    int spells = 0;
-    int unseen = 0;
-    for (int slot = 0; slot < 8; ++slot)
-    {
-        const int spell = book_spells(book, slot);
-        if (spell == 0)
-            continue;
-        ++spells;
-        if (spell > 0 && spell < NUM_SPELLS && !you.spells_seen[spell])
-            ++unseen;
-    }
-    return unseen >= (spells <= 5 ? 1 : 2);
-}
-
-static bool fill_random_book(item_record& book)
-{
-    ARTEFACT_ASSERT(book.sub_type == BOOK_RANDART_LEVEL || book.sub_type == BOOK_RANDART_THEME,
-                    "book.sub_type == BOOK_RANDART_LEVEL || book.sub_type == BOOK_RANDART_THEME");
-    ARTEFACT_ASSERT(book.plus != 0, "book.plus != 0");
-    const int16_t plus = book.plus;
-    const int16_t plus2 = book.plus2;
-    int god = 0;
-    const bool xom_gift = origin_is_god_gift(book, &god) && god == GOD_XOM;
-
-    bool made = false;
-    for (int attempt = 0; attempt < 4; ++attempt)
-    {
-        book.plus = plus;
-        book.plus2 = plus2;
-        made = book.sub_type == BOOK_RANDART_LEVEL
-                   ? make_random_level_book(book, -1, -1, "")
-                   : make_random_theme_book(book, 0, 0, -1, -1, 0, "");
-        if (made && (xom_gift || book_offers_unseen_spells(book)))
-            break;
-    }
-    return made;
-}
-
-bool init_artefact_properties(item_record& item, artefact_curse curse)
-{
-    ARTEFACT_ASSERT(is_random_artefact(item), "is_random_artefact( item )");
     if (!item.props.exists(RANDART_PROPS_KEY))
         make_artefact_vector(item, RANDART_PROPS_KEY, false);
     StoreVector& rap = item.props[RANDART_PROPS_KEY].get_vector();
     for (int i = 0; i < RA_PROPERTIES; ++i)
         rap[i] = static_cast<int16_t>(0);
+}
+
+bool init_artefact_properties(item_record& item, artefact_curse curse)
+{
+    ARTEFACT_ASSERT(is_random_artefact(item), "is_random_artefact( item )");
+    clear_artefact_properties(item);
+    StoreVector& rap = item.props[RANDART_PROPS_KEY].get_vector();
 
     if (is_unrandom_artefact(item))
     {
@@ -468,9 +431,7 @@ bool init_artefact_properties(item_record& item, artefact_curse curse)
         return true;
     }
 
-    if (item.base_type == OBJ_BOOKS)
-        return fill_random_book(item);
-
+    ARTEFACT_ASSERT(item.base_type != OBJ_BOOKS, "item.base_type != OBJ_BOOKS");
     artefact_properties_t values;
     generate_artefact_properties(item, values);
     for (int i = 0; i < RA_PROPERTIES; ++i)
@@ -483,6 +444,11 @@ bool init_artefact_properties(item_record& item, artefact_curse curse)
         rap[i] = static_cast<int16_t>(values[i]);
     }
     return true;
+}
+
+bool fill_artefact_properties(item_record& item)
+{
+    return init_artefact_properties(item, set_item_cursed);
 }
 
 // ---------------------------------------------------------------------------
@@ -696,7 +662,7 @@ static bool undo_artefact(item_record& item, bool was_cursed)
     return false;
 }
 
-bool make_item_artefact_with(item_record& item, artefact_curse curse)
+bool make_item_artefact_with(item_record& item, artefact_fill fill)
 {
     if (!can_become_artefact(item))
         return false;
@@ -723,7 +689,7 @@ bool make_item_artefact_with(item_record& item, artefact_curse curse)
         if (!was_cursed)
             item.flags &= ~ISFLAG_CURSED;
         item.special = static_cast<int32_t>(random_u32() & 0xFFFFFF);
-        if (!init_artefact_properties(item, curse))
+        if (!fill(item))
             return undo_artefact(item, was_cursed);
         if (item_artefact_properties_unsuitable(item))
             continue;

@@ -26,11 +26,24 @@ void generate_artefact_properties(const item_record& item, artefact_properties_t
 // set_item_cursed (items/itemprop.h) for an item that is never in the
 // player's pack, or the rule that also lets the gods see a curse there.
 typedef void (*artefact_curse)(item_record& item);
-// Creates and fills the item's value vector: its unrandart row, its seeded
-// roll (a roll of a lasting curse strength of -1 is laid by `curse` instead
-// of being kept) or, for a random book, its spells. False when a random book
-// cannot be filled.
+// Creates the item's value vector where it has none and clears it.
+void clear_artefact_properties(item_record& item);
+
+// Creates and fills the item's value vector: its unrandart row or its
+// seeded roll (a roll of a lasting curse strength of -1 is laid by `curse`
+// instead of being kept). A random book's spells are the book makers'
+// (make_item_artefact, item_rules/artefact_making.h); a random book here is
+// an internal error. True.
 bool init_artefact_properties(item_record& item, artefact_curse curse);
+
+// How the value vector of an item being made an artefact is filled; false
+// when it cannot be.
+typedef bool (*artefact_fill)(item_record& item);
+
+// The item makers' fill: init_artefact_properties with a rolled curse set
+// as the flag alone (set_item_cursed), for an item that is never in the
+// player's pack and is no random book.
+bool fill_artefact_properties(item_record& item);
 
 // The set duplicates or contradicts the item's own kind, or is empty.
 bool artefact_properties_unsuitable(const item_record& item, const artefact_properties_t& values);
@@ -41,12 +54,12 @@ bool item_artefact_properties_unsuitable(const item_record& item);
 bool artefact_gift_acceptable(int god, const item_record& item, bool quiet);
 
 // Makes a weapon, armour, jewellery or random book a random artefact with
-// its properties, name and appearance, a rolled curse laid by `curse`. True
+// its properties, name and appearance, its value vector filled by `fill`. True
 // for an item that already is one; false for an unrandart, a fixed
 // artefact, any other item, and when no seed of MAX_ARTEFACT_SEEDS gives a
 // suitable set (the item stays as it was). Play makes artefacts through
 // make_item_artefact (item_rules/artefact_making.h).
-bool make_item_artefact_with(item_record& item, artefact_curse curse);
+bool make_item_artefact_with(item_record& item, artefact_fill fill);
 
 // Makes a weapon that is no artefact the "Blessed Blade" of holy wrath.
 bool make_blessed_blade(item_record& item);

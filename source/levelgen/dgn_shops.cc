@@ -5,11 +5,11 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/makeitem.h"
 #include "item_rules/shopping.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/items.h"
-#include "items/makeitem.h"
 #include "items/randart.h"
 #include "levelgen/dgn_services.h"
 #include "player/player.h"

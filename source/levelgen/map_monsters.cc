@@ -2,10 +2,10 @@
 
 #include "foundation/state.h"
 #include "foundation/version.h"
+#include "item_rules/makeitem.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "items/makeitem.h"
 #include "levelgen/dgn_services.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/mon_create.h"

@@ -14,7 +14,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/makeitem.h"
+#include "item_rules/makeitem.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_zombie.h"

@@ -28,7 +28,6 @@
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randname.h"
-#include "items/random_books.h"
 #include "magic/spl-book.h"
 #include "player/player.h"
 #include "player/skills2.h"
@@ -895,10 +894,4 @@ bool make_roxanne_book(item_record& book)
         return true;
     book = before;
     return false;
-}
-
-void install_random_books()
-{
-    random_books.make_level_book = make_level_randart_book;
-    random_books.make_theme_book = make_theme_randart_book;
 }

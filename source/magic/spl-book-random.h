@@ -37,7 +37,3 @@ bool spell_sorts_before(spell_type a, spell_type b);
 // closing the gaps.
 void settle_theme_schools(spell_type (&chosen)[SPELLBOOK_SIZE], int incl_spell, int& disc1,
                           int& disc2);
-
-// Fills the item records' table of random book makers (items/random_books.h)
-// with make_level_randart_book and make_theme_randart_book.
-void install_random_books();

@@ -842,7 +842,7 @@ void mimic_item(const monsters& mimic, item_record& item)
         item.base_type = OBJ_WEAPONS;
         item.sub_type = (x * 59 + y * 79) % 47;
         if (prop < 20)
-            make_item_artefact_with(item, set_item_cursed);
+            make_item_artefact_with(item, fill_artefact_properties);
         else if (prop < 50)
             item.flags |= GLOWING_APPEARANCE;
         else if (prop < 80)
@@ -858,7 +858,7 @@ void mimic_item(const monsters& mimic, item_record& item)
         item.base_type = OBJ_ARMOUR;
         item.sub_type = (x * 59 + y * 79) % 37;
         if (prop < 20)
-            make_item_artefact_with(item, set_item_cursed);
+            make_item_artefact_with(item, fill_artefact_properties);
         else if (prop < 40)
             item.flags |= GLOWING_APPEARANCE;
         else if (prop < 60)

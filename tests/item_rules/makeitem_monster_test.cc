@@ -7,11 +7,11 @@
 #include <set>
 
 #include "world_fixture.h"
+#include "item_rules/makeitem.h"
 #include "item_rules/makeitem_monster.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "items/makeitem.h"
 #include "items/randart_roll.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"

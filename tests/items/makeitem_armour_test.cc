@@ -7,10 +7,10 @@
 #include <map>
 
 #include "world_fixture.h"
+#include "item_rules/makeitem.h"
+#include "item_rules/makeitem_armour.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "items/makeitem.h"
-#include "items/makeitem_armour.h"
 #include "items/randart.h"
 #include "test_items.h"
 

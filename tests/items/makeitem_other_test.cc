@@ -8,11 +8,11 @@
 
 #include "world_fixture.h"
 #include "foundation/store.h"
+#include "item_rules/makeitem.h"
+#include "item_rules/makeitem_other.h"
 #include "items/decks.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "items/makeitem.h"
-#include "items/makeitem_other.h"
 #include "magic/spl-book.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"

@@ -8,9 +8,9 @@
 #include "world_fixture.h"
 #include "foundation/state.h"
 #include "item_consistency.h"
+#include "item_rules/makeitem.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "items/makeitem.h"
 #include "test_items.h"
 #include "wizard/arena.h"
 
@@ -185,7 +185,7 @@ TEST_F(ItemSlots, ArenaIgnoresTheReserveAndFreesItsOwnWay)
 // ---------------------------------------------------------------------------
 // create_item: the slot, the class, the quality arguments and the placing.
 
-#include "items/makeitem_weapons.h"
+#include "item_rules/makeitem_weapons.h"
 #include "items/randart.h"
 #include "levelgen/dgn_grid.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "foundation/string_utils.h"
+#include "item_rules/makeitem.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "items/makeitem.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/dgn_services.h"
 #include "levelgen/item_spec.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "item_rules/makeitem.h"
 #include "items/itemprop.h"
-#include "items/makeitem.h"
 #include "monsters/monster_type.h"
 #include "places_fixture.h"
 #include "religion/religion.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ghost.h"
-#include "items/makeitem.h"
+#include "item_rules/makeitem.h"
 #include "items/randart.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/ench_changes.h"

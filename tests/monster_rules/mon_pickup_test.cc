@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "world_fixture.h"
+#include "item_rules/makeitem.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "items/makeitem.h"
 #include "monster_rules/mon_pickup.h"
 #include "monsters/mon_equip.h"
 #include "monsters/monster.h"
@@ -108,8 +108,8 @@ TEST_F(MonsterPickup, NoShieldBesideATwoHander)
 
 #include <functional>
 
-#include "monsters/mon_inventory.h"
 #include "mon_inventory_fixture.h"
+#include "monsters/mon_inventory.h"
 
 namespace
 {

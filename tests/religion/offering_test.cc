@@ -7,9 +7,9 @@
 
 #include "combat_fixture.h"
 #include "foundation/message_history.h"
+#include "item_rules/makeitem.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "items/makeitem.h"
 #include "religion/conduct.h"
 #include "religion/offering.h"
 #include "religion/religion.h"

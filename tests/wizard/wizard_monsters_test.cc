@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "files/ghost.h"
+#include "item_rules/makeitem.h"
 #include "items/item_record.h"
-#include "items/makeitem.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"

@@ -1,20 +1,20 @@
-#include "items/makeitem_other.h"
+#include "item_rules/makeitem_other.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/makeitem.h"
 #include "items/blood_potions.h"
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "items/makeitem.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"
-#include "items/random_books.h"
 #include "items/spellbooks.h"
+#include "magic/spl-book.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
@@ -315,7 +315,7 @@ void generate_jewellery(item_record& item, bool allow_artefacts, int force_type,
 
     if (allow_artefacts && item_level > 2 && x_in_y_chance(3 * item_level + 101, 4000))
     {
-        make_item_artefact_with(item, set_item_cursed);
+        make_item_artefact_with(item, fill_artefact_properties);
         return;
     }
 
@@ -432,11 +432,11 @@ static void try_random_book(item_record& item, int item_level)
         static_cast<uint8_t>(choose_weighted(58, BOOK_RANDART_THEME, 2, BOOK_RANDART_LEVEL, 0));
     bool made;
     if (item.sub_type == BOOK_RANDART_THEME)
-        made = make_random_theme_book(item, 0, 0, 5 + coinflip(), 20, 0, "");
+        made = make_theme_randart_book(item, 0, 0, 5 + coinflip(), 20, 0, "");
     else
     {
         const int level = random_range(1, std::min(9, std::max(1, item_level / 3)));
-        made = make_random_level_book(item, level, level / 3 + 5, "");
+        made = make_level_randart_book(item, level, level / 3 + 5, "");
     }
     if (!made)
         item.sub_type = static_cast<uint8_t>(drawn);

@@ -1,4 +1,4 @@
-#include "items/itemname_cache.h"
+#include "item_rules/itemname_cache.h"
 
 #include <iterator>
 
@@ -6,11 +6,12 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "item_rules/makeitem.h"
 #include "items/decks.h"
 #include "items/itemname.h"
+#include "items/itemname_cache.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "items/makeitem.h"
 #include "world/env.h"
 #include "world/feature_table.h"
 

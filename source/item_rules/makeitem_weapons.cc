@@ -1,13 +1,13 @@
 // Weapon and missile generation: kinds, artefacts, racial makes, brands,
 // pluses and curses of new weapons, and the kinds, makes, brands and
 // quantities of new missiles.
-#include "items/makeitem_weapons.h"
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/makeitem.h"
+#include "item_rules/makeitem_weapons.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "items/makeitem.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"
@@ -477,7 +477,7 @@ static bool try_weapon_artefact(item_record& item, int force_type, int item_leve
             if (row != -1 && make_item_from_unrandart_table(item, row))
                 return true;
         }
-        make_item_artefact_with(item, set_item_cursed);
+        make_item_artefact_with(item, fill_artefact_properties);
         randart_weapon_pluses(item);
         return true;
     }

@@ -1,10 +1,10 @@
-#include "items/makeitem_armour.h"
+#include "item_rules/makeitem_armour.h"
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/makeitem.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "items/makeitem.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"
@@ -247,7 +247,7 @@ static bool try_armour_artefact(item_record& item, int force_type, int item_leve
     else
         hide_to_armour(item);
 
-    make_item_artefact_with(item, set_item_cursed);
+    make_item_artefact_with(item, fill_artefact_properties);
     int plus;
     if (one_chance_in(5))
     {
