@@ -24,6 +24,7 @@
 #include "player/skills2.h"
 #include "player/stock_messages.h"
 #include "religion/conduct.h"
+#include "religion/religion.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/target_choice.h"

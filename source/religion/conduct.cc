@@ -1,4 +1,5 @@
 #include "religion/conduct.h"
+#include "religion/religion.h"
 
 #include "combat/melee.h"
 #include "combat/ouch.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "player/god_reactions.h"
-#include "religion/religion.h"
+#include "player/gods.h"
 
 struct monsters;
 

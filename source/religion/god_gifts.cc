@@ -1,4 +1,5 @@
 #include "religion/god_gifts.h"
+#include "religion/religion.h"
 
 #include <algorithm>
 #include <array>

@@ -19,6 +19,7 @@
 #include "player/species.h"
 #include "religion/altars.h"
 #include "religion/god_gifts.h"
+#include "religion/religion.h"
 #include "religion/god_texts.h"
 #include "religion/piety.h"
 #include "religion/sacrifice.h"

@@ -35,6 +35,7 @@
 #include "player/skills2.h"
 #include "player_rules/player_conditions.h"
 #include "religion/followers.h"
+#include "religion/religion.h"
 #include "religion/god_wrath.h"
 #include "religion/piety.h"
 #include "religion/xom.h"

@@ -26,6 +26,7 @@
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/god_gifts.h"
+#include "religion/religion.h"
 #include "religion/god_texts.h"
 #include "religion/offering.h"
 #include "religion/piety.h"

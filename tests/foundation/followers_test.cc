@@ -7,6 +7,7 @@
 #include "help/tutorial.h"
 #include "items/item_record.h"
 #include "religion/followers.h"
+#include "religion/religion.h"
 #include "view/viewport.h"
 
 namespace
