@@ -2,6 +2,7 @@
 
 #include "actions/delay.h"
 #include "actions/safety.h"
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"

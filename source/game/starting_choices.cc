@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/options.h"
 #include "foundation/debug.h"

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "config/command.h"
 #include "config/macro.h"
 #include "foundation/format.h"
 #include "foundation/message.h"

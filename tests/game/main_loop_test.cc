@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/command.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/message_history.h"
