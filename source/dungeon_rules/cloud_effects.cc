@@ -12,6 +12,7 @@
 #include "item_rules/potion.h"
 #include "magic/spells1.h"
 #include "player/player.h"
+#include "player/player_rates.h"
 #include "player_rules/player_conditions.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -24,7 +24,6 @@
 #include "player/player_equip.h"
 #include "player/player_mesmer.h"
 #include "player/player_queries.h"
-#include "player/player_rates.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/run_state.h"
