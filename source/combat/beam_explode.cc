@@ -26,6 +26,7 @@
 #include "magic/spells1.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"

@@ -13,6 +13,8 @@
 #include "magic/spells1.h"
 #include "player/player.h"
 #include "player/player_rates.h"
+#include "player/player_resists.h"
+#include "player/player_stats.h"
 #include "player_rules/player_conditions.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -25,6 +25,7 @@
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"
 #include "player/species_job.h"

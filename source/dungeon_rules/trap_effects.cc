@@ -29,6 +29,8 @@
 #include "monsters/monsters.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/player_equip.h"
+#include "player/player_queries.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_move.h"

@@ -21,6 +21,7 @@
 #include "menus/output.h"
 #include "player/place_stats.h"
 #include "player/player.h"
+#include "player/player_mesmer.h"
 #include "player/player_rates.h"
 #include "religion/religion.h"
 #include "travel/travel.h"

@@ -30,6 +30,7 @@
 #include "menus/output.h"
 #include "monster_rules/mon_turn.h"
 #include "monsters/mon_move.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"

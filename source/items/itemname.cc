@@ -17,6 +17,7 @@
 #include "items/randart.h"
 #include "items/spellbooks.h"
 #include "player/player.h"
+#include "player/player_equip.h"
 #include "player/quiver.h"
 
 REVISION("$Rev: 10470 $");

@@ -16,6 +16,8 @@
 #include "items/randart.h"
 #include "player/god_reactions.h"
 #include "player/player.h"
+#include "player/player_equip.h"
+#include "player/player_queries.h"
 
 REVISION("$Rev: 10470 $");
 

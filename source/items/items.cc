@@ -20,6 +20,7 @@
 #include "items/randart.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/burden.h"
 #include "player/equipment_changes.h"
 #include "player/god_reactions.h"
 #include "player/player.h"

@@ -12,6 +12,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/player_effects.h"
+#include "player/burden.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"

@@ -27,6 +27,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_mesmer.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/species.h"

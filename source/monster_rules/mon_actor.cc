@@ -35,6 +35,7 @@
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "travel/travel.h"

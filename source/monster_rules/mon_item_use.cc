@@ -30,6 +30,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -12,6 +12,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/stock_messages.h"
 #include "world/env.h"
 #include "world/los.h"

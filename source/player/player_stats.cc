@@ -14,9 +14,11 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/activity_interrupts.h"
+#include "player/burden.h"
 #include "player/god_reactions.h"
 #include "player/journal.h"
 #include "player/player.h"
+#include "player/player_equip.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10470 $");

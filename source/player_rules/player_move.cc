@@ -21,6 +21,8 @@
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/player_queries.h"
+#include "player/player_resists.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/transformation.h"

@@ -1,3 +1,4 @@
+#include "player/burden.h"
 #include "religion/god_gifts.h"
 #include "religion/religion.h"
 

@@ -16,6 +16,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/species.h"
 #include "religion/altars.h"
 #include "religion/god_gifts.h"

@@ -18,6 +18,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_mesmer.h"
 #include "player_rules/player_move.h"
 #include "view/target_search.h"
 #include "world/feature_names.h"

@@ -26,6 +26,7 @@
 #include "monsters/monster_tables.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
+#include "player/burden.h"
 #include "player/place_stats.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"

@@ -25,6 +25,7 @@
 #include "items/makeitem.h"
 #include "magic/player_effects.h"
 #include "monsters/monster.h"
+#include "player/burden.h"
 #include "test_items.h"
 
 namespace

@@ -8,6 +8,7 @@
 #include "game/executor.h"
 #include "items/itemname.h"
 #include "player/mutation.h"
+#include "player/player_equip.h"
 #include "player/species.h"
 
 namespace

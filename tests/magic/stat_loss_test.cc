@@ -24,6 +24,8 @@
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "player/mutation.h"
+#include "player/player_queries.h"
+#include "player/player_stats.h"
 #include "player/species.h"
 #include "textdb/database.h"
 

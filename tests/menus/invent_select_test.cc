@@ -6,6 +6,7 @@
 #include "invent_fixture.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
+#include "player/player_equip.h"
 #include "player/species.h"
 #include "player/transform.h"
 

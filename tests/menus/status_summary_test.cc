@@ -6,6 +6,7 @@
 
 #include "character_fixture.h"
 #include "menus/status_summary.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/transform.h"

@@ -10,6 +10,7 @@
 #include "frontend/tilepick.h"
 #include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
+#include "player/burden.h"
 #include "player_move_fixture.h"
 #include "player_rules/player_move.h"
 
