@@ -20,6 +20,7 @@
 #include "items/items.h"
 #include "magic/spells3.h"
 #include "monster_rules/mon_potions.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/burden.h"

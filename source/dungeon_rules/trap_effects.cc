@@ -25,6 +25,7 @@
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_state.h"
+#include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/hint_events.h"

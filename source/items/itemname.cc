@@ -1,6 +1,7 @@
 // The name of an item at a description level: the body wrapped with its
 // article or count, pack letter, equipment suffix, "tried" note and
 // inscription.
+#include "foundation/string_utils.h"
 #include "items/item_choice.h"
 #include "items/itemname.h"
 

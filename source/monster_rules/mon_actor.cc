@@ -32,6 +32,7 @@
 #include "monsters/mon_move.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_setup.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/player.h"

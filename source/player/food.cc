@@ -7,6 +7,7 @@
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"

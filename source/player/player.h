@@ -11,6 +11,7 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
+#include "foundation/string_utils.h"
 #include "items/item_record.h"
 #include "items/spell_table.h"
 #include "player/actor.h"

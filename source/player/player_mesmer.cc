@@ -9,6 +9,7 @@
 #include "foundation/version.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

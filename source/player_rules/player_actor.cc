@@ -22,6 +22,7 @@
 #include "magic/spells1.h"
 #include "magic/spells3.h"
 #include "monsters/mon_resists.h"
+#include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/hint_events.h"
 #include "player/player_equip.h"

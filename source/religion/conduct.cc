@@ -1,3 +1,4 @@
+#include "foundation/string_utils.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
 

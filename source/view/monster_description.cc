@@ -4,6 +4,7 @@
 
 #include "foundation/join_strings.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "help/describe.h"
 #include "items/item_record.h"

@@ -8,6 +8,7 @@
 
 #include "beam_effects_fixture.h"
 #include "combat/beam.h"
+#include "foundation/string_utils.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "world/env.h"

@@ -9,6 +9,7 @@
 #include "frontend/tilepick.h"
 #include "items/items.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster_type.h"
 #include "player/food.h"
 #include "player/transform.h"

@@ -12,6 +12,7 @@
 #include "config/files.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/transit.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "frontend/tilesdl.h"
 #include "game/main_loop.h"

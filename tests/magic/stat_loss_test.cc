@@ -18,6 +18,7 @@
 #include "combat/ouch.h"
 #include "config/command_line.h"
 #include "foundation/message_history.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/identify.h"
 #include "items/itemprop.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ylua.h"
+#include "foundation/string_utils.h"
 #include "invent_fixture.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "character_fixture.h"
+#include "foundation/string_utils.h"
 #include "menus/status_summary.h"
 #include "player/burden.h"
 #include "player/food.h"

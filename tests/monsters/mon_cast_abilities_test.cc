@@ -15,6 +15,7 @@
 #include "magic/spl-util.h"
 #include "monster_level_fixture.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "world/map_knowledge.h"

@@ -7,6 +7,7 @@
 
 #include "../support/death_watch.h"
 #include "combat/beam.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/items.h"
 #include "items/makeitem.h"

@@ -13,6 +13,7 @@
 #include "../support/temp_files.h"
 #include "../world/monster_fixture.h"
 #include "files/item_tags.h"
+#include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "item_rules/item_use.h"
 #include "item_rules/shopping.h"

@@ -9,6 +9,7 @@
 #include "config/command_line.h"
 #include "dungeon_rules/noise.h"
 #include "files/ghost.h"
+#include "foundation/string_utils.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"

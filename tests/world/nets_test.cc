@@ -9,6 +9,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monster_fixture.h"
+#include "monsters/mon_state.h"
 #include "world/branch.h"
 
 namespace

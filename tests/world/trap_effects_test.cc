@@ -10,6 +10,7 @@
 #include "items/itemprop.h"
 #include "monster_fixture.h"
 #include "monster_rules/mon_potions.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "world/map_knowledge.h"
 #include "world/traps.h"
