@@ -6,6 +6,7 @@
 #include "config/macro.h"
 #include "files/item_tags.h"
 #include "foundation/message_stream.h"
+#include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "item_rules/blood_ageing.h"

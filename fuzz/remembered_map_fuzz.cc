@@ -2,6 +2,7 @@
 // the bytes are read as the remembered map, then as the level's property
 // table; what was taken is drawn (every cell's glyph and map colour) and
 // every feature is named with the level's names in place.
+#include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "view/feature_display.h"

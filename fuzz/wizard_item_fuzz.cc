@@ -4,6 +4,7 @@
 // finishing, rune, deck, rarity and card questions, or a monster name for a
 // corpse); the rest are the keys typed, followed by Escapes for whatever
 // else is asked. What was made is named.
+#include "foundation/string_utils.h"
 #include "fuzz_support.h"
 #include "item_rules/artefact_making.h"
 #include "item_rules/itemname_cache.h"

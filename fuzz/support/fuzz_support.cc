@@ -25,6 +25,7 @@
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"

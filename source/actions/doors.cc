@@ -11,6 +11,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monster_rules/mon_names.h"

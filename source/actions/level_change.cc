@@ -32,6 +32,7 @@
 #include "magic/spells1.h"
 #include "magic/spells3.h"
 #include "player/hint_events.h"
+#include "player/burden.h"
 #include "player/place_stats.h"
 #include "player/player.h"
 #include "player/player_queries.h"

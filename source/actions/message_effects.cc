@@ -14,6 +14,7 @@
 #include "monster_rules/monsters_in_view.h"
 #include "player/gods.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/run_state.h"
 #include "records/notes.h"
 #include "travel/run_state.h"

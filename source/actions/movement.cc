@@ -27,6 +27,7 @@
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
+#include "player/burden.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_rates.h"

@@ -37,6 +37,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "world/env.h"

@@ -27,6 +27,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"

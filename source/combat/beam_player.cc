@@ -29,6 +29,8 @@
 #include "monsters/monsters.h"
 #include "player/mutation.h"
 #include "player/player.h"
+#include "player/player_equip.h"
+#include "player/player_resists.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"

@@ -24,6 +24,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/species.h"
 #include "religion/religion.h"
 #include "world/cloud.h"

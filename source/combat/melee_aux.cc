@@ -9,6 +9,7 @@
 #include "combat/melee.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "config/command.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"

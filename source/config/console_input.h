@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "config/command.h"
 #include "config/macro.h"
 
 // The next key from the front end, without keymaps, macros or the key

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "config/command.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10388 $");

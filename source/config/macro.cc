@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/command.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/key_replay.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "config/command.h"
 #include "config/command_line.h"
 #include "config/init_file.h"
 #include "config/options.h"

@@ -10,6 +10,7 @@
 #include "foundation/view_geometry.h"
 #include "items/items.h"
 #include "monster_rules/mon_death.h"
+#include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -4,6 +4,7 @@
 
 #include "foundation/display_effects.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"

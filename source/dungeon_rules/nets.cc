@@ -25,6 +25,8 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_equip.h"
+#include "player/player_queries.h"
 #include "player_rules/player_move.h"
 #include "travel/run_state.h"
 #include "world/branch.h"

@@ -26,6 +26,7 @@
 #include "foundation/message.h"
 #include "foundation/safe_file.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"

@@ -14,6 +14,7 @@
 #include "magic/spl-util.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/command.h"
 #include "config/macro.h"
 #include "foundation/join_strings.h"
 #include "foundation/message.h"

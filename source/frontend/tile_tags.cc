@@ -2,6 +2,8 @@
 #include "frontend/tile_tags.h"
 
 #include "foundation/version.h"
+#include "monsters/mon_shape.h"
+#include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "records/kills.h"

@@ -20,6 +20,7 @@
 #include "items/itemprop.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

@@ -11,6 +11,7 @@
 #include "items/randart.h"
 #include "magic/spells3.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -12,6 +12,7 @@
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "help/describe.h"
+#include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "religion/religion.h"

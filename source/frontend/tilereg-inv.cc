@@ -2,6 +2,7 @@
 
 #include "config/macro.h"
 #include "foundation/debug.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tile_description.h"

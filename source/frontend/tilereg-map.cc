@@ -8,6 +8,7 @@
 #include "foundation/version.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
+#include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -20,6 +20,7 @@
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/console_streams.h"

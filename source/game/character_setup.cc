@@ -12,6 +12,8 @@
 #include "items/items.h"
 #include "magic/spl-util.h"
 #include "player/player.h"
+#include "player/player_queries.h"
+#include "player/player_stats.h"
 #include "player/species_job.h"
 
 REVISION("$Rev: 10340 $");

@@ -10,6 +10,7 @@
 #include "actions/safety.h"
 #include "actions/stairs.h"
 #include "combat/ouch.h"
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"

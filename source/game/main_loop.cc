@@ -2,6 +2,7 @@
 
 #include "actions/delay.h"
 #include "actions/safety.h"
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
@@ -20,6 +21,8 @@
 #include "menus/output.h"
 #include "player/place_stats.h"
 #include "player/player.h"
+#include "player/player_mesmer.h"
+#include "player/player_rates.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "view/view.h"

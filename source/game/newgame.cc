@@ -22,6 +22,8 @@
 #include "levelgen/level_connectivity.h"
 #include "magic/spl-book.h"
 #include "player/player.h"
+#include "player/player_queries.h"
+#include "player/player_stats.h"
 #include "player_rules/skills.h"
 #include "world/branch.h"
 

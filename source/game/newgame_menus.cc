@@ -1,5 +1,6 @@
 #include "game/newgame_menus.h"
 
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/options.h"
 #include "foundation/debug.h"

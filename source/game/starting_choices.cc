@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"

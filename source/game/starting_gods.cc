@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/options.h"
 #include "foundation/debug.h"

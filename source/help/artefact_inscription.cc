@@ -2,12 +2,14 @@
 
 #include <cctype>
 
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"

@@ -6,6 +6,7 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/join_strings.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "help/describe.h"
 #include "help/tutorial_notes.h"

@@ -1,6 +1,7 @@
 #include "help/tutorial.h"
 
 #include "combat/melee.h"
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/files.h"
 #include "config/options.h"

@@ -16,6 +16,7 @@
 #include "items/itemprop.h"
 #include "magic/abl-show.h"
 #include "monsters/monsters.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"

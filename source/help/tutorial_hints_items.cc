@@ -3,6 +3,7 @@
 #include "help/tutorial_hints.h"
 
 #include "config/options.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "help/tutorial_notes.h"
 #include "item_rules/shopping.h"

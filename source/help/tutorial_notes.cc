@@ -5,6 +5,7 @@
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "help/tutorial.h"

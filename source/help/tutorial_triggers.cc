@@ -8,6 +8,7 @@
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"

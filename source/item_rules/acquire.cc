@@ -25,6 +25,7 @@
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
 #include "player/player.h"
+#include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
 #include "religion/religion.h"

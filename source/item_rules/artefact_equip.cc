@@ -6,6 +6,7 @@
 #include "actions/interrupts.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_curses.h"

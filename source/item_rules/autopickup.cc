@@ -3,6 +3,7 @@
 #include "actions/safety.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/identify.h"

@@ -9,6 +9,7 @@
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/store.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/makeitem.h"

@@ -23,6 +23,7 @@
 #include "magic/spl-cast-perform.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"

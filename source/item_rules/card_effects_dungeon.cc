@@ -14,6 +14,7 @@
 #include "dungeon_rules/magic_mapping.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/card_effects.h"

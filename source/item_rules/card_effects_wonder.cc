@@ -15,6 +15,7 @@
 #include "items/decks.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
+#include "player/burden.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_stats.h"

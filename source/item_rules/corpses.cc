@@ -4,6 +4,7 @@
 
 #include "actions/bloodstains.h"
 #include "foundation/debug.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"

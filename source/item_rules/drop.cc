@@ -21,6 +21,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/stock_messages.h"
 #include "religion/religion.h"
 #include "travel/stash.h"

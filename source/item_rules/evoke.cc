@@ -13,6 +13,7 @@
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/deck_commands.h"

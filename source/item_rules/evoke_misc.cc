@@ -21,6 +21,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"

@@ -22,6 +22,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/transform.h"
 #include "player_rules/player_move.h"

@@ -23,6 +23,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
+#include "player/burden.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/quiver.h"

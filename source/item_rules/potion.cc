@@ -20,6 +20,7 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "magic/spells1.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player/hint_events.h"
 #include "player/mutation.h"

@@ -41,6 +41,7 @@
 #include "monsters/monsters.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"

@@ -22,6 +22,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/skills2.h"
 #include "religion/conduct.h"

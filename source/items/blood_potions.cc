@@ -8,6 +8,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/store.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/identify.h"

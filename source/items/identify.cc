@@ -5,6 +5,7 @@
 
 #include "config/options.h"
 #include "foundation/store.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/item_origin.h"
 #include "items/itemname.h"

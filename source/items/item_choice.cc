@@ -7,6 +7,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/decks.h"

@@ -16,6 +16,8 @@
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_equip.h"
+#include "player/player_queries.h"
+#include "player/player_resists.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -1,6 +1,7 @@
 // The name of an item at a description level: the body wrapped with its
 // article or count, pack letter, equipment suffix, "tried" note and
 // inscription.
+#include "foundation/string_utils.h"
 #include "items/item_choice.h"
 #include "items/itemname.h"
 
@@ -17,6 +18,7 @@
 #include "items/randart.h"
 #include "items/spellbooks.h"
 #include "player/player.h"
+#include "player/player_equip.h"
 #include "player/quiver.h"
 
 REVISION("$Rev: 10470 $");

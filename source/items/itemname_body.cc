@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "config/options.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/artefact_names.h"
 #include "items/identify.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/options.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/appearance_words.h"
 #include "items/artefact_names.h"

@@ -15,6 +15,7 @@
 #include "items/items.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 
 REVISION("$Rev: 9878 $");
 

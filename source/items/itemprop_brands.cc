@@ -15,6 +15,8 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "player/player.h"
+#include "player/player_equip.h"
+#include "player/player_queries.h"
 
 REVISION("$Rev: 10470 $");
 

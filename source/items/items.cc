@@ -20,6 +20,7 @@
 #include "items/randart.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/burden.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "world/branch.h"

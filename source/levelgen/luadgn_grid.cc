@@ -23,6 +23,7 @@
 #include "levelgen/luadgn.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "scripting/lua_yorel.h"
 #include "travel/travel.h"
 #include "world/env.h"

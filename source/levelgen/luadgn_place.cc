@@ -14,6 +14,7 @@
 
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/items.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/makeitem.h"

@@ -30,6 +30,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_inventory.h"
 #include "monsters/mon_setup.h"
+#include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"

@@ -8,6 +8,7 @@
 #include "foundation/version.h"
 #include "levelgen/mon_place.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

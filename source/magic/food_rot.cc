@@ -15,6 +15,7 @@
 #include "items/items.h"
 #include "magic/level_catch_up.h"
 #include "monsters/mon-util.h"
+#include "player/burden.h"
 #include "player/hint_events.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -10,6 +10,7 @@
 #include "items/items.h"
 #include "levelgen/mon_pathfind.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
 #include "world/terrain.h"

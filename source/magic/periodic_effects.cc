@@ -25,6 +25,7 @@
 #include "magic/level_catch_up.h"
 #include "magic/player_effects.h"
 #include "magic/spells1.h"
+#include "player/burden.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"

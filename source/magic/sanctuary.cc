@@ -17,6 +17,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/run_state.h"
 #include "player/skills2.h"
 #include "religion/conduct.h"

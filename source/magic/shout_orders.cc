@@ -15,6 +15,7 @@
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/player_words.h"
 #include "player/stock_messages.h"
 #include "world/env.h"

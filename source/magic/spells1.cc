@@ -19,6 +19,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/burden.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_stats.h"

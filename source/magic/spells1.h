@@ -7,6 +7,7 @@
 #include "foundation/coord.h"
 #include "magic/sanctuary.h"
 #include "player/actor.h"
+#include "player/player_stats.h"
 #include "world/cloud.h"
 
 // A blob of about `size` clouds of the kind spreading from the cell, by

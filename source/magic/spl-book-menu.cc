@@ -6,11 +6,13 @@
 #include <cctype>
 #include <string>
 
+#include "config/command.h"
 #include "config/macro.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"

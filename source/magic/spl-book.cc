@@ -2,6 +2,7 @@
 
 #include "foundation/debug.h"
 #include "foundation/store.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_origin.h"

@@ -27,6 +27,7 @@
 #include "player/food.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/player_stats.h"
 #include "player/stock_messages.h"

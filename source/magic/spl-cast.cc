@@ -1,3 +1,4 @@
+#include "foundation/string_utils.h"
 #include "magic/spl-cast.h"
 #include "items/item_choice.h"
 

@@ -18,6 +18,7 @@
 #include "magic/spl-summon.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
+#include "player/burden.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "world/env.h"

@@ -4,6 +4,7 @@
 
 #include "combat/beam.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "magic/spl-shatter.h"

@@ -1,3 +1,4 @@
+#include "foundation/string_utils.h"
 #include "items/item_choice.h"
 #include "magic/spl-identify.h"
 

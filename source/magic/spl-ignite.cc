@@ -23,6 +23,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
+#include "player/burden.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"

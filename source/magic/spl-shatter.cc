@@ -14,6 +14,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/transform.h"
 #include "religion/religion.h"

@@ -1,3 +1,4 @@
+#include "foundation/string_utils.h"
 #include "magic/spl-summon-material.h"
 #include "items/item_choice.h"
 
@@ -25,6 +26,7 @@
 #include "player/skills2.h"
 #include "player/stock_messages.h"
 #include "religion/conduct.h"
+#include "religion/religion.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/target_choice.h"

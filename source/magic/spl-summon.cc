@@ -15,6 +15,7 @@
 #include "monsters/mon_tactics.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_stats.h"
 #include "player/stock_messages.h"
 #include "religion/followers.h"
 #include "religion/religion.h"

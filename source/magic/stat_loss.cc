@@ -28,6 +28,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
+#include "player/burden.h"
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"

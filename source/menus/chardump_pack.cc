@@ -5,6 +5,7 @@
 
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/describe_armour.h"

@@ -14,6 +14,7 @@
 #include "menus/monster_list.h"
 #include "menus/mutation_screen.h"
 #include "menus/overview.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -26,6 +26,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "menus/character_text.h"
+#include "player/burden.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player_rules/player_move.h"

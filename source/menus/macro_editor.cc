@@ -1,5 +1,6 @@
 #include "menus/macro_editor.h"
 
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro_file.h"
 #include "config/options.h"

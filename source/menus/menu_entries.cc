@@ -10,6 +10,7 @@
 #include "items/item_record.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "tiledefs/tiledef-dngn.h"

@@ -29,6 +29,7 @@
 #include "items/randart.h"
 #include "menus/invent.h"
 #include "menus/menu.h"
+#include "player/burden.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "records/notes.h"

@@ -7,6 +7,7 @@
 #include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "help/describe.h"

@@ -7,7 +7,10 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "items/itemprop.h"
+#include "player/burden.h"
 #include "player/player.h"
+#include "player/player_equip.h"
+#include "player/player_queries.h"
 #include "view/viewport.h"
 
 REVISION("$Rev: 10496 $");

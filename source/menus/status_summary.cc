@@ -9,6 +9,7 @@
 #include "magic/abl-show.h"
 #include "menus/character_text.h"
 #include "menus/menu.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actions/interrupts.h"
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"

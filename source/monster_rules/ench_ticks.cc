@@ -7,6 +7,7 @@
 #include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"

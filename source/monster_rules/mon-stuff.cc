@@ -8,6 +8,7 @@
 #include "files/tags_dungeon.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_leaving.h"

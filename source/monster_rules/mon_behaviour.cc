@@ -31,6 +31,7 @@
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/player_mesmer.h"
 #include "player_rules/experience.h"
 #include "player_rules/player_move.h"
 #include "world/env.h"

@@ -27,6 +27,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "textdb/database.h"
 #include "world/env.h"
 #include "world/los.h"

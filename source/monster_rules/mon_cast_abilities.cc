@@ -12,6 +12,7 @@
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/mon_create.h"
@@ -31,6 +32,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
 

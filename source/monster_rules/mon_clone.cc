@@ -16,6 +16,7 @@
 #include "monsters/arena_events.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_inventory.h"
+#include "monsters/mon_shape.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "world/env.h"

@@ -7,6 +7,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/blood_ageing.h"

@@ -12,6 +12,7 @@
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"

@@ -23,6 +23,7 @@
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player_rules/player_move.h"
 #include "records/kills.h"
 #include "records/notes.h"

@@ -13,6 +13,7 @@
 #include "files/ghost.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/mon_place.h"

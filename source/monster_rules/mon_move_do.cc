@@ -37,6 +37,7 @@
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_names.h"

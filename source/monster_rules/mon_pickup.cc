@@ -31,6 +31,7 @@
 #include "monsters/species.h"
 #include "player/actor.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "religion/religion.h"
 #include "world/dgnevent.h"
 #include "world/env.h"

@@ -3,6 +3,7 @@
 // the wands a monster zaps.
 #include "combat/beam.h"
 #include "foundation/debug.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"

@@ -23,6 +23,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -5,6 +5,7 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"

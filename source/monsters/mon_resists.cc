@@ -12,6 +12,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 
 REVISION("$Rev: 10491 $");
 

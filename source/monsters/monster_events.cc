@@ -1,5 +1,7 @@
 #include "monsters/monster_events.h"
 
+#include "foundation/debug.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10810 $");

@@ -12,11 +12,7 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
-#include "foundation/string_utils.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon_shape.h"
-#include "monsters/mon_state.h"
-#include "monsters/mon_tactics.h"
 #include "monsters/monster_type.h"
 #include "player/actor.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/coord.h"
+#include "foundation/string_utils.h"
 #include "items/itemname.h"
 #include "items/spell_table.h"
 #include "player/gods.h"

@@ -6,6 +6,7 @@
 #include "player/activity_interrupts.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 
 REVISION("$Rev: 10590 $");
 

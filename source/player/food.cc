@@ -6,6 +6,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"
@@ -16,6 +17,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
+#include "player/player_resists.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10357 $");

@@ -10,6 +10,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
+#include "player/burden.h"
 #include "player/gods.h"
 #include "player/player.h"
 #include "player/transform.h"

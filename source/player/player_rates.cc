@@ -7,7 +7,10 @@
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "player/burden.h"
 #include "player/player.h"
+#include "player/player_equip.h"
+#include "player/player_queries.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10470 $");

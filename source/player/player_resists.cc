@@ -7,6 +7,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/player.h"
+#include "player/player_equip.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10470 $");

@@ -6,6 +6,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
@@ -14,8 +15,10 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/activity_interrupts.h"
+#include "player/burden.h"
 #include "player/journal.h"
 #include "player/player.h"
+#include "player/player_equip.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10470 $");

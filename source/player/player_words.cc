@@ -1,6 +1,7 @@
 #include "player/player_words.h"
 
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_queries.h"

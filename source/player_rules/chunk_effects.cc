@@ -10,6 +10,7 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
+#include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/species.h"
 #include "player_rules/hunger_changes.h"

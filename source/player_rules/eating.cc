@@ -1,3 +1,4 @@
+#include "player/burden.h"
 #include "player_rules/eating.h"
 #include "items/item_choice.h"
 #include "player/stock_messages.h"

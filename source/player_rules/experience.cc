@@ -8,6 +8,7 @@
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"

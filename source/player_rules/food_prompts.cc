@@ -1,3 +1,4 @@
+#include "player/player_resists.h"
 #include "player_rules/food_prompts.h"
 #include "items/item_choice.h"
 #include "player/stock_messages.h"

@@ -15,6 +15,9 @@
 #include "magic/spells1.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/player_equip.h"
+#include "player/player_queries.h"
+#include "player/player_resists.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10470 $");

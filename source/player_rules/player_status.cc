@@ -7,6 +7,7 @@
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "magic/spells3.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -9,6 +9,7 @@
 #include "combat/ouch.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "item_rules/item_value.h"
 #include "items/identify.h"

@@ -27,6 +27,7 @@
 #include "player/species.h"
 #include "records/notes.h"
 #include "religion/followers.h"
+#include "religion/religion.h"
 #include "religion/piety.h"
 #include "religion/retribution.h"
 #include "religion/xom.h"

@@ -1,4 +1,6 @@
+#include "foundation/string_utils.h"
 #include "religion/conduct.h"
+#include "religion/religion.h"
 
 #include "combat/melee.h"
 #include "combat/ouch.h"

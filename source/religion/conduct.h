@@ -12,7 +12,6 @@
 
 #include "player/conduct_turns.h"
 #include "player/gods.h"
-#include "religion/religion.h"
 
 struct monsters;
 

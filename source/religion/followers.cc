@@ -1,4 +1,5 @@
 #include "religion/followers.h"
+#include "religion/religion.h"
 
 #include <algorithm>
 #include <string>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "monsters/monsters.h" // the follower kinds
-#include "religion/religion.h"
+#include "player/gods.h"
 
 struct monsters;
 struct monster_enchantment;

@@ -1,4 +1,6 @@
+#include "player/burden.h"
 #include "religion/god_gifts.h"
+#include "religion/religion.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "religion/religion.h"
+#include "player/gods.h"
 
 struct item_record;
 

@@ -31,6 +31,7 @@
 #include "player/species.h"
 #include "player_rules/player_conditions.h"
 #include "religion/god_gifts.h"
+#include "religion/religion.h"
 #include "religion/piety.h"
 #include "religion/retribution.h"
 #include "world/env.h"

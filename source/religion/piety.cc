@@ -1,4 +1,5 @@
 #include "religion/piety.h"
+#include "religion/religion.h"
 
 #include <algorithm>
 

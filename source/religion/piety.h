@@ -6,7 +6,7 @@
 // The main loop calls religion_turn_end before each command.
 #pragma once
 
-#include "religion/religion.h"
+#include "player/gods.h"
 
 // Piety with the current god rises by the amount (never past 200). A god
 // owed penance takes the amount off the penance instead; a running gift

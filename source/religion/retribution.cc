@@ -36,6 +36,7 @@
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_conditions.h"
 #include "religion/followers.h"
+#include "religion/religion.h"
 #include "religion/god_wrath.h"
 #include "religion/piety.h"
 #include "religion/xom.h"

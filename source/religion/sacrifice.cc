@@ -1,3 +1,4 @@
+#include "foundation/string_utils.h"
 #include "items/item_choice.h"
 #include "item_rules/item_leaving.h"
 #include "religion/sacrifice.h"
@@ -27,6 +28,7 @@
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/god_gifts.h"
+#include "religion/religion.h"
 #include "religion/god_texts.h"
 #include "religion/offering.h"
 #include "religion/piety.h"

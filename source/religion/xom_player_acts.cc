@@ -9,6 +9,7 @@
 #include "combat/ouch.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/acquire.h"

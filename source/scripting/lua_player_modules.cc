@@ -15,6 +15,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "player_rules/eating.h"

@@ -4,6 +4,7 @@
 
 #include "foundation/join_strings.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "help/describe.h"
 #include "items/item_record.h"
@@ -18,6 +19,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_mesmer.h"
 #include "player_rules/player_move.h"
 #include "view/target_search.h"
 #include "world/feature_names.h"

@@ -26,6 +26,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_mesmer.h"
 #include "player_rules/player_move.h"
 #include "travel/stash.h"
 #include "travel/travel.h"

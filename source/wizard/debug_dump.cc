@@ -7,6 +7,7 @@
 #include "config/command.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"

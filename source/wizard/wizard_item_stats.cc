@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"

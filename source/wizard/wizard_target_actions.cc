@@ -39,6 +39,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"

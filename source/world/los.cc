@@ -10,6 +10,7 @@
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
 #include "monsters/mon_move.h"
+#include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/activity_interrupts.h"

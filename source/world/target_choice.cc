@@ -3,6 +3,7 @@
 // the `target_prompt` table.
 #include "world/target_choice.h"
 
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "foundation/debug.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "config/command.h"
+#include "foundation/command_type.h"
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"

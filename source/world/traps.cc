@@ -7,10 +7,12 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

@@ -10,6 +10,7 @@
 #include "items/items.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster_type.h"
 #include "player/food.h"
 #include "player/transform.h"

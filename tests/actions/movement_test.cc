@@ -15,6 +15,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_type.h"
+#include "player/burden.h"
 #include "player/transform.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"

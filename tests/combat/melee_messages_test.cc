@@ -6,6 +6,7 @@
 
 #include "combat/melee.h"
 #include "combat_fixture.h"
+#include "foundation/string_utils.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"

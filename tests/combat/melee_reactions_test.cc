@@ -12,6 +12,7 @@
 #include "combat_fixture.h"
 #include "config/command_line.h"
 #include "config/options.h"
+#include "foundation/string_utils.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monsters/monster.h"

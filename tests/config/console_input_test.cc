@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "test_events.h"
+#include "config/command.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/state.h"

@@ -1,3 +1,4 @@
+#include "config/command.h"
 #include "config/key_sequence.h"
 
 #include <climits>

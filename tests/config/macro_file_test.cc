@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "config/command.h"
 #include "config/command_line.h"
 #include "config/init_file.h"
 #include "config/options.h"

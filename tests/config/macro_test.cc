@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/command.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "key_bursts.h"

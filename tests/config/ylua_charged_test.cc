@@ -13,6 +13,7 @@
 
 #include "config/macro.h"
 #include "config/ylua.h"
+#include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "frontend/libgui.h"
 #include "temp_files.h"

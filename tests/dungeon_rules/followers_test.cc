@@ -8,6 +8,7 @@
 #include "items/item_record.h"
 #include "monster_rules/ench_changes.h"
 #include "religion/followers.h"
+#include "religion/religion.h"
 #include "view/viewport.h"
 
 namespace

@@ -10,6 +10,7 @@
 #include "items/items.h"
 #include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
+#include "monsters/mon_state.h"
 #include "world/branch.h"
 
 namespace

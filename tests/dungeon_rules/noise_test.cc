@@ -13,6 +13,7 @@
 
 #include "config/command_line.h"
 #include "files/ghost.h"
+#include "foundation/string_utils.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"

@@ -10,6 +10,7 @@
 #include "dungeon_rules/noise.h"
 #include "files/ghost.h"
 #include "monster_rules/ench_changes.h"
+#include "foundation/string_utils.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"

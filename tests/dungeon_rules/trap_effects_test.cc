@@ -11,6 +11,7 @@
 #include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_potions.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "world/map_knowledge.h"
 #include "world/traps.h"

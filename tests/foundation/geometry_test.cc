@@ -6,6 +6,7 @@
 #include "foundation/stuff.h"
 #include "items/item_record.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/radius_iterator.h"

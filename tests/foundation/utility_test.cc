@@ -12,6 +12,7 @@
 #include "frontend/libgui.h"
 #include "message_fixture.h"
 #include "player/player.h"
+#include "player/player_stats.h"
 #include "player/stock_messages.h"
 #include "world/env.h"
 

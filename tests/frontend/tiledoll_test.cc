@@ -15,6 +15,7 @@
 #include "frontend/tilesdl.h"
 #include "items/itemprop.h"
 #include "player/mutation.h"
+#include "player/player_queries.h"
 #include "player/transform.h"
 #include "tiledefs/tiledef_defines.h"
 

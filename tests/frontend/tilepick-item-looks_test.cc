@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/string_utils.h"
 #include "frontend/tiledoll-equip.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilepick.h"

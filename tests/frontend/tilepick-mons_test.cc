@@ -7,6 +7,7 @@
 
 #include "config/options.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "frontend/tile_tags.h"
 #include "frontend/tilepick-view.h"
 #include "frontend/tilepick.h"

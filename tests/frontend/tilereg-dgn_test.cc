@@ -6,6 +6,7 @@
 #include "travel_probe.h"
 #include "config/macro.h"
 #include "files/savefile.h"
+#include "foundation/string_utils.h"
 #include "frontend/tilepick-view.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-map.h"

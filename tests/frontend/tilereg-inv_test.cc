@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/options.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-inv.h"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/command.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/message_history.h"
@@ -18,6 +19,7 @@
 #include "message_fixture.h"
 #include "player/place_stats.h"
 #include "player/player_queries.h"
+#include "player/player_rates.h"
 #include "world/env.h"
 #include "world/globals.h"
 #include "world/terrain.h"

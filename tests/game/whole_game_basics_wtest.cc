@@ -2,6 +2,7 @@
 // drops and picks up, saves and is restored; the stairs; a death and the
 // next start; the score line of a quit game; runs and rests; the
 // tutorial file; an ignored pile; the dump and the morgue file; a note.
+#include "foundation/string_utils.h"
 #include "whole_game_fixture.h"
 
 // A new character appears on the first level with its kit; the view shows

@@ -34,6 +34,7 @@
 #include "files/savefile.h"
 #include "files/tag_file.h"
 #include "foundation/defines.h"
+#include "foundation/string_utils.h"
 #include "game/character_setup.h"
 #include "game_window.h"
 #include "help/describe_print.h"

@@ -3,6 +3,7 @@
 // through the drop menu.
 #include "whole_game_fixture.h"
 
+#include "foundation/string_utils.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 

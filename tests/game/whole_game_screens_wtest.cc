@@ -2,6 +2,7 @@
 // descriptions with their shipped texts, the religion screen, the
 // starting books, the tutorial's hints, the wizard's look around and the
 // help menu's monster and ability lookups.
+#include "foundation/string_utils.h"
 #include "screen_text.h"
 #include "whole_game_fixture.h"
 

@@ -15,6 +15,7 @@
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "frontend/libgui.h"
 #include "help/artefact_inscription.h"
 #include "items/itemname.h"

@@ -18,6 +18,7 @@
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
+#include "foundation/string_utils.h"
 #include "frontend/libgui.h"
 #include "help/describe_anything.h"
 #include "help/describe_armour.h"

@@ -13,6 +13,7 @@
 
 #include "test_items.h"
 #include "description_db_fixture.h"
+#include "foundation/string_utils.h"
 #include "help/describe.h"
 #include "help/describe_item_text.h"
 #include "items/decks.h"

@@ -8,6 +8,7 @@
 
 #include "invent_fixture.h"
 #include "config/macro.h"
+#include "foundation/string_utils.h"
 #include "help/equipment_lists.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

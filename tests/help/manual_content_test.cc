@@ -29,6 +29,7 @@
 #include "items/item_record.h"
 #include "menus/invent.h"
 #include "menus/status_lights.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_words.h"

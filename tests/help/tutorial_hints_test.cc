@@ -20,6 +20,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"

@@ -17,6 +17,7 @@
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "magic/spl-book.h"
+#include "player/player_equip.h"
 #include "player/transform.h"
 #include "test_items.h"
 

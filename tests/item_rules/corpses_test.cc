@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "world_fixture.h"
+#include "foundation/string_utils.h"
 #include "item_rules/item_use.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"

@@ -6,6 +6,7 @@
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/message_channel.h"
+#include "foundation/string_utils.h"
 #include "item_rules/item_knowledge.h"
 #include "items/identify.h"
 #include "items/itemname.h"

@@ -15,6 +15,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "player/burden.h"
 #include "player/quiver.h"
 #include "player/run_state.h"
 #include "player_rules/player_move.h"

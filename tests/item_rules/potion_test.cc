@@ -14,6 +14,7 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "player/player_stats.h"
 #include "player_rules/experience.h"
 #include "religion/religion.h"
 #include "test_items.h"

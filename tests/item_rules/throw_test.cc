@@ -9,6 +9,7 @@
 
 #include "combat/beam.h"
 #include "equip_fixture.h"
+#include "foundation/string_utils.h"
 #include "item_rules/fire_command.h"
 #include "item_rules/missile_beam.h"
 #include "item_rules/throw_item.h"

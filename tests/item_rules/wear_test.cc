@@ -5,9 +5,11 @@
 
 #include "actions/delay.h"
 #include "equip_fixture.h"
+#include "foundation/string_utils.h"
 #include "game/executor.h"
 #include "items/itemname.h"
 #include "player/mutation.h"
+#include "player/player_equip.h"
 #include "player/species.h"
 
 namespace

@@ -13,6 +13,7 @@
 #include "equip_fixture.h"
 #include "foundation/message_history.h"
 #include "foundation/message_stream.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "item_rules/item_use.h"
 #include "items/itemprop.h"

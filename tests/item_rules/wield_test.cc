@@ -6,6 +6,7 @@
 
 #include "miscast_watch.h"
 #include "equip_fixture.h"
+#include "foundation/string_utils.h"
 #include "game/executor.h"
 #include "items/identify.h"
 #include "items/itemname.h"

@@ -16,6 +16,7 @@
 #include "config/command_line.h"
 #include "config/options.h"
 #include "foundation/store.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

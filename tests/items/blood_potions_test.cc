@@ -27,6 +27,7 @@
 #include "items/items.h"
 #include "magic/player_effects.h"
 #include "monsters/monster.h"
+#include "player/burden.h"
 #include "test_items.h"
 
 namespace

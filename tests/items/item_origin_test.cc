@@ -1,6 +1,7 @@
 // Item origins: the setters' rules, the describable test and the sentences.
 #include <gtest/gtest.h>
 
+#include "foundation/string_utils.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"

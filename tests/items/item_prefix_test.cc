@@ -6,6 +6,7 @@
 #include "test_items.h"
 
 #include "config/options.h"
+#include "foundation/string_utils.h"
 #include "items/identify.h"
 #include "items/item_prefix.h"
 #include "items/itemname.h"

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/identify.h"
 #include "items/item_queries.h"

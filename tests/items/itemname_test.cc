@@ -11,6 +11,7 @@
 
 #include "config/options.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"

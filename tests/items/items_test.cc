@@ -24,6 +24,7 @@
 #include "message_fixture.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/burden.h"
 #include "player/player.h"
 #include "test_items.h"
 #include "world/branch.h"

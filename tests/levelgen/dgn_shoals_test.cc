@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/message_channel.h"
+#include "foundation/string_utils.h"
 #include "levelgen/dgn_layout.h"
 #include "levelgen/dgn_layouts.h"
 #include "levelgen/dgn_support.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/string_utils.h"
 #include "items/itemprop.h"
 #include "monsters/species.h"
 

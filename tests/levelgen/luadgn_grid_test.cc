@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/string_utils.h"
 #include "help/describe.h"
 #include "items/item_record.h"
 #include "luadgn_script_fixture.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "config/options.h"
+#include "foundation/string_utils.h"
 #include "levelgen/dgn_grid.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

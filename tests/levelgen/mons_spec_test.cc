@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/message_history.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
 #include "levelgen/glyph_spec.h"

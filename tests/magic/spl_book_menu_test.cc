@@ -17,6 +17,7 @@
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "player/food.h"
+#include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "spell_fixture.h"

@@ -9,6 +9,7 @@
 #include "equip_fixture.h"
 #include "combat/beam.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "game/startup.h"
 #include "item_rules/item_knowledge.h"

@@ -7,6 +7,7 @@
 
 #include "config/macro.h"
 #include "effect_fixture.h"
+#include "foundation/string_utils.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

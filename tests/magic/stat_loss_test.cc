@@ -18,6 +18,7 @@
 #include "combat/ouch.h"
 #include "config/command_line.h"
 #include "foundation/message_history.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
@@ -25,6 +26,8 @@
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "player/mutation.h"
+#include "player/player_queries.h"
+#include "player/player_stats.h"
 #include "player/species.h"
 #include "textdb/database.h"
 

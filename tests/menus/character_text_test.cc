@@ -5,6 +5,8 @@
 
 #include "character_fixture.h"
 #include "menus/character_text.h"
+#include "player/player_equip.h"
+#include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/species_job.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "config/options.h"
+#include "foundation/string_utils.h"
 #include "item_rules/item_value.h"
 #include "items/identify.h"
 #include "items/item_origin.h"

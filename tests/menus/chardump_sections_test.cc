@@ -13,6 +13,7 @@
 #include "menus/chardump.h"
 #include "menus/chardump_places.h"
 #include "menus/mutation_screen.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"

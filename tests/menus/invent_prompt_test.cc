@@ -6,6 +6,7 @@
 
 #include "config/macro.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "invent_fixture.h"
 #include "items/identify.h"
 #include "items/itemprop.h"

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "config/ylua.h"
+#include "foundation/string_utils.h"
 #include "invent_fixture.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
+#include "player/player_equip.h"
 #include "player/species.h"
 #include "player/transform.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "config/option_parsers.h"
+#include "foundation/string_utils.h"
 #include "invent_fixture.h"
 #include "items/itemprop.h"
 #include "player/mutation.h"

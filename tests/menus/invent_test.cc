@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/string_utils.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "invent_fixture.h"
@@ -14,7 +15,9 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "menus/character_text.h"
+#include "player/burden.h"
 #include "player/mutation.h"
+#include "player/player_equip.h"
 #include "player_rules/player_move.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "config/command.h"
 #include "config/macro_file.h"
 #include "config/options.h"
 #include "key_bursts.h"

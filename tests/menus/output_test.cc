@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "actions/stairs.h"
+#include "foundation/string_utils.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "player/player_equip.h"
+#include "player/player_stats.h"
 #include "player/quiver.h"
 #include "player/skills2.h"
 #include "player/transform.h"

@@ -24,6 +24,7 @@
 #include "frontend/tilesdl.h"
 #include "menus/output.h"
 #include "player/player.h"
+#include "player/player_stats.h"
 #include "player/skills2.h"
 #include "view/viewport.h"
 

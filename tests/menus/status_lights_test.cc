@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "player/burden.h"
+#include "player/player_queries.h"
 #include "status_panel_fixture.h"
 
 namespace

@@ -15,6 +15,7 @@
 #include "frontend/tilesdl.h"
 #include "menus/output.h"
 #include "menus/status_lights.h"
+#include "player/player_stats.h"
 #include "view/viewport.h"
 
 class StatusPanelTest : public PlayerQueryTest

@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "character_fixture.h"
+#include "foundation/string_utils.h"
 #include "menus/status_summary.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/transform.h"

@@ -4,6 +4,7 @@
 // of a net).
 #include "combat/beam.h"
 #include "files/tags_dungeon.h"
+#include "foundation/string_utils.h"
 #include "monster_rules/mon-stuff.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "items/randart.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/ench_changes.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"

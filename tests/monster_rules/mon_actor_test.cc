@@ -7,6 +7,7 @@
 #include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "items/itemprop.h"
 #include "monster_query_fixture.h"
 #include "monster_rules/ench_changes.h"

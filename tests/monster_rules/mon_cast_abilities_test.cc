@@ -16,6 +16,7 @@
 #include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "world/map_knowledge.h"

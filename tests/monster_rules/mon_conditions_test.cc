@@ -7,6 +7,7 @@
 
 #include "death_watch.h"
 #include "combat/beam.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "item_rules/makeitem.h"
 #include "items/items.h"

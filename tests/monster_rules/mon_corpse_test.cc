@@ -6,6 +6,7 @@
 
 #include "combat_fixture.h"
 #include "combat/beam.h"
+#include "foundation/string_utils.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"

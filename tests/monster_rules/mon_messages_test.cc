@@ -10,6 +10,7 @@
 
 #include "tutorial_probe.h"
 #include "foundation/message_history.h"
+#include "foundation/string_utils.h"
 #include "frontend/libgui.h"
 #include "help/tutorial.h"
 #include "items/item_record.h"

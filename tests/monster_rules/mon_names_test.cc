@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "items/itemname.h"
 #include "monster_query_fixture.h"
 #include "monster_rules/ench_changes.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/string_utils.h"
 #include "items/itemprop.h"
 #include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"

@@ -12,6 +12,7 @@
 #include "files/ghost.h"
 #include "foundation/format.h"
 #include "foundation/message_channel.h"
+#include "foundation/string_utils.h"
 #include "magic/spl-util.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"

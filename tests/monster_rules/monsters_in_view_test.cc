@@ -16,6 +16,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "player/food.h"
+#include "player/player_rates.h"
 #include "player/skills2.h"
 #include "religion/religion.h"
 #include "view_fixture.h"

@@ -11,6 +11,7 @@
 #include "combat/beam.h"
 #include "files/ghost.h"
 #include "foundation/message_channel.h"
+#include "foundation/string_utils.h"
 #include "magic/spl-util.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_cast.h"

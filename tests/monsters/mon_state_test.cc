@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "monster_rules/mon_behaviour.h"
+#include "monsters/mon_tactics.h"
 #include "plain_enchantment.h"
 
 #include "files/ghost.h"

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <string>
 
+#include "foundation/string_utils.h"
 #include "monster_query_fixture.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_messages.h"

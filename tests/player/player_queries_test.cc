@@ -9,6 +9,7 @@
 
 #include "world_fixture.h"
 #include "monsters/monster_type.h"
+#include "player/burden.h"
 #include "player/transform.h"
 #include "player_fixture.h"
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "player/burden.h"
 #include "player_state_fixture.h"
 
 namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/string_utils.h"
 #include "player/transform.h"
 #include "player_fixture.h"
 #include "travel/travel.h"

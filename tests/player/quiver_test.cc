@@ -16,6 +16,7 @@
 #include "files/item_tags.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
+#include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "item_rules/item_use.h"
 #include "items/identify.h"

@@ -3,6 +3,7 @@
 // messages, stat prompt, HP and MP, regained levels, species schedules and
 // the level-27 stop.
 #include "tutorial_probe.h"
+#include "foundation/string_utils.h"
 #include "player_rules/experience.h"
 
 #include <string>

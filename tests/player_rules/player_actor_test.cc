@@ -10,6 +10,7 @@
 #include "actions/stairs.h"
 #include "items/itemprop.h"
 #include "monsters/monsters.h"
+#include "player/player_equip.h"
 #include "player/skills2.h"
 #include "player/transform.h"
 #include "player_rules/player_move.h"

@@ -3,6 +3,7 @@
 // with its starts, caps, messages, hints and ticks, the random ones from a
 // seeded generator.
 #include "tutorial_probe.h"
+#include "player/player_stats.h"
 #include "player_rules/player_conditions.h"
 
 #include <functional>

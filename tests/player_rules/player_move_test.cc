@@ -11,6 +11,7 @@
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
+#include "player/burden.h"
 #include "player_move_fixture.h"
 #include "player_rules/player_move.h"
 

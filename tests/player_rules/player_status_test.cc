@@ -9,6 +9,7 @@
 
 #include "frontend/libgui.h"
 #include "items/itemprop.h"
+#include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/species.h"

@@ -10,6 +10,7 @@
 
 #include "monster_fixture.h"
 #include "combat/ouch.h"
+#include "foundation/string_utils.h"
 #include "item_rules/item_value.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -11,6 +11,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "religion/followers.h"
+#include "religion/religion.h"
 #include "religion/god_monsters.h"
 #include "world/env.h"
 

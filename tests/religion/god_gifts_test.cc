@@ -23,6 +23,7 @@
 #include "player/skills2.h"
 #include "records/notes.h"
 #include "religion/god_gifts.h"
+#include "religion/religion.h"
 #include "religion/god_monsters.h"
 #include "religion/piety.h"
 #include "world/env.h"

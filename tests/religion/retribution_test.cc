@@ -16,6 +16,7 @@
 #include "foundation/stuff.h"
 #include "player/player.h"
 #include "religion/piety.h"
+#include "religion/religion.h"
 #include "religion/retribution.h"
 
 class RetributionTest : public WorshipTest

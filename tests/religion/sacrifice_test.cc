@@ -11,6 +11,7 @@
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
 #include "religion/god_gifts.h"
+#include "religion/religion.h"
 #include "religion/sacrifice.h"
 #include "world/cloud.h"
 #include "worship_fixture.h"

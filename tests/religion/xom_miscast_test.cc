@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
 #include "player/player.h"

@@ -19,6 +19,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "player/burden.h"
 #include "player/skills2.h"
 #include "scripting/lua_player_modules.h"
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/string_utils.h"
 #include "item_rules/item_use.h"
 #include "items/itemname.h"
 #include "lua_modules_fixture.h"

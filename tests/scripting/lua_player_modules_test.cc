@@ -11,6 +11,7 @@
 
 #include "test_items.h"
 #include "config/ylua.h"
+#include "foundation/string_utils.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

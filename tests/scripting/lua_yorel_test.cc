@@ -17,6 +17,7 @@
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"

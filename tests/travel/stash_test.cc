@@ -13,6 +13,7 @@
 #include "temp_files.h"
 #include "monster_fixture.h"
 #include "files/item_tags.h"
+#include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "item_rules/item_use.h"
 #include "item_rules/shopping.h"

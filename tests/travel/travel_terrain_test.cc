@@ -5,6 +5,7 @@
 
 #include "config/option_line.h"
 #include "monsters/monster_type.h"
+#include "player/player_equip.h"
 #include "player/species.h"
 #include "player/transform.h"
 #include "travel_fixture.h"

@@ -17,6 +17,7 @@
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
+#include "foundation/string_utils.h"
 #include "frontend/libgui.h"
 #include "view/directn.h"
 #include "view/look_description.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "tile_fixture.h"
+#include "foundation/string_utils.h"
 #include "help/describe.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ghost.h"
+#include "foundation/string_utils.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon_names.h"

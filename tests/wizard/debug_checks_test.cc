@@ -8,6 +8,7 @@
 
 #include "world_fixture.h"
 #include "config/ylua.h"
+#include "foundation/string_utils.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "levelgen/dungeon.h"

@@ -10,6 +10,7 @@
 
 #include "world_fixture.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "levelgen/dungeon.h"

@@ -17,6 +17,7 @@
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
 #include "monster_rules/mon_names.h"
+#include "player/burden.h"
 #include "player/player_rates.h"
 #include "player_rules/player_move.h"
 #include "travel/travel_cache.h"

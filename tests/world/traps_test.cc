@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/string_utils.h"
 #include "items/itemprop.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"

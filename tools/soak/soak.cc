@@ -66,6 +66,7 @@
 #include "player/player.h"
 #include "records/kills.h"
 #include "religion/followers.h"
+#include "religion/religion.h"
 #include "view/viewport.h"
 #include "wizard/level_consistency.h"
 #include "world/env.h"

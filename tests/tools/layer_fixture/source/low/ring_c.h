@@ -1,0 +1,3 @@
+#pragma once
+
+#include "low/ring_a.h"
