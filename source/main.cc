@@ -157,7 +157,8 @@ int main(int argc, char** argv)
     // 6. The command line overrides the init file.
     parse_command_line(argc, args, false);
 
-    // 7.
+    // 7. A score listing asked for on the command line (-scores, -tscores,
+    // -vscores, -scorefile) is printed instead of a game.
     if (options.score_list_count != 0 || !system_environment.score_file.empty())
     {
         list_scores(options.score_list_count, options.score_list_format);
@@ -168,11 +169,14 @@ int main(int argc, char** argv)
     if (!vezaz_framework.initialise())
         return -1;
 
-    // 9.
+    // 9. The save, morgue and macro directories are checked, and the last
+    // new-game choices read. (The choices' scratch options undo the first
+    // read's "travel_avoid_terrain" until the second read in step 26.)
     check_save_dirs(options);
     read_newgame_options();
 
-    // 10.
+    // 10. The player is drawn as a light grey '@' until a form or an option
+    // says otherwise.
     you.glyph = '@';
     you.glyph_colour = LIGHTGREY;
 
@@ -181,10 +185,15 @@ int main(int argc, char** argv)
     seed_the_generator();
     randomise_fixed_artefacts();
 
-    // 12.
+    // 12. No item kind is known yet: a saved game brings its own knowledge
+    // back in step 18.
     clear_item_type_ids();
 
-    // 13.
+    // 13. The glyph, feature, monster and spell tables from the options read
+    // so far, and the name caches keyed by them: the item names are built a
+    // second time because the first build (step 4, for checking the init
+    // file's item names) ran before any glyph was set. Then the message
+    // channels.
     init_char_table(options.char_set);
     init_feature_table();
     init_monster_glyphs();
@@ -193,10 +202,13 @@ int main(int argc, char** argv)
     init_item_name_cache();
     init_message_streams();
 
-    // 14.
+    // 14. An empty level and no placed unique: every item, monster and grid
+    // slot and every remembered cell cleared.
     clear_level_arrays();
 
-    // 15.
+    // 15. The level scripts' interpreter, the level maps, the text
+    // databases, the lookups of features and spells by name and the check of
+    // every book's spells; then the window's input and output.
     init_dungeon_lua();
     read_map_files();
     open_text_databases();
@@ -205,11 +217,12 @@ int main(int argc, char** argv)
     check_book_spells();
     io_init(yorel_state);
 
-    // 16.
+    // 16. A black, empty screen for the menus that follow.
     set_text_background(BLACK);
     clear_screen();
 
-    // 17.
+    // 17. An arena run fights its contests and ends here: no character is
+    // made or saved.
     if (yorel_state.arena)
     {
         run_map_preludes();
@@ -219,7 +232,7 @@ int main(int argc, char** argv)
         end_program(EXIT_ORDINARY, false);
     }
 
-    // 18.
+    // 18. A new character through the menus, or a saved one read back.
     const bool new_character = choose_new_or_saved_character();
     if (!new_character)
     {
@@ -247,15 +260,20 @@ int main(int argc, char** argv)
         you.entry_cause = 0;
     }
 
-    // 21.
+    // 21. The character arrives on its first level: made for a new game,
+    // read from the save for a restored one or one saved while changing
+    // level.
     enter_first_level(new_character);
 
-    // 22.
+    // 22. A game that begins in the Abyss has the demon lists its gates
+    // will need.
     if (new_character && you.game_direction == 0)
         init_pandemonium_monster_lists();
 
-    // 23.
-    build_item_prop_index();
+    // 23. The burden and the hunger state follow the pack the character
+    // starts or was saved with. (The item property index of step 4 is not
+    // built again: it is made from constant rows alone, and nothing else
+    // writes it.)
     update_burden_state();
     spend_nutrition(0, true);
 
@@ -266,7 +284,7 @@ int main(int argc, char** argv)
     you.redraw_status_bits = ~0;
     you.play_start_time = static_cast<int32_t>(time(nullptr));
 
-    // 25.
+    // 25. The user scripts' start-of-game hook.
     ylua.lua_call_hook_list("chk_startgame", "b", new_character);
 
     // 26. A "name" option cannot rename a running character.
@@ -279,7 +297,9 @@ int main(int argc, char** argv)
     if (options.tile_menu_icons)
         options.show_inventory_weights = false;
 
-    // 28.
+    // 28. The player's figure, the window's layout, the status panel's
+    // frame and turn counter, and the note and the trackers of the level
+    // entered.
     load_player_doll();
     vezaz_layout();
     redraw_status_frame();
@@ -287,13 +307,16 @@ int main(int argc, char** argv)
     redraw_turn_counter();
     reset_trackers_for_new_level(false);
 
-    // 29.
+    // 29. Sight: the lava and deep water in view are worked out afresh, the
+    // view radius is applied and the travel exclusions redrawn.
     you.lava_in_sight = -1;
     you.water_in_sight = -1;
     set_los_radius(you.view_radius);
     refresh_exclusions();
 
-    // 30.
+    // 30. A new character's allies pick up as the options say, its kit has
+    // no origin yet and it has seen no monster; in the tutorial the secret
+    // doors nearby are shown.
     if (new_character)
     {
         you.friendly_pickup = options.default_friendly_pickup;
@@ -311,27 +334,28 @@ int main(int argc, char** argv)
     set_notes_active(true);
     add_key_recorder(&repeat_again_rec);
 
-    // 32.
+    // 32. The tutorial's own option settings.
     tutorial_override_options();
 
-    // 33.
+    // 33. "Welcome" or "Welcome back", the name, species and title.
     mpr_literal(welcome_text(new_character));
 
-    // 34.
+    // 34. The level's markers start listening, saying what they do.
     env.markers.activate_all_markers(true);
 
-    // 35.
+    // 35. A Wanderer who starts with almost no skill wakes up in a daze.
     if (new_character)
         wanderer_daze_message();
 
-    // 36.
+    // 36. The player's god greets the player.
     greet_by_god(new_character);
 
-    // 37.
+    // 37. A warning about the wielded weapon, and no step remembered.
     wield_warning(false);
     reset_step_state();
 
-    // 38.
+    // 38. A new character: the tutorial's offer and the first notes; a
+    // restored one: the tutorial picks up where it was.
     if (new_character)
     {
         if (options.tutorial.events_left > 0)
@@ -344,7 +368,7 @@ int main(int argc, char** argv)
     // 39. A level gained but not applied before the game was saved.
     experience_level_change(false);
 
-    // 40.
+    // 40. The main loop: one command or turn a step, until the game ends.
     for (;;)
         main_loop_step();
 }

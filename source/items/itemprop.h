@@ -531,8 +531,9 @@ struct item_prop_index
 };
 extern item_prop_index prop_index_table;
 
-// Fills the index from the rows. Built twice during start-up, with the same
-// result each time.
+// Fills the index from the rows, once at start-up (before the init file is
+// read). The rows are constant, so a second build would write the same
+// index.
 void build_item_prop_index();
 
 // The rows of a sub type. The sub type must lie in the class's range.
