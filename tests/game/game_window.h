@@ -5,18 +5,20 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "config/files.h"
@@ -161,19 +163,54 @@ private:
     pid_t pid_ = -1;
 };
 
-// Polls a condition until it holds; false when it has not within the
-// time, the limit of a failure only. Every key waits here for the game's
-// report, so the look is made every millisecond: a key's wait then ends
-// within a millisecond of the game's answer (half of 5 ms on average, at
-// the 5 ms this looked at before, was a tenth of a key's time).
+// The watch on the directories the game writes in (its report, its screen
+// text, its streams, its saves): a condition on what the game wrote is
+// looked at again as soon as a file there changes. -1 when the system
+// gives no watch.
+inline int directory_watch()
+{
+    static const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    return fd;
+}
+
+// Adds a directory to the watch (a removed directory leaves it by itself).
+inline void watch_directory(const std::string& dir)
+{
+    if (directory_watch() >= 0)
+        inotify_add_watch(directory_watch(), dir.c_str(),
+                          IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE);
+}
+
+// Waits until a watched directory changes, or at most `ms`; the changes
+// seen are taken off the watch. Without a watch it waits `ms`.
+inline void wait_for_change(int ms)
+{
+    pollfd watch = {directory_watch(), POLLIN, 0};
+    if (watch.fd < 0 || poll(&watch, 1, ms) <= 0)
+        return;
+    alignas(inotify_event) char events[4096];
+    while (read(watch.fd, events, sizeof events) > 0)
+    {
+    }
+}
+
+// Looks at a condition until it holds; false when it has not within the
+// time, the limit of a failure only. Between looks it waits for a change
+// in the directories the game writes in, so a condition on the game's
+// files is looked at again the moment they change; a condition on the
+// window alone (its picture, its being shown) is looked at again within
+// 5 ms at the latest.
 template <class F> bool wait_for(F condition, int ms = 30000)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!condition())
     {
-        if (std::chrono::steady_clock::now() > until)
+        const auto now = std::chrono::steady_clock::now();
+        if (now > until)
             return condition();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count() + 1;
+        wait_for_change(static_cast<int>(std::min<long long>(left, 5)));
     }
     return true;
 }
@@ -198,6 +235,8 @@ struct GameWindowFixture : ::testing::Test
         scratch = dir;
         run_dir = scratch + "/run";
         std::filesystem::create_directories(run_dir + "/saves");
+        for (const std::string& dir : {scratch, run_dir, run_dir + "/saves"})
+            game_window::watch_directory(dir);
     }
     void TearDown() override
     {
