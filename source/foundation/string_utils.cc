@@ -452,3 +452,17 @@ std::string pluralise(const std::string& name, const char* const* qualifiers,
         return "feet";
     return name + "s";
 }
+
+bool leading_int(const std::string& text, int& value)
+{
+    char* end = nullptr;
+    long number = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str())
+        return false;
+    if (number > INT_MAX)
+        number = INT_MAX;
+    else if (number < INT_MIN)
+        number = INT_MIN;
+    value = static_cast<int>(number);
+    return true;
+}

@@ -60,6 +60,10 @@ std::string make_stringf(const char* format, ...) __attribute__((format(printf, 
 // consumed. For texts that must not be cut, such as diagnostics and window text.
 std::string vformat_whole(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 std::string number_to_string(unsigned number, bool in_words = false);
+// The decimal number at the start of `text` (after blanks and a sign),
+// clamped to the range of int, in `value`; false, with `value` left alone,
+// when the text does not begin with one.
+bool leading_int(const std::string& text, int& value);
 // Non-overlapping occurrences, counted left to right; 0 for an empty `sub`.
 int count_occurrences(const std::string& text, const std::string& sub);
 

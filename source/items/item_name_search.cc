@@ -1,8 +1,6 @@
 #include "items/item_name_search.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -134,18 +132,9 @@ void start_item_name_search(item_record& item, int item_class)
 // A typed number as the name search reads it: 0 for no number at all.
 static int typed_number(const std::string& text)
 {
-    if (text.empty())
-        return 0;
-    errno = 0;
-    char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str())
-        return 0;
-    if (value > INT_MAX)
-        value = INT_MAX;
-    else if (value < INT_MIN)
-        value = INT_MIN;
-    return static_cast<int>(value);
+    int value = 0;
+    leading_int(text, value);
+    return value;
 }
 
 item_name_match search_item_name(item_record& item, const std::string& wanted, int item_class,

@@ -450,9 +450,6 @@ bool plan_travel_leg(const travel_target& target, bool verbose)
     return false;
 }
 
-// A branch of the branch table (not the none value).
-static bool is_branch_row(int branch) { return branch >= 0 && branch < NUM_BRANCHES; }
-
 branch_entry branch_entry_level(int branch)
 {
     const auto it = known_branch_entries.find(static_cast<branch_type>(branch));

@@ -1,7 +1,5 @@
 #include "wizard/wizard.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -500,20 +498,12 @@ int wizard_prompt_skill(const std::string& prompt)
 
 int wizard_parse_int(const std::string& text, bool minus_one_on_bad)
 {
-    if (text.empty())
+    int value = 0;
+    if (!leading_int(text, value))
         return minus_one_on_bad ? -1 : 0;
-    errno = 0;
-    char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str())
-        return minus_one_on_bad ? -1 : 0;
-    if (value > INT_MAX)
-        value = INT_MAX;
-    else if (value < INT_MIN)
-        value = INT_MIN;
     if (minus_one_on_bad && value < 0)
         return -1;
-    return static_cast<int>(value);
+    return value;
 }
 
 int wizard_prompt_int(const std::string& prompt, bool minus_one_on_bad)

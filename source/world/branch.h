@@ -95,6 +95,9 @@ void check_branch_table_order();
 
 branch_info& current_branch();
 bool at_branch_bottom();
+// Whether `branch` names a row of the branch table.
+inline bool is_branch_row(int branch) { return branch >= 0 && branch < NUM_BRANCHES; }
+
 // Branch 20 (NUM_BRANCHES) is the player's branch; off a dungeon level its
 // flags read as 0.
 unsigned int get_branch_flags(int branch = NUM_BRANCHES);

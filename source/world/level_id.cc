@@ -19,8 +19,6 @@ REVISION("$Rev: 10470 $");
 // The deepest branch depth a saved level may carry.
 static const int MAX_SAVED_DEPTH = 50;
 
-static bool is_branch_row(int branch) { return branch >= 0 && branch < NUM_BRANCHES; }
-
 int dungeon_absolute_depth(const level_id& id)
 {
     ASSERT(id.branch != NUM_BRANCHES && id.depth != -1);
