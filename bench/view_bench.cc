@@ -7,6 +7,7 @@
 
 #include "foundation/defines.h"
 #include "foundation/state.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "items/item_record.h"

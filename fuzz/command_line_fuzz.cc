@@ -18,6 +18,7 @@
 #include "config/files.h"
 #include "config/options.h"
 #include "foundation/state.h"
+#include "foundation/stuff.h"
 #include "fuzz_support.h"
 #include "game/newgame_menus.h"
 #include "player/player.h"

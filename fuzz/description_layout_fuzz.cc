@@ -11,6 +11,7 @@
 #include "frontend/tile_description.h"
 #include "fuzz_support.h"
 #include "help/describe.h"
+#include "help/describe_print.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

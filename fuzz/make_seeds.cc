@@ -21,6 +21,7 @@
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
 #include "files/save_family.h"
+#include "files/savefile.h"
 #include "files/store_item_value.h"
 #include "files/tag_file.h"
 #include "files/tags_dungeon.h"
@@ -67,6 +68,7 @@
 #include "world/feature_names.h"
 #include "world/map_knowledge.h"
 #include "world/mapmark.h"
+#include "world/tile_flavour.h"
 #include "world/traps.h"
 
 namespace

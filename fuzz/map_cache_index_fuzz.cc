@@ -11,6 +11,7 @@
 #include "fuzz_support.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_list.h"
+#include "world/level_id.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,6 +5,7 @@
 #include "frontend/tileflavour.h"
 #include "fuzz_support.h"
 #include "world/env.h"
+#include "world/tile_flavour.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -26,6 +26,7 @@
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
+#include "foundation/view_geometry.h"
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"

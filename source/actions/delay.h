@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "config/command.h"
+#include "foundation/command_type.h"
 #include "foundation/installed_interface.h"
 #include "player/delay_record.h"
 

@@ -5,6 +5,7 @@
 #include <lua.hpp>
 #include <string>
 
+#include "actions/delay.h"
 #include "actions/delay_completion.h"
 #include "actions/safety.h"
 #include "actions/weapon_swap.h"

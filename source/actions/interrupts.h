@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "actions/delay.h"
 #include "player/activity_interrupts.h"
 
 // The records' activity interrupts (player/activity_interrupts.h), answered

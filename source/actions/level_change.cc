@@ -40,6 +40,7 @@
 #include "player/species.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "world/branch.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "foundation/coord.h"
-#include "player/player_words.h"
 
 // Sends the player berserk: a longer rage, doubled hit points, might and
 // haste for its duration. False, with the refusal given, when the player

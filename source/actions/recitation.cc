@@ -19,6 +19,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/skills2.h"
+#include "religion/followers.h"
 #include "religion/religion.h"
 #include "textdb/database.h"
 #include "world/env.h"

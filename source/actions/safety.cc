@@ -23,6 +23,7 @@
 #include "player/skills2.h"
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
+#include "travel/travel_exclude.h"
 #include "world/cloud.h"
 #include "world/map_knowledge.h"
 

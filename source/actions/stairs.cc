@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "dungeon_rules/annotations.h"
 #include "foundation/debug.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "files/savefile.h"
-#include "travel/travel.h"
+#include "world/level_id.h"
 
 // Before the player takes the stairs under them: the labyrinth warning for a
 // player prone to teleporting, else the warning of a "!" annotation on the

@@ -2,6 +2,7 @@
 // monsters' shields), the hit and its armour, resistances and side effects,
 // the death cause that names who is to blame, and enchantments acting
 // through the player's own effects.
+#include "actions/delay.h"
 #include "combat/beam.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@
 #include "player_rules/player_conditions.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/env.h"
 #include "world/los.h"
 

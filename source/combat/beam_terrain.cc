@@ -26,6 +26,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/species.h"
+#include "religion/conduct.h"
 #include "religion/religion.h"
 #include "world/cloud.h"
 #include "world/env.h"

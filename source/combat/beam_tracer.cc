@@ -22,6 +22,7 @@
 #include "player/player_resists.h"
 #include "player/stock_messages.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"

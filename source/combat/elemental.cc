@@ -32,6 +32,7 @@
 #include "player_rules/player_conditions.h"
 #include "records/notes.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/env.h"
 #include "world/los.h"
 

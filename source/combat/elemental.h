@@ -2,7 +2,7 @@
 // flavour, items burnt, frozen or spoilt, and acid on armour and flesh.
 #pragma once
 
-#include "combat/beam.h"
+#include "world/beam_flavours.h"
 
 // The damage a beam of the flavour does to the player after resistances,
 // with the resistance messages and side effects.

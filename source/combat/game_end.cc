@@ -24,6 +24,7 @@
 #include "records/hiscores.h"
 #include "records/score_entry.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "travel/travel.h"
 
 REVISION("$Rev: 10502 $");

@@ -25,6 +25,7 @@
 #include "player/species.h"
 #include "player/transform.h"
 #include "player_rules/hunger_changes.h"
+#include "religion/piety.h"
 #include "religion/religion.h"
 #include "world/cloud.h"
 

@@ -23,6 +23,7 @@
 #include "player/player_queries.h"
 #include "player/transform.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

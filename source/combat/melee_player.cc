@@ -39,6 +39,7 @@
 #include "player/tutorial_state.h"
 #include "player_rules/hunger_changes.h"
 #include "player_rules/skills.h"
+#include "religion/conduct.h"
 #include "religion/religion.h"
 #include "world/cloud.h"
 #include "world/los.h"

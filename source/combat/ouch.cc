@@ -28,7 +28,9 @@
 #include "records/hiscores.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
+#include "religion/piety.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10501 $");

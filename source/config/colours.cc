@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "config/options.h"
+#include "foundation/format.h"
+#include "foundation/message_channel.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

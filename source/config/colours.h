@@ -8,8 +8,6 @@
 #include <string>
 
 #include "config/textpattern.h"
-#include "foundation/format.h"
-#include "foundation/message_channel.h"
 
 struct option_set;
 

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "config/command.h"
+#include "config/macro.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "config/command.h"
-#include "config/macro.h"
 
 // The next key from the front end, without keymaps, macros or the key
 // buffer. Also a key source for getch_default.

@@ -9,6 +9,7 @@
 
 #include "config/colours.h"
 #include "config/textpattern.h"
+#include "foundation/format.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"

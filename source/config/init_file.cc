@@ -20,6 +20,7 @@
 #include "config/option_variables.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/safe_file.h"
 #include "foundation/string_utils.h"

@@ -14,6 +14,7 @@
 #include "config/option_line.h"
 #include "config/option_parsers.h"
 #include "config/options.h"
+#include "foundation/format.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"

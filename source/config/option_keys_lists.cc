@@ -15,6 +15,7 @@
 #include "config/option_parsers.h"
 #include "config/options.h"
 #include "config/stash_filters.h"
+#include "foundation/format.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"

@@ -8,6 +8,7 @@
 
 #include "config/colours.h"
 #include "config/options.h"
+#include "foundation/format.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

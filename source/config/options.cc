@@ -5,6 +5,7 @@
 
 #include "config/glyph_overrides.h"
 #include "config/option_line.h"
+#include "config/option_parsers.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "config/colours.h"
-#include "config/option_parsers.h"
+#include "config/menu_sort_rule.h"
 #include "config/textpattern.h"
 #include "foundation/FixVec.h"
-#include "foundation/message.h"
+#include "foundation/message_channel.h"
 #include "player/delay_record.h"
 #include "player/tutorial_state.h"
 

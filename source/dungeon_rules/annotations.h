@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "travel/travel.h"
+#include "world/level_id.h"
 
 // Never holds an empty text: storing one removes the level's entry.
 extern std::map<level_id, std::string> annotations_by_level;

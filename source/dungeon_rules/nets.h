@@ -5,7 +5,6 @@
 #pragma once
 
 #include "foundation/coord.h"
-#include "travel/travel.h"
 #include "world/traps.h"
 
 struct monsters;

@@ -9,6 +9,7 @@
 #include "dungeon_rules/annotations.h"
 #include "files/tags_dungeon.h"
 #include "foundation/debug.h"
+#include "foundation/format.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

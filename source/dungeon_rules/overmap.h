@@ -11,9 +11,9 @@
 #include <string>
 
 #include "foundation/coord.h"
-#include "religion/religion.h"
-#include "travel/travel.h"
+#include "player/gods.h"
 #include "world/branch.h"
+#include "world/level_id.h"
 #include "world/terrain.h"
 
 class tag_writer;

@@ -31,6 +31,7 @@
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
+#include "travel/travel_terrain.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"

@@ -1,5 +1,6 @@
 #include "dungeon_rules/transit.h"
 
+#include "items/item_slots.h"
 #include "monsters/species.h"
 
 #include "foundation/stuff.h"

@@ -36,6 +36,7 @@
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/traps.h"

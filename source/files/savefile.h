@@ -7,7 +7,7 @@
 
 #include "files/save_summary.h"
 #include "foundation/coord.h"
-#include "travel/travel.h"
+#include "world/level_id.h"
 
 // Writes the save family: the side files, then the player file; when
 // leaving, also the current level (unless a level change is under way).

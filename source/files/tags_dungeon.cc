@@ -2,6 +2,7 @@
 #include "files/tags_dungeon.h"
 
 #include "dungeon_rules/overmap.h"
+#include "files/savefile.h"
 #include "files/tag_file.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"

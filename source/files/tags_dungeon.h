@@ -7,8 +7,7 @@
 
 #include <set>
 
-#include "files/savefile.h"
-#include "travel/travel.h"
+#include "world/level_id.h"
 
 class tag_writer;
 class tag_reader;

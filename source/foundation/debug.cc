@@ -12,6 +12,7 @@
 #include "foundation/display_effects.h"
 #include "foundation/fatal_error_report.h"
 #include "foundation/message.h"
+#include "foundation/message_stream.h"
 #include "foundation/program_end.h"
 #include "foundation/sound.h"
 #include "foundation/state.h"

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "foundation/message_channel.h"
-#include "foundation/message_history.h"
-#include "foundation/message_stream.h"
 
 struct formatted_text;
 

@@ -10,7 +10,6 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
-#include "foundation/display_refresh.h"
 
 struct item_record;
 

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "foundation/text_console.h"
-#include "frontend/tilesdl.h"
 
 // The console (foundation/text_console.h) over the text regions; start-up
 // installs it first thing.

@@ -1,6 +1,7 @@
 // Name tags on the map of the tiles front end.
 #include "frontend/tile_tags.h"
 
+#include "config/option_parsers.h"
 #include "foundation/version.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"

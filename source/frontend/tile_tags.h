@@ -3,7 +3,6 @@
 // config/option_parsers.h).
 #pragma once
 
-#include "config/option_parsers.h"
 
 struct monsters;
 

@@ -17,6 +17,7 @@
 #include "world/env.h"
 #include "world/level_look.h"
 #include "world/map_knowledge.h"
+#include "world/tile_flavour.h"
 
 REVISION("$Rev: 10804 $");
 

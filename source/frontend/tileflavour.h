@@ -6,7 +6,6 @@
 #pragma once
 
 #include "world/level_look.h"
-#include "world/tile_flavour.h"
 
 // Sets up the tiles of the level just entered, made or loaded: the minimap
 // is refilled; a new level gets its flavour and, like a level that forbids

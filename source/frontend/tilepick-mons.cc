@@ -30,6 +30,7 @@
 #include "tiledefs/tilewords.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/feature_table.h"
 
 REVISION("$Rev: 10447 $");
 

@@ -23,6 +23,7 @@
 #include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/feature_table.h"
 #include "world/los.h"
 #include "world/terrain.h"
 

@@ -2,6 +2,7 @@
 
 #include "config/macro.h"
 #include "foundation/debug.h"
+#include "foundation/display_refresh.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -10,6 +11,7 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-image.h"
 #include "help/describe.h"
+#include "help/describe_print.h"
 #include "item_rules/item_use.h"
 #include "item_rules/tile_item_use.h"
 #include "items/decks.h"

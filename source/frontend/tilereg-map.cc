@@ -13,6 +13,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "travel/travel.h"
+#include "travel/travel_exclude.h"
 #include "view/feature_display.h"
 #include "view/view.h"
 #include "view/viewport.h"

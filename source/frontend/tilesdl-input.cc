@@ -13,6 +13,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "frontend/headless_driver.h"
 #include "frontend/input_report.h"

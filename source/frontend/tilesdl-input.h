@@ -5,7 +5,6 @@
 
 #include <SDL/SDL.h>
 
-#include "foundation/text_console.h"
 #include "frontend/tilereg.h"
 
 // The modifier value of an SDL modifier state: 4 for either Shift, 2 for

@@ -10,6 +10,7 @@
 
 #include "config/options.h"
 #include "foundation/version.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-inv.h"
 #include "frontend/tilereg-map.h"
@@ -17,6 +18,7 @@
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
 #include "view/view.h"
+#include "view/viewport.h"
 
 REVISION("$Rev: 10425 $");
 

@@ -18,7 +18,6 @@
 
 #include "foundation/coord.h"
 #include "foundation/display_effects.h"
-#include "foundation/text_console.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilereg-image.h"
 

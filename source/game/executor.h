@@ -6,7 +6,7 @@
 #pragma once
 
 #include "actions/delay.h"
-#include "config/command.h"
+#include "foundation/command_type.h"
 
 // Runs one command; the operation it calls (or the action it queues)
 // decides whether the turn is over. Only searching ends the turn here.

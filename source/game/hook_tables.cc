@@ -27,6 +27,7 @@
 #include "wizard/crash.h"
 #include "wizard/debug_checks.h"
 #include "wizard/wizard.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10818 $");
 

@@ -7,8 +7,7 @@
 #include <ctime>
 #include <functional>
 
-#include "actions/movement.h" // berserk_penalty_due
-#include "config/command.h"
+#include "foundation/command_type.h"
 
 struct coord_def;
 

@@ -4,7 +4,6 @@
 // the choices remembered for the next game).
 #pragma once
 
-#include "player/species_job.h"
 
 // The choices of the character being created; reset at every pass of
 // character creation and remembered for the next game at its end.

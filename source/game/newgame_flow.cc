@@ -20,6 +20,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
+#include "frontend/tilesdl.h"
 #include "game/character_setup.h"
 #include "game/newgame.h"
 #include "game/newgame_menus.h"

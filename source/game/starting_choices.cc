@@ -6,6 +6,7 @@
 
 #include "config/command.h"
 #include "config/console_input.h"
+#include "config/macro.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"

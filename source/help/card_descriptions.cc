@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/macro.h"
+#include "foundation/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -7,6 +7,7 @@
 
 #include "config/options.h"
 #include "foundation/defines.h"
+#include "foundation/display_refresh.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"

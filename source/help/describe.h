@@ -6,13 +6,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "foundation/coord.h"
 #include "help/artefact_inscription.h"
-#include "help/describe_feature.h"
-#include "help/describe_god.h"
 #include "help/describe_monster.h"
-#include "help/describe_print.h"
-#include "help/describe_skills.h"
 
 struct item_record;
 struct monsters;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "foundation/coord.h"
-#include "world/feature_names.h"
 
 struct description_parts;
 

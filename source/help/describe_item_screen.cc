@@ -13,6 +13,8 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "help/describe_item_text.h"
+#include "help/describe_print.h"
+#include "help/describe_skills.h"
 #include "help/tutorial_notes_items.h"
 #include "items/item_choice.h"
 #include "items/item_queries.h"

@@ -16,6 +16,7 @@
 #include "help/describe_print.h"
 #include "help/describe_weapons.h"
 #include "items/decks.h"
+#include "items/god_items.h"
 #include "items/identify.h"
 #include "items/item_queries.h"
 #include "items/item_record.h"

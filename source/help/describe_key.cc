@@ -20,6 +20,7 @@
 #include "items/item_name_search.h"
 #include "items/item_queries.h"
 #include "items/item_record.h"
+#include "items/item_slots.h"
 #include "items/itemname.h"
 #include "items/items.h"
 #include "magic/spl-book.h"

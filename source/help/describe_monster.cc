@@ -9,6 +9,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "help/describe.h"
+#include "help/describe_print.h"
 #include "help/tutorial_notes.h"
 #include "items/item_record.h"
 #include "monster_rules/mon-stuff.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "foundation/info_pages.h"
-#include "help/command.h"
 
 // The help menu's key filter: 'V'/'v' the version screen, 'Q'/'q' the FAQ,
 // '/' the description lookup and, once a game has started, ':' the notes.

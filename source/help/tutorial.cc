@@ -4,6 +4,8 @@
 #include "config/command.h"
 #include "config/console_input.h"
 #include "config/files.h"
+#include "config/macro.h"
+#include "config/option_parsers.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"

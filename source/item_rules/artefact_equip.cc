@@ -23,6 +23,7 @@
 #include "player/player_stats.h"
 #include "player_rules/player_losses.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 
 REVISION("$Rev: 10470 $");
 

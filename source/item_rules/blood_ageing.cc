@@ -17,6 +17,7 @@
 #include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/item_record.h"
+#include "items/item_slots.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"

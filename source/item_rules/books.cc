@@ -27,6 +27,7 @@
 #include "player/skills2.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/cloud.h"
 
 REVISION("$Rev: 10580 $");

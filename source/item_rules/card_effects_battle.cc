@@ -17,6 +17,7 @@
 #include "magic/spl-wards.h"
 #include "player/player.h"
 #include "player/player_stats.h"
+#include "player/player_words.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/transformation.h"

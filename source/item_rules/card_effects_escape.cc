@@ -11,6 +11,7 @@
 #include "item_rules/card_effects.h"
 #include "item_rules/potion.h"
 #include "items/decks.h"
+#include "items/itemprop.h"
 #include "levelgen/dgn_services.h"
 #include "magic/player_effects.h"
 #include "magic/spells3.h"

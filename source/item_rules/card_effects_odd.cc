@@ -12,6 +12,7 @@
 #include "item_rules/potion.h"
 #include "items/decks.h"
 #include "items/item_origin.h"
+#include "items/itemprop.h"
 #include "monster_rules/mon_corpse.h"
 #include "player/food.h"
 #include "player/player.h"

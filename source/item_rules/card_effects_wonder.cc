@@ -13,6 +13,7 @@
 #include "item_rules/card_effects.h"
 #include "item_rules/potion.h"
 #include "items/decks.h"
+#include "items/itemprop.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
 #include "player/burden.h"

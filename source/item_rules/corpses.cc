@@ -11,6 +11,7 @@
 #include "item_rules/makeitem.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"
+#include "items/item_slots.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monster_rules/mon-stuff.h"

@@ -8,6 +8,7 @@
 #include "config/macro.h"
 #include "files/savefile.h"
 #include "foundation/defines.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
@@ -29,7 +30,10 @@
 #include "player/player.h"
 #include "player/skills2.h"
 #include "player/stock_messages.h"
+#include "religion/conduct.h"
+#include "religion/piety.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");

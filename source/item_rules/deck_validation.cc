@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "foundation/message.h"
+#include "foundation/message_stream.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -13,6 +13,7 @@
 #include "foundation/version.h"
 #include "item_rules/item_leaving.h"
 #include "item_rules/item_use.h"
+#include "item_rules/jewellery.h"
 #include "item_rules/pack_quantity.h"
 #include "items/blood_potions.h"
 #include "items/item_choice.h"

@@ -28,6 +28,7 @@
 #include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/command_type.h"
 #include "world/target_choice.h"
 
 // The targeting keys while aiming a missile: the ammunition can be cycled

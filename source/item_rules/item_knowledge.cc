@@ -5,6 +5,7 @@
 #include "config/colours.h"
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"

@@ -2,8 +2,8 @@
 // amulets in item_rules/jewellery.h, which this header brings in).
 #pragma once
 
-#include "item_rules/jewellery.h"
-#include "player/player_equip.h"
+#include "foundation/coord.h"
+#include "items/item_record.h"
 
 struct item_record;
 

@@ -38,6 +38,7 @@
 #include "player/transform.h"
 #include "player_rules/player_losses.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -10,6 +10,7 @@
 #include "item_rules/makeitem_weapons.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
+#include "items/item_slots.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "items/item_record.h"
-#include "items/item_slots.h"
 
 // The item level that asks for a good item; it is never capped.
 constexpr int ITEM_LEVEL_GOOD = 351;

@@ -8,6 +8,7 @@
 #include "item_rules/makeitem_weapons.h"
 #include "items/identify.h"
 #include "items/item_record.h"
+#include "items/item_slots.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-book.h"

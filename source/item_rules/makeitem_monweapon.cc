@@ -7,6 +7,7 @@
 #include "item_rules/makeitem.h"
 #include "item_rules/makeitem_monster.h"
 #include "items/item_record.h"
+#include "items/item_slots.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart_unrand.h"

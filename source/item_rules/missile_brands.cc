@@ -13,6 +13,7 @@
 #include "items/itemprop.h"
 #include "levelgen/mon_place.h"
 #include "magic/effects.h"
+#include "magic/raise_dead.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_names.h"

@@ -3,7 +3,6 @@
 // clouds, curare, cards and gods apply without any drinking.
 #pragma once
 
-#include "items/itemprop.h" // the potion kinds
 
 // Potion power from the pack and from a fountain; no effect takes more.
 constexpr int POTION_POWER_DRUNK = 40;

@@ -5,6 +5,7 @@
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "item_rules/item_value.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/coord.h"
 #include "foundation/installed_interface.h"
-#include "item_rules/item_value.h"
 #include "world/shop_record.h"
 
 struct item_record;

@@ -4,6 +4,7 @@
 #include "foundation/version.h"
 #include "item_rules/drop.h"
 #include "item_rules/item_use.h"
+#include "item_rules/jewellery.h"
 #include "item_rules/pickup.h"
 #include "item_rules/potion.h"
 #include "items/decks.h"

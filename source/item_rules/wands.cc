@@ -26,6 +26,7 @@
 #include "player/transform.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/target_choice.h"
 
 REVISION("$Rev: 10580 $");

@@ -17,6 +17,7 @@
 #include "item_rules/item_use.h"
 #include "items/artefact_inscription.h"
 #include "items/decks.h"
+#include "items/god_items.h"
 #include "items/identify.h"
 #include "items/item_choice.h"
 #include "items/item_origin.h"
@@ -40,6 +41,7 @@
 #include "player/transform.h"
 #include "records/notes.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/los.h"
 
 REVISION("$Rev: 10470 $");

@@ -18,6 +18,8 @@
 #include "items/itemprop.h"
 #include "levelgen/mon_create.h"
 #include "magic/effects.h"
+#include "magic/holy_word_torment.h"
+#include "magic/raise_dead.h"
 #include "monster_rules/mon_corpse.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"

@@ -8,6 +8,7 @@
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
+#include "foundation/message_stream.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

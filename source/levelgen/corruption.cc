@@ -20,6 +20,7 @@
 #include "player/skills2.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "travel/travel.h"
+#include "travel/travel_terrain.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/mapmark.h"

@@ -10,6 +10,7 @@
 #include "foundation/version.h"
 #include "travel/travel.h"
 #include "world/branch.h"
+#include "world/level_id.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10431 $");

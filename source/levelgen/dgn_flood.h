@@ -11,8 +11,9 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
-#include "travel/travel.h"
+#include "foundation/stuff.h"
 #include "travel/travel_pathfind.h"
+#include "travel/travel_terrain.h"
 #include "world/terrain.h"
 
 // The bound test every builder flood uses: the playable area.

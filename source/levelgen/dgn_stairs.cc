@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "travel/travel.h"
 #include "travel/travel_pathfind.h"
+#include "travel/travel_terrain.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/mapmark.h"

@@ -7,6 +7,7 @@
 #include "levelgen/dgn_grid.h"
 #include "travel/travel.h"
 #include "travel/travel_pathfind.h"
+#include "travel/travel_terrain.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/terrain.h"

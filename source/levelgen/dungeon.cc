@@ -35,6 +35,7 @@
 #include "world/place.h"
 #include "world/terrain.h"
 #include "world/traps.h"
+#include "world/travel_terrain_table.h"
 
 REVISION("$Rev: 10428 $");
 

@@ -13,6 +13,7 @@
 #include "config/ylua.h"
 #include "dungeon_rules/mapmark_lua.h"
 #include "foundation/defines.h"
+#include "foundation/format.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "levelgen/item_spec.h"

@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/coord.h"
 #include "levelgen/luadgn_file.h"
-#include "travel/travel.h"
+#include "world/level_id.h"
 
 struct lua_State;
 struct luaL_Reg;

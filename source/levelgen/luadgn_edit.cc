@@ -20,6 +20,7 @@
 #include "config/colours.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
+#include "foundation/format.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -15,6 +15,7 @@
 #include "config/colours.h"
 #include "config/command_line.h"
 #include "foundation/display_refresh.h"
+#include "foundation/format.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "levelgen/dungeon.h"

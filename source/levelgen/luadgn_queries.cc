@@ -32,6 +32,7 @@
 #include "scripting/lua_yorel.h"
 #include "travel/travel.h"
 #include "world/branch.h"
+#include "world/level_id.h"
 #include "world/map_dump.h"
 
 REVISION("$Rev: 10540 $");

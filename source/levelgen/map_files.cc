@@ -16,6 +16,7 @@
 #include "levelgen/map_parser.h"
 #include "levelgen/mapdef.h"
 #include "travel/travel.h"
+#include "world/level_id.h"
 
 REVISION("$Rev: 1 $");
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "levelgen/mapdef.h"
-#include "travel/travel.h"
+#include "world/level_id.h"
 
 // Every map in reading order; an index identifies a map for the run.
 extern std::vector<map_def> map_list;

@@ -4,6 +4,7 @@
 #include "config/colours.h"
 #include "config/ylua.h"
 #include "dungeon_rules/mapmark_lua.h"
+#include "foundation/format.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

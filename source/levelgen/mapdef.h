@@ -18,7 +18,7 @@
 #include "levelgen/map_flags.h"
 #include "levelgen/map_lines.h"
 #include "levelgen/mons_spec.h"
-#include "travel/travel.h"
+#include "world/level_id.h"
 
 enum map_orientation_type
 {

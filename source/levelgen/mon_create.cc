@@ -37,6 +37,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
+#include "religion/conduct.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "world/branch.h"

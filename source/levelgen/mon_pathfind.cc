@@ -14,6 +14,7 @@
 #include "player/player.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/rays.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

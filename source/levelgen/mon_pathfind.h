@@ -9,7 +9,6 @@
 
 #include <vector>
 
-#include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 

@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "config/colours.h"
+#include "foundation/format.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

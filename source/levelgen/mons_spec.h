@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "levelgen/item_spec.h"
-#include "travel/travel.h"
+#include "world/level_id.h"
 
 struct lua_State;
 

@@ -2,10 +2,6 @@
 // the like.
 #pragma once
 
-#include "magic/holy_word_torment.h"
-#include "magic/raise_dead.h"
-#include "magic/spl-extension.h"
-#include "magic/spl-identify.h"
 
 #include <string>
 

@@ -6,7 +6,6 @@
 #include <string>
 
 // shift_labyrinth, which the periodic effects and the wizard command call.
-#include "magic/labyrinth_shift.h"
 
 // Regeneration ends; divine when a god granted it, which also takes away
 // its magic resistance.

@@ -24,6 +24,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"

@@ -16,6 +16,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/feature_glyphs.h"
 
 REVISION("$Rev: 10564 $");

@@ -23,6 +23,7 @@
 #include "player/player_stats.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_losses.h"
+#include "religion/conduct.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"

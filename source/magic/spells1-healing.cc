@@ -24,6 +24,7 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player/stock_messages.h"
+#include "religion/followers.h"
 #include "religion/piety.h"
 #include "religion/religion.h"
 #include "world/target_choice.h"

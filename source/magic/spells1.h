@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/coord.h"
-#include "magic/sanctuary.h"
+#include "items/item_record.h"
 #include "player/actor.h"
 #include "player/player_stats.h"
 #include "world/cloud.h"

@@ -46,6 +46,7 @@
 #include "player_rules/player_move.h"
 #include "religion/followers.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "travel/stash.h"
 #include "world/branch.h"
 #include "world/cloud.h"

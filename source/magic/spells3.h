@@ -5,7 +5,7 @@
 // gods and the world turn call them.
 #pragma once
 
-#include "world/branch.h"
+#include "foundation/coord.h"
 
 struct coord_def;
 class actor;

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "magic/spl-book.h"
-#include "magic/spl-util.h"
+#include "items/spell_table.h"
+#include "items/spellbooks.h"
 
 // The spells a random book may hold, in ascending order: of the level (1..9),
 // or with level -1 of the schools disc1 or disc2 (without conflicting with

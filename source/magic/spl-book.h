@@ -4,7 +4,6 @@
 #include <string>
 
 #include "items/spellbooks.h"
-#include "magic/spl-util.h"
 
 struct item_record;
 

@@ -9,6 +9,7 @@
 #include "player/player_stats.h"
 #include "player/species.h"
 #include "player_rules/player_losses.h"
+#include "religion/conduct.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10531 $");

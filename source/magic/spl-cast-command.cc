@@ -33,6 +33,7 @@
 #include "player/stock_messages.h"
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_move.h"
+#include "religion/conduct.h"
 #include "religion/religion.h"
 #include "world/los.h"
 #include "world/radius_iterator.h"

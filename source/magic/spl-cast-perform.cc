@@ -29,6 +29,7 @@
 #include "player/species.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
+#include "religion/piety.h"
 #include "religion/religion.h"
 #include "world/branch.h"
 #include "world/env.h"

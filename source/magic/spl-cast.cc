@@ -28,6 +28,7 @@
 #include "player/skills2.h"
 #include "player/transform.h"
 #include "player_rules/skills.h"
+#include "religion/conduct.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10531 $");

@@ -11,6 +11,7 @@
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
 #include "item_rules/makeitem.h"
+#include "items/item_slots.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -20,6 +21,7 @@
 #include "monsters/monsters.h"
 #include "player/burden.h"
 #include "player/player.h"
+#include "player/player_words.h"
 #include "player_rules/player_move.h"
 #include "world/env.h"
 

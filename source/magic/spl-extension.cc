@@ -6,6 +6,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/potion.h"
+#include "items/itemprop.h"
 #include "magic/spl-self-enchant.h"
 #include "magic/spl-wards.h"
 #include "player/player.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actions/delay.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -23,6 +24,7 @@
 #include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/stock_messages.h"
+#include "religion/conduct.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10531 $");

@@ -10,6 +10,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/potion.h"
+#include "items/itemprop.h"
 #include "magic/spells1.h"
 #include "magic/spl-miscast-texts.h"
 #include "magic/spl-miscast.h"

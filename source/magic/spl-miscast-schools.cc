@@ -9,6 +9,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/potion.h"
+#include "items/itemprop.h"
 #include "levelgen/mon_pick.h"
 #include "magic/holy_word_torment.h"
 #include "magic/spells1.h"

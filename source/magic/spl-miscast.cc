@@ -19,6 +19,7 @@
 #include "player/player.h"
 #include "records/kills.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/env.h"
 #include "world/los.h"
 

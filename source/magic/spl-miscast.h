@@ -11,7 +11,6 @@
 #include <string>
 
 #include "combat/beam.h"
-#include "magic/spl-util.h"
 #include "world/cloud.h"
 
 class actor;

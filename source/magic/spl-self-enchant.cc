@@ -18,6 +18,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/player_rates.h"
+#include "player/player_words.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/transform.h"

@@ -17,6 +17,7 @@
 #include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/transform.h"
+#include "religion/conduct.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -24,6 +24,7 @@
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/stock_messages.h"
+#include "religion/conduct.h"
 #include "religion/religion.h"
 #include "world/target_choice.h"
 

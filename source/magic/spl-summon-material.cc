@@ -23,6 +23,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_words.h"
 #include "player/skills2.h"
 #include "player/stock_messages.h"
 #include "religion/conduct.h"

@@ -32,6 +32,7 @@
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
+#include "player/player_words.h"
 #include "player/species.h"
 #include "player_rules/player_move.h"
 

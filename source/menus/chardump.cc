@@ -22,6 +22,7 @@
 #include "player/player.h"
 #include "travel/stash.h"
 #include "world/env.h"
+#include "world/map_dump.h"
 #include "world/map_knowledge.h"
 
 REVISION("$Rev: 10533 $");

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "combat/game_end.h"
-#include "world/map_dump.h"
 
 struct score_entry;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/menu_sort_rule.h"
 #include "config/textpattern.h"
 #include "items/item_choice.h"
 #include "menus/menu.h"

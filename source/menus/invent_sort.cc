@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/menu_sort_rule.h"
 #include "config/options.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "config/menu_sort_rule.h"
 #include "config/textpattern.h"
 #include "foundation/format.h"
 

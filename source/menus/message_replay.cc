@@ -8,6 +8,7 @@
 #include "foundation/defines.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "foundation/format.h"
-#include "player/mutation.h" // describe_mutation
 
 // The mark-up of the whole mutation list (sets the text colour to light
 // grey on the way, as drawing it expects).

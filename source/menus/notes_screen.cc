@@ -1,5 +1,6 @@
 #include "menus/notes_screen.h"
 
+#include "foundation/display_refresh.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -11,6 +11,7 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "help/describe.h"
+#include "help/describe_skills.h"
 #include "help/tutorial.h"
 #include "help/tutorial_notes.h"
 #include "player/player.h"

@@ -21,6 +21,7 @@
 #include "menus/menu.h"
 #include "menus/stash_search.h"
 #include "travel/stash.h"
+#include "travel/travel.h"
 #include "world/feature_names.h"
 
 REVISION("$Rev: 10601 $");

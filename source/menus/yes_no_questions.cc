@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "config/command.h"
 #include "config/console_input.h"

@@ -32,6 +32,7 @@
 #include "player/actor.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "religion/followers.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "world/branch.h"

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "monsters/mon-util.h" // monster_type_in_kind_set
 #include "monsters/monster.h"  // mimic_item
 
 struct item_record;

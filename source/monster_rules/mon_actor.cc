@@ -1,4 +1,5 @@
 // The monster's side of the actor operations, in slot order.
+#include "items/god_items.h"
 #include "monsters/monsters.h"
 
 #include <algorithm>

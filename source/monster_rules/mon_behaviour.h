@@ -4,6 +4,7 @@
 // (monster_event, whose kinds stand in monster.h; alert_monsters_seeing_player).
 #pragma once
 
+#include "foundation/coord.h"
 #include "monsters/monster.h" // the kinds of monster_event
 
 struct monsters;

@@ -11,6 +11,8 @@
 #include "foundation/version.h"
 #include "items/items.h"
 #include "magic/effects.h"
+#include "magic/holy_word_torment.h"
+#include "magic/raise_dead.h"
 #include "magic/smiting.h"
 #include "magic/spl-util.h"
 #include "monster_rules/mon-stuff.h"

@@ -7,6 +7,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/makeitem.h"
+#include "items/item_slots.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "levelgen/mon_create.h"

@@ -26,6 +26,7 @@
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"

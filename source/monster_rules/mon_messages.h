@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "foundation/coord.h"
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
 #include "monsters/monster.h" // mimic_display_colour

@@ -30,6 +30,7 @@
 #include "player/player_resists.h"
 #include "records/notes.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10561 $");

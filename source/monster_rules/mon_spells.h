@@ -6,9 +6,7 @@
 // tests of the soul-enslaving effects.
 #pragma once
 
-#include "monsters/mon_spellbooks.h"
 #include "monsters/monsters.h"
-#include "monsters/species.h"
 
 // Empties one of the filled slots, each equally likely; nothing when none is
 // filled.

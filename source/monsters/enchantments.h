@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "items/item_record.h"
 #include "player/actor.h" // kill_category
 
 enum monster_enchantment_type

@@ -4,6 +4,7 @@
 // code decide when to ask them.
 #pragma once
 
+#include "items/item_record.h"
 #include "monsters/monsters.h"
 
 struct item_record;

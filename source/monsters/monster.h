@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "monsters/mon_statics.h"
+#include "foundation/coord.h"
 #include "monsters/species.h" // monster_attack_def
 
 struct monsters;

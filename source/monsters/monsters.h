@@ -12,6 +12,7 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
+#include "items/item_record.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/actor.h"

@@ -7,7 +7,7 @@
 
 #include "foundation/coord.h"
 #include "foundation/string_utils.h"
-#include "items/itemname.h"
+#include "items/item_record.h"
 #include "items/spell_table.h"
 #include "player/gods.h"
 #include "player/skills2.h"

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "player/player_resists.h" // player_likes_chunks, with the resistances
 
 struct item_record;
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "player/actor.h"
+#include "items/item_record.h"
 
 struct item_record;
 

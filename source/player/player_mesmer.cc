@@ -17,6 +17,7 @@
 #include "player/stock_messages.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/rays.h"
 
 REVISION("$Rev: 10480 $");
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "items/item_record.h"
 #include "player/actor.h"
 
 class player;

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "player/species.h"
 
 enum job_type
 {

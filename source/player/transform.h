@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "items/item_record.h"
 #include "player/actor.h"
 
 struct item_record;

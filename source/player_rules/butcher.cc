@@ -1,3 +1,4 @@
+#include "foundation/display_refresh.h"
 #include "player_rules/butcher.h"
 #include "items/item_choice.h"
 #include "player/stock_messages.h"

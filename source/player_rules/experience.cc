@@ -22,6 +22,7 @@
 #include "player_rules/skills.h"
 #include "records/notes.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/level_look.h"
 
 REVISION("$Rev: 10470 $");

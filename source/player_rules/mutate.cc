@@ -29,6 +29,7 @@
 #include "player_rules/transformation.h"
 #include "records/notes.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");

@@ -8,9 +8,8 @@
 #pragma once
 
 #include "foundation/coord.h"
-#include "player/burden.h"
-#include "player/player_mesmer.h"
-#include "player/player_queries.h"
+#include "items/item_record.h"
+#include "player/actor.h"
 
 class actor;
 struct monsters;

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "player/transform.h"
+#include "player/actor.h"
 
 // Takes the items of the slots off the body: the weapon always falls away,
 // the rest melds (stays in its slot, effects off) when `meld`, else falls

@@ -17,7 +17,9 @@
 #include "player_rules/chunk_effects.h"
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_conditions.h"
+#include "religion/conduct.h"
 #include "religion/religion.h"
+#include "religion/xom.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10560 $");

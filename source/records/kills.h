@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "player/actor.h"
 #include "player/kill_records.h"
-#include "world/place.h"
 
 // "you", "collateral kills", "others"; null for any other number.
 const char* kill_category_name(int category);

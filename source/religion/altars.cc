@@ -15,6 +15,7 @@
 #include "item_rules/deck_commands.h"
 #include "magic/abl-show.h"
 #include "magic/player_effects.h"
+#include "magic/sanctuary.h"
 #include "magic/spells1.h"
 #include "magic/spells3.h"
 #include "magic/spl-miscast.h"

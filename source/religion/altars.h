@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "religion/religion.h"
+#include "player/gods.h"
 
 // The player kneels at the altar of the god (not the player's own) and may
 // join it after its description screen and two questions. Sets

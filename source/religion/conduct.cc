@@ -1,4 +1,5 @@
 #include "foundation/string_utils.h"
+#include "player/conduct_turns.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
 

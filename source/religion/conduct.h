@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "player/conduct_turns.h"
 #include "player/gods.h"
 
 struct monsters;

@@ -1,3 +1,4 @@
+#include "magic/holy_word_torment.h"
 #include "player/burden.h"
 #include "religion/god_gifts.h"
 #include "religion/religion.h"

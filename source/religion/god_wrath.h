@@ -2,7 +2,7 @@
 // placing of the monsters a god sends in wrath.
 #pragma once
 
-#include "religion/religion.h"
+#include "player/gods.h"
 
 // A hostile monster of the type sent by the god near the player (foe the
 // player, the depth's power); "You see a puff of smoke." when placing it in

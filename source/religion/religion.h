@@ -67,11 +67,3 @@ bool deroverided_mirrors_injury(bool actual);
 
 // What the gods say of themselves and of the player, how piety and penance
 // change, how deeds are judged and what the gods think of items.
-#include "items/god_items.h"
-#include "religion/conduct.h"
-#include "religion/followers.h"
-#include "religion/god_gifts.h"
-#include "religion/god_texts.h"
-#include "religion/offering.h"
-#include "religion/piety.h"
-#include "religion/xom.h"

@@ -1,5 +1,6 @@
 #include "religion/retribution.h"
 
+#include "combat/ouch.h"
 #include "dungeon_rules/noise.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
@@ -15,6 +16,7 @@
 #include "magic/effects.h"
 #include "magic/smiting.h"
 #include "magic/spells1.h"
+#include "magic/spl-extension.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-summon-demons.h"
 #include "magic/spl-summon.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "combat/ouch.h"
-#include "religion/religion.h"
+#include "player/death_cause.h"
+#include "player/gods.h"
 
 // The Shining One blasts the player with cleansing flame, saying the message
 // first when one is given; a good-standing worshipper of another god (not

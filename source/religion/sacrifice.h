@@ -5,7 +5,7 @@
 // system call them; offer_items itself is declared with the gods.
 #pragma once
 
-#include "religion/religion.h"
+#include "items/item_record.h"
 
 struct item_record;
 

@@ -16,6 +16,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/effects.h"
+#include "magic/holy_word_torment.h"
 #include "magic/player_effects.h"
 #include "magic/spells1.h"
 #include "magic/spells3.h"

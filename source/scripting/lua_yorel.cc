@@ -23,6 +23,7 @@
 #include "config/ylua_pattern.h"
 #include "files/savefile.h"
 #include "foundation/defines.h"
+#include "foundation/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"

@@ -6,7 +6,6 @@
 
 #include "config/lua_userdata.h"
 #include "config/ylua.h"
-#include "foundation/coord.h"
 
 struct lua_State;
 struct monsters;

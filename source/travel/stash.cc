@@ -8,6 +8,7 @@
 
 #include "config/option_parsers.h"
 #include "config/options.h"
+#include "config/stash_filters.h"
 #include "files/item_tags.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"

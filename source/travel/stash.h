@@ -16,9 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "config/stash_filters.h"
 #include "items/item_record.h"
-#include "travel/travel.h"
 #include "world/level_id.h"
 #include "world/terrain.h"
 

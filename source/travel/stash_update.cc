@@ -22,6 +22,7 @@
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "travel/stash.h"
+#include "travel/travel.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -17,6 +17,7 @@
 #include "player/player.h"
 #include "scripting/lua_player_modules.h"
 #include "travel/travel_cache.h"
+#include "travel/travel_pathfind.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -4,19 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/FixVec.h"
 #include "foundation/coord.h"
-#include "foundation/defines.h"
-#include "player/run_state.h"
-#include "travel/interlevel.h"
-#include "travel/travel_exclude.h"
-#include "travel/travel_pathfind.h"
-#include "travel/travel_terrain.h"
-#include "travel/waypoints.h"
-#include "world/level_id.h"
+#include "foundation/stuff.h"
 
 struct monsters;
-#include "world/terrain.h"
 
 struct item_record;
 

@@ -10,6 +10,7 @@
 #include "travel/travel.h"
 #include "travel/travel_pathfind.h"
 #include "travel/travel_step.h"
+#include "travel/travel_terrain.h"
 #include "travel/waypoints.h"
 #include "world/branch.h"
 #include "world/env.h"

@@ -15,7 +15,6 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
-#include "travel/travel.h"
 #include "travel/travel_exclude.h"
 #include "world/level_id.h"
 #include "world/terrain.h"

@@ -16,6 +16,8 @@
 #include "travel/explore.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
+#include "travel/travel_exclude.h"
+#include "travel/travel_terrain.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -7,6 +7,7 @@
 
 #include "config/console_input.h"
 #include "dungeon_rules/overmap.h"
+#include "foundation/display_refresh.h"
 #include "foundation/info_pages.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"

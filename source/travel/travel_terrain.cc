@@ -13,10 +13,12 @@
 #include "player/player_queries.h"
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
+#include "travel/travel_exclude.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
 #include "world/traps.h"
+#include "world/travel_terrain_table.h"
 
 REVISION("$Rev: 10590 $");
 

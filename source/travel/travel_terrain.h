@@ -10,8 +10,6 @@
 #include <string>
 
 #include "foundation/coord.h"
-#include "world/terrain.h"
-#include "world/travel_terrain_table.h"
 
 // adapt: deep water, lava, traps and doors as the player can cross them
 // now (swimming, permanent flight, opening doors); otherwise the plain

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "foundation/coord.h"
-#include "view/look_description.h"
-#include "view/targeting.h"
+#include "world/target_choice.h"
 
 // The full description screen of the monster, item or feature at a cell the
 // player sees, then the game's screen again; nothing for a cell out of view.

@@ -18,6 +18,7 @@
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
+#include "travel/waypoints.h"
 #include "view/feature_display.h"
 #include "view/view.h"
 #include "world/map_knowledge.h"

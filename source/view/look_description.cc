@@ -1,3 +1,5 @@
+#include "help/describe_feature.h"
+#include "help/describe_print.h"
 #include "view/look_description.h"
 #include "foundation/message_literal.h"
 

@@ -5,6 +5,7 @@
 #include "foundation/version.h"
 #include "player/player.h"
 #include "travel/travel.h"
+#include "travel/travel_pathfind.h"
 #include "view/feature_display.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "foundation/string_utils.h" // name_detail_level
 // The weapons a monster wields and its name with attitude and equipment are
 // texts of the monster rules, which the messages use too.
 #include "monster_rules/mon_names.h"

@@ -23,6 +23,7 @@
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "travel/travel.h"
+#include "travel/travel_exclude.h"
 #include "view/feature_display.h"
 #include "world/env.h"
 #include "world/los.h"

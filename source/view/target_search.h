@@ -8,7 +8,6 @@
 
 #include "foundation/coord.h"
 #include "world/los.h"
-#include "world/los_ray.h"
 
 struct monsters;
 

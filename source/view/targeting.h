@@ -6,9 +6,8 @@
 
 #include <string>
 
-#include "config/command.h"
+#include "foundation/command_type.h"
 #include "foundation/coord.h"
-#include "world/los_ray.h"
 #include "world/target_choice.h"
 
 // 0..7 from up clockwise for both the cursor-move and the direction command

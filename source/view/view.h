@@ -4,21 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "dungeon_rules/noise.h"
 #include "foundation/coord.h"
-#include "foundation/display_refresh.h"
-#include "foundation/stuff.h"
-#include "items/itemname.h"
 #include "menus/output.h"
-#include "monster_rules/monsters_in_view.h"
-#include "view/feature_display.h"
-#include "view/monster_description.h"
-#include "view/view_items_clouds.h"
-#include "view/viewport.h"
-#include "world/feature_names.h"
 #include "world/los.h"
-#include "world/map_knowledge.h"
-#include "world/terrain.h"
 
 // A full redraw when the player's turn counter has passed the last full
 // view update (true), else nothing (false); monster movement then updates

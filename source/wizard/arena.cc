@@ -53,6 +53,7 @@
 #include "world/env.h"
 #include "world/level_id.h"
 #include "world/terrain.h"
+#include "world/tile_flavour.h"
 
 #include <algorithm>
 #include <cstdio>

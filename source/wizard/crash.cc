@@ -16,6 +16,7 @@
 #include "foundation/debug.h"
 #include "foundation/fatal_error_report.h"
 #include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"

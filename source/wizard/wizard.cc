@@ -10,6 +10,7 @@
 #include "files/ghost.h"
 #include "files/level_files.h"
 #include "foundation/debug.h"
+#include "foundation/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

@@ -28,6 +28,7 @@
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
 #include "levelgen/mon_pathfind.h"
+#include "magic/labyrinth_shift.h"
 #include "magic/player_effects.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"

@@ -2,6 +2,7 @@
 // random artefact seed on one pack item, counted and appended to
 // "items.stat" in the current directory.
 #include "item_rules/artefact_making.h"
+#include "items/item_slots.h"
 #include "wizard/wizard_item_stats.h"
 
 #include <algorithm>

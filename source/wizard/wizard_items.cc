@@ -28,6 +28,7 @@
 #include "items/item_name_search.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
+#include "items/item_slots.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -20,6 +20,7 @@
 #include "item_rules/pack_quantity.h"
 #include "item_rules/pickup.h"
 #include "items/item_record.h"
+#include "items/item_slots.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-miscast.h"

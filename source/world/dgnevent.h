@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "foundation/coord.h"
-#include "foundation/defines.h"
 
 // One bit per kind; level scripts name them by the keys in dgn_event_type_name.
 enum dgn_event_type

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/coord.h"
 
 struct key_recorder;
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "foundation/coord.h"
+#include "foundation/display_refresh.h"
 #include "foundation/stuff.h"
 #include "world/los_ray.h"
-#include "world/rays.h"
 #include "world/terrain.h"
 
 class actor;

@@ -12,7 +12,6 @@
 
 #include "foundation/coord.h"
 #include "foundation/installed_interface.h"
-#include "world/dgnevent.h"
 #include "world/terrain.h"
 
 class tag_writer;

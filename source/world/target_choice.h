@@ -6,7 +6,7 @@
 // start-up.
 #pragma once
 
-#include "config/command.h"
+#include "foundation/command_type.h"
 #include "foundation/coord.h"
 #include "foundation/installed_interface.h"
 #include "world/los_ray.h"

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/view_geometry.h"
 #include "test_items.h"
 #include "config/files.h"
 #include "dungeon_rules/magic_mapping.h"

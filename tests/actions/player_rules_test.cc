@@ -26,6 +26,7 @@ TEST(SpeedToDuration, ClampsAndRoundsAtRandom)
     restore_rng_state();
 }
 
+#include "player/player_words.h"
 #include "world_fixture.h"
 #include "monsters/monsters.h"
 #include "player/player_stats.h"

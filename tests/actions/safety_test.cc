@@ -1,12 +1,14 @@
 // The safety check over the monsters in view.
 #include <gtest/gtest.h>
 
+#include "foundation/message.h"
 #include "tile_fixture.h"
 #include "actions/safety.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
+#include "travel/travel_exclude.h"
 #include "world/los.h"
 
 #include <cmath>

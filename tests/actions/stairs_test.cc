@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "foundation/message_history.h"
+#include "foundation/view_geometry.h"
 #include "test_levels.h"
 #include "config/macro.h"
 #include "dungeon_rules/annotations.h"
 #include "foundation/state.h"
 #include "message_fixture.h"
 #include "player/player.h"
+#include "travel/travel_exclude.h"
 #include "world/env.h"
 
 namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "actions/movement.h"
 #include "combat_fixture.h"
 #include "config/options.h"
 #include "dungeon_rules/magic_mapping.h"

@@ -18,6 +18,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
+#include "player/conduct_turns.h"
 #include "player/player.h"
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"

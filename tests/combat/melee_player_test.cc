@@ -12,6 +12,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
+#include "player/conduct_turns.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"

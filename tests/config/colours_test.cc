@@ -3,6 +3,7 @@
 
 #include "config/colours.h"
 #include "config/options.h"
+#include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 

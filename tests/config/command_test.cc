@@ -10,6 +10,7 @@
 
 #include "config/macro.h"
 #include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "message_fixture.h"
 
 namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/view_geometry.h"
 #include "test_events.h"
 #include "config/command.h"
 #include "config/macro.h"

@@ -12,6 +12,7 @@
 #include "config/command_line.h"
 #include "config/init_file.h"
 #include "config/options.h"
+#include "foundation/message_history.h"
 #include "message_fixture.h"
 #include "temp_files.h"
 

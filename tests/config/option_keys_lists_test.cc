@@ -15,12 +15,14 @@
 #include "config/option_keys.h"
 #include "config/option_line.h"
 #include "config/options.h"
+#include "config/stash_filters.h"
 #include "config/ylua.h"
 #include "foundation/state.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "travel/travel_terrain.h"
 #include "world/terrain.h"
+#include "world/travel_terrain_table.h"
 
 namespace
 {

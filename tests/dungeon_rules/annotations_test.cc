@@ -7,6 +7,7 @@
 
 #include "config/macro.h"
 #include "dungeon_rules/overmap.h"
+#include "foundation/view_geometry.h"
 #include "message_fixture.h"
 #include "player/player.h"
 #include "test_levels.h"

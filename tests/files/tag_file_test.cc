@@ -38,6 +38,7 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
+#include "world/tile_flavour.h"
 
 using testing::ExitedWithCode;
 using testing::HasSubstr;

@@ -8,6 +8,7 @@
 
 #include "dungeon_rules/annotations.h"
 #include "dungeon_rules/overmap.h"
+#include "files/savefile.h"
 #include "files/tags_dungeon.h"
 #include "foundation/tags.h"
 #include "levelgen/level_connectivity.h"

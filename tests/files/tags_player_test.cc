@@ -20,6 +20,7 @@
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "foundation/stuff.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"

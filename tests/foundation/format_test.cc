@@ -9,7 +9,9 @@
 #include "foundation/format.h"
 #include "frontend/libgui.h"
 #include "items/item_record.h"
+#include "view/feature_display.h"
 #include "view/view.h"
+#include "world/feature_table.h"
 
 namespace
 {

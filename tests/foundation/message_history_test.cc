@@ -15,6 +15,7 @@
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "foundation/tags.h"
 #include "frontend/libgui.h"

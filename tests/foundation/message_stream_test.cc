@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/message.h"
+#include "foundation/message_history.h"
+#include "foundation/message_stream.h"
 #include "message_fixture.h"
 
 namespace

@@ -10,6 +10,7 @@
 #include "config/macro.h"
 #include "foundation/key_replay.h"
 #include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "game/newgame_flow.h"

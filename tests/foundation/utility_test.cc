@@ -9,6 +9,7 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/stuff.h"
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "message_fixture.h"
 #include "player/player.h"

@@ -12,6 +12,7 @@
 #include "config/macro.h"
 #include "doll_file_fixture.h"
 #include "foundation/state.h"
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "frontend/tiledoll-equip.h"
 #include "frontend/tilereg-doll.h"

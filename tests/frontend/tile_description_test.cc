@@ -9,6 +9,7 @@
 
 #include "frontend/tile_description.h"
 #include "help/describe.h"
+#include "help/describe_print.h"
 
 namespace
 {

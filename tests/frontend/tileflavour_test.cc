@@ -12,6 +12,7 @@
 #include "tile_fixture.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tilewords.h"
+#include "world/tile_flavour.h"
 
 namespace
 {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/option_parsers.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"

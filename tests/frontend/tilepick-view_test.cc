@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "config/options.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilepick-view.h"
 #include "frontend/tilepick.h"
@@ -23,6 +24,7 @@
 #include "view/view.h"
 #include "world/cloud.h"
 #include "world/los.h"
+#include "world/tile_flavour.h"
 
 namespace
 {

@@ -4,6 +4,7 @@
 // overlays; and which labels a draw lays out.
 #include <gtest/gtest.h>
 
+#include "foundation/view_geometry.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilereg-dgn.h"

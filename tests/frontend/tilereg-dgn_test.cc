@@ -3,6 +3,7 @@
 // words, labels and overlays, and the view shown round any cell.
 #include <gtest/gtest.h>
 
+#include "foundation/view_geometry.h"
 #include "travel_probe.h"
 #include "config/macro.h"
 #include "files/savefile.h"

@@ -4,6 +4,7 @@
 // click and the far view while the right button is held.
 #include <gtest/gtest.h>
 
+#include "foundation/view_geometry.h"
 #include "travel_probe.h"
 #include "config/macro.h"
 #include "config/options.h"

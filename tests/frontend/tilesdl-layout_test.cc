@@ -5,6 +5,7 @@
 // layout writes back.
 #include <gtest/gtest.h>
 
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-inv.h"
@@ -12,6 +13,7 @@
 #include "frontend/tilereg-text.h"
 #include "test_events.h"
 #include "view/view.h"
+#include "view/viewport.h"
 
 namespace
 {

@@ -1,8 +1,10 @@
 // The command executor: the commands it does itself with their messages,
 // channels, key flushing and use of time, the hand-over of every other
 // command to its owner, and the real main loop dispatching typed keys.
+#include "actions/movement.h"
 #include "actions/player_rules.h"
 #include "actions/stairs.h"
+#include "foundation/message_stream.h"
 #include "game/executor.h"
 #include "game_over_catch.h"
 #include "temp_files.h"

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/movement.h"
 #include "config/command.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tilesdl.h"
 #include "game/main_loop.h"
 #include "items/item_record.h"

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/view_geometry.h"
 #include "test_events.h"
 #include "test_items.h"
 #include "config/macro.h"

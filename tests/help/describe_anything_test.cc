@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/view_geometry.h"
 #include "test_items.h"
 #include "text_db_fixture.h"
 #include "monster_fixture.h"
@@ -36,6 +37,7 @@
 #include "religion/god_texts.h"
 #include "religion/religion.h"
 #include "view/view.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 namespace

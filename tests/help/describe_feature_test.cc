@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "help/describe_feature.h"
+#include "help/describe_print.h"
 #include "world_fixture.h"
 #include "description_db_fixture.h"
 #include "help/describe.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "help/describe_print.h"
 #include "test_items.h"
 #include "config/macro.h"
 #include "description_db_fixture.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "items/itemname.h"
 #include "test_items.h"
 #include "description_db_fixture.h"
 #include "foundation/string_utils.h"

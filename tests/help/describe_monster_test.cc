@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "help/describe_print.h"
 #include "monster_fixture.h"
 #include "config/macro.h"
 #include "description_db_fixture.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "help/describe.h"
+#include "help/describe_print.h"
 
 TEST(Describe, CountWrappedLinesCountsBreaksAfterWrapping)
 {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/view_geometry.h"
 #include "invent_fixture.h"
 #include "config/macro.h"
 #include "foundation/string_utils.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/message_history.h"
 #include "menu_fixture.h"
 #include "config/files.h"
 #include "config/options.h"

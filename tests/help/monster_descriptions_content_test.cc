@@ -11,6 +11,7 @@
 #include "foundation/string_utils.h"
 #include "help/describe.h"
 #include "help/describe_anything.h"
+#include "help/describe_print.h"
 #include "levelgen/mon_pick.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"

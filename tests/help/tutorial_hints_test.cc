@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "items/item_slots.h"
 #include "test_items.h"
 #include "monster_fixture.h"
 #include "config/options.h"

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "foundation/view_geometry.h"
+#include "help/describe_feature.h"
 #include "monster_fixture.h"
 #include "combat/beam.h"
 #include "config/macro.h"

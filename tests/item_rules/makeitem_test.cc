@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "items/item_slots.h"
 #include "world_fixture.h"
 #include "foundation/state.h"
 #include "item_consistency.h"

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "items/itemname.h"
 #include "text_db_fixture.h"
 #include "equip_fixture.h"
 #include "foundation/message_history.h"

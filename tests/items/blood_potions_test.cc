@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "items/item_slots.h"
 #include "player_move_fixture.h"
 #include "files/item_tags.h"
 #include "files/tag_file.h"

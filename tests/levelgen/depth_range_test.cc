@@ -7,6 +7,7 @@
 #include "foundation/tags.h"
 #include "travel/travel.h"
 #include "world/branch.h"
+#include "world/level_id.h"
 #include "world/place.h"
 
 namespace

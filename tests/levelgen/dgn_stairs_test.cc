@@ -21,6 +21,7 @@
 #include "world/branch.h"
 #include "world/mapmark.h"
 #include "world/place.h"
+#include "world/travel_terrain_table.h"
 
 namespace
 {

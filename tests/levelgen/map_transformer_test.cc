@@ -10,6 +10,7 @@
 
 #include "config/colours.h"
 #include "config/ylua.h"
+#include "foundation/format.h"
 #include "foundation/stuff.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/luadgn.h"

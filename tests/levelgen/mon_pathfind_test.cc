@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "placement_fixture.h"
+#include "world/rays.h"
 
 namespace
 {

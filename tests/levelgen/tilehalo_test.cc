@@ -9,6 +9,7 @@
 #include "frontend/tileflavour.h"
 #include "tile_fixture.h"
 #include "tiledefs/tiledef-dngn.h"
+#include "world/tile_flavour.h"
 
 namespace
 {

@@ -1,5 +1,6 @@
 // The shout command: its menu, the orders to allies through the pet target
 // and the patrol points, and the silences.
+#include "foundation/view_geometry.h"
 #include "magic/effects.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/view_geometry.h"
 #include "view_fixture.h"
 #include "config/macro.h"
 

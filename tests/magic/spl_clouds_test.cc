@@ -2,6 +2,7 @@
 // asked for, the ring of flames turn by turn to its end, Conjure Flame's
 // refusals and its feeding of an old fire, Mephitic Cloud with and without
 // its tracer, and the fire storm's beam.
+#include "foundation/view_geometry.h"
 #include "magic/spl-clouds.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Stat loss with sustain abilities and death below 1, the cause texts of
 // monsters and items, forgetting a spell or item knowledge, and the harmless
 // random effects with their words from the shipped miscellaneous database.
+#include "items/itemname.h"
 #include "magic/spells1.h"
 
 #include <fstream>

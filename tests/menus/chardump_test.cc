@@ -22,6 +22,7 @@
 #include "config/ylua.h"
 #include "foundation/message_history.h"
 #include "world/env.h"
+#include "world/map_dump.h"
 #include "world/map_knowledge.h"
 #include "world/terrain.h"
 

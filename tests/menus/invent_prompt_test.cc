@@ -9,6 +9,7 @@
 #include "foundation/string_utils.h"
 #include "invent_fixture.h"
 #include "items/identify.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
 
 namespace

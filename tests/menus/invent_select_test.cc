@@ -5,6 +5,7 @@
 #include "config/ylua.h"
 #include "foundation/string_utils.h"
 #include "invent_fixture.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
 #include "player/player_equip.h"

@@ -7,6 +7,7 @@
 #include "config/option_parsers.h"
 #include "foundation/string_utils.h"
 #include "invent_fixture.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "player/mutation.h"
 

@@ -9,6 +9,7 @@
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "invent_fixture.h"
+#include "item_rules/item_value.h"
 #include "item_rules/shopping.h"
 #include "items/item_prefix.h"
 #include "items/itemname.h"

@@ -10,6 +10,8 @@
 #include "config/command.h"
 #include "config/macro_file.h"
 #include "config/options.h"
+#include "foundation/message_history.h"
+#include "foundation/view_geometry.h"
 #include "key_bursts.h"
 #include "message_fixture.h"
 #include "temp_files.h"

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "monsters/mon-util.h"
 #include "test_items.h"
 #include "dungeon_rules/nets.h"
 #include "files/savefile.h"

@@ -10,6 +10,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "item_rules/makeitem.h"
+#include "items/item_slots.h"
 #include "items/items.h"
 #include "kill_counts.h"
 #include "monster_level_fixture.h"

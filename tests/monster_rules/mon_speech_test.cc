@@ -21,6 +21,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_shape.h"
+#include "monsters/mon_spellbooks.h"
 #include "monsters/mon_state.h"
 #include "player/species_job.h"
 #include "speech_fixture.h"

@@ -4,6 +4,7 @@
 // reaches a spell without a beam.
 #include <gtest/gtest.h>
 
+#include "monsters/mon_spellbooks.h"
 #include "test_items.h"
 #include "combat/beam.h"
 #include "files/ghost.h"

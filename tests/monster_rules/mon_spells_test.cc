@@ -14,6 +14,7 @@
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_spellbooks.h"
 #include "monsters/monster.h"
 #include "player/player_resists.h"
 #include "world/map_knowledge.h"

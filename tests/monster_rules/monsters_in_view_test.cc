@@ -9,6 +9,7 @@
 #include "actions/delay.h"
 #include "actions/player_rules.h"
 #include "foundation/stuff.h"
+#include "items/god_items.h"
 #include "items/itemprop.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-behv.h"

@@ -19,6 +19,7 @@
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_spellbooks.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "food_fixture.h"
+#include "player/conduct_turns.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"
 #include "player/species.h"

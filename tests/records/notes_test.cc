@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/view_geometry.h"
 #include "message_fixture.h"
 #include "temp_files.h"
 #include "config/macro.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "religion/god_texts.h"
 #include "text_db_fixture.h"
 #include "monster_fixture.h"
 #include "foundation/defines.h"

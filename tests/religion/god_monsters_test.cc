@@ -9,6 +9,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "religion/god_monsters.h"
+#include "religion/piety.h"
 #include "religion/religion.h"
 
 // What the callbacks were told: "index:placed" for each call.

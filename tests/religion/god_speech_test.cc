@@ -9,6 +9,7 @@
 #include "combat_fixture.h"
 #include "config/command_line.h"
 #include "config/options.h"
+#include "player/conduct_turns.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
 #include "temp_files.h"

@@ -8,6 +8,7 @@
 #include "combat_fixture.h"
 #include "foundation/message_history.h"
 #include "item_rules/makeitem.h"
+#include "items/item_slots.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "religion/conduct.h"

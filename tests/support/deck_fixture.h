@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/view_geometry.h"
 #include "player_move_fixture.h"
 #include "foundation/message_stream.h"
 #include "foundation/store.h"

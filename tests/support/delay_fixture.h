@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/view_geometry.h"
 #include "tile_fixture.h"
 #include "actions/delay.h"
 #include "config/options.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/view_geometry.h"
 #include "test_items.h"
 #include "player_move_fixture.h"
 #include "foundation/message_channel.h"

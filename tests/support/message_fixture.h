@@ -9,7 +9,9 @@
 
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "player/player.h"
 #include "view/view.h"

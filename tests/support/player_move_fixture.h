@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/view_geometry.h"
 #include "monster_fixture.h"
 #include "actions/delay.h"
 #include "actions/stairs.h"

@@ -29,7 +29,9 @@
 #include "files/item_tags.h"
 #include "files/savefile.h"
 #include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilemcache.h"
@@ -65,6 +67,9 @@
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
+#include "world/feature_names.h"
+#include "world/feature_table.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

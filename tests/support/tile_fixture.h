@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "foundation/stuff.h"
+#include "foundation/view_geometry.h"
 #include "items/identify.h"
 #include "player/player.h"
 #include "view/view.h"
+#include "view/viewport.h"
 #include "world/env.h"
 
 class TileLevelTest : public testing::Test

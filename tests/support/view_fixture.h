@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/view_geometry.h"
 #include "monster_fixture.h"
 #include "config/colours.h"
 #include "config/options.h"

@@ -11,6 +11,7 @@
 #include "config/command.h"
 #include "config/ylua.h"
 #include "frontend/libgui.h"
+#include "frontend/tilesdl.h"
 #include "monsters/monster_type.h"
 #include "player/run_state.h"
 #include "travel/run_state.h"

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/stash_filters.h"
 #include "test_items.h"
 #include "temp_files.h"
 #include "monster_fixture.h"
@@ -26,6 +27,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "travel/stash.h"
+#include "travel/travel.h"
 #include "world/traps.h"
 
 namespace

@@ -9,12 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/message_history.h"
 #include "tile_fixture.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "travel/travel.h"
+#include "travel/travel_exclude.h"
+#include "travel/travel_pathfind.h"
+#include "travel/travel_terrain.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
 #include "world/traps.h"

@@ -3,10 +3,16 @@
 // re-entrancy guard.
 #include <gtest/gtest.h>
 
+#include "foundation/format.h"
+#include "foundation/message_history.h"
+#include "monster_rules/mon_names.h"
+#include "monster_rules/monsters_in_view.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "religion/religion.h"
 #include "travel/stash.h"
+#include "travel/travel_exclude.h"
+#include "travel/travel_pathfind.h"
 #include "travel_fixture.h"
 #include "world/cloud.h"
 

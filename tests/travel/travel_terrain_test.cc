@@ -8,7 +8,10 @@
 #include "player/player_equip.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "travel/travel_exclude.h"
+#include "travel/travel_terrain.h"
 #include "travel_fixture.h"
+#include "world/travel_terrain_table.h"
 
 TEST_F(TravelTest, TerrainTableStartsWithFloorsUpAndDoorsAndShallows)
 {

@@ -18,6 +18,7 @@
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/string_utils.h"
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "view/directn.h"
 #include "view/look_description.h"

@@ -14,6 +14,7 @@
 #include "frontend/libgui.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
+#include "travel/travel_pathfind.h"
 #include "view_fixture.h"
 #include "world/map_knowledge.h"
 

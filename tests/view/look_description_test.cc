@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "foundation/view_geometry.h"
+#include "help/describe_print.h"
 #include "tile_fixture.h"
 #include "foundation/string_utils.h"
 #include "help/describe.h"
@@ -15,6 +17,7 @@
 #include "view/look_description.h"
 #include "view_fixture.h"
 #include "world/cloud.h"
+#include "world/feature_names.h"
 #include "world/los.h"
 
 class CellTextTest : public TileLevelTest

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "test_items.h"
+#include "travel/travel_pathfind.h"
 #include "travel_probe.h"
 #include "monster_fixture.h"
 #include "config/options.h"

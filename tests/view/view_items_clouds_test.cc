@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/view_geometry.h"
 #include "items/item_record.h"
 #include "view_fixture.h"
 #include "world/cloud.h"
+#include "world/feature_glyphs.h"
+#include "world/feature_table.h"
 
 namespace
 {

@@ -21,9 +21,12 @@
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 #include "player/player_rates.h"
+#include "view/feature_display.h"
 #include "view_fixture.h"
 #include "world/branch.h"
 #include "world/cloud.h"
+#include "world/feature_glyphs.h"
+#include "world/feature_table.h"
 
 namespace
 {

@@ -9,6 +9,7 @@
 #include "files/ghost.h"
 #include "item_rules/makeitem.h"
 #include "items/item_record.h"
+#include "items/item_slots.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/coord.h"
 #include "world/globals.h"
 
 namespace
