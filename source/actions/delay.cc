@@ -10,6 +10,8 @@
 #include "config/command.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"
 #include "foundation/display_refresh.h"

@@ -3,9 +3,10 @@
 
 #include <string>
 
-#include "foundation/command_type.h"
 #include "foundation/installed_interface.h"
 #include "player/delay_record.h"
+
+enum command_type : int; // foundation/command_type.h
 
 // Offers an interrupt to the queued multi-turn actions; true when an action
 // was stopped or pending ones were dropped. The force interrupt carries no

@@ -11,6 +11,8 @@
 #include "actions/weapon_swap.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

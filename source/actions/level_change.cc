@@ -14,6 +14,8 @@
 #include "dungeon_rules/nets.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"
 #include "foundation/display_refresh.h"

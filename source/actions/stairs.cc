@@ -8,6 +8,8 @@
 #include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "dungeon_rules/annotations.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"

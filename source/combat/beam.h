@@ -10,7 +10,6 @@
 
 #include "foundation/coord.h"
 #include "foundation/defines.h"
-#include "foundation/display_refresh.h"
 #include "foundation/stuff.h"
 #include "world/beam_flavours.h"
 #include "world/los_ray.h"

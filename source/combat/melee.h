@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/beam.h"
+#include "world/beam_flavours.h"
 #include "foundation/FixVec.h"
 #include "foundation/string_utils.h"
 #include "items/randart.h"

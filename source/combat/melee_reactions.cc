@@ -11,6 +11,7 @@
 #include "combat/melee.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/noise.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"

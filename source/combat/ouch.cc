@@ -9,6 +9,8 @@
 #include "config/files.h"
 #include "config/options.h"
 #include "files/level_files.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"

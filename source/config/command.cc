@@ -4,6 +4,8 @@
 #include <map>
 
 #include "config/macro.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/version.h"

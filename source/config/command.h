@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "foundation/command_type.h"
+enum command_type : int; // foundation/command_type.h
 
 // The keymap contexts. The confirm and menu contexts own no commands: they
 // exist only for the keymaps of the macro code.

@@ -17,6 +17,7 @@
 #include "config/option_parsers.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "foundation/command_type.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

@@ -19,6 +19,7 @@
 #include "files/tag_file.h"
 #include "files/tags_dungeon.h"
 #include "foundation/FixVec.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/display_effects.h"

@@ -6,13 +6,17 @@
 // Commands and key codes are different things that share numbers (the
 // keypad keys are 1001..1009, and so are the first nine commands): a command
 // is always a command_type, a key always an int.
+//
+// The enum has a fixed underlying type so that a header whose declarations
+// only pass or keep a command can declare it (`enum command_type : int;`)
+// without including the whole list.
 #pragma once
 
 #include "foundation/command_list.h"
 
 #define YOREL_COMMAND_ENUMERATOR(name) name,
 
-enum command_type
+enum command_type : int
 {
     CMD_NO_CMD = 1000, // no command: the answer of every failed lookup
 

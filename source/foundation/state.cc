@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/key_replay.h"
 #include "foundation/message.h"
@@ -41,7 +42,7 @@ void god_act_state::reset()
     depth = 0;
 }
 
-run_state::run_state()
+run_state::run_state() : prev_cmd(CMD_NO_CMD), repeat_cmd(CMD_NO_CMD)
 {
     reset_cmd_repeat();
     cancel_cmd_again();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/command_type.h"
+enum command_type : int; // foundation/command_type.h
 
 // The gods' numbers are the player records' (player/gods.h).
 enum god_type : int;
@@ -63,10 +63,10 @@ struct run_state
     std::function<bool()> resize_check_hook;
 
     bool doing_prev_cmd_again = false;
-    command_type prev_cmd = CMD_NO_CMD;
+    command_type prev_cmd; // CMD_NO_CMD
     std::deque<int> prev_cmd_keys;
 
-    command_type repeat_cmd = CMD_NO_CMD;
+    command_type repeat_cmd; // CMD_NO_CMD
     std::deque<int> repeat_cmd_keys;
     bool cmd_repeat_start = false;
     int cmd_repeat_count = 0;

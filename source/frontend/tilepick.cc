@@ -23,6 +23,7 @@
 #include "travel/travel_exclude.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10447 $");

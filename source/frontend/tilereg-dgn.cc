@@ -5,6 +5,8 @@
 
 #include "actions/safety.h"
 #include "config/macro.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"

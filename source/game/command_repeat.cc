@@ -8,6 +8,8 @@
 #include "actions/safety.h"
 #include "config/console_input.h"
 #include "config/macro.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

@@ -3,7 +3,7 @@
 // command meets the same prompts and gets the same answers.
 #pragma once
 
-#include "foundation/command_type.h"
+enum command_type : int; // foundation/command_type.h
 
 // The repeat command: asks for a count and a command key and starts the
 // repetition; the next pass of the main loop runs the command first.

@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "config/command.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10470 $");

@@ -18,6 +18,8 @@
 #include "dungeon_rules/followers.h"
 #include "dungeon_rules/overmap.h"
 #include "files/savefile.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/coord.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"

@@ -6,7 +6,8 @@
 #pragma once
 
 #include "actions/delay.h"
-#include "foundation/command_type.h"
+
+enum command_type : int; // foundation/command_type.h
 
 // Runs one command; the operation it calls (or the action it queues)
 // decides whether the turn is over. Only searching ends the turn here.

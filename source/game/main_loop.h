@@ -7,7 +7,7 @@
 #include <ctime>
 #include <functional>
 
-#include "foundation/command_type.h"
+enum command_type : int; // foundation/command_type.h
 
 struct coord_def;
 

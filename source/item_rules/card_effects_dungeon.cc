@@ -2,6 +2,7 @@
 // detection, digging, the Trowel's altar, statues or portal vault, a field
 // of traps, and the Stairs, which slide the staircases in view towards the
 // player or away from him, in turn.
+#include "foundation/command_type.h"
 #include "items/card_effects_groups.h"
 
 #include <string>

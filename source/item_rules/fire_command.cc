@@ -6,6 +6,7 @@
 
 #include "combat/beam.h"
 #include "config/macro.h"
+#include "foundation/command_type.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

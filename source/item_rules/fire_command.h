@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "foundation/command_type.h"
 #include "world/target_choice.h"
+
+enum command_type : int; // foundation/command_type.h
 
 // The targeting keys while aiming a missile: the ammunition can be cycled
 // or picked from the pack without leaving the targeting loop.

@@ -18,6 +18,8 @@
 #include <utility>
 
 #include "config/colours.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"

@@ -11,6 +11,7 @@
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_place.h"
+#include "levelgen/mon_place_flood.h"
 #include "monster_rules/mon_pickup.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_inventory.h"

@@ -4,6 +4,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/mon_place_flood.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"

@@ -9,7 +9,6 @@
 
 #include "foundation/coord.h"
 #include "monsters/monster_type.h" // the random pseudo types
-#include "travel/travel_pathfind.h"
 
 struct monsters;
 
@@ -118,23 +117,3 @@ coord_def find_spot_for_type_near(int type, const coord_def& centre);
 // A free cell for the type reached through connected suitable terrain from
 // the start, among the nearest ones; (-1, -1) when none.
 coord_def find_contiguous_spot(int type, const coord_def& start, int max_distance);
-
-// The flood of find_contiguous_spot: it spreads through cells of the wanted
-// feature and picks uniformly among the free ones first met.
-class newmons_square_find : public travel_pathfind
-{
-public:
-    newmons_square_find(int wanted_feature, const coord_def& start, int max_distance);
-    ~newmons_square_find() override;
-
-    // Floods from the start; the chosen cell, or (0, 0) when none.
-    coord_def find();
-    bool path_step(const coord_def& origin, const coord_def& next) override;
-
-private:
-    int feat_wanted;
-    coord_def start_pos;
-    int max_distance;
-    int best_distance = 0;
-    int nfound = 0;
-};

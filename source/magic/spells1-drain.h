@@ -4,7 +4,7 @@
 // one creature. The spell dispatch and the god powers call them.
 #pragma once
 
-#include "combat/beam.h"
+#include "world/beam_flavours.h"
 
 struct monsters;
 struct target_choice;

@@ -5,6 +5,8 @@
 #include "actions/safety.h"
 #include "combat/beam.h"
 #include "config/macro.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

@@ -3,7 +3,6 @@
 // monster at a time on the player's account share.
 #pragma once
 
-#include "foundation/display_refresh.h"
 #include "foundation/stuff.h"
 
 struct coord_def;

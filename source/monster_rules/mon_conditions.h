@@ -3,7 +3,7 @@
 // which every hurt reaches a monster, with the royal jelly's split.
 #pragma once
 
-#include "combat/beam.h"
+#include "world/beam_flavours.h"
 
 class actor;
 struct monsters;

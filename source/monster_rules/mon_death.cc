@@ -8,6 +8,8 @@
 #include "actions/safety.h"
 #include "combat/beam.h"
 #include "dungeon_rules/transit.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

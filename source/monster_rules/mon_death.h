@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "combat/beam.h"
+#include "world/beam_flavours.h"
 #include "foundation/coord.h"
 
 struct monsters;
@@ -17,7 +17,7 @@ struct level_exit;
 }
 
 // The monster dies or is removed, as the kill type says (killer_type of
-// combat/beam.h): 1, 3 and 5 are the player's kinds, 2 and 4 a monster's
+// world/beam_flavours.h): 1, 3 and 5 are the player's kinds, 2 and 4 a monster's
 // (killer_index names it), 7 banishes and 8 removes without a death.
 // `silent` suppresses the messages and the gods' rescue; `no_side_effects`
 // suppresses explosions, death clouds, last words and summon-vanishing

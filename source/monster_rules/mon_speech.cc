@@ -4,6 +4,7 @@
 
 #include "files/ghost.h"
 #include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_literal.h"

@@ -5,6 +5,8 @@
 
 #include "config/macro.h"
 #include "config/options.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

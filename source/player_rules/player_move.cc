@@ -7,6 +7,7 @@
 #include "config/ylua.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/noise.h"
+#include "foundation/command_type.h"
 #include "foundation/display_effects.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"

@@ -9,6 +9,7 @@
 #include "actions/movement.h"
 #include "combat/beam.h"
 #include "dungeon_rules/nets.h"
+#include "foundation/command_type.h"
 #include "foundation/coord.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"

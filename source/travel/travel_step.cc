@@ -3,6 +3,8 @@
 
 #include "config/command.h"
 #include "config/options.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/coord.h"
 #include "foundation/display_refresh.h"
 #include "foundation/text_console.h"

@@ -6,6 +6,8 @@
 #include "config/colours.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"

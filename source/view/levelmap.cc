@@ -8,6 +8,8 @@
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"

@@ -7,6 +7,8 @@
 #include "config/command.h"
 #include "config/options.h"
 #include "dungeon_rules/overmap.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"

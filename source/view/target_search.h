@@ -7,7 +7,6 @@
 #pragma once
 
 #include "foundation/coord.h"
-#include "world/los.h"
 
 struct monsters;
 

@@ -6,9 +6,10 @@
 
 #include <string>
 
-#include "foundation/command_type.h"
 #include "foundation/coord.h"
 #include "world/target_choice.h"
+
+enum command_type : int; // foundation/command_type.h
 
 // 0..7 from up clockwise for both the cursor-move and the direction command
 // of a compass point; -1 for every other command.

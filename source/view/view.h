@@ -6,7 +6,6 @@
 
 #include "foundation/coord.h"
 #include "menus/output.h"
-#include "world/los.h"
 
 // A full redraw when the player's turn counter has passed the last full
 // view update (true), else nothing (false); monster movement then updates

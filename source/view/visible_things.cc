@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/macro.h"
+#include "foundation/command_type.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "foundation/display_refresh.h"

@@ -1,3 +1,5 @@
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "wizard/arena.h"
 #include "foundation/message_literal.h"
 

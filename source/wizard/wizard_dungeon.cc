@@ -11,6 +11,8 @@
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/nets.h"
 #include "files/savefile.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"

@@ -10,6 +10,8 @@
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "dungeon_rules/noise.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"

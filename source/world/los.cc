@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los_ray.h"
 
 REVISION("$Rev: 10484 $");
 

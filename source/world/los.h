@@ -12,12 +12,11 @@
 #include <vector>
 
 #include "foundation/coord.h"
-#include "foundation/display_refresh.h"
 #include "foundation/stuff.h"
-#include "world/los_ray.h"
 #include "world/terrain.h"
 
 class actor;
+struct los_ray;
 struct monsters;
 
 // The registered rays in the canonical quadrant (x and y growing), in

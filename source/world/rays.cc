@@ -9,6 +9,7 @@
 #include "foundation/version.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/los_ray.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10484 $");

@@ -7,7 +7,8 @@
 #pragma once
 
 #include "foundation/coord.h"
-#include "world/los_ray.h"
+
+struct los_ray;
 
 // 10000.0 when run is within 0.00001 of zero, else rise / run but at most
 // 10000.0.

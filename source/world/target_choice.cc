@@ -6,6 +6,8 @@
 #include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/version.h"

@@ -6,10 +6,11 @@
 // start-up.
 #pragma once
 
-#include "foundation/command_type.h"
 #include "foundation/coord.h"
 #include "foundation/installed_interface.h"
 #include "world/los_ray.h"
+
+enum command_type : int; // foundation/command_type.h
 
 // The answer of choose_target; the caller owns it.
 struct target_choice

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -8,10 +8,11 @@
 #include <set>
 #include <string>
 
-#include "foundation/command_type.h"
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
+
+enum command_type : int; // foundation/command_type.h
 
 class actor;
 

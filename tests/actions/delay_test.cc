@@ -7,6 +7,8 @@
 
 #include "config/ylua.h"
 #include "delay_fixture.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "game/executor.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

@@ -13,6 +13,8 @@
 
 #include "config/ylua.h"
 #include "delay_fixture.h"
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/activity_interrupts.h"

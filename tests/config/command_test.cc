@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "config/macro.h"
+#include "foundation/command_type.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "message_fixture.h"

@@ -7,6 +7,7 @@
 
 #include "config/command.h"
 #include "config/options.h"
+#include "foundation/command_type.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "key_bursts.h"

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "foundation/command_type.h"
 #include "test_items.h"
 #include "monster_level_fixture.h"
 #include "config/files.h"

@@ -8,6 +8,7 @@
 #include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "config/macro.h"
+#include "foundation/command_type.h"
 #include "foundation/key_replay.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"

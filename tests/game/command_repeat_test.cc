@@ -16,6 +16,7 @@
 
 #include "actions/player_rules.h"
 
+#include "foundation/command_type.h"
 #include "foundation/view_geometry.h"
 #include "test_levels.h"
 #include "actions/safety.h"

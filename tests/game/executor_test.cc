@@ -4,6 +4,7 @@
 #include "actions/movement.h"
 #include "actions/player_rules.h"
 #include "actions/stairs.h"
+#include "foundation/command_type.h"
 #include "foundation/message_stream.h"
 #include "game/executor.h"
 #include "game_over_catch.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/command_type.h"
 #include "foundation/state.h"
 #include "level_change_fixture.h"
 #include "travel/stash.h"

@@ -11,6 +11,7 @@
 #include "config/command.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "foundation/command_type.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "foundation/view_geometry.h"

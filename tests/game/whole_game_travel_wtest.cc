@@ -1,6 +1,8 @@
 // Travel through the real window: exclusions, the travel cache, travel
 // from the level map, exploring, travel between levels and its prompts,
 // and the stash search.
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "whole_game_fixture.h"
 
 // The level map ('X') makes an exclusion at the player's square with 'e':

@@ -4,6 +4,7 @@
 // its menu and the queued multiple drop.
 #include <gtest/gtest.h>
 
+#include "foundation/command_type.h"
 #include "player_move_fixture.h"
 #include "actions/delay.h"
 #include "config/ylua.h"

@@ -6,6 +6,7 @@
 #include "actions/delay.h"
 #include "equip_fixture.h"
 #include "files/item_tags.h"
+#include "foundation/command_type.h"
 #include "foundation/tags.h"
 #include "game/executor.h"
 #include "item_rules/jewellery.h"

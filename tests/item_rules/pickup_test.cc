@@ -3,6 +3,7 @@
 // queued keys, the listing of a cell, and the net and rune rules.
 #include <gtest/gtest.h>
 
+#include "foundation/command_type.h"
 #include "foundation/view_geometry.h"
 #include "tutorial_probe.h"
 #include "player_move_fixture.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/command_type.h"
 #include "player/conduct_turns.h"
 #include "player_move_fixture.h"
 #include "foundation/store.h"

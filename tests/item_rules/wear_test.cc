@@ -5,6 +5,7 @@
 
 #include "actions/delay.h"
 #include "equip_fixture.h"
+#include "foundation/command_type.h"
 #include "foundation/string_utils.h"
 #include "game/executor.h"
 #include "items/itemname.h"

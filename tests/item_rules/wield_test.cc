@@ -4,6 +4,7 @@
 // change whose known stat loss would be fatal.
 #include <gtest/gtest.h>
 
+#include "foundation/command_type.h"
 #include "miscast_watch.h"
 #include "equip_fixture.h"
 #include "foundation/string_utils.h"

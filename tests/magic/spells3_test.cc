@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "effect_fixture.h"
+#include "foundation/command_type.h"
 #include "foundation/view_geometry.h"
 #include "frontend/headless_driver.h"
 #include "items/randart.h"

@@ -2,6 +2,7 @@
 // monster with its magic, nutrition and turn paid; the range check of 'z'
 // with its overlay against the forced cast of 'Z'; the refusals; a confused
 // cast; the spell list's lines and views; and the bolt cases' own steps.
+#include "foundation/command_type.h"
 #include "magic/spl-cast.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 // The spells on the caster's running effects, items and knowledge cast from
 // memory through the cast command with queued keys: each one's effect, that
 // the command reports a cast, and its magic, nutrition and turn paid.
+#include "foundation/command_type.h"
 #include "magic/spl-cast.h"
 
 #include <string>

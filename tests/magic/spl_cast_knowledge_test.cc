@@ -1,6 +1,7 @@
 // The spell cases of the spells on the caster, items and knowledge, cast
 // through the dispatch: what each reports, the results that abort, the
 // repeat refusals and the mapping check before every detection.
+#include "foundation/command_type.h"
 #include "magic/spl-cast-knowledge.h"
 
 #include <gtest/gtest.h>

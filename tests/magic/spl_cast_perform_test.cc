@@ -3,6 +3,7 @@
 // messages, the failure roll with contamination and the miscast, divine
 // spite, the warped levels, the default case and the wizard's stand-in
 // caster; each path's result, and nothing changed where the cast is off.
+#include "foundation/command_type.h"
 #include "magic/spl-cast-perform.h"
 
 #include <string>

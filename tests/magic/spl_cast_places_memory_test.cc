@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/command_type.h"
 #include "test_items.h"
 #include "config/command.h"
 #include "foundation/state.h"

@@ -1,6 +1,7 @@
 // The spell cases of the spells on creatures and places, through the real
 // dispatch with a fixed power and no failure: every case has its row, what
 // each passes on, and which refusals cancel the cast.
+#include "foundation/command_type.h"
 #include "magic/spl-cast-places.h"
 
 #include <gtest/gtest.h>

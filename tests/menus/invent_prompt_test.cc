@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "config/macro.h"
+#include "foundation/command_type.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "invent_fixture.h"

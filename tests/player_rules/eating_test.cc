@@ -7,6 +7,7 @@
 
 #include "config/macro.h"
 #include "config/options.h"
+#include "foundation/command_type.h"
 #include "game/executor.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -2,6 +2,7 @@
 // with its caps, Archmagi robes and the sage, and level gains with their
 // messages, stat prompt, HP and MP, regained levels, species schedules and
 // the level-27 stop.
+#include "foundation/command_type.h"
 #include "tutorial_probe.h"
 #include "foundation/string_utils.h"
 #include "player_rules/experience.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/command_type.h"
 #include "game/executor.h"
 #include "items/itemprop.h"
 #include "player/species.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/command_type.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "monster_level_fixture.h"

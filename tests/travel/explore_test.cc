@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/command_type.h"
 #include "test_items.h"
 #include "actions/delay.h"
 #include "config/command.h"

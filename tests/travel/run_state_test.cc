@@ -10,6 +10,7 @@
 #include "combat/beam.h"
 #include "config/command.h"
 #include "config/ylua.h"
+#include "foundation/command_type.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
 #include "monsters/monster_type.h"

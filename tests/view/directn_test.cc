@@ -15,6 +15,7 @@
 
 #include "config/command.h"
 #include "config/macro.h"
+#include "foundation/command_type.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/string_utils.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "config/macro.h"
+#include "foundation/command_type.h"
 #include "foundation/view_geometry.h"
 #include "view/targeting.h"
 #include "view_fixture.h"

@@ -10,6 +10,7 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/los_ray.h"
 
 namespace
 {

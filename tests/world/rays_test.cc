@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "world/los_ray.h"
 #include "world_fixture.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "foundation/command_list.h"
+#include "foundation/command_type.h"
 #include "player/player.h"
 #include "world/env.h"
 
