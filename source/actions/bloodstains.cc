@@ -3,7 +3,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monster_rules/monsters_in_view.h"
-#include "religion/religion.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
 #include "world/radius_iterator.h"

@@ -4,10 +4,8 @@
 #include <cstdint>
 
 #include "actions/delay_completion.h"
-#include "actions/interrupts.h"
 #include "actions/recitation.h"
 #include "actions/safety.h"
-#include "config/command.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/command_list.h"
@@ -37,10 +35,8 @@
 #include "player/transform.h"
 #include "player_rules/vampire_feed.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "travel/run_state.h"
-#include "travel/travel.h"
 #include "travel/travel_step.h"
 #include "world/env.h"
 

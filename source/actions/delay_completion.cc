@@ -13,7 +13,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/drop.h"
 #include "item_rules/item_use.h"
 #include "item_rules/jewellery.h"
 #include "item_rules/pack_quantity.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "combat/melee.h"
-#include "config/options.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
@@ -17,7 +16,6 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
-#include "player/food.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"

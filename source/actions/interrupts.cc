@@ -26,11 +26,9 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "player/activity_interrupts.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
-#include "travel/travel.h"
 #include "world/map_knowledge.h"
 
 REVISION("$Rev: 10447 $");

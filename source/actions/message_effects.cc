@@ -4,9 +4,9 @@
 #include <string>
 
 #include "actions/delay.h"
+#include "config/colours.h"
 #include "config/macro.h"
 #include "config/options.h"
-#include "foundation/message.h"
 #include "foundation/message_sinks.h"
 #include "foundation/pattern.h"
 #include "foundation/stuff.h"

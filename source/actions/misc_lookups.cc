@@ -1,6 +1,5 @@
 #include "actions/misc_lookups.h"
 
-#include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"

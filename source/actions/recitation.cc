@@ -20,9 +20,7 @@
 #include "player/player.h"
 #include "player/skills2.h"
 #include "religion/followers.h"
-#include "religion/religion.h"
 #include "textdb/database.h"
-#include "world/env.h"
 #include "world/los.h"
 
 REVISION("$Rev: 10600 $");

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "config/options.h"
 #include "config/ylua.h"
@@ -22,7 +21,6 @@
 #include "player/hint_events.h"
 #include "player/skills2.h"
 #include "player_rules/player_move.h"
-#include "travel/travel.h"
 #include "travel/travel_exclude.h"
 #include "world/cloud.h"
 #include "world/map_knowledge.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "actions/delay.h"
-#include "actions/interrupts.h"
 #include "dungeon_rules/annotations.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
@@ -17,13 +16,11 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monsters/monster.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
 #include "records/notes.h"
 #include "travel/stash.h"
-#include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "world/dgnevent.h"
 #include "world/env.h"

@@ -28,7 +28,6 @@
 #include "player/stock_messages.h"
 #include "player_rules/player_move.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -9,7 +9,6 @@
 #include <queue>
 #include <tuple>
 
-#include "config/options.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"
@@ -20,7 +19,6 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
-#include "items/item_record.h"
 #include "items/itemname.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
@@ -40,7 +38,6 @@ REVISION("$Rev: 10385 $");
 
 static_assert(DCHAR_FIRED_ZAP == 38 && DCHAR_FIRED_BURST == 39,
               "explosions name the display kinds 38 and 39");
-
 
 // ---------------------------------------------------------------------------
 // The end of the flight.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "actions/interrupts.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/nets.h"
@@ -26,7 +25,6 @@
 #include "magic/spells3.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/mutation.h"
 #include "player/player.h"
@@ -34,7 +32,6 @@
 #include "player/player_resists.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/skills.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "dungeon_rules/nets.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
@@ -21,13 +20,11 @@
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/species.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_names.h"

@@ -21,7 +21,6 @@
 #include "player/player_equip.h"
 #include "player/player_resists.h"
 #include "player/stock_messages.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "combat/ouch.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "files/save_family.h"
@@ -23,9 +22,7 @@
 #include "player/player.h"
 #include "records/hiscores.h"
 #include "records/score_entry.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
-#include "travel/travel.h"
 
 REVISION("$Rev: 10502 $");
 

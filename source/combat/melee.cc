@@ -3,7 +3,6 @@
 #include "combat/melee.h"
 
 #include "actions/delay.h"
-#include "actions/interrupts.h"
 #include "actions/movement.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -17,7 +16,6 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/sanctuary.h"
-#include "magic/spells1.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
@@ -32,7 +30,6 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/env.h"
 #include "world/feature_names.h"

@@ -27,7 +27,6 @@
 #include "player_rules/hunger_changes.h"
 #include "religion/piety.h"
 #include "religion/religion.h"
-#include "world/cloud.h"
 
 REVISION("$Rev: 10431 $");
 

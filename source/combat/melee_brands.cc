@@ -9,7 +9,6 @@
 #include "combat/chaos_effects.h"
 #include "combat/melee.h"
 #include "foundation/debug.h"
-#include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -17,7 +16,6 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monsters.h"
@@ -27,7 +25,6 @@
 #include "player/player_queries.h"
 #include "player/species.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10431 $");
 

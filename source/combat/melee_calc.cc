@@ -22,7 +22,6 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/transform.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/env.h"
 #include "world/terrain.h"

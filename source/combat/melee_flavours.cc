@@ -19,10 +19,8 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "player/player.h"
 #include "player/player_stats.h"
 #include "player_rules/player_conditions.h"
-#include "records/kills.h"
 
 REVISION("$Rev: 10431 $");
 

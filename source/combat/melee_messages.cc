@@ -4,9 +4,7 @@
 #include <string>
 
 #include "combat/melee.h"
-#include "foundation/coord.h"
 #include "foundation/debug.h"
-#include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -15,10 +13,8 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "player/actor.h"
 #include "player/player.h"
-#include "records/kills.h"
 
 REVISION("$Rev: 10431 $");
 

@@ -9,8 +9,6 @@
 
 #include "actions/delay.h"
 #include "actions/delay_completion.h"
-#include "actions/interrupts.h"
-#include "combat/beam.h"
 #include "combat/melee.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"

@@ -22,7 +22,6 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "magic/spl-miscast.h"
-#include "magic/spl-util.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/monsters_in_view.h"
@@ -40,8 +39,6 @@
 #include "player_rules/hunger_changes.h"
 #include "player_rules/skills.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
-#include "world/cloud.h"
 #include "world/los.h"
 
 REVISION("$Rev: 10431 $");

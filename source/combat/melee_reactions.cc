@@ -5,14 +5,11 @@
 // effects, and the bookkeeping of the player's own blows.
 #include <string>
 
-#include "actions/player_rules.h"
-#include "combat/beam.h"
 #include "combat/elemental.h"
 #include "combat/melee.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/command_type.h"
-#include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_literal.h"
@@ -25,7 +22,6 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "magic/effects.h"
 #include "magic/holy_word_torment.h"
 #include "magic/spells1.h"
 #include "monster_rules/mon-stuff.h"
@@ -45,9 +41,7 @@
 #include "player/player_words.h"
 #include "player_rules/skills.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "textdb/database.h"
-#include "travel/travel.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_table.h"

@@ -4,9 +4,7 @@
 
 #include "actions/delay.h"
 #include "actions/interrupts.h"
-#include "combat/beam.h"
 #include "combat/game_end.h"
-#include "config/files.h"
 #include "config/options.h"
 #include "files/level_files.h"
 #include "foundation/command_list.h"

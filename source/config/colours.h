@@ -1,6 +1,7 @@
 // Colour names of the options: the 24 tile colours read from names;
 // highlight attributes; message filters by channel name; and the
-// message-colour rules. The text colour names (foundation/format.h) and the
+// message-colour rules (whose record, message_colour_mapping, the options
+// keep: config/options.h). The text colour names (foundation/format.h) and the
 // channel names (foundation/message_channel.h) lie in the foundation, beside
 // the colour mark-up and the message output that read them too.
 #pragma once
@@ -23,14 +24,6 @@ enum char_attribute
     CHATTR_REVERSE,
     CHATTR_DIM,
     CHATTR_HILITE
-};
-
-// A message colour rule: messages that the filter matches take the colour
-// (17 mutes them).
-struct message_colour_mapping
-{
-    channel_filter message;
-    int colour = 0;
 };
 
 // The index 0..23 of a tile colour name, 0 (black) for an unknown or empty

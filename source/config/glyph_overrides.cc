@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "config/colours.h"
 #include "config/textpattern.h"
 #include "foundation/format.h"
 #include "foundation/state.h"

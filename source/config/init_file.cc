@@ -13,7 +13,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "config/colours.h"
 #include "config/command_line.h"
 #include "config/files.h"
 #include "config/option_line.h"

@@ -8,7 +8,6 @@
 
 #include "config/ylua.h"
 #include "foundation/string_utils.h"
-#include "foundation/tags.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10520 $");

@@ -5,7 +5,6 @@
 #include "config/command.h"
 #include "config/options.h"
 #include "foundation/debug.h"
-#include "foundation/key_replay.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/text_console.h"

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "config/colours.h"
 #include "config/command_line.h"
 #include "config/option_key_tables.h"
 #include "config/option_line.h"

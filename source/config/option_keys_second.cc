@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "config/colours.h"
 #include "config/command.h"
 #include "config/glyph_overrides.h"
-#include "config/option_key_tables.h"
 #include "config/option_keys.h"
 #include "config/option_line.h"
 #include "config/option_parsers.h"

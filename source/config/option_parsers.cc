@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "config/colours.h"
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/state.h"

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
+#include "config/colours.h"
 #include "config/glyph_overrides.h"
 #include "config/option_line.h"
 #include "config/option_parsers.h"
 #include "foundation/state.h"
-#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "world/travel_terrain_table.h"
 

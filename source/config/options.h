@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "config/colours.h"
 #include "config/menu_sort_rule.h"
 #include "config/textpattern.h"
 #include "foundation/FixVec.h"
@@ -25,6 +24,14 @@ constexpr int NUM_FLUSH_REASONS = 8;
 // Character sets of the text glyph layer, and the dungeon character kinds.
 constexpr int NUM_CSET = 4;
 constexpr int NUM_DCHAR_TYPES = 47;
+
+// A message colour rule: messages that the filter matches take the colour
+// (17 mutes them).
+struct message_colour_mapping
+{
+    channel_filter message;
+    int colour = 0;
+};
 
 // A sound played when a message matches.
 struct sound_mapping

@@ -21,7 +21,6 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
-#include "world/env.h"
 
 REVISION("$Rev: 10455 $");
 

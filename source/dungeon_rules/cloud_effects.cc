@@ -15,7 +15,6 @@
 #include "player/player.h"
 #include "player/player_rates.h"
 #include "player/player_resists.h"
-#include "player/player_stats.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_losses.h"
 #include "world/cloud.h"

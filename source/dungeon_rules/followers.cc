@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "combat/beam.h"
 #include "config/options.h"
 #include "foundation/FixVec.h"
 #include "foundation/stuff.h"
@@ -14,7 +13,6 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/radius_iterator.h"

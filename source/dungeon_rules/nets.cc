@@ -29,7 +29,6 @@
 #include "player/player_queries.h"
 #include "player_rules/player_move.h"
 #include "travel/run_state.h"
-#include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/terrain.h"

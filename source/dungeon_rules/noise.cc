@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "config/options.h"
-#include "files/ghost.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -12,11 +11,11 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monster_rules/ench_effects.h"
-#include "monster_rules/mon-behv.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/enchantments.h"
+#include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_placeholders.h"
 #include "monsters/mon_state.h"

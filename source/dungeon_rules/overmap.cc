@@ -16,7 +16,6 @@
 #include "foundation/tags.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "item_rules/shopping.h"
 #include "player/player.h"
 #include "world/dgnevent.h"
 #include "world/env.h"

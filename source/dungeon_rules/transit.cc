@@ -5,7 +5,6 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/makeitem.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "levelgen/dungeon.h"

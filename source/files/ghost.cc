@@ -3,17 +3,14 @@
 #include "config/files.h"
 #include "files/tag_file.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
-#include "magic/spl-util.h"
 #include "player/gods.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/species_job.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10491 $");
 

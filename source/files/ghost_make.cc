@@ -14,8 +14,6 @@
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"
-#include "religion/religion.h"
-#include "travel/travel.h"
 #include "world/env.h"
 #include "world/place.h"
 

@@ -18,7 +18,6 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "world/env.h"
-#include "world/place.h"
 
 REVISION("$Rev: 10455 $");
 

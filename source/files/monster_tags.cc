@@ -5,20 +5,16 @@
 
 #include "files/ghost.h"
 #include "files/tag_file.h"
-#include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
-#include "magic/spl-util.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "religion/religion.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10491 $");

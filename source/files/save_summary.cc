@@ -5,7 +5,6 @@
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_words.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10470 $");
 

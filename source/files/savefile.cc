@@ -21,15 +21,9 @@
 #include "travel/stash.h"
 #include "travel/travel_cache.h"
 
-#include "actions/environment_effects.h"
 #include "foundation/debug.h"
-#include "foundation/defines.h"
 #include "foundation/version.h"
 #include "player/player.h"
-#include "world/env.h"
-#include "world/feature_names.h"
-#include "world/los.h"
-#include "world/terrain.h"
 
 REVISION("$Rev: 10455 $");
 

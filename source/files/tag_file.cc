@@ -15,11 +15,7 @@
 #include "foundation/message.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
-#include "player/player.h"
-#include "world/env.h"
-#include "world/feature_table.h"
 #include "world/level_look.h"
-#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -1,7 +1,6 @@
 // The level tag and the level's tiles tag.
 #include "files/tags_level.h"
 
-#include "combat/beam.h"
 #include "files/tag_file.h"
 #include "foundation/stuff.h"
 #include "foundation/tags.h"

@@ -13,7 +13,6 @@
 #include "foundation/tags.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"
-#include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player_rules/skills.h"

@@ -11,7 +11,6 @@
 
 #include "foundation/display_effects.h"
 #include "foundation/fatal_error_report.h"
-#include "foundation/message.h"
 #include "foundation/message_stream.h"
 #include "foundation/program_end.h"
 #include "foundation/sound.h"

@@ -1,4 +1,5 @@
 // Message channels and output to the message window.
+#include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/message_literal.h"
@@ -9,10 +10,8 @@
 #include "foundation/debug.h"
 #include "foundation/format.h"
 #include "foundation/message_sinks.h"
-#include "foundation/pattern.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"

@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
-#include "foundation/message.h"
-#include "foundation/state.h"
 #include "foundation/string_utils.h"
-#include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "foundation/yes_no_prompt.h"
 

@@ -1,5 +1,4 @@
 // The window's and the view's answers to what play asks of the display.
-#include "foundation/display_effects.h"
 #include "foundation/version.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"

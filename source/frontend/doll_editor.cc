@@ -5,6 +5,7 @@
 
 #include "config/command.h"
 #include "config/macro.h"
+#include "foundation/display_refresh.h"
 #include "foundation/join_strings.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
@@ -14,7 +15,6 @@
 #include "frontend/tiledoll.h"
 #include "frontend/tilereg-doll.h"
 #include "player/player.h"
-#include "view/view.h"
 
 REVISION("$Rev: 10540 $");
 

@@ -6,13 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/state.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
 #include "frontend/tilereg-text.h"
-#include "frontend/tilesdl-input.h"
 #include "frontend/tilesdl.h"
-#include "view/view.h"
 
 REVISION("$Rev: 10095 $");
 

@@ -6,8 +6,8 @@
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
+#include "player/kill_records.h"
 #include "player/player.h"
-#include "records/kills.h"
 
 REVISION("$Rev: 10493 $");
 

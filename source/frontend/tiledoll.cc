@@ -12,7 +12,6 @@
 #include "player/player_queries.h"
 #include "player/species.h"
 #include "player/transform.h"
-#include "player_rules/player_move.h"
 
 REVISION("$Rev: 10521 $");
 

@@ -3,7 +3,6 @@
 // without its tiles, and the front end's answers to the level look table.
 #include "frontend/tileflavour.h"
 
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tilemcache.h"
@@ -13,8 +12,8 @@
 #include "player/player.h"
 #include "tiledefs/tilewords.h"
 #include "travel/travel.h"
-#include "view/feature_display.h"
 #include "world/env.h"
+#include "world/feature_table.h"
 #include "world/level_look.h"
 #include "world/map_knowledge.h"
 #include "world/tile_flavour.h"

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "files/ghost.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/tags.h"
@@ -10,6 +9,7 @@
 #include "frontend/tiledoll-equip.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-dgn.h"
+#include "monsters/ghost_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"

@@ -4,7 +4,6 @@
 
 #include "combat/beam.h"
 #include "config/colours.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tilepick.h"
 #include "items/decks.h"

@@ -24,11 +24,9 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "player/player.h"
 #include "player_rules/player_move.h"
 #include "tiledefs/tiledef-player.h"
 #include "tiledefs/tilewords.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/feature_table.h"
 

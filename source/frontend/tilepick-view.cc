@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "foundation/FixVec.h"
-#include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -20,7 +19,6 @@
 #include "tiledefs/tiledef-player.h"
 #include "tiledefs/tilewords.h"
 #include "travel/travel.h"
-#include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_table.h"

@@ -5,16 +5,15 @@
 #include <cstdlib>
 
 #include "foundation/version.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilereg-dgn.h"
-#include "frontend/tilereg-image.h"
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
-#include "view/viewport.h"
 #include "world/env.h"
 #include "world/los.h"
 

@@ -6,6 +6,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tile_description.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilereg-dgn.h"
@@ -19,12 +20,10 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "magic/spl-util.h"
 #include "monsters/mon-util.h"
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
-#include "view/viewport.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10502 $");

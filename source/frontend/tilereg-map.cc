@@ -6,17 +6,14 @@
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "travel/travel.h"
 #include "travel/travel_exclude.h"
-#include "view/feature_display.h"
-#include "view/view.h"
-#include "view/viewport.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10184 $");

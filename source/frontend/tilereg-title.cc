@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "config/files.h"
-#include "foundation/debug.h"
 #include "foundation/version.h"
 #include "frontend/quit_signals.h"
 

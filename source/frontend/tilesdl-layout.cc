@@ -17,7 +17,6 @@
 #include "frontend/tilereg-menu.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
-#include "view/view.h"
 #include "view/viewport.h"
 
 REVISION("$Rev: 10425 $");

@@ -18,7 +18,6 @@
 #include "config/files.h"
 #include "config/macro.h"
 #include "config/options.h"
-#include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -40,9 +39,7 @@
 #include "frontend/tilereg-title.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
-#include "player/player.h"
 #include "tiledefs/tilewords.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/los.h"
 

@@ -12,7 +12,6 @@
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
-#include "item_rules/item_use.h"
 #include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/magic_menus.h"

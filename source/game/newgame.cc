@@ -2,13 +2,10 @@
 
 #include <cstdio>
 
-#include "config/command_line.h"
 #include "config/options.h"
 #include "files/savefile.h"
-#include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/tilesdl.h"
 #include "game/character_setup.h"
 #include "game/newgame_prefs.h"
 #include "game/starting_kit.h"
@@ -18,7 +15,6 @@
 #include "items/item_origin.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "levelgen/dungeon.h"
 #include "levelgen/level_connectivity.h"
 #include "magic/spl-book.h"
 #include "player/player.h"

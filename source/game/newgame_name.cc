@@ -9,10 +9,8 @@
 #include "files/save_family.h"
 #include "foundation/defines.h"
 #include "foundation/safe_file.h"
-#include "foundation/string_utils.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
-#include "frontend/tilesdl-input.h"
 #include "menus/menu.h"
 #include "player/player.h"
 

@@ -13,7 +13,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "player/player.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10502 $");
 

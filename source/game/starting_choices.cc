@@ -12,8 +12,8 @@
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "game/character_setup.h"
 #include "game/newgame.h"
 #include "help/command.h"
@@ -23,8 +23,6 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_words.h"
-#include "player/skills2.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10340 $");
 

@@ -9,12 +9,11 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "game/newgame.h"
 #include "game/starting_choices.h"
 #include "player/player.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10340 $");
 

@@ -9,7 +9,6 @@
 #include "game/starting_choices.h"
 #include "game/starting_gods.h"
 #include "game/wanderer_kit.h"
-#include "item_rules/item_use.h"
 #include "items/blood_potions.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -21,7 +20,6 @@
 #include "player/skills2.h"
 #include "player/species_job.h"
 #include "player_rules/skills.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10340 $");
 

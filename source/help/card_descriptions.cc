@@ -4,13 +4,12 @@
 #include <string>
 
 #include "config/macro.h"
+#include "foundation/defines.h"
 #include "foundation/display_refresh.h"
 #include "foundation/format.h"
-#include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "items/decks.h"
-#include "menus/menu.h"
 #include "textdb/database.h"
 
 REVISION("$Rev: 10470 $");

@@ -6,15 +6,13 @@
 #include <string>
 
 #include "config/options.h"
-#include "foundation/defines.h"
 #include "foundation/display_refresh.h"
-#include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "help/help_page.h"
 #include "menus/column_layout.h"
 #include "player/player.h"
-#include "view/feature_display.h"
+#include "world/feature_table.h"
 
 REVISION("$Rev: 10367 $");
 

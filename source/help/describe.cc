@@ -2,34 +2,16 @@
 
 #include <algorithm>
 
-#include "config/macro.h"
 #include "files/ghost.h"
 #include "foundation/debug.h"
-#include "foundation/message.h"
-#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
-#include "help/describe_armour.h"
-#include "help/describe_item_text.h"
-#include "help/describe_weapons.h"
-#include "items/item_record.h"
-#include "items/itemname.h"
-#include "magic/spl-util.h"
-#include "menus/menu.h"
-#include "monster_rules/mon_names.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_words.h"
-#include "player/skills2.h"
 #include "player/species.h"
-#include "player/species_job.h"
-#include "religion/religion.h"
-#include "world/env.h"
-#include "world/feature_names.h"
 
 REVISION("$Rev: 10184 $");
 

@@ -2,6 +2,7 @@
 // note on it, and what may follow: the spell list of a book, staff or rod
 // (each spell opening its own screen), the inscription prompt, or a wait
 // for one key; and the examine command that asks for the item first.
+#include "foundation/text_console.h"
 #include "help/describe.h"
 
 #include "config/macro.h"
@@ -11,7 +12,6 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "help/describe_item_text.h"
 #include "help/describe_print.h"
 #include "help/describe_skills.h"

@@ -9,8 +9,8 @@
 #include "foundation/debug.h"
 #include "foundation/join_strings.h"
 #include "foundation/string_utils.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "help/describe.h"
 #include "help/describe_armour.h"
 #include "help/describe_print.h"
@@ -25,12 +25,10 @@
 #include "items/randart.h"
 #include "items/randart_unrand.h"
 #include "magic/spl-book.h"
-#include "magic/spl-util.h"
 #include "monsters/mon-util.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "religion/religion.h"
 #include "textdb/database.h"
 
 REVISION("$Rev: 10190 $");

@@ -12,7 +12,6 @@
 #include "help/describe_print.h"
 #include "help/tutorial_notes.h"
 #include "items/item_record.h"
-#include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/defines.h"
+#include "foundation/format.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
-#include "menus/menu.h"
 
 REVISION("$Rev: 10425 $");
 

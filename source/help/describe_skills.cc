@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "config/macro.h"
+#include "foundation/format.h"
 #include "foundation/join_strings.h"
 #include "foundation/version.h"
 #include "help/describe_print.h"
-#include "magic/spl-util.h"
-#include "menus/menu.h"
 #include "player/actor.h"
 #include "player/mutation.h"
 #include "player/player.h"
@@ -15,7 +14,6 @@
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/transform.h"
-#include "religion/religion.h"
 #include "textdb/database.h"
 
 REVISION("$Rev: 10191 $");

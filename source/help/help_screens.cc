@@ -9,13 +9,13 @@
 #include "config/files.h"
 #include "config/macro.h"
 #include "foundation/defines.h"
-#include "foundation/info_pages.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "help/describe_anything.h"
 #include "help/describe_god.h"
 #include "help/describe_print.h"
@@ -23,7 +23,6 @@
 #include "menus/menu.h"
 #include "menus/notes_screen.h"
 #include "textdb/database.h"
-#include "view/view.h"
 
 REVISION("$Rev: 10367 $");
 

@@ -22,9 +22,6 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/species.h"
-#include "player_rules/player_move.h"
-#include "records/kills.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10642 $");
 

@@ -6,10 +6,8 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "help/tutorial_notes.h"
-#include "item_rules/shopping.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
-#include "items/items.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
 #include "monsters/monsters.h"
@@ -18,7 +16,6 @@
 #include "player/player_words.h"
 #include "player/skills2.h"
 #include "player/species.h"
-#include "religion/religion.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

@@ -15,15 +15,14 @@
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
+#include "foundation/view_geometry.h"
 #include "help/tutorial.h"
 #include "help/tutorial_hints.h"
-#include "menus/menu.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_words.h"
-#include "view/viewport.h"
 
 REVISION("$Rev: 10322 $");
 

@@ -27,7 +27,6 @@
 #include "player/player.h"
 #include "player/run_state.h"
 #include "player/skills2.h"
-#include "religion/religion.h"
 #include "travel/run_state.h"
 #include "view/feature_display.h"
 #include "world/env.h"

@@ -23,7 +23,6 @@
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "magic/spl-book.h"
-#include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"

@@ -22,7 +22,6 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player_rules/player_losses.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 
 REVISION("$Rev: 10470 $");

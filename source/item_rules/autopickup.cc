@@ -4,7 +4,6 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"
@@ -13,7 +12,6 @@
 #include "items/items.h"
 #include "player/player.h"
 #include "travel/travel.h"
-#include "world/env.h"
 
 REVISION("$Rev: 10470 $");
 

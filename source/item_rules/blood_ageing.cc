@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "foundation/debug.h"
-#include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/store.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/makeitem.h"
 #include "item_rules/pack_quantity.h"
 #include "items/blood_potions.h"
 #include "items/identify.h"
@@ -21,7 +19,6 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "monsters/monster.h"
 #include "player/player.h"
 #include "world/env.h"
 

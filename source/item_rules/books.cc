@@ -14,7 +14,6 @@
 #include "items/item_choice.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "items/items.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
 #include "magic/smiting.h"
@@ -26,7 +25,6 @@
 #include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player_rules/skills.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/cloud.h"
 

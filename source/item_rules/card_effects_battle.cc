@@ -2,7 +2,6 @@
 // resistances, a weapon enchanted through the wield prompt, and stealth.
 #include "items/card_effects_groups.h"
 
-#include "actions/player_rules.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"

@@ -30,7 +30,6 @@
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "religion/followers.h"
-#include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"
 

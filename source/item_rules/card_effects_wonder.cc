@@ -15,15 +15,12 @@
 #include "items/decks.h"
 #include "items/itemprop.h"
 #include "magic/spl-miscast.h"
-#include "magic/spl-util.h"
 #include "player/burden.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player_rules/experience.h"
-#include "player_rules/player_move.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10540 $");
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "foundation/message.h"
+#include "foundation/message_channel.h"
 #include "foundation/message_stream.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

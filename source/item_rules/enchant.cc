@@ -15,18 +15,14 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "magic/effects.h"
 #include "magic/holy_word_torment.h"
 #include "magic/smiting.h"
-#include "magic/spells1.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-radiance.h"
-#include "magic/spl-util.h"
 #include "monster_rules/mon_behaviour.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 
 REVISION("$Rev: 10531 $");

@@ -14,11 +14,9 @@
 #include "item_rules/pack_quantity.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "items/items.h"
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
 #include "magic/spl-summon-material.h"
-#include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -27,11 +25,9 @@
 #include "player/skills2.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/branch.h"
 #include "world/env.h"
-#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 
 REVISION("$Rev: 10532 $");

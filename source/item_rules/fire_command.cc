@@ -11,7 +11,6 @@
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
 #include "item_rules/item_use.h"

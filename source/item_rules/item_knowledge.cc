@@ -4,12 +4,9 @@
 
 #include "config/colours.h"
 #include "config/options.h"
-#include "foundation/debug.h"
 #include "foundation/format.h"
-#include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"

@@ -15,8 +15,8 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
-#include "magic/spl-book.h"
-#include "magic/spl-util.h"
+#include "items/spell_table.h"
+#include "items/spellbooks.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -37,7 +37,6 @@
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/player_losses.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 
 REVISION("$Rev: 10470 $");

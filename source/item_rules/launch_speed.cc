@@ -4,7 +4,6 @@
 #include <string>
 
 #include "foundation/message.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
 #include "items/item_record.h"

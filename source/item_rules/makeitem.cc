@@ -1,8 +1,6 @@
 #include "item_rules/makeitem.h"
 
 #include "foundation/defines.h"
-#include "foundation/message.h"
-#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/makeitem_armour.h"
@@ -15,7 +13,6 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "items/randart_unrand.h"
-#include "player/player.h"
 #include "world/env.h"
 #include "world/map_mask.h"
 

@@ -17,7 +17,6 @@
 #include "monsters/mon_equip.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
-#include "monsters/species.h"
 #include "player/actor.h"
 #include "player/player.h"
 #include "world/branch.h"

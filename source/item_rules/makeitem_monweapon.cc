@@ -1,5 +1,4 @@
 // The weapon choice of a newly placed monster, by its kind.
-#include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

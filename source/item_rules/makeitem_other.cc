@@ -10,7 +10,6 @@
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"
 #include "items/spellbooks.h"

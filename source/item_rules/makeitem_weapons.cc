@@ -1,7 +1,6 @@
 // Weapon and missile generation: kinds, artefacts, racial makes, brands,
 // pluses and curses of new weapons, and the kinds, makes, brands and
 // quantities of new missiles.
-#include "foundation/defines.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/makeitem.h"

@@ -25,7 +25,6 @@
 #include "items/items.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
-#include "magic/effects.h"
 #include "magic/holy_word_torment.h"
 #include "magic/recharge.h"
 #include "magic/smiting.h"
@@ -50,12 +49,10 @@
 #include "player/transform.h"
 #include "player_rules/skills.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"
-#include "world/map_knowledge.h"
 #include "world/radius_iterator.h"
 
 REVISION("$Rev: 10580 $");

@@ -34,7 +34,6 @@
 #include "player/stock_messages.h"
 #include "player_rules/skills.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "world/env.h"
 #include "world/target_choice.h"
 

@@ -25,7 +25,6 @@
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/skills.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/target_choice.h"
 

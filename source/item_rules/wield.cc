@@ -29,7 +29,6 @@
 #include "magic/abl-show.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-miscast.h"
-#include "magic/spl-util.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -40,7 +39,6 @@
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "records/notes.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/los.h"
 

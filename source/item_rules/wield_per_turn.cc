@@ -7,7 +7,6 @@
 #include <string>
 
 #include "dungeon_rules/noise.h"
-#include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -17,18 +16,15 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "levelgen/mon_create.h"
-#include "magic/effects.h"
 #include "magic/holy_word_torment.h"
 #include "magic/raise_dead.h"
 #include "monster_rules/mon_corpse.h"
-#include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/skills2.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "textdb/database.h"
 
 REVISION("$Rev: 10533 $");

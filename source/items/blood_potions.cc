@@ -9,16 +9,11 @@
 #include "foundation/message.h"
 #include "foundation/store.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "items/items.h"
 #include "player/player.h"
-#include "world/env.h"
-#include "world/terrain.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -19,9 +19,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "items/items.h"
 #include "player/player.h"
-#include "world/env.h"
 
 // One row of a card list: a card and its weight in common, rare and
 // legendary decks. A row with CARD_COUNT ends the list.

@@ -1,7 +1,6 @@
 #include "items/item_origin.h"
 
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"

@@ -5,12 +5,9 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
-#include "foundation/message_literal.h"
-#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/identify.h"
-#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"

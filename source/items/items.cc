@@ -3,7 +3,6 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/debug.h"
-#include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
@@ -20,13 +19,11 @@
 #include "items/randart.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "player/burden.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
-#include "world/place.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -9,9 +9,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart_unrand.h"
-#include "items/spellbooks.h"
 #include "player/gods.h"
-#include "player/player.h"
 #include "player/skills2.h"
 
 REVISION("$Rev: 10441 $");

@@ -1,6 +1,5 @@
 #include "items/randart_unrand.h"
 
-#include "foundation/defines.h"
 #include "foundation/store.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

@@ -5,7 +5,6 @@
 
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

@@ -20,7 +20,6 @@
 #include "player/player_queries.h"
 #include "player/skills2.h"
 #include "tiledefs/tiledef-dngn.h"
-#include "travel/travel.h"
 #include "travel/travel_terrain.h"
 #include "world/dgnevent.h"
 #include "world/env.h"

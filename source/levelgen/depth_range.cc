@@ -8,7 +8,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 #include "world/level_id.h"
 #include "world/place.h"

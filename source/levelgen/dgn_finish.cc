@@ -2,13 +2,10 @@
 
 #include "config/options.h"
 #include "foundation/version.h"
-#include "levelgen/dgn_grid.h"
 #include "levelgen/dgn_support.h"
 #include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
-#include "travel/travel.h"
 #include "world/branch.h"
-#include "world/env.h"
 
 REVISION("$Rev: 10428 $");
 

@@ -26,7 +26,6 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -7,7 +7,6 @@
 #include "foundation/version.h"
 #include "levelgen/dgn_support.h"
 #include "levelgen/mapdef.h"
-#include "travel/travel.h"
 #include "travel/travel_terrain.h"
 #include "world/env.h"
 #include "world/mapmark.h"

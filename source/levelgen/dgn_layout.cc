@@ -12,7 +12,6 @@
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
 #include "player/player.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/terrain.h"

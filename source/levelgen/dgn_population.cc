@@ -8,7 +8,6 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
 #include "item_rules/makeitem.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"
@@ -19,10 +18,8 @@
 #include "levelgen/dgn_support.h"
 #include "levelgen/mon_create.h"
 #include "monsters/monster_type.h"
-#include "player/actor.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/place.h"

@@ -16,7 +16,6 @@
 #include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
-#include "player/player.h"
 #include "player/player_queries.h"
 #include "world/branch.h"
 #include "world/env.h"

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"

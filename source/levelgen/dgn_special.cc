@@ -22,7 +22,6 @@
 #include "levelgen/maps.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 
 REVISION("$Rev: 10612 $");

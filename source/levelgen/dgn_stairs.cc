@@ -16,7 +16,6 @@
 #include "levelgen/level_connectivity.h"
 #include "levelgen/maps.h"
 #include "player/player.h"
-#include "travel/travel.h"
 #include "travel/travel_pathfind.h"
 #include "travel/travel_terrain.h"
 #include "world/branch.h"

@@ -4,12 +4,11 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "levelgen/dgn_grid.h"
-#include "travel/travel.h"
 #include "travel/travel_pathfind.h"
 #include "travel/travel_terrain.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/map_mask.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10461 $");

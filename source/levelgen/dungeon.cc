@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "files/savefile.h"
 #include "foundation/state.h"
-#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/makeitem.h"
@@ -21,12 +19,10 @@
 #include "levelgen/maps.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
+#include "player/journal.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "records/notes.h"
-#include "travel/travel.h"
 #include "travel/travel_exclude.h"
-#include "travel/travel_terrain.h"
 #include "world/branch.h"
 #include "world/consistency_check.h"
 #include "world/env.h"

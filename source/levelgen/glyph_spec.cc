@@ -1,10 +1,9 @@
 #include "levelgen/glyph_spec.h"
 
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/shopping.h"
 #include "levelgen/map_transformer.h"
+#include "world/shop_record.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

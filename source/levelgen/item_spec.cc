@@ -4,7 +4,6 @@
 #include <lua.hpp>
 
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_queries.h"
 #include "items/item_record.h"

@@ -9,24 +9,18 @@
 #include <string>
 #include <utility>
 
-#include "config/colours.h"
 #include "config/ylua.h"
 #include "dungeon_rules/mapmark_lua.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
-#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "levelgen/item_spec.h"
 #include "levelgen/luadgn_grid.h"
 #include "levelgen/luadgn_level.h"
 #include "levelgen/luadgn_markers.h"
-#include "levelgen/map_files.h"
 #include "levelgen/map_statements.h"
 #include "levelgen/mons_spec.h"
-#include "player/player.h"
 #include "world/cloud.h"
-#include "world/dgnevent.h"
-#include "world/env.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
 

@@ -17,7 +17,6 @@
 #include <string>
 #include <utility>
 
-#include "config/colours.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
 #include "foundation/coord.h"

@@ -12,7 +12,7 @@
 #include <lua.hpp>
 #include <string>
 
-#include "config/colours.h"
+#include "config/lua_userdata.h"
 #include "config/ylua.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
@@ -20,16 +20,14 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
-#include "levelgen/dgn_grid.h"
 #include "levelgen/luadgn.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "scripting/lua_yorel.h"
-#include "travel/travel.h"
 #include "travel/travel_terrain.h"
 #include "world/env.h"
 #include "world/feature_names.h"
+#include "world/map_mask.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

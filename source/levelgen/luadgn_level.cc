@@ -12,7 +12,6 @@
 #include <lua.hpp>
 #include <string>
 
-#include "config/colours.h"
 #include "config/command_line.h"
 #include "foundation/display_refresh.h"
 #include "foundation/format.h"

@@ -12,6 +12,7 @@
 #include <lua.hpp>
 #include <string>
 
+#include "config/lua_userdata.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
@@ -27,13 +28,10 @@
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
 #include "levelgen/mon_pick.h"
-#include "levelgen/mon_place.h"
 #include "levelgen/mons_spec.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "scripting/lua_yorel.h"
-#include "travel/travel.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10532 $");

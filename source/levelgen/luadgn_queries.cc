@@ -15,9 +15,9 @@
 #include <lua.hpp>
 #include <string>
 
+#include "config/lua_userdata.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/stuff.h"
@@ -29,8 +29,6 @@
 #include "levelgen/map_place.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
-#include "scripting/lua_yorel.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 #include "world/level_id.h"
 #include "world/map_dump.h"

@@ -9,13 +9,11 @@
 #include "config/files.h"
 #include "foundation/debug.h"
 #include "foundation/safe_file.h"
-#include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
 #include "levelgen/map_list.h"
 #include "levelgen/map_parser.h"
 #include "levelgen/mapdef.h"
-#include "travel/travel.h"
 #include "world/level_id.h"
 
 REVISION("$Rev: 1 $");

@@ -5,7 +5,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/dgn_support.h"
-#include "levelgen/map_place.h"
 #include "levelgen/mapdef.h"
 
 REVISION("$Rev: 10440 $");

@@ -16,7 +16,6 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "travel/travel.h"
 #include "world/env.h"
 #include "world/terrain.h"
 #include "world/traps.h"

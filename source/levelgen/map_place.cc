@@ -8,8 +8,8 @@
 #include "foundation/message_channel.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "levelgen/dgn_grid.h"
 #include "world/env.h"
+#include "world/map_mask.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10440 $");

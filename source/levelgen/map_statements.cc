@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "config/colours.h"
 #include "config/ylua.h"
 #include "foundation/format.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/mapdef.h"
 #include "tiledefs/tiledef-dngn.h"
-#include "travel/travel.h"
 #include "world/level_id.h"
 
 REVISION("$Rev: 10433 $");

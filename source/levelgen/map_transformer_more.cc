@@ -1,7 +1,6 @@
 // SHUFFLE, COLOUR, FTILE, RTILE and MARKER transformers.
 #include <cstdlib>
 
-#include "config/colours.h"
 #include "config/ylua.h"
 #include "dungeon_rules/mapmark_lua.h"
 #include "foundation/format.h"

@@ -7,10 +7,8 @@
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"
-#include "travel/travel.h"
 
 #include <lua.hpp>
 

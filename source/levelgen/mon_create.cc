@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "combat/beam.h"
 #include "config/options.h"
 #include "config/textpattern.h"
 #include "files/ghost.h"
@@ -15,7 +14,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/makeitem.h"
-#include "levelgen/dgn_grid.h"
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_zombie.h"
 #include "levelgen/monster_bands.h"
@@ -31,19 +29,17 @@
 #include "monsters/mon_inventory.h"
 #include "monsters/mon_setup.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/map_mask.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10518 $");

@@ -13,7 +13,6 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "world/env.h"
-#include "world/los.h"
 #include "world/rays.h"
 #include "world/terrain.h"
 #include "world/traps.h"

@@ -2,14 +2,12 @@
 
 #include <lua.hpp>
 
-#include "config/colours.h"
 #include "foundation/format.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/map_transformer.h"
 #include "levelgen/mon_pick.h"
-#include "levelgen/mon_place.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 

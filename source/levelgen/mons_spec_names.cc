@@ -7,7 +7,6 @@
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "levelgen/mon_place.h"
 #include "levelgen/mons_spec.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"

@@ -43,9 +43,7 @@
 #include "player_rules/skills.h"
 #include "player_rules/transformation.h"
 #include "religion/piety.h"
-#include "religion/religion.h"
 #include "world/branch.h"
-#include "world/map_knowledge.h"
 #include "world/target_choice.h"
 
 REVISION("$Rev: 10534 $");

@@ -37,7 +37,6 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player_rules/skills.h"
-#include "religion/religion.h"
 #include "religion/sacrifice.h"
 #include "world/target_choice.h"
 

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "config/macro.h"
-#include "config/options.h"
 #include "foundation/debug.h"
-#include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -20,7 +18,6 @@
 #include "magic/magic_choice.h"
 #include "magic/spl-cast.h"
 #include "player/food.h"
-#include "player/hint_events.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"
@@ -29,8 +26,6 @@
 #include "player/species.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
-#include "religion/religion.h"
-#include "textdb/database.h"
 
 REVISION("$Rev: 10532 $");
 

@@ -10,9 +10,7 @@
 #include "item_rules/blood_ageing.h"
 #include "item_rules/item_use.h"
 #include "item_rules/pack_quantity.h"
-#include "items/blood_potions.h"
 #include "items/itemprop.h"
-#include "items/items.h"
 #include "magic/level_catch_up.h"
 #include "monsters/mon-util.h"
 #include "player/burden.h"
@@ -20,7 +18,6 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/species.h"
-#include "player_rules/player_move.h"
 
 REVISION("$Rev: 10534 $");
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/beam.h"
 #include "combat/ouch.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"

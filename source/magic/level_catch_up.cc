@@ -9,7 +9,6 @@
 #include "foundation/version.h"
 #include "item_rules/blood_ageing.h"
 #include "item_rules/item_use.h"
-#include "items/blood_potions.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/sanctuary.h"

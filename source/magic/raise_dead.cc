@@ -23,7 +23,6 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/env.h"
 #include "world/los.h"

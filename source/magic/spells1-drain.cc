@@ -24,7 +24,6 @@
 #include "player/stock_messages.h"
 #include "player_rules/player_losses.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/target_choice.h"

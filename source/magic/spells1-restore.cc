@@ -14,7 +14,6 @@
 #include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_losses.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10620 $");
 

@@ -27,9 +27,6 @@
 #include "player/skills2.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_move.h"
-#include "world/env.h"
-#include "world/map_knowledge.h"
-#include "world/terrain.h"
 
 REVISION("$Rev: 10470 $");
 

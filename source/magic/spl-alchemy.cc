@@ -26,7 +26,6 @@
 #include "player_rules/chunk_effects.h"
 #include "player_rules/skills.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"
 

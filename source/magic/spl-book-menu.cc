@@ -24,7 +24,6 @@
 #include "magic/spl-book.h"
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-cast.h"
-#include "magic/spl-util.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_queries.h"

@@ -31,8 +31,6 @@
 #include "magic/spl-book.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "records/kills.h"
-#include "religion/religion.h"
 #include "textdb/database.h"
 
 REVISION("$Rev: 10533 $");

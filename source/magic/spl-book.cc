@@ -4,18 +4,14 @@
 #include "foundation/store.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "items/identify.h"
 #include "items/item_origin.h"
-#include "items/item_queries.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "items/randart.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/species.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10470 $");
 

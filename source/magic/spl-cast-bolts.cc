@@ -6,11 +6,9 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
-#include "player/player_stats.h"
 #include "player/species.h"
 #include "player_rules/player_losses.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -6,7 +6,6 @@
 
 #include "config/macro.h"
 #include "config/options.h"
-#include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
@@ -34,7 +33,6 @@
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_move.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "world/los.h"
 #include "world/radius_iterator.h"
 

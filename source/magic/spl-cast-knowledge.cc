@@ -27,7 +27,6 @@
 #include "player/transform.h"
 #include "player_rules/transformation.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "world/branch.h"
 #include "world/map_knowledge.h"
 

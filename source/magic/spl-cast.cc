@@ -19,7 +19,6 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "magic/spl-util.h"
 #include "monster_rules/mon_behaviour.h"
 #include "player/player.h"
 #include "player/player_equip.h"

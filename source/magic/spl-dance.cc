@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "actions/player_rules.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
-#include "item_rules/makeitem.h"
 #include "items/item_slots.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -22,7 +20,6 @@
 #include "player/burden.h"
 #include "player/player.h"
 #include "player/player_words.h"
-#include "player_rules/player_move.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10531 $");

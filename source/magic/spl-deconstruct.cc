@@ -15,7 +15,6 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/potion.h"

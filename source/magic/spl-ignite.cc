@@ -31,7 +31,6 @@
 #include "player/species.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
-#include "player_rules/player_move.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

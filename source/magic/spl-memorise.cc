@@ -19,13 +19,11 @@
 #include "magic/spl-book.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-miscast.h"
-#include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/stock_messages.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -9,7 +9,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/potion.h"
 #include "items/itemprop.h"
 #include "magic/spells1.h"
 #include "magic/spl-miscast-texts.h"

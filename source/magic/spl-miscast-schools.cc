@@ -26,7 +26,6 @@
 #include "player/player_stats.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_move.h"
-#include "religion/religion.h"
 #include "world/feature_glyphs.h"
 
 REVISION("$Rev: 10345 $");

@@ -9,10 +9,8 @@
 #include "foundation/version.h"
 #include "item_rules/blood_ageing.h"
 #include "item_rules/pack_quantity.h"
-#include "items/blood_potions.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "items/items.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
@@ -24,7 +22,6 @@
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_losses.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10655 $");
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "actions/player_rules.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
@@ -22,7 +21,6 @@
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/transform.h"
-#include "player_rules/player_move.h"
 
 REVISION("$Rev: 10645 $");
 

@@ -14,8 +14,6 @@
 #include "item_rules/pack_quantity.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "items/items.h"
-#include "magic/spells1.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_names.h"
@@ -25,7 +23,6 @@
 #include "player/quiver.h"
 #include "player/stock_messages.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "world/target_choice.h"
 
 REVISION("$Rev: 10611 $");

@@ -8,7 +8,6 @@
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"
 #include "magic/spl-summon.h"
-#include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 #include "player/stock_messages.h"

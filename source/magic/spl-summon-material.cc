@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "actions/player_rules.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_literal.h"
@@ -18,7 +17,6 @@
 #include "items/items.h"
 #include "levelgen/mon_create.h"
 #include "magic/spl-summon.h"
-#include "magic/spl-util.h"
 #include "monsters/mon-util.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
@@ -27,7 +25,6 @@
 #include "player/skills2.h"
 #include "player/stock_messages.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/target_choice.h"

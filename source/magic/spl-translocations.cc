@@ -22,7 +22,6 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/skills2.h"

@@ -5,15 +5,10 @@
 #include <vector>
 
 #include "foundation/debug.h"
-#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "magic/spells1.h"
 #include "player/player.h"
-#include "player/skills2.h"
 #include "records/notes.h"
-#include "world/env.h"
-#include "world/terrain.h"
 
 REVISION("$Rev: 10470 $");
 

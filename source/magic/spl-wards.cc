@@ -15,7 +15,6 @@
 #include "player/species.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
-#include "religion/religion.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
 #include "world/radius_iterator.h"

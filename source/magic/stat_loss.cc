@@ -5,7 +5,6 @@
 #include <string>
 
 #include "actions/misc_lookups.h"
-#include "actions/player_rules.h"
 #include "combat/ouch.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -34,7 +33,6 @@
 #include "player/player_stats.h"
 #include "player/player_words.h"
 #include "player/species.h"
-#include "player_rules/player_move.h"
 
 REVISION("$Rev: 10531 $");
 

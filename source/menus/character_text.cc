@@ -8,8 +8,8 @@
 
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_words.h"

@@ -18,12 +18,8 @@
 #include "menus/chardump_places.h"
 #include "menus/chardump_sections.h"
 #include "menus/invent.h"
-#include "player/food.h"
-#include "player/player.h"
 #include "travel/stash.h"
-#include "world/env.h"
 #include "world/map_dump.h"
-#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10533 $");
 

@@ -15,7 +15,6 @@
 #include "help/card_descriptions.h"
 #include "help/describe.h"
 #include "help/describe_skills.h"
-#include "item_rules/item_knowledge.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -3,25 +3,19 @@
 #include <string>
 
 #include "config/ylua.h"
-#include "foundation/debug.h"
-#include "foundation/message.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/item_record.h"
-#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "items/randart.h"
 #include "menus/invent.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_equip.h"
-#include "player/species.h"
 
 REVISION("$Rev: 10472 $");
 

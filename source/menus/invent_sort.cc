@@ -5,7 +5,6 @@
 
 #include "config/menu_sort_rule.h"
 #include "config/options.h"
-#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"

@@ -7,9 +7,8 @@
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 
 REVISION("$Rev: 10388 $");
 

@@ -20,7 +20,6 @@
 #include "items/spell_table.h"
 #include "magic/abl-show-table.h"
 #include "magic/abl-show.h"
-#include "magic/magic_choice.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "menus/menu.h"

@@ -11,9 +11,8 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
-#include "frontend/tilesdl-input.h"
 
 REVISION("$Rev: 9983 $");
 

@@ -2,11 +2,9 @@
 // region) and the colour rules of "menu_colour".
 #include <algorithm>
 
-#include "config/options.h"
-#include "foundation/defines.h"
 #include "foundation/state.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "frontend/tilereg-menu.h"
 #include "frontend/tilesdl.h"
 #include "menus/menu.h"

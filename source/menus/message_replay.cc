@@ -7,7 +7,7 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
-#include "foundation/message.h"
+#include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"

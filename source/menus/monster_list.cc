@@ -16,7 +16,6 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
-#include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

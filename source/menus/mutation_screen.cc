@@ -4,17 +4,14 @@
 
 #include "config/macro.h"
 #include "foundation/defines.h"
-#include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
-#include "frontend/tilesdl.h"
 #include "menus/menu.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/species.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10184 $");
 

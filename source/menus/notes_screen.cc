@@ -2,9 +2,8 @@
 
 #include "foundation/display_refresh.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "menus/menu.h"
 #include "records/notes.h"
 

@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "config/colours.h"
 #include "dungeon_rules/overmap.h"
 #include "foundation/display_refresh.h"
 #include "foundation/string_utils.h"

@@ -6,9 +6,8 @@
 #include "config/macro.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
-#include "frontend/tilesdl-input.h"
 #include "menus/menu.h"
 
 REVISION("$Rev: 9987 $");

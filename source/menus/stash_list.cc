@@ -10,8 +10,8 @@
 #include "item_rules/item_knowledge.h"
 #include "items/identify.h"
 #include "menus/stash_search.h"
+#include "player/journal.h"
 #include "player/player.h"
-#include "records/notes.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 

@@ -7,12 +7,11 @@
 
 #include "foundation/format.h"
 #include "foundation/string_utils.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "help/describe.h"
 #include "help/describe_armour.h"
 #include "help/describe_item_text.h"
-#include "item_rules/shopping.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-book.h"
@@ -23,6 +22,7 @@
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "world/feature_names.h"
+#include "world/shop_record.h"
 
 REVISION("$Rev: 10601 $");
 

@@ -4,14 +4,14 @@
 
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
+#include "foundation/view_geometry.h"
 #include "items/itemprop.h"
 #include "player/burden.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
-#include "view/viewport.h"
 
 REVISION("$Rev: 10496 $");
 

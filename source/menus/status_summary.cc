@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "foundation/format.h"
 #include "foundation/join_strings.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "items/itemprop.h"
 #include "magic/abl-show.h"
 #include "menus/character_text.h"
-#include "menus/menu.h"
 #include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"
@@ -20,8 +20,6 @@
 #include "player/skills2.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
-#include "player_rules/player_move.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10562 $");
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "actions/delay.h"
-#include "actions/interrupts.h"
 #include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
@@ -17,7 +16,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "foundation/yes_no_prompt.h"
 
 REVISION("$Rev: 10480 $");
 

@@ -2,9 +2,7 @@
 // after an absence.
 #include "monster_rules/ench_effects.h"
 
-#include "combat/beam.h"
 #include "combat/melee.h"
-#include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"

@@ -2,15 +2,11 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "levelgen/mon_pick.h"
-#include "levelgen/mon_place.h"
-#include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "travel/travel.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

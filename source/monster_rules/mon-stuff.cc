@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/beam.h"
-#include "dungeon_rules/nets.h"
 #include "files/savefile.h"
 #include "files/tags_dungeon.h"
 #include "foundation/debug.h"
@@ -16,10 +14,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "items/randart.h"
-#include "items/randart_roll.h"
 #include "levelgen/dungeon.h"
-#include "magic/spl-util.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_spells.h"
@@ -33,8 +28,6 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "religion/followers.h"
-#include "religion/religion.h"
-#include "travel/travel.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"

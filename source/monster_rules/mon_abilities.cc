@@ -2,22 +2,19 @@
 // weapons, spitting lava, the eel's bolt, tail spikes, gazes, blinking,
 // the bursting ball lightning, the berserk rage, the fiends, and the song
 // and pull of the singers.
-#include "actions/delay.h"
 #include "combat/beam.h"
 #include "dungeon_rules/noise.h"
-#include "files/ghost.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "magic/spl-util.h"
 #include "monster_rules/mon_cast.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_potions.h"
 #include "monster_rules/mon_spells.h"
-#include "monsters/enchantments.h"
+#include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_resists.h"

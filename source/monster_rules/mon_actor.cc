@@ -1,5 +1,6 @@
 // The monster's side of the actor operations, in slot order.
 #include "items/god_items.h"
+#include "monsters/ghost_record.h"
 #include "monsters/monsters.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "combat/melee.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"
-#include "files/ghost.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
@@ -39,9 +39,6 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player_rules/player_move.h"
-#include "religion/religion.h"
-#include "travel/travel.h"
-#include "world/cloud.h"
 #include "world/env.h"
 #include "world/traps.h"
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "actions/misc_lookups.h"
-#include "actions/player_rules.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -18,7 +17,6 @@
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"
 #include "magic/spl-miscast.h"
-#include "magic/spl-util.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_cast.h"

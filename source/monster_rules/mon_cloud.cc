@@ -2,12 +2,10 @@
 
 #include "combat/beam.h"
 #include "combat/melee.h"
-#include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monster_rules/mon-behv.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_messages.h"

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "combat/beam.h"
-#include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/item_record.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
 #include "monster_rules/ench_changes.h"
@@ -19,20 +16,16 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_body_words.h"
-#include "monsters/mon_equip.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
-#include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"
 
 REVISION("$Rev: 10495 $");
-
 
 // A hard blow may make the royal jelly spit out smaller jellies around it.
 static void royal_jelly_split(monsters& jelly, int damage, beam_type flavour)

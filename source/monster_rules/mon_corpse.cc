@@ -3,7 +3,6 @@
 #include <iostream>
 #include <string>
 
-#include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
@@ -13,11 +12,7 @@
 #include "item_rules/blood_ageing.h"
 #include "item_rules/item_curses.h"
 #include "item_rules/item_leaving.h"
-#include "item_rules/item_use.h"
 #include "item_rules/item_value.h"
-#include "item_rules/makeitem.h"
-#include "item_rules/shopping.h"
-#include "items/blood_potions.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/item_slots.h"
@@ -25,7 +20,6 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-miscast.h"
-#include "magic/spl-util.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
@@ -39,9 +33,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_resists.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
-#include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/terrain.h"

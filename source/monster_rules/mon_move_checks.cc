@@ -3,6 +3,7 @@
 // past an ally, and the things a monster does around its move: a step or
 // the attack it turns into, blinking, the player trading places with it, and
 // the per-turn abilities of a monster that sees its foe.
+#include "monsters/ghost_record.h"
 #include "monsters/mon_move.h"
 
 #include <string>
@@ -10,7 +11,6 @@
 #include "actions/delay.h"
 #include "combat/melee.h"
 #include "config/options.h"
-#include "files/ghost.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -40,8 +40,6 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/stock_messages.h"
-#include "player_rules/player_move.h"
-#include "travel/travel.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"

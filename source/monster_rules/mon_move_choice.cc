@@ -19,7 +19,6 @@
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_statics.h"
-#include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

@@ -10,8 +10,6 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
-#include "levelgen/mon_place.h"
-#include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
@@ -19,7 +17,6 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "records/kills.h"
 #include "textdb/database.h"
 #include "world/env.h"
 

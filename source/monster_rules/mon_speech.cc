@@ -2,10 +2,7 @@
 
 #include <cctype>
 
-#include "files/ghost.h"
-#include "foundation/command_list.h"
 #include "foundation/command_type.h"
-#include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
@@ -14,6 +11,7 @@
 #include "foundation/version.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
+#include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_speech_lines.h"
@@ -25,7 +23,6 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/species_job.h"
-#include "religion/religion.h"
 #include "textdb/database.h"
 #include "world/branch.h"
 

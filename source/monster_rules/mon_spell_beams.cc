@@ -8,7 +8,6 @@
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "magic/spl-clouds.h"
-#include "magic/spl-util.h"
 #include "monster_rules/mon_cast.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"

@@ -1,11 +1,9 @@
 #include "monster_rules/mon_spells.h"
 
-#include "files/ghost.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"

@@ -3,7 +3,6 @@
 // it, a mimic's new disguise, and the random cell search that divine
 // retribution also uses.
 #include "actions/delay.h"
-#include "actions/interrupts.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monster_rules/ench_changes.h"

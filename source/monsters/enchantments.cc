@@ -6,7 +6,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/monsters.h"
-#include "world/cloud.h"
 
 REVISION("$Rev: 10492 $");
 

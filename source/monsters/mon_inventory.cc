@@ -18,7 +18,6 @@
 #include "monsters/monster_events.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "world/env.h"
 
 REVISION("$Rev: 10530 $");
 

@@ -1,11 +1,8 @@
 #include "monsters/mon_setup.h"
 
 #include "foundation/version.h"
-#include "items/item_record.h"
 #include "items/items.h"
-#include "monsters/enchantments.h"
 #include "monsters/monsters.h"
-#include "world/env.h"
 
 REVISION("$Rev: 10516 $");
 

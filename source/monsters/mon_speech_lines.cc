@@ -7,7 +7,6 @@
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/mon_placeholders.h"
 #include "monsters/mon_state.h"

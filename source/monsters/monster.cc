@@ -1,7 +1,5 @@
 #include "monsters/monster.h"
 
-#include "monsters/mon_move.h"
-
 #include <algorithm>
 #include <cstdint>
 
@@ -11,23 +9,18 @@
 #include "foundation/version.h"
 #include "items/god_items.h"
 #include "items/item_record.h"
-#include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/spell_table.h"
-#include "monsters/enchantments.h"
 #include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
-#include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "player/gods.h"
 #include "player/player.h"
 #include "world/branch.h"
-#include "world/cloud.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");
@@ -719,7 +712,6 @@ bool monster_outranks(const monsters& mover, const monsters& other, bool mover_f
 
 // --- Sanctuaries -----------------------------------------------------------------
 
-
 bool sanctuary_can_scare(const monsters& mon)
 {
     return !monster_is_peaceful(mon)
@@ -781,8 +773,6 @@ int mons_energy_cost(const monsters& mon, int kind)
         return divide_random_round(bytes[1] * 7, 10);
     return bytes[kind];
 }
-
-
 
 void monster_cleanup(monsters& mon)
 {

@@ -1,6 +1,5 @@
 #include "monsters/monster_events.h"
 
-#include "foundation/debug.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 

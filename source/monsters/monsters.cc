@@ -4,12 +4,9 @@
 
 #include <algorithm>
 
-#include "foundation/message.h"
-#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
-#include "items/itemprop.h"
 #include "items/spell_table.h"
 #include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
@@ -483,9 +480,6 @@ bool place_monster_at_random(monsters& mon, int index, int tries)
     return false;
 }
 
-
-
 void monster_poison(monsters& mon, int amount) { mon.poison(nullptr, amount); }
-
 
 bool monster_perishes_in_liquid(const monsters& mon) { return monster_can_drown(mon); }

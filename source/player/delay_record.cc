@@ -1,6 +1,5 @@
 #include "player/delay_record.h"
 
-#include "foundation/debug.h"
 #include "foundation/version.h"
 #include "player/activity_interrupts.h"
 #include "player/player.h"

@@ -18,7 +18,6 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"
-#include "player/transform.h"
 
 REVISION("$Rev: 10357 $");
 

@@ -1,6 +1,5 @@
 #include "player/journal.h"
 
-#include "foundation/debug.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10802 $");

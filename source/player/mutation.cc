@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "foundation/debug.h"
-#include "foundation/message.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_queries.h"

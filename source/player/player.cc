@@ -6,19 +6,14 @@
 #include <iterator>
 
 #include "config/options.h"
-#include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "items/itemprop.h"
 #include "items/randart.h"
-#include "monsters/monsters.h"
 #include "player/conduct_turns.h"
 #include "player/kill_records.h"
-#include "player/player_queries.h"
 #include "player/quiver.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "world/traps.h"
 
 REVISION("$Rev: 10367 $");
 

@@ -8,7 +8,6 @@
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
-#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

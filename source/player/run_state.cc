@@ -1,6 +1,5 @@
 #include "player/run_state.h"
 
-#include "config/command.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
 #include "foundation/coord.h"

@@ -5,13 +5,9 @@
 #include <map>
 
 #include "foundation/debug.h"
-#include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/itemname.h"
-#include "items/itemprop.h"
-#include "items/randart.h"
 #include "player/gods.h"
 #include "player/player.h"
 #include "player/player_stats.h"

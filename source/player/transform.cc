@@ -4,21 +4,13 @@
 #include <string>
 
 #include "foundation/message.h"
-#include "foundation/state.h"
-#include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
-#include "items/itemname.h"
 #include "items/itemprop.h"
-#include "items/items.h"
 #include "items/randart.h"
-#include "player/gods.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/player_stats.h"
-#include "player/stock_messages.h"
 
 REVISION("$Rev: 10470 $");
 

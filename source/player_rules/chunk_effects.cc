@@ -16,7 +16,6 @@
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_conditions.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 
 REVISION("$Rev: 10560 $");

@@ -10,7 +10,6 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player_rules/player_losses.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -24,7 +24,6 @@
 #include "player_rules/chunk_effects.h"
 #include "player_rules/food_prompts.h"
 #include "player_rules/hunger_changes.h"
-#include "player_rules/player_move.h"
 #include "player_rules/vampire_feed.h"
 #include "world/env.h"
 

@@ -23,7 +23,6 @@
 #include "player_rules/player_losses.h"
 #include "player_rules/skills.h"
 #include "records/notes.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/level_look.h"
 

@@ -4,7 +4,6 @@
 
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
-#include "foundation/message_literal.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

@@ -37,7 +37,6 @@
 #include "player_rules/player_move.h"
 #include "player_rules/skills.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/traps.h"

@@ -19,7 +19,6 @@
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 
 REVISION("$Rev: 10470 $");

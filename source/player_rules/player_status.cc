@@ -19,7 +19,6 @@
 #include "player/species.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
-#include "player_rules/player_move.h"
 
 REVISION("$Rev: 10525 $");
 

@@ -17,7 +17,6 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "player/activity_interrupts.h"
-#include "player/gods.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"

@@ -10,7 +10,6 @@
 #include "items/itemprop.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
-#include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/species.h"
@@ -18,7 +17,6 @@
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_conditions.h"
 #include "religion/conduct.h"
-#include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/env.h"
 

@@ -6,17 +6,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "combat/ouch.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
 #include "monsters/species.h"
+#include "player/death_cause.h"
+#include "player/gods.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/species_job.h"
-#include "religion/religion.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10544 $");

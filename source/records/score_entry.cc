@@ -5,20 +5,19 @@
 #include <climits>
 #include <cstdlib>
 
-#include "combat/ouch.h"
 #include "config/option_parsers.h"
-#include "config/options.h"
 #include "files/tags_player.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
+#include "player/death_cause.h"
+#include "player/gods.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/species_job.h"
-#include "religion/religion.h"
 #include "world/branch.h"
 #include "world/place.h"
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <ctime>
 
-#include "combat/ouch.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
@@ -21,10 +20,10 @@
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
+#include "player/kill_records.h"
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
-#include "records/kills.h"
 #include "records/score_entry.h"
 #include "world/env.h"
 #include "world/place.h"

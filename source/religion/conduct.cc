@@ -4,7 +4,6 @@
 #include "religion/religion.h"
 
 #include "combat/melee.h"
-#include "combat/ouch.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

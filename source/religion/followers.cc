@@ -1,10 +1,8 @@
 #include "religion/followers.h"
-#include "religion/religion.h"
 
 #include <algorithm>
 #include <string>
 
-#include "combat/beam.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -38,7 +36,6 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "records/kills.h"
 #include "records/notes.h"
 #include "religion/piety.h"
 #include "textdb/database.h"

@@ -5,7 +5,6 @@
 #include "foundation/version.h"
 #include "levelgen/mon_create.h"
 #include "player/player.h"
-#include "records/kills.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10416 $");

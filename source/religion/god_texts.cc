@@ -8,7 +8,6 @@
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "player/player.h"
-#include "religion/religion.h"
 #include "textdb/database.h"
 
 REVISION("$Rev: 10470 $");

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "combat/beam.h"
-#include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -20,7 +18,6 @@
 #include "magic/raise_dead.h"
 #include "magic/spells3.h"
 #include "magic/spl-miscast.h"
-#include "magic/spl-util.h"
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_pickup.h"

@@ -8,7 +8,7 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
-#include "religion/religion.h"
+#include "player/gods.h"
 
 REVISION("$Rev: 10540 $");
 

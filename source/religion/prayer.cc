@@ -5,7 +5,6 @@
 #include <string>
 
 #include "config/options.h"
-#include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -23,7 +22,6 @@
 #include "religion/god_gifts.h"
 #include "religion/religion.h"
 #include "religion/god_texts.h"
-#include "religion/piety.h"
 #include "religion/sacrifice.h"
 #include "travel/travel.h"
 #include "world/env.h"

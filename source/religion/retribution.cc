@@ -13,14 +13,12 @@
 #include "items/itemprop.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
-#include "magic/effects.h"
 #include "magic/smiting.h"
 #include "magic/spells1.h"
 #include "magic/spl-extension.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-summon-demons.h"
 #include "magic/spl-summon.h"
-#include "magic/spl-util.h"
 #include "magic/spl-wards.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/enchantments.h"
@@ -29,7 +27,6 @@
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
-#include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -43,7 +40,6 @@
 #include "religion/piety.h"
 #include "religion/xom.h"
 #include "religion/xom_acts.h"
-#include "world/env.h"
 #include "world/radius_iterator.h"
 
 REVISION("$Rev: 10540 $");
@@ -99,7 +95,6 @@ void god_smites_player(god_type god, const std::string& message, death_cause_typ
     damage_player(damage, NON_MONSTER, death_cause, aux);
     reduce_penance(god, 1);
 }
-
 
 // --- The lists of single gods -------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "foundation/string_utils.h"
 #include "items/item_choice.h"
 #include "item_rules/item_leaving.h"
+#include "items/spellbooks.h"
 #include "religion/sacrifice.h"
 
 #include <algorithm>
@@ -22,7 +23,6 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
-#include "magic/spl-book.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"

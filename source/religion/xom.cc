@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "combat/ouch.h"
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

@@ -15,7 +15,6 @@
 #include "item_rules/potion.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "magic/effects.h"
 #include "magic/holy_word_torment.h"
 #include "magic/player_effects.h"
 #include "magic/spells1.h"

@@ -13,7 +13,6 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-miscast.h"
-#include "magic/spl-util.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "actions/movement.h"
 #include "combat/beam.h"
@@ -46,8 +45,6 @@
 #include "player/player_queries.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_move.h"
-#include "records/kills.h"
-#include "records/notes.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/env.h"

@@ -15,8 +15,6 @@
 #include "player/player.h"
 #include "player_rules/experience.h"
 #include "player_rules/player_move.h"
-#include "religion/followers.h"
-#include "religion/religion.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -12,7 +12,6 @@
 #include "foundation/defines.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
-#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "player/burden.h"
@@ -21,7 +20,6 @@
 #include "player_rules/eating.h"
 #include "player_rules/food_prompts.h"
 #include "scripting/lua_player_modules_internal.h"
-#include "world/env.h"
 
 REVISION("$Rev: 10455 $");
 

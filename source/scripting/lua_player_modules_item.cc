@@ -6,7 +6,6 @@
 #include <lua.hpp>
 #include <string>
 
-#include "config/colours.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/format.h"
@@ -31,7 +30,6 @@
 #include "player_rules/food_prompts.h"
 #include "scripting/lua_player_modules.h"
 #include "scripting/lua_player_modules_internal.h"
-#include "world/env.h"
 
 REVISION("$Rev: 10541 $");
 

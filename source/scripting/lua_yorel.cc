@@ -12,15 +12,12 @@
 #include <vector>
 
 #include "actions/delay.h"
-#include "combat/beam.h"
-#include "config/colours.h"
 #include "config/console_input.h"
 #include "config/init_file.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "config/textpattern.h"
 #include "config/ylua.h"
-#include "config/ylua_pattern.h"
 #include "files/savefile.h"
 #include "foundation/defines.h"
 #include "foundation/display_refresh.h"
@@ -41,7 +38,6 @@
 #include "records/kills.h"
 #include "records/notes.h"
 #include "scripting/lua_player_modules.h"
-#include "world/cloud.h"
 
 REVISION("$Rev: 10455 $");
 

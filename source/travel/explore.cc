@@ -16,7 +16,6 @@
 #include "foundation/version.h"
 #include "item_rules/autopickup.h"
 #include "items/item_record.h"
-#include "monster_rules/mon-stuff.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/hint_events.h"

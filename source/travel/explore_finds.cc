@@ -11,7 +11,6 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "item_rules/item_knowledge.h"
-#include "item_rules/shopping.h"
 #include "items/itemname.h"
 #include "items/items.h"
 #include "player/hint_events.h"
@@ -20,9 +19,9 @@
 #include "travel/explore.h"
 #include "travel/run_state.h"
 #include "travel/stash.h"
-#include "travel/travel_terrain.h"
 #include "world/branch.h"
 #include "world/feature_names.h"
+#include "world/shop_record.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10612 $");

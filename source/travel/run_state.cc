@@ -10,7 +10,6 @@
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/run_state.h"
-#include "travel/travel.h"
 
 REVISION("$Rev: 10470 $");
 

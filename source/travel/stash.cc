@@ -6,25 +6,20 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "config/option_parsers.h"
-#include "config/options.h"
 #include "config/stash_filters.h"
 #include "files/item_tags.h"
 #include "foundation/state.h"
-#include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
 #include "item_rules/autopickup.h"
-#include "item_rules/shopping.h"
 #include "items/identify.h"
-#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "monsters/mon-util.h"
 #include "player/player.h"
 #include "world/branch.h"
-#include "world/env.h"
+#include "world/shop_record.h"
+#include "world/traps.h"
 
 REVISION("$Rev: 9599 $");
 

@@ -15,8 +15,6 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "monster_rules/mon-stuff.h"
-#include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/hint_events.h"

@@ -3,26 +3,14 @@
 #include <cstdlib>
 #include <map>
 
-#include "actions/delay.h"
-#include "config/command.h"
-#include "config/options.h"
 #include "config/ylua.h"
-#include "foundation/debug.h"
 #include "foundation/message.h"
-#include "foundation/string_utils.h"
-#include "foundation/stuff.h"
-#include "foundation/tags.h"
 #include "foundation/version.h"
-#include "monsters/monsters.h"
 #include "player/player.h"
 #include "scripting/lua_player_modules.h"
 #include "travel/travel_cache.h"
 #include "travel/travel_pathfind.h"
-#include "world/branch.h"
-#include "world/cloud.h"
 #include "world/env.h"
-#include "world/map_knowledge.h"
-#include "world/place.h"
 #include "world/terrain.h"
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 // The per-turn travel step.
 #include "travel/travel_step.h"
 
-#include "config/command.h"
 #include "config/options.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
@@ -10,7 +9,6 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
-#include "monster_rules/mon-stuff.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

@@ -6,7 +6,6 @@
 
 #include "config/macro.h"
 #include "foundation/message.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/stock_messages.h"

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "combat/melee.h"
-#include "config/command.h"
 #include "config/options.h"
 #include "dungeon_rules/overmap.h"
 #include "foundation/command_list.h"
@@ -19,7 +18,6 @@
 #include "magic/spells3.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
-#include "monsters/mon_tactics.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

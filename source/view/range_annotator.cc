@@ -1,8 +1,8 @@
 #include "view/range_annotator.h"
 
 #include "config/options.h"
+#include "foundation/display_refresh.h"
 #include "foundation/version.h"
-#include "view/view.h"
 
 REVISION("$Rev: 10484 $");
 

@@ -6,9 +6,9 @@
 #include "config/options.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/view_geometry.h"
 #include "player/player.h"
 #include "view/feature_display.h"
-#include "view/viewport.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10564 $");

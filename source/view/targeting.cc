@@ -1,6 +1,5 @@
 #include "view/targeting.h"
 
-#include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/command_list.h"
@@ -8,7 +7,6 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
-#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tilereg-dgn.h"

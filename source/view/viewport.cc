@@ -9,8 +9,8 @@
 #include "foundation/display_refresh.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
 

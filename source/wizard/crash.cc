@@ -14,7 +14,6 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/debug.h"
-#include "foundation/fatal_error_report.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"

@@ -21,7 +21,6 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "wizard/debug_dump.h"
-#include "world/consistency_check.h"
 #include "world/env.h"
 #include "world/mapmark.h"
 

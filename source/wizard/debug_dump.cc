@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "actions/delay.h"
 #include "config/command.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -13,7 +12,6 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "levelgen/dungeon.h"
-#include "magic/spl-util.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_move.h"
 #include "monsters/monster.h"
@@ -22,7 +20,6 @@
 #include "player/player.h"
 #include "player/player_words.h"
 #include "player/species_job.h"
-#include "religion/religion.h"
 #include "world/env.h"
 #include "world/feature_names.h"
 

@@ -11,16 +11,14 @@
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "item_rules/item_use.h"
 #include "item_rules/pack_quantity.h"
 #include "item_rules/throw_item.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "items/items.h"
 #include "levelgen/mon_create.h"
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_names.h"
@@ -31,8 +29,8 @@
 #include "player/player_words.h"
 #include "player/quiver.h"
 #include "player/skills2.h"
-#include "view/targeting.h"
 #include "world/env.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10654 $");
 

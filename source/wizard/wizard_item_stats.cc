@@ -1,7 +1,9 @@
 // The item generation statistics: many acquirements of one class, or every
 // random artefact seed on one pack item, counted and appended to
 // "items.stat" in the current directory.
+#include "foundation/text_console.h"
 #include "item_rules/artefact_making.h"
+#include "items/item_choice.h"
 #include "items/item_slots.h"
 #include "wizard/wizard_item_stats.h"
 
@@ -16,9 +18,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "item_rules/acquire.h"
-#include "item_rules/makeitem.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -26,7 +26,6 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
-#include "menus/invent.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
 #include "wizard/wizard.h"

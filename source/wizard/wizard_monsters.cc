@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "actions/interrupts.h"
-#include "combat/beam.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/textpattern.h"
@@ -15,8 +14,8 @@
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "items/item_record.h"
 #include "items/randart.h"
 #include "levelgen/map_monsters.h"

@@ -4,7 +4,6 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/monster_tables.h"
 #include "player/player.h"

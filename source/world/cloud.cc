@@ -7,14 +7,11 @@
 #include <iterator>
 
 #include "foundation/debug.h"
-#include "foundation/message.h"
-#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "world/branch.h"
 #include "world/env.h"
-#include "world/place.h"
 #include "world/radius_iterator.h"
 
 REVISION("$Rev: 10470 $");

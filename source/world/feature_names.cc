@@ -6,7 +6,6 @@
 #include <set>
 
 #include "config/textpattern.h"
-#include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/store.h"
 #include "foundation/string_utils.h"

@@ -17,7 +17,6 @@
 #include "monsters/species.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
-#include "world/terrain.h"
 
 REVISION("$Rev: 10512 $");
 

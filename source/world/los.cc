@@ -11,7 +11,6 @@
 #include "foundation/view_geometry.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/activity_interrupts.h"
 #include "player/actor.h"

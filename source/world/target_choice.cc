@@ -8,7 +8,6 @@
 #include "config/macro.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
-#include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 

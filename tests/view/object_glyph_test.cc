@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/colours.h"
 #include "test_items.h"
 #include "travel/travel_pathfind.h"
 #include "travel_probe.h"
