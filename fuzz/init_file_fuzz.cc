@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "config/init_file.h"
+#include "config/menu_sort_rule.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "fuzz_support.h"

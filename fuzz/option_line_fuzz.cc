@@ -3,7 +3,9 @@
 // and aliases, and every key's value parser.
 #include <memory>
 
+#include "config/menu_sort_rule.h"
 #include "config/option_line.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "fuzz_support.h"

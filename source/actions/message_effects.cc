@@ -6,6 +6,7 @@
 #include "actions/delay.h"
 #include "config/colours.h"
 #include "config/macro.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/message_sinks.h"
 #include "foundation/pattern.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actions/interrupts.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/display_refresh.h"

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/message_channel.h"

@@ -13,6 +13,7 @@
 #include "config/option_keys.h"
 #include "config/option_line.h"
 #include "config/option_parsers.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "config/stash_filters.h"
 #include "foundation/format.h"

@@ -13,6 +13,7 @@
 #include "config/option_keys.h"
 #include "config/option_line.h"
 #include "config/option_parsers.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/command_type.h"

@@ -7,6 +7,7 @@
 #include "config/glyph_overrides.h"
 #include "config/option_line.h"
 #include "config/option_parsers.h"
+#include "config/option_patterns.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "world/travel_terrain_table.h"

@@ -12,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "config/menu_sort_rule.h"
-#include "config/textpattern.h"
 #include "foundation/FixVec.h"
 #include "foundation/message_channel.h"
 #include "player/delay_record.h"
@@ -25,29 +23,16 @@ constexpr int NUM_FLUSH_REASONS = 8;
 constexpr int NUM_CSET = 4;
 constexpr int NUM_DCHAR_TYPES = 47;
 
-// A message colour rule: messages that the filter matches take the colour
-// (17 mutes them).
-struct message_colour_mapping
-{
-    channel_filter message;
-    int colour = 0;
-};
-
-// A sound played when a message matches.
-struct sound_mapping
-{
-    basic_text_pattern pattern;
-    std::string soundfile;
-};
-
-// A menu line colour: an optional menu tag, the pattern of the line and the
-// colour.
-struct menu_colour_mapping
-{
-    std::string tag;
-    basic_text_pattern pattern;
-    int colour = 0;
-};
+// The pattern rules and the menu sort rules are kept in vectors, which may
+// hold types declared but not defined here: a file that makes or destroys an
+// option set, or reads those rules, includes their records
+// (config/option_patterns.h, config/menu_sort_rule.h).
+class basic_text_pattern;
+struct menu_sort_rule;
+struct channel_filter;
+struct menu_colour_mapping;
+struct message_colour_mapping;
+struct sound_mapping;
 
 // A display override of a dungeon feature.
 struct feature_override

@@ -8,6 +8,8 @@
 
 #include "config/files.h"
 #include "config/init_file.h"
+#include "config/menu_sort_rule.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/safe_file.h"
 #include "foundation/string_utils.h"

@@ -1,6 +1,7 @@
 #include "item_rules/autopickup.h"
 
 #include "actions/safety.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/string_utils.h"

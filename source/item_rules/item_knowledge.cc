@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/colours.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/state.h"

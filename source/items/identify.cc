@@ -3,6 +3,7 @@
 // items and the quiver keeps copies of pack items by name.
 #include "items/identify.h"
 
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/store.h"
 #include "foundation/string_utils.h"

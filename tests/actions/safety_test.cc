@@ -1,6 +1,7 @@
 // The safety check over the monsters in view.
 #include <gtest/gtest.h>
 
+#include "config/option_patterns.h"
 #include "foundation/message.h"
 #include "tile_fixture.h"
 #include "actions/safety.h"

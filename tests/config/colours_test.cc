@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "config/colours.h"
+#include "config/menu_sort_rule.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/message.h"

@@ -10,7 +10,9 @@
 
 #include "config/command_line.h"
 #include "config/files.h"
+#include "config/menu_sort_rule.h"
 #include "config/option_line.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/state.h"
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/menu_sort_rule.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "monsters/species.h"

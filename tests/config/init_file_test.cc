@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "config/command_line.h"
+#include "config/menu_sort_rule.h"
 #include "config/option_line.h"
+#include "config/option_patterns.h"
 #include "config/option_variables.h"
 #include "config/options.h"
 #include "config/ylua.h"

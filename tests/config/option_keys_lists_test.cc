@@ -12,8 +12,10 @@
 
 #include "config/colours.h"
 #include "config/command_line.h"
+#include "config/menu_sort_rule.h"
 #include "config/option_keys.h"
 #include "config/option_line.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "config/stash_filters.h"
 #include "config/ylua.h"

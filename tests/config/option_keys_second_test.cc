@@ -8,6 +8,7 @@
 #include "config/command.h"
 #include "config/glyph_overrides.h"
 #include "config/option_keys.h"
+#include "config/option_patterns.h"
 #include "foundation/command_type.h"
 #include "monsters/species.h"
 #include "option_keys_fixture.h"

@@ -5,6 +5,7 @@
 #include "config/option_keys.h"
 
 #include "config/colours.h"
+#include "config/option_patterns.h"
 #include "foundation/string_utils.h"
 #include "option_keys_fixture.h"
 #include "religion/religion.h"

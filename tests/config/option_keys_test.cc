@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "config/command_line.h"
+#include "config/menu_sort_rule.h"
 #include "config/option_line.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/state.h"

@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "config/menu_sort_rule.h"
 #include "config/option_line.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/state.h"

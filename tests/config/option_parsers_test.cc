@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "config/option_parsers.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/state.h"
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "config/command_line.h"
+#include "config/menu_sort_rule.h"
+#include "config/option_patterns.h"
 #include "config/option_variables.h"
 #include "config/options.h"
 #include "foundation/state.h"

@@ -2,7 +2,9 @@
 // between two reads of the init file.
 #include <gtest/gtest.h>
 
+#include "config/menu_sort_rule.h"
 #include "config/option_line.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/state.h"
 

@@ -9,6 +9,7 @@
 
 #include "actions/delay.h"
 #include "config/macro.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/message.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "config/option_patterns.h"
 #include "option_keys_fixture.h"
 #include "config/command_line.h"
 #include "config/files.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/colours.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/message_channel.h"

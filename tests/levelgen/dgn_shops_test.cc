@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "item_rules/shopping.h"
 #include "items/item_record.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/string_utils.h"
 #include "levelgen/dgn_grid.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/option_patterns.h"
 #include "foundation/string_utils.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actions/stairs.h"
+#include "config/option_patterns.h"
 #include "foundation/string_utils.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

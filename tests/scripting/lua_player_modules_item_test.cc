@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "config/option_patterns.h"
 #include "foundation/string_utils.h"
 #include "item_rules/item_use.h"
 #include "items/itemname.h"

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/menu_sort_rule.h"
 #include "config/option_line.h"
 #include "config/options.h"
 #include "config/ylua.h"

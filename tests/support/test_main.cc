@@ -23,6 +23,7 @@
 #include "config/command.h"
 #include "config/command_line.h"
 #include "config/macro.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "dungeon_rules/overmap.h"
