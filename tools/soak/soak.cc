@@ -32,6 +32,7 @@
 #include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
+#include "foundation/command_type.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
