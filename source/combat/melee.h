@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "world/beam_flavours.h"
 #include "foundation/FixVec.h"
 #include "foundation/string_utils.h"
 #include "items/randart.h"
 #include "monsters/attack_flavour.h"
+#include "world/beam_flavours.h"
 
 class actor;
 struct item_record;

@@ -86,9 +86,8 @@ private:
 
 // A class of its own rather than a name for the template, so that a header
 // can declare it without the PCRE functions.
-class basic_text_pattern
-    : public text_pattern_template<compiled_regex, compile_pattern, free_compiled_pattern,
-                                   pattern_match>
+class basic_text_pattern : public text_pattern_template<compiled_regex, compile_pattern,
+                                                        free_compiled_pattern, pattern_match>
 {
 public:
     using text_pattern_template::text_pattern_template;

@@ -1,6 +1,6 @@
 // Message channels and output to the message window.
-#include "foundation/defines.h"
 #include "foundation/message.h"
+#include "foundation/defines.h"
 #include "foundation/message_history.h"
 #include "foundation/message_literal.h"
 

@@ -3,7 +3,6 @@
 // config/option_parsers.h).
 #pragma once
 
-
 struct monsters;
 
 // The mode selects the monster for a name label.

@@ -4,7 +4,6 @@
 // the choices remembered for the next game).
 #pragma once
 
-
 // The choices of the character being created; reset at every pass of
 // character creation and remembered for the next game at its end.
 struct new_game_choice_record

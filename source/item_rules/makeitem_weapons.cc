@@ -1,10 +1,10 @@
 // Weapon and missile generation: kinds, artefacts, racial makes, brands,
 // pluses and curses of new weapons, and the kinds, makes, brands and
 // quantities of new missiles.
+#include "item_rules/makeitem_weapons.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/makeitem.h"
-#include "item_rules/makeitem_weapons.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"

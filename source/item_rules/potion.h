@@ -3,7 +3,6 @@
 // clouds, curare, cards and gods apply without any drinking.
 #pragma once
 
-
 // Potion power from the pack and from a fountain; no effect takes more.
 constexpr int POTION_POWER_DRUNK = 40;
 constexpr int POTION_POWER_FOUNTAIN = 100;

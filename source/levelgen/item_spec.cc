@@ -1,5 +1,5 @@
-#include "items/item_choice.h"
 #include "levelgen/item_spec.h"
+#include "items/item_choice.h"
 
 #include <lua.hpp>
 

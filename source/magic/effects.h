@@ -2,7 +2,6 @@
 // the like.
 #pragma once
 
-
 #include <string>
 
 // The shout command (forced false): a menu of a shout for attention and the

@@ -4,8 +4,8 @@
 // the book an artefact; the artefact maker then calls the second stage (all
 // arguments at their defaults), which picks the spells and the name and may
 // be run again on the same book while the result is poor.
-#include "item_rules/artefact_making.h"
 #include "magic/spl-book-random.h"
+#include "item_rules/artefact_making.h"
 
 #include <algorithm>
 #include <cctype>

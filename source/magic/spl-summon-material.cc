@@ -1,5 +1,5 @@
-#include "foundation/string_utils.h"
 #include "magic/spl-summon-material.h"
+#include "foundation/string_utils.h"
 #include "items/item_choice.h"
 
 #include <algorithm>

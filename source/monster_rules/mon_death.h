@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "world/beam_flavours.h"
 #include "foundation/coord.h"
+#include "world/beam_flavours.h"
 
 struct monsters;
 namespace monstuff

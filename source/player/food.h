@@ -7,7 +7,6 @@
 
 #include <string>
 
-
 struct item_record;
 
 // The hunger states, from empty to overfull; a vampire names them by its

@@ -8,7 +8,6 @@
 
 #include <string>
 
-
 enum job_type
 {
     JOB_FIGHTER = 0,

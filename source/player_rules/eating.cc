@@ -1,6 +1,6 @@
-#include "player/burden.h"
 #include "player_rules/eating.h"
 #include "items/item_choice.h"
+#include "player/burden.h"
 #include "player/stock_messages.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
+#include "religion/conduct.h"
 #include "foundation/string_utils.h"
 #include "player/conduct_turns.h"
-#include "religion/conduct.h"
 #include "religion/religion.h"
 
 #include "combat/melee.h"

@@ -1,6 +1,6 @@
+#include "religion/god_gifts.h"
 #include "magic/holy_word_torment.h"
 #include "player/burden.h"
-#include "religion/god_gifts.h"
 #include "religion/religion.h"
 
 #include <algorithm>

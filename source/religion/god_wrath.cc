@@ -28,8 +28,8 @@
 #include "player/species.h"
 #include "player_rules/player_conditions.h"
 #include "religion/god_gifts.h"
-#include "religion/religion.h"
 #include "religion/piety.h"
+#include "religion/religion.h"
 #include "religion/retribution.h"
 #include "world/env.h"
 

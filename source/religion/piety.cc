@@ -1,8 +1,8 @@
+#include "religion/piety.h"
 #include "religion/conduct.h"
 #include "religion/followers.h"
 #include "religion/god_gifts.h"
 #include "religion/god_texts.h"
-#include "religion/piety.h"
 #include "religion/religion.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "foundation/string_utils.h"
-#include "items/item_choice.h"
-#include "item_rules/item_leaving.h"
-#include "items/spellbooks.h"
 #include "religion/sacrifice.h"
+#include "foundation/string_utils.h"
+#include "item_rules/item_leaving.h"
+#include "items/item_choice.h"
+#include "items/spellbooks.h"
 
 #include <algorithm>
 #include <array>
@@ -28,10 +28,10 @@
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/god_gifts.h"
-#include "religion/religion.h"
 #include "religion/god_texts.h"
 #include "religion/offering.h"
 #include "religion/piety.h"
+#include "religion/religion.h"
 #include "travel/stash.h"
 #include "world/cloud.h"
 #include "world/env.h"

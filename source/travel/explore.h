@@ -19,7 +19,6 @@ bool greedy_explore_wants(const StashLevel* level, const coord_def& pos);
 // left.
 void explore_step();
 
-
 // The direction halfway between two directions at right angles, the short
 // way round the compass.
 int halfway_direction(int d0, int d1);

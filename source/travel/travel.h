@@ -45,7 +45,6 @@ void start_explore(bool greedy);
 // square: how many items it took and how many wanted ones it had to leave.
 void explore_pickup(int picked, int not_picked);
 
-
 // The travel search from a cell. Without dx and dy a plain flood: it fills
 // travel_distance_grid and, given a list, collects the level map's notable
 // squares in flood order. With them, one step towards the run state's

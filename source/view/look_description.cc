@@ -1,7 +1,7 @@
-#include "help/describe_feature.h"
-#include "help/describe_print.h"
 #include "view/look_description.h"
 #include "foundation/message_literal.h"
+#include "help/describe_feature.h"
+#include "help/describe_print.h"
 
 #include "config/options.h"
 #include "foundation/message.h"

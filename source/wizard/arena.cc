@@ -1,9 +1,9 @@
+#include "wizard/arena.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
 #include "foundation/display_refresh.h"
-#include "foundation/text_console.h"
-#include "wizard/arena.h"
 #include "foundation/message_literal.h"
+#include "foundation/text_console.h"
 
 #include "config/command.h"
 #include "config/command_line.h"

@@ -1,11 +1,11 @@
 // The item generation statistics: many acquirements of one class, or every
 // random artefact seed on one pack item, counted and appended to
 // "items.stat" in the current directory.
+#include "wizard/wizard_item_stats.h"
 #include "foundation/text_console.h"
 #include "item_rules/artefact_making.h"
 #include "items/item_choice.h"
 #include "items/item_slots.h"
-#include "wizard/wizard_item_stats.h"
 
 #include <algorithm>
 #include <cctype>

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-
 struct key_recorder;
 
 // The error text of the first init-file read, for the new-game welcome.

@@ -8,13 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/view_geometry.h"
-#include "test_items.h"
 #include "config/files.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/transit.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tilesdl.h"
 #include "game/main_loop.h"
 #include "game_over_catch.h"
@@ -36,6 +35,7 @@
 #include "player/species.h"
 #include "player_rules/player_move.h"
 #include "temp_files.h"
+#include "test_items.h"
 #include "travel/stash.h"
 #include "travel/travel_step.h"
 #include "world/env.h"

@@ -26,13 +26,13 @@ TEST(SpeedToDuration, ClampsAndRoundsAtRandom)
     restore_rng_state();
 }
 
-#include "player/player_words.h"
-#include "world_fixture.h"
 #include "monsters/monsters.h"
 #include "player/player_stats.h"
+#include "player/player_words.h"
 #include "player/transform.h"
 #include "world/radius_iterator.h"
 #include "world/traps.h"
+#include "world_fixture.h"
 
 namespace
 {

@@ -1,14 +1,14 @@
 // The safety check over the monsters in view.
 #include <gtest/gtest.h>
 
-#include "config/option_patterns.h"
-#include "foundation/message.h"
-#include "tile_fixture.h"
 #include "actions/safety.h"
+#include "config/option_patterns.h"
 #include "config/options.h"
+#include "foundation/message.h"
 #include "foundation/state.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
+#include "tile_fixture.h"
 #include "travel/travel_exclude.h"
 #include "world/los.h"
 

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "foundation/message_history.h"
-#include "foundation/view_geometry.h"
-#include "test_levels.h"
 #include "config/macro.h"
 #include "dungeon_rules/annotations.h"
+#include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "foundation/view_geometry.h"
 #include "message_fixture.h"
 #include "player/player.h"
+#include "test_levels.h"
 #include "travel/travel_exclude.h"
 #include "world/env.h"
 

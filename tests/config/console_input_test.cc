@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/view_geometry.h"
-#include "test_events.h"
 #include "config/command.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/state.h"
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl-input.h"
+#include "test_events.h"
 #include "view/view.h"
 
 namespace

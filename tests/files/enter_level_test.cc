@@ -11,9 +11,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "foundation/command_type.h"
-#include "test_items.h"
-#include "monster_level_fixture.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "dungeon_rules/transit.h"
@@ -21,6 +18,7 @@
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "files/tags_dungeon.h"
+#include "foundation/command_type.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/stuff.h"
@@ -31,6 +29,7 @@
 #include "items/items.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
+#include "monster_level_fixture.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
@@ -38,6 +37,7 @@
 #include "player/player_rates.h"
 #include "religion/religion.h"
 #include "temp_files.h"
+#include "test_items.h"
 #include "world/env.h"
 #include "world/place.h"
 #include "world/terrain.h"

@@ -249,8 +249,8 @@ TEST_F(DungeonTagTest, DamagedTagsAreRefused)
 #include <random>
 
 #include "files/item_tags.h"
-#include "files/tags_player.h"
 #include "files/tag_file.h"
+#include "files/tags_player.h"
 #include "items/identify.h"
 #include "items/randart.h"
 #include "world/env.h"

@@ -3,11 +3,10 @@
 // words, labels and overlays, and the view shown round any cell.
 #include <gtest/gtest.h>
 
-#include "foundation/view_geometry.h"
-#include "travel_probe.h"
 #include "config/macro.h"
 #include "files/savefile.h"
 #include "foundation/string_utils.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tilepick-view.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-map.h"
@@ -19,6 +18,7 @@
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tilewords.h"
 #include "travel/travel.h"
+#include "travel_probe.h"
 #include "view/directn.h"
 #include "view/view.h"
 #include "world/env.h"

@@ -4,10 +4,9 @@
 // click and the far view while the right button is held.
 #include <gtest/gtest.h>
 
-#include "foundation/view_geometry.h"
-#include "travel_probe.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-map.h"
 #include "frontend/tilesdl.h"
@@ -16,6 +15,7 @@
 #include "player_rules/player_move.h"
 #include "tile_fixture.h"
 #include "travel/travel.h"
+#include "travel_probe.h"
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"

@@ -20,8 +20,6 @@
 
 #include "frontend/headless_driver.h"
 
-#include "travel_probe.h"
-#include "test_levels.h"
 #include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "combat/ouch.h"
@@ -44,9 +42,11 @@
 #include "player/transform.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
+#include "test_levels.h"
 #include "travel/run_state.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
+#include "travel_probe.h"
 #include "view/viewport.h"
 #include "world/env.h"
 #include "world/globals.h"

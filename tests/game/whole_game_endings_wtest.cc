@@ -4,7 +4,6 @@
 // game's own reader takes apart and whose listing tells the death in words.
 #include "whole_game_fixture.h"
 
-
 struct EndingsGameTest : WholeGameTest
 {
     // Waits a turn at a time ('s') until the game ends; a wizard is asked

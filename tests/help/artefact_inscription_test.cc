@@ -9,20 +9,20 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/view_geometry.h"
-#include "test_events.h"
-#include "test_items.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "help/artefact_inscription.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/player.h"
+#include "test_events.h"
+#include "test_items.h"
 #include "view/view.h"
 
 namespace

@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "help/describe_feature.h"
-#include "help/describe_print.h"
-#include "world_fixture.h"
 #include "description_db_fixture.h"
 #include "help/describe.h"
+#include "help/describe_feature.h"
+#include "help/describe_print.h"
 #include "item_rules/shopping.h"
 #include "world/feature_names.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
 #include "world/traps.h"
+#include "world_fixture.h"
 
 TEST(TrapNames, NamesAndChoicesOfLevelMaps)
 {

@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "help/describe_print.h"
-#include "test_items.h"
 #include "config/macro.h"
 #include "description_db_fixture.h"
 #include "foundation/message.h"
 #include "frontend/libgui.h"
 #include "help/describe.h"
 #include "help/describe_item_text.h"
+#include "help/describe_print.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-book.h"
@@ -23,6 +22,7 @@
 #include "player/player.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "test_items.h"
 
 namespace
 {

@@ -11,20 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "items/itemname.h"
-#include "test_items.h"
 #include "description_db_fixture.h"
 #include "foundation/string_utils.h"
 #include "help/describe.h"
 #include "help/describe_item_text.h"
 #include "items/decks.h"
 #include "items/identify.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/mutation.h"
 #include "religion/religion.h"
+#include "test_items.h"
 
 namespace
 {

@@ -8,14 +8,14 @@
 #include <sstream>
 #include <string>
 
-#include "help/describe_print.h"
-#include "monster_fixture.h"
 #include "config/macro.h"
 #include "description_db_fixture.h"
 #include "files/ghost.h"
 #include "frontend/libgui.h"
 #include "help/describe.h"
+#include "help/describe_print.h"
 #include "items/item_record.h"
+#include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "foundation/view_geometry.h"
-#include "invent_fixture.h"
 #include "config/macro.h"
 #include "foundation/string_utils.h"
+#include "foundation/view_geometry.h"
 #include "help/equipment_lists.h"
+#include "invent_fixture.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "config/option_patterns.h"
-#include "option_keys_fixture.h"
 #include "config/command_line.h"
 #include "config/files.h"
 #include "config/init_file.h"
 #include "config/option_keys.h"
+#include "config/option_patterns.h"
 #include "foundation/version.h"
 #include "help/aptitude_table.h"
 #include "help/help_page.h"
 #include "help/help_screens.h"
+#include "option_keys_fixture.h"
 #include "player/player.h"
 #include "player/player_words.h"
 #include "player/skills2.h"

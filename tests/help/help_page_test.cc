@@ -10,20 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "foundation/message_history.h"
-#include "menu_fixture.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "description_db_fixture.h"
 #include "foundation/defines.h"
 #include "foundation/info_pages.h"
 #include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "frontend/tilesdl-input.h"
 #include "help/command.h"
 #include "help/help_page.h"
 #include "help/help_screens.h"
+#include "menu_fixture.h"
 #include "player/player.h"
 
 namespace

@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "items/item_slots.h"
-#include "test_items.h"
-#include "monster_fixture.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/message.h"
@@ -22,9 +19,12 @@
 #include "help/tutorial.h"
 #include "item_rules/makeitem.h"
 #include "items/item_record.h"
+#include "items/item_slots.h"
 #include "items/items.h"
+#include "monster_fixture.h"
 #include "player/food.h"
 #include "religion/religion.h"
+#include "test_items.h"
 #include "view/viewport.h"
 
 class TutorialGameTest : public MonsterWorldTest

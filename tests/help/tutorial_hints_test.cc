@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "items/item_slots.h"
-#include "test_items.h"
-#include "monster_fixture.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "frontend/libgui.h"
@@ -19,12 +16,15 @@
 #include "item_rules/makeitem.h"
 #include "items/identify.h"
 #include "items/item_record.h"
+#include "items/item_slots.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "monster_fixture.h"
 #include "player/burden.h"
 #include "player/food.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
+#include "test_items.h"
 #include "view/viewport.h"
 #include "world/terrain.h"
 

@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "foundation/view_geometry.h"
-#include "help/describe_feature.h"
-#include "monster_fixture.h"
 #include "combat/beam.h"
 #include "config/macro.h"
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "help/describe.h"
+#include "help/describe_feature.h"
 #include "help/tutorial.h"
 #include "help/tutorial_notes.h"
+#include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"

@@ -4,16 +4,16 @@
 // its menu and the queued multiple drop.
 #include <gtest/gtest.h>
 
-#include "foundation/command_type.h"
-#include "player_move_fixture.h"
 #include "actions/delay.h"
 #include "config/ylua.h"
+#include "foundation/command_type.h"
 #include "game/executor.h"
 #include "item_consistency.h"
 #include "item_rules/drop.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "player_move_fixture.h"
 #include "religion/religion.h"
 #include "test_items.h"
 #include "travel/stash.h"

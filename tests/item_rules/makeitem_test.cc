@@ -5,15 +5,15 @@
 
 #include <map>
 
-#include "items/item_slots.h"
-#include "world_fixture.h"
 #include "foundation/state.h"
 #include "item_consistency.h"
 #include "item_rules/makeitem.h"
+#include "items/item_slots.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "test_items.h"
 #include "wizard/arena.h"
+#include "world_fixture.h"
 
 namespace
 {

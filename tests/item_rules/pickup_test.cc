@@ -3,11 +3,9 @@
 // queued keys, the listing of a cell, and the net and rune rules.
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "foundation/command_type.h"
 #include "foundation/view_geometry.h"
-#include "tutorial_probe.h"
-#include "player_move_fixture.h"
-#include "actions/delay.h"
 #include "game/executor.h"
 #include "game/main_loop.h"
 #include "item_consistency.h"
@@ -20,11 +18,13 @@
 #include "player/burden.h"
 #include "player/quiver.h"
 #include "player/run_state.h"
+#include "player_move_fixture.h"
 #include "player_rules/player_move.h"
 #include "test_items.h"
 #include "travel/run_state.h"
 #include "travel/travel.h"
 #include "travel/travel_step.h"
+#include "tutorial_probe.h"
 #include "world/branch.h"
 #include "world/place.h"
 #include "xom_probe.h"

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "foundation/command_type.h"
-#include "player/conduct_turns.h"
-#include "player_move_fixture.h"
 #include "foundation/store.h"
 #include "game/executor.h"
 #include "item_rules/potion.h"
@@ -16,7 +14,9 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "player/conduct_turns.h"
 #include "player/player_stats.h"
+#include "player_move_fixture.h"
 #include "player_rules/experience.h"
 #include "religion/religion.h"
 #include "test_items.h"

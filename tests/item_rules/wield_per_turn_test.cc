@@ -9,19 +9,19 @@
 
 #include <gtest/gtest.h>
 
-#include "items/itemname.h"
-#include "text_db_fixture.h"
 #include "equip_fixture.h"
 #include "foundation/message_history.h"
 #include "foundation/message_stream.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "item_rules/item_use.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_type.h"
 #include "player/skills2.h"
+#include "text_db_fixture.h"
 
 namespace
 {

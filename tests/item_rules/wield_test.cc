@@ -4,13 +4,13 @@
 // change whose known stat loss would be fatal.
 #include <gtest/gtest.h>
 
-#include "foundation/command_type.h"
-#include "miscast_watch.h"
 #include "equip_fixture.h"
+#include "foundation/command_type.h"
 #include "foundation/string_utils.h"
 #include "game/executor.h"
 #include "items/identify.h"
 #include "items/itemname.h"
+#include "miscast_watch.h"
 #include "player/player_queries.h"
 #include "player/species.h"
 #include "religion/religion.h"

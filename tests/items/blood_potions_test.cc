@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "items/item_slots.h"
-#include "player_move_fixture.h"
 #include "files/item_tags.h"
 #include "files/tag_file.h"
 #include "foundation/message_history.h"
@@ -24,11 +22,13 @@
 #include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/item_record.h"
+#include "items/item_slots.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/player_effects.h"
 #include "monsters/monster.h"
 #include "player/burden.h"
+#include "player_move_fixture.h"
 #include "test_items.h"
 
 namespace

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "config/macro.h"
 #include "foundation/view_geometry.h"
 #include "view_fixture.h"
-#include "config/macro.h"
 
 class SpellTargetTest : public ViewTest
 {

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "combat/beam.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
@@ -21,6 +20,7 @@
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
+#include "test_items.h"
 #include "view/targeting.h"
 
 namespace

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "foundation/state.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
@@ -18,6 +17,7 @@
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
+#include "test_items.h"
 #include "world/map_knowledge.h"
 
 namespace

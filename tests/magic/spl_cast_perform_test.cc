@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "config/command.h"
 #include "foundation/state.h"
 #include "item_rules/item_use.h"
@@ -27,6 +26,7 @@
 #include "player/species.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
+#include "test_items.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 

@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/command_type.h"
-#include "test_items.h"
 #include "config/command.h"
+#include "foundation/command_type.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "item_rules/makeitem.h"
@@ -23,6 +22,7 @@
 #include "player/player_stats.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
+#include "test_items.h"
 #include "world/los.h"
 
 namespace

@@ -12,15 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
-#include "game_over_catch.h"
-#include "temp_files.h"
-#include "view_fixture.h"
 #include "combat/ouch.h"
 #include "config/command_line.h"
 #include "foundation/message_history.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "game_over_catch.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
@@ -30,7 +27,10 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/species.h"
+#include "temp_files.h"
+#include "test_items.h"
 #include "textdb/database.h"
+#include "view_fixture.h"
 
 namespace
 {

@@ -14,13 +14,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "message_fixture.h"
-#include "temp_files.h"
 #include "config/command_line.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/message_history.h"
+#include "message_fixture.h"
+#include "temp_files.h"
 #include "world/env.h"
 #include "world/map_dump.h"
 #include "world/map_knowledge.h"

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "monsters/mon-util.h"
-#include "test_items.h"
 #include "dungeon_rules/nets.h"
 #include "files/savefile.h"
 #include "foundation/stuff.h"
@@ -18,11 +16,13 @@
 #include "items/randart.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/ench_changes.h"
+#include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "test_items.h"
 #include "world/cloud.h"
 #include "world/place.h"
 #include "world/terrain.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "death_watch.h"
 #include "combat/beam.h"
+#include "death_watch.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "item_rules/makeitem.h"

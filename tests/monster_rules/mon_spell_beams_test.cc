@@ -4,8 +4,6 @@
 // reaches a spell without a beam.
 #include <gtest/gtest.h>
 
-#include "monsters/mon_spellbooks.h"
-#include "test_items.h"
 #include "combat/beam.h"
 #include "files/ghost.h"
 #include "items/itemprop.h"
@@ -13,8 +11,10 @@
 #include "monster_level_fixture.h"
 #include "monster_rules/mon_cast.h"
 #include "monster_rules/mon_spells.h"
+#include "monsters/mon_spellbooks.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
+#include "test_items.h"
 #include "view/feature_display.h"
 
 namespace

@@ -3,9 +3,9 @@
 // messages, stat prompt, HP and MP, regained levels, species schedules and
 // the level-27 stop.
 #include "foundation/command_type.h"
-#include "tutorial_probe.h"
 #include "foundation/string_utils.h"
 #include "player_rules/experience.h"
+#include "tutorial_probe.h"
 
 #include <string>
 

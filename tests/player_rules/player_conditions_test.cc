@@ -3,9 +3,9 @@
 // with its starts, caps, messages, hints and ticks, the random ones from a
 // seeded generator.
 #include "player/conduct_turns.h"
-#include "tutorial_probe.h"
 #include "player/player_stats.h"
 #include "player_rules/player_conditions.h"
+#include "tutorial_probe.h"
 
 #include <functional>
 #include <string>

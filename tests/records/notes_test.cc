@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "foundation/view_geometry.h"
-#include "message_fixture.h"
-#include "temp_files.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "foundation/tags.h"
+#include "foundation/view_geometry.h"
 #include "magic/spl-util.h"
 #include "menus/notes_screen.h"
+#include "message_fixture.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "religion/religion.h"
+#include "temp_files.h"
 #include "world/branch.h"
 #include "world/place.h"
 

@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "religion/god_texts.h"
-#include "text_db_fixture.h"
-#include "monster_fixture.h"
 #include "foundation/defines.h"
 #include "foundation/message_history.h"
+#include "monster_fixture.h"
 #include "monsters/monsters.h"
 #include "player/player_queries.h"
+#include "religion/god_texts.h"
 #include "religion/religion.h"
+#include "text_db_fixture.h"
 
 class GodAttributesTest : public MonsterWorldTest
 {

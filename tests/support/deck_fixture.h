@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/view_geometry.h"
-#include "player_move_fixture.h"
 #include "foundation/message_stream.h"
 #include "foundation/store.h"
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "player_move_fixture.h"
 #include "religion/religion.h"
 #include "test_items.h"
 

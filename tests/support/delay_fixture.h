@@ -7,18 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/view_geometry.h"
-#include "tile_fixture.h"
 #include "actions/delay.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "item_rules/drop.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "tile_fixture.h"
 #include "view/view.h"
 
 class DelayTest : public TileLevelTest

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "foundation/view_geometry.h"
-#include "test_items.h"
-#include "player_move_fixture.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/stuff.h"
+#include "foundation/view_geometry.h"
 #include "menus/invent.h"
+#include "player_move_fixture.h"
+#include "test_items.h"
 
 class InventTest : public PlayerMoveTest
 {

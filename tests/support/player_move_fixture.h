@@ -9,16 +9,16 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/view_geometry.h"
-#include "monster_fixture.h"
 #include "actions/delay.h"
 #include "actions/stairs.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "help/tutorial.h"
+#include "monster_fixture.h"
 #include "player/skills2.h"
 #include "religion/religion.h"
 #include "view/view.h"

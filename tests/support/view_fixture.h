@@ -9,17 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/view_geometry.h"
-#include "monster_fixture.h"
 #include "config/colours.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
+#include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "game/world_turn.h"
+#include "monster_fixture.h"
 #include "player/player_rates.h"
 #include "tiledefs/tilewords.h"
 #include "view/view.h"

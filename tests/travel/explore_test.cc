@@ -8,16 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/command_type.h"
-#include "test_items.h"
 #include "actions/delay.h"
 #include "config/command.h"
+#include "foundation/command_type.h"
 #include "foundation/message_history.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
 #include "item_rules/shopping.h"
 #include "items/itemprop.h"
 #include "player/run_state.h"
+#include "test_items.h"
 #include "travel/explore.h"
 #include "travel/explore_finds.h"
 #include "travel/run_state.h"

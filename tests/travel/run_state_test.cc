@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "delay_fixture.h"
 #include "actions/delay.h"
 #include "combat/beam.h"
 #include "config/command.h"
 #include "config/ylua.h"
+#include "delay_fixture.h"
 #include "foundation/command_type.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"

@@ -10,9 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "config/stash_filters.h"
-#include "test_items.h"
-#include "temp_files.h"
-#include "monster_fixture.h"
 #include "files/item_tags.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
@@ -22,10 +19,13 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "monster_fixture.h"
 #include "monster_rules/mon_corpse.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
+#include "temp_files.h"
+#include "test_items.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "world/traps.h"

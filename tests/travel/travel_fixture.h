@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/message_history.h"
-#include "tile_fixture.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "foundation/message_history.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "tile_fixture.h"
 #include "travel/travel.h"
 #include "travel/travel_exclude.h"
 #include "travel/travel_pathfind.h"

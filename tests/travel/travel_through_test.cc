@@ -1,10 +1,10 @@
 // The travel-through question: asked once per destination after a yes.
 #include <gtest/gtest.h>
 
-#include "foundation/view_geometry.h"
-#include "message_fixture.h"
 #include "config/macro.h"
 #include "foundation/message.h"
+#include "foundation/view_geometry.h"
+#include "message_fixture.h"
 #include "travel/travel_through.h"
 
 namespace

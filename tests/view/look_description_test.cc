@@ -4,16 +4,16 @@
 
 #include <cstring>
 
-#include "foundation/view_geometry.h"
-#include "help/describe_print.h"
-#include "tile_fixture.h"
 #include "foundation/string_utils.h"
+#include "foundation/view_geometry.h"
 #include "help/describe.h"
+#include "help/describe_print.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
+#include "tile_fixture.h"
 #include "view/look_description.h"
 #include "view_fixture.h"
 #include "world/cloud.h"

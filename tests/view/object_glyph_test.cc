@@ -7,19 +7,19 @@
 #include <gtest/gtest.h>
 
 #include "config/colours.h"
-#include "test_items.h"
-#include "travel/travel_pathfind.h"
-#include "travel_probe.h"
-#include "monster_fixture.h"
 #include "config/options.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/overmap.h"
 #include "foundation/state.h"
 #include "items/items.h"
+#include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
+#include "test_items.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
+#include "travel/travel_pathfind.h"
+#include "travel_probe.h"
 #include "view/feature_display.h"
 #include "world/map_knowledge.h"
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "monster_fixture.h"
 #include "config/options.h"
 #include "foundation/state.h"
+#include "monster_fixture.h"
 #include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"

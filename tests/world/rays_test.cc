@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "world/los_ray.h"
-#include "world_fixture.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/los_ray.h"
 #include "world/rays.h"
+#include "world_fixture.h"
 
 namespace
 {
