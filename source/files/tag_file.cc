@@ -130,15 +130,6 @@ void write_tag(int tag_id, tag_buffer& out)
     header.long32(static_cast<int32_t>(body));
 }
 
-void write_tag(int tag_id, FILE* file)
-{
-    // One buffer serves every tag written this way, so its room is kept.
-    static tag_buffer bytes;
-    bytes.clear();
-    write_tag(tag_id, bytes);
-    marshall_bytes(file, bytes.data(), bytes.size());
-}
-
 void write_tag_file(tag_buffer& out, int kind, bool extended_header)
 {
     tag_writer th(&out);

@@ -73,7 +73,6 @@ void write_tag_file(FILE* file, int kind, bool extended_header);
 // One tag: its id, the length of its body and the body; nothing when the
 // body is empty.
 void write_tag(int tag_id, tag_buffer& out);
-void write_tag(int tag_id, FILE* file);
 
 // The outcome of reading one tag.
 enum tag_read_result

@@ -152,6 +152,21 @@ struct field_reader
 };
 } // namespace
 
+// A remembered object: the common case, a feature's display row, is told
+// at once; anything else is asked of the full check.
+static inline bool remembered_object_is_valid(int object)
+{
+    return (object >= 0 && object < NUM_FEATURE_DISPLAY_ROWS) || is_valid_remembered_object(object);
+}
+
+// Whether a cell's feature, remembered object and cloud entry, as read, are
+// ones a level can hold.
+static inline bool level_cell_fits(int feature, int object, int cloud)
+{
+    return feature < NUM_REAL_FEATURES && remembered_object_is_valid(object)
+           && (cloud < MAX_LEVEL_CLOUDS || cloud == NO_CLOUD);
+}
+
 // One cell: feature, remembered cell and cloud grid entry.
 template <typename Source> static bool read_level_cell(tag_reader& th, Source& in, int x, int y)
 {
@@ -162,22 +177,12 @@ template <typename Source> static bool read_level_cell(tag_reader& th, Source& i
     cell.knowledge = static_cast<uint16_t>(in.short16());
     cell.flags = static_cast<uint32_t>(in.long32());
     const int cloud = static_cast<uint16_t>(in.short16());
-    if (th.damaged() || feature >= NUM_REAL_FEATURES || !is_valid_remembered_object(cell.object)
-        || (cloud >= MAX_LEVEL_CLOUDS && cloud != NO_CLOUD))
-    {
+    if (th.damaged() || !level_cell_fits(feature, cell.object, cloud))
         return false;
-    }
     grd[x][y] = static_cast<dungeon_feature_type>(feature);
     cgrid[x][y] = static_cast<uint16_t>(cloud);
     mgrd[x][y] = NON_MONSTER;
     return true;
-}
-
-// A remembered object: the common case, a feature's display row, is told
-// at once; anything else is asked of the full check.
-static inline bool remembered_object_is_valid(int object)
-{
-    return (object >= 0 && object < NUM_FEATURE_DISPLAY_ROWS) || is_valid_remembered_object(object);
 }
 
 // A column whose bytes are all there, decoded in place as read_level_cell
@@ -193,11 +198,8 @@ static bool read_level_column(const unsigned char* block, int x, int height)
         cell.knowledge = load_big_endian16(block + 5);
         cell.flags = load_big_endian32(block + 7);
         const int cloud = load_big_endian16(block + 11);
-        if (feature >= NUM_REAL_FEATURES || !remembered_object_is_valid(cell.object)
-            || (cloud >= MAX_LEVEL_CLOUDS && cloud != NO_CLOUD))
-        {
+        if (!level_cell_fits(feature, cell.object, cloud))
             return false;
-        }
         grd[x][y] = static_cast<dungeon_feature_type>(feature);
         cgrid[x][y] = static_cast<uint16_t>(cloud);
     }
