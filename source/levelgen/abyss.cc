@@ -18,10 +18,11 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/mon_create.h"
 #include "magic/sanctuary.h"
-#include "monster_rules/mon_death.h"
 #include "monsters/mon_setup.h"
+#include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_mesmer.h"
 #include "religion/xom.h"
 #include "world/cloud.h"
 #include "world/env.h"
@@ -335,9 +336,12 @@ void drop_abyss_monster(monsters& mon)
     if (monster_must_persist(mon))
         add_monster_to_transit(abyss_level_id(), mon);
     monster_destroy_inventory(mon);
-    // The full removal: other monsters' foes and the grid forget the slot.
-    mon.flags |= MF_HARD_RESET;
-    monster_death(mon, KILL_REMOVED, NON_MONSTER, true, true);
+    // Leaving the grid is no death: a unique lives on in transit and stays
+    // placed, and the level's markers hear of no death (a royal jelly leaves
+    // the Slime Pits' walls alone). The slot is freed with every foe that
+    // named it, and a hold it had on the player ends with its index.
+    update_mesmeriser(mon, true);
+    monster_cleanup(mon);
 }
 
 void keep_abyss_uniques()

@@ -12,11 +12,13 @@
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"
 #include "foundation/debug.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -37,9 +39,11 @@
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_mesmer.h"
 #include "player/player_queries.h"
 #include "player_rules/player_move.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10491 $");
@@ -774,10 +778,19 @@ bool monsters::fall_through_shaft()
     const bool shown = monster_message(*this, " falls through a shaft!");
     handle_items_on_shaft(position, false);
     monster_destroy_inventory(*this);
-    // Removed as every monster leaving play is, so that foes, followers and
-    // the grid forget it.
-    flags |= MF_HARD_RESET;
-    monster_death(*this, KILL_REMOVED, NON_MONSTER, true, true);
+    // The fall is no death: the monster lives on below (a unique stays
+    // placed, the level's markers hear of no death). It lets go of a net and
+    // of a hold on the player, and its slot is freed with every foe that
+    // named it.
+    const coord_def last_cell = position;
+    monster_release_net(*this);
+    update_mesmeriser(*this, true);
+    monster_cleanup(*this);
+    if (player_sees_cell(last_cell))
+    {
+        redraw_view_cell(last_cell);
+        set_need_redraw();
+    }
     return shown;
 }
 

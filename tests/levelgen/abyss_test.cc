@@ -12,8 +12,10 @@
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
+#include "death_watch.h"
 #include "placement_fixture.h"
 #include "religion/religion.h"
+#include "stored_slime_level.h"
 #include "travel/travel.h"
 #include "view/view.h"
 #include "world/cloud.h"
@@ -322,6 +324,37 @@ TEST_F(AbyssTest, AShiftMovesTheSquareAroundThePlayerToTheCentre)
         }
         EXPECT_EQ(0, unseen_in_fill_area());
     }
+}
+
+// A monster the shift leaves behind, or a fresh Abyss clears away, does not
+// die: Boris lives on in transit and stays placed, the level hears of no
+// death, and a royal jelly's going leaves the Slime Pits' walls alone.
+TEST_F(AbyssTest, MonstersLeftBehindAreRemovedWithoutDying)
+{
+    const bool kept = you.uniques_placed[MONS_BORIS];
+    for (const bool fresh : {false, true})
+    {
+        SCOPED_TRACE(fresh ? "a fresh Abyss" : "a shift");
+        reset_level_monsters();
+        transit_followers.clear();
+        you.move_to_pos(coord_def(15, 35));
+        update_player_los();
+        const stored_slime_level slime;
+        you.uniques_placed[MONS_BORIS] = true;
+        put_monster(MONS_BORIS, coord_def(45, 35));
+        put_monster(MONS_ROYAL_JELLY, coord_def(45, 37));
+        put_monster(MONS_GOBLIN, coord_def(45, 39));
+        const death_watch deaths;
+        if (fresh)
+            build_fresh_abyss();
+        else
+            abyss_shift_area();
+        EXPECT_TRUE(deaths.deaths.empty()) << deaths.deaths.size() << " deaths heard";
+        EXPECT_TRUE(you.uniques_placed[MONS_BORIS]);
+        EXPECT_EQ(1, transit_count() + count_alive(MONS_BORIS));
+        EXPECT_TRUE(slime.walls_stand());
+    }
+    you.uniques_placed[MONS_BORIS] = kept;
 }
 
 TEST_F(AbyssTest, AShiftKeepsASanctuaryInSightAndEndsOneOutOfIt)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "dungeon_rules/nets.h"
+#include "death_watch.h"
 #include "dungeon_rules/transit.h"
 #include "items/items.h"
 #include "monster_query_fixture.h"
@@ -16,6 +17,8 @@
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "player/player.h"
+#include "player/player_mesmer.h"
+#include "stored_slime_level.h"
 #include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -445,6 +448,47 @@ TEST_F(MonsterShaft, AMonsterFallsIntoTheTransitListOfTheLevelBelow)
     EXPECT_TRUE(calm.fall_through_shaft());
     EXPECT_FALSE(calm.alive());
     EXPECT_EQ(2u, waiting());
+    stored_texts();
+}
+
+// A fall is no death, whether the monster lives on below or (pacified)
+// leaves the game: Boris stays placed, the level hears of no death, a royal
+// jelly's fall leaves the Slime Pits' walls alone, and a singer lets go of
+// the player and a foe forgets the one that fell.
+TEST_F(MonsterShaft, AFallIsNoDeath)
+{
+    const bool kept = you.uniques_placed[MONS_BORIS];
+    const stored_slime_level slime;
+    you.uniques_placed[MONS_BORIS] = true;
+    const death_watch deaths;
+    const coord_def spot = you.pos() + coord_def(2, 0);
+
+    monsters& boris = put_monster(MONS_BORIS, spot);
+    monsters& hunter = put_monster(MONS_GOBLIN, spot + coord_def(0, 2));
+    hunter.foe = static_cast<uint16_t>(monster_index(boris));
+    EXPECT_TRUE(boris.fall_through_shaft());
+    EXPECT_TRUE(you.uniques_placed[MONS_BORIS]);
+    EXPECT_EQ(MHITNOT, hunter.foe);
+
+    put_monster(MONS_ROYAL_JELLY, spot).fall_through_shaft();
+    EXPECT_TRUE(slime.walls_stand());
+
+    monsters& singer = put_monster(MONS_MERMAID, spot);
+    you.mesmerisers.push_back(monster_index(singer));
+    you.duration[DUR_MESMERISED] = 10;
+    singer.fall_through_shaft();
+    EXPECT_FALSE(player_mesmerised_by(singer));
+
+    monsters& calm = put_monster(MONS_BORIS, spot, ATT_NEUTRAL);
+    calm.flags |= MF_PACIFIED;
+    calm.fall_through_shaft();
+    EXPECT_TRUE(you.uniques_placed[MONS_BORIS]) << "a pacified one leaves as a fall does";
+
+    EXPECT_TRUE(deaths.deaths.empty()) << deaths.deaths.size() << " deaths heard";
+    EXPECT_EQ(3u, waiting());
+    you.uniques_placed[MONS_BORIS] = kept;
+    you.mesmerisers.clear();
+    you.duration[DUR_MESMERISED] = 0;
     stored_texts();
 }
 
