@@ -53,6 +53,7 @@
 #include "monsters/species.h"
 #include "player/burden.h"
 #include "player/journal.h"
+#include "player/play_time.h"
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player_rules/experience.h"
@@ -260,7 +261,7 @@ int main(int argc, char** argv)
     you.redraw_str = you.redraw_int = you.redraw_dex = true;
     you.redraw_experience = you.redraw_armour_class = you.redraw_evasion = true;
     you.redraw_status_bits = ~0;
-    you.play_start_time = static_cast<int32_t>(time(nullptr));
+    you.play_start_time = static_cast<int32_t>(play_clock_now());
 
     // 25. The user scripts' start-of-game hook.
     ylua.lua_call_hook_list("chk_startgame", "b", new_character);

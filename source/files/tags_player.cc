@@ -13,6 +13,7 @@
 #include "foundation/tags.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"
+#include "player/play_time.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player_rules/skills.h"
@@ -237,8 +238,8 @@ void write_player_tag(tag_writer& th)
 
     if (you.real_time != -1)
     {
-        const time_t now = time(nullptr);
-        you.real_time = static_cast<int>(kept_play_seconds(you, static_cast<long>(now)));
+        const long now = play_clock_now();
+        you.real_time = static_cast<int>(kept_play_seconds(you, now));
         you.play_start_time = static_cast<int32_t>(now);
     }
     marshall_long(th, you.real_time);

@@ -53,6 +53,7 @@
 #include "menus/shop_screen.h"
 #include "menus/skill_screen.h"
 #include "player/food.h"
+#include "player/play_time.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
@@ -398,7 +399,7 @@ static void experience_check()
                    to_go, to_go > 1 ? "s" : "");
     }
 
-    const long played = kept_play_seconds(you, static_cast<long>(time(nullptr)));
+    const long played = kept_play_seconds(you, play_clock_now());
     if (played != -1)
     {
         msg_stream << "Play time: " << make_time_string(played, true) << " (" << you.num_turns

@@ -22,6 +22,7 @@
 #include "items/identify.h"
 #include "monster_rules/monsters_in_view.h"
 #include "player/place_stats.h"
+#include "player/play_time.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"
 #include "player/player_rates.h"
@@ -35,9 +36,6 @@ REVISION("$Rev: 10444 $");
 // interrupted still counts as resting.
 static bool last_turn_was_rest = false;
 
-// A key wait longer than this counts as this many seconds of play.
-static const time_t MAX_COUNTED_KEY_WAIT = 300;
-
 main_loop_services loop_services;
 
 void restore_main_loop_services()
@@ -45,7 +43,6 @@ void restore_main_loop_services()
     loop_services.execute_command = execute_command;
     loop_services.world_turn = world_turn;
     loop_services.run_delay_turn = run_delay_turn;
-    loop_services.clock = [] { return time(nullptr); };
 }
 
 static void call_execute_command(command_type cmd)
@@ -67,13 +64,6 @@ static void call_run_delay_turn()
     if (!loop_services.run_delay_turn)
         restore_main_loop_services();
     loop_services.run_delay_turn();
-}
-
-static time_t read_clock()
-{
-    if (!loop_services.clock)
-        restore_main_loop_services();
-    return loop_services.clock();
 }
 
 void reset_step_state()
@@ -114,10 +104,7 @@ command_type keycode_to_command(int key)
 
 void account_key_wait(time_t before, time_t after)
 {
-    if (after - before <= MAX_COUNTED_KEY_WAIT)
-        return;
-    you.real_time += static_cast<int>(before - you.play_start_time + MAX_COUNTED_KEY_WAIT);
-    you.play_start_time = static_cast<int32_t>(after);
+    count_play_time(you, static_cast<long>(before), static_cast<long>(after));
 }
 
 void apply_berserk_penalty()
@@ -323,9 +310,9 @@ void main_loop_step()
     check_item_links();
     check_monster_grid();
 
-    const time_t before = read_clock();
+    const time_t before = play_clock_now();
     const int key = next_keycode();
-    const time_t after = read_clock();
+    const time_t after = play_clock_now();
     account_key_wait(before, after);
 
     command_type cmd;

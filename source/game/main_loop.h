@@ -11,15 +11,14 @@ enum command_type : int; // foundation/command_type.h
 
 struct coord_def;
 
-// What the step calls for the command, the world's turn, the front queued
-// action and the clock. The game's own functions by default; tests put
-// doubles here and restore_main_loop_services puts the game's back.
+// What the step calls for the command, the world's turn and the front queued
+// action. The game's own functions by default; tests put doubles here and
+// restore_main_loop_services puts the game's back.
 struct main_loop_services
 {
     std::function<void(command_type)> execute_command;
     std::function<void()> world_turn;
     std::function<void()> run_delay_turn;
-    std::function<time_t()> clock;
 };
 extern main_loop_services loop_services;
 void restore_main_loop_services();
@@ -38,8 +37,8 @@ int next_keycode();
 command_type keycode_to_command(int key);
 
 // Parts of the step that tests drive on their own.
-// The play-time rule: a wait for a key of more than 300 seconds counts as
-// 300 seconds.
+// The play time at a command: the time since the last count and the wait for
+// the key, a long wait counting as the idle limit (player/play_time.h).
 void account_key_wait(time_t before, time_t after);
 // The penalty of a berserk turn: shorter berserk, haste and might.
 void apply_berserk_penalty();

@@ -10,6 +10,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "player/play_time.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_words.h"
@@ -41,7 +42,7 @@ std::string character_title_line()
         species_display_name(you.species, you.experience_level, false, false);
     std::string race = bounded_stringf(TITLE_PART_SIZE, "(%s %s)", species.c_str(), you.class_name);
     std::string time_part;
-    const long played = kept_play_seconds(you, static_cast<long>(time(nullptr)));
+    const long played = kept_play_seconds(you, play_clock_now());
     if (played != -1)
     {
         time_part = bounded_stringf(TITLE_PART_SIZE, " Turns: %ld, Time: %s",

@@ -221,14 +221,6 @@ void reset_player_record(player& p)
 
 void set_redraw_status(uint64_t flags) { you.redraw_status_bits |= static_cast<int>(flags); }
 
-long kept_play_seconds(const player& p, long now)
-{
-    if (p.real_time == -1)
-        return -1;
-    const long since = std::max(0L, now - static_cast<long>(p.play_start_time));
-    return p.real_time + std::min(since, MAX_COUNTED_SAVE_SECONDS);
-}
-
 bool level_allows_mapping()
 {
     return !((env.level_flags | get_branch_flags()) & BFLAG_NOT_MAPPABLE);

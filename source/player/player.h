@@ -445,13 +445,6 @@ bool level_allows_mapping();
 // (redraw_status_bits).
 void set_redraw_status(uint64_t flags);
 
-// A save counts at most this much real time since the last one.
-constexpr long MAX_COUNTED_SAVE_SECONDS = 300;
-// The seconds played as a save at `now` keeps them: the real time counted
-// so far plus the time since the last save or start, at most
-// MAX_COUNTED_SAVE_SECONDS of it; -1 when the play time is not counted.
-// Every screen that shows the play time shows this figure.
-long kept_play_seconds(const player& p, long now);
 
 // The player has the spell in memory.
 bool spell_is_memorised(int spell);

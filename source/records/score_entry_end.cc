@@ -21,6 +21,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/kill_records.h"
+#include "player/play_time.h"
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
@@ -210,7 +211,7 @@ void score_entry::record_player_state()
 
     start_time = you.birth_time;
     end_time = time(nullptr);
-    play_seconds = static_cast<int32_t>(kept_play_seconds(you, static_cast<long>(end_time)));
+    play_seconds = static_cast<int32_t>(kept_play_seconds(you, play_clock_now()));
 
     turns = you.num_turns;
     wizard = you.wizard ? 1 : 0;

@@ -20,7 +20,12 @@
 #include "items/item_record.h"
 #include "menus/status_lights.h"
 #include "message_fixture.h"
+#include "files/tag_file.h"
+#include "files/tags_player.h"
+#include "foundation/tags.h"
+#include "menus/character_text.h"
 #include "player/place_stats.h"
+#include "player/play_time.h"
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "world/env.h"
@@ -79,7 +84,7 @@ protected:
             if (on_delay)
                 on_delay();
         };
-        loop_services.clock = [this]
+        play_clock = [this]
         {
             const time_t t = clock_values.empty() ? 0 : clock_values.front();
             if (!clock_values.empty())
@@ -93,6 +98,7 @@ protected:
         remove_key_recorder(&repeat_again_rec);
         clear_state();
         restore_main_loop_services();
+        restore_play_clock();
         you.global_statistics = saved_global;
         current_place_statistics() = saved_here;
         you.pos() = saved_pos;
@@ -339,12 +345,67 @@ TEST_F(MainLoopTest, ALongWaitAtThePromptCountsAsFiveMinutes)
     EXPECT_EQ(you.real_time, 100 + 300);
     EXPECT_EQ(you.play_start_time, 1100 + 20 * 60);
 
-    // Five minutes exactly change nothing.
+    // A wait of five minutes exactly counts in full, and so does the
+    // stretch since the last count, up to five minutes of its own.
     clock_values = {5000, 5300};
     add_key_to_buffer('x');
     main_loop_step();
-    EXPECT_EQ(you.real_time, 400);
-    EXPECT_EQ(you.play_start_time, 1100 + 20 * 60);
+    EXPECT_EQ(you.real_time, 400 + 300 + 300);
+    EXPECT_EQ(you.play_start_time, 5300);
+}
+
+// The time played is counted at every command: an hour of commands a few
+// seconds apart is an hour on the title line and in the save, and a game
+// read back keeps it.
+TEST_F(MainLoopTest, AnHourOfCommandsCountsAnHourEverywhere)
+{
+    you.play_start_time = 1000;
+    time_t t = 1000;
+    for (int i = 0; i < 720; ++i)
+    {
+        // Two seconds of the game's own work, then three at the prompt.
+        clock_values = {t + 2, t + 5};
+        add_key_to_buffer('x');
+        main_loop_step();
+        t += 5;
+    }
+    EXPECT_EQ(3600, you.real_time);
+    clock_values = {t};
+    EXPECT_NE(std::string::npos, character_title_line().find("Time: 01:00:00"))
+        << character_title_line();
+
+    // The save keeps the figure; a game read back goes on from it.
+    clock_values = {t};
+    std::vector<unsigned char> saved;
+    tag_writer writer(&saved);
+    write_player_tag(writer);
+    you.real_time = 0;
+    tag_reader reader(&saved);
+    read_player_tag(reader, SAVE_VERSION_MINOR);
+    EXPECT_FALSE(reader.damaged());
+    EXPECT_EQ(3600, you.real_time);
+}
+
+// One wait of an hour counts the idle limit; the commands after it count
+// as ever, and an uncounted play time stays uncounted.
+TEST_F(MainLoopTest, AnHourOfOneIdleWaitCountsFiveMinutes)
+{
+    you.play_start_time = 1000;
+    clock_values = {1000, 1000 + 3600};
+    add_key_to_buffer('x');
+    main_loop_step();
+    EXPECT_EQ(300, you.real_time);
+    clock_values = {4600 + 1, 4600 + 10};
+    add_key_to_buffer('x');
+    main_loop_step();
+    EXPECT_EQ(310, you.real_time);
+    EXPECT_EQ(310, kept_play_seconds(you, 4610));
+
+    you.real_time = -1;
+    clock_values = {5000, 5010};
+    add_key_to_buffer('x');
+    main_loop_step();
+    EXPECT_EQ(-1, you.real_time);
 }
 
 TEST_F(MainLoopTest, TheBerserkPenaltyShortensBerserkButNeverEndsIt)
