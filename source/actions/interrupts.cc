@@ -226,18 +226,16 @@ bool interrupt_cmd_repeat(run_state& state, interrupt_kind kind, const interrupt
         state.stop_cmd_repetition();
         if (newly_seen)
         {
-            if (const monsters* seen = interrupt_monster(arg))
-            {
-                add_auto_exclusion(*seen);
-                if (options.tutorial.events_left > 0)
-                    tutorial_monster_first_seen(*seen);
-            }
+            add_auto_exclusion(*mon);
             // The line is mark-up; a monster's name may carry a '<'.
-            std::string name;
-            for (const char c : monster_equipment_text(*mon, false, DESC_CAP_A, false))
-                name += c == '<' ? std::string("<<") : std::string(1, c);
-            std::string text = name + " comes into view.";
+            std::string text =
+                escape_markup(monster_equipment_text(*mon, false, DESC_CAP_A, false))
+                + " comes into view.";
             print_message_lines(text, MSGCH_WARN);
+            // The tutorial's hint about the first monster follows the line
+            // that names it.
+            if (options.tutorial.events_left > 0)
+                tutorial_monster_first_seen(*mon);
         }
         return true;
     }
@@ -256,11 +254,11 @@ bool interrupt_cmd_repeat(run_state& state, interrupt_kind kind, const interrupt
     if (kind != AI_HIT_MONSTER || state.cmd_repeat_started_unsafe)
         return false;
 
-    // Hitting scenery (an inert species) that the player sees goes on.
-    if (const actor* mon = interrupt_monster(arg))
+    // Hitting scenery (an inert species) that the player perceives goes on.
+    if (const monsters* mon = interrupt_monster(arg))
     {
-        const monster_species_def* row = species_row(mon->monster_type());
-        if (row && (row->flags & MSF_INERT) && you.can_see(mon))
+        const monster_species_def* row = species_row(mon->type);
+        if (row && (row->flags & MSF_INERT) && player_can_perceive_monster(*mon))
             return false;
     }
     state.stop_cmd_repetition("Command repetition interrupted.");

@@ -15,9 +15,13 @@
 #include "delay_fixture.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
+#include "foundation/message_history.h"
+#include "monster_rules/ench_changes.h"
+#include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/activity_interrupts.h"
+#include "player/tutorial_state.h"
 #include "world/env.h"
 #include "world/los.h"
 
@@ -262,6 +266,70 @@ TEST_F(InterruptTest, DuringARepetitionTheRepetitionDecides)
     ASSERT_TRUE(yorel_state.is_repeating_cmd());
     EXPECT_TRUE(interrupt_delays(AI_HP_LOSS));
     EXPECT_FALSE(yorel_state.is_repeating_cmd());
+}
+
+// A repetition stopped by a monster coming into view names it first; in the
+// tutorial the first-monster hint follows that line.
+TEST_F(InterruptTest, TheTutorialHintFollowsTheLineOfAMonsterComingIntoView)
+{
+    const tutorial_state saved_tutorial = options.tutorial;
+    options.tutorial = tutorial_state();
+    init_tutorial_event_flags(true);
+    options.tutorial.events_left = TUTORIAL_EVENTS;
+    monsters& mon = goblin(you.pos() + coord_def(2, 1));
+    interrupt_argument seen;
+    seen.kind = INTERRUPT_DATA_MONSTER;
+    seen.data = &mon;
+    seen.context = "newly seen";
+    yorel_state.repeat_cmd = CMD_SEARCH;
+    yorel_state.cmd_repeat_count = 1;
+    yorel_state.cmd_repeat_goal = 5;
+    clear_message_history();
+    EXPECT_TRUE(interrupt_cmd_repeat(yorel_state, AI_SEE_MONSTER, seen));
+    const bool hint_given = !options.tutorial.event_pending[TEV_MONSTER_IN_VIEW];
+    options.tutorial = saved_tutorial;
+
+    EXPECT_TRUE(hint_given);
+    flush_pending_message();
+    std::vector<std::string> order;
+    for (int i = 0; i < next_message_slot(); ++i)
+    {
+        const message_entry& m = stored_message(i);
+        if (m.channel == MSGCH_WARN)
+            order.push_back(m.text.find("A goblin comes into view.") != std::string::npos
+                                ? "line"
+                                : m.text);
+        else if (m.channel == MSGCH_TUTORIAL && (order.empty() || order.back() != "hint"))
+            order.push_back("hint");
+    }
+    EXPECT_EQ((std::vector<std::string>{"line", "hint"}), order);
+}
+
+// A hit on scenery (an inert species) that the player perceives lets the
+// repetition go on, wherever its cell lies; an unseen one, or a monster
+// that is not scenery, stops it.
+TEST_F(InterruptTest, HittingPerceivedSceneryLetsARepetitionGoOn)
+{
+    monsters& plant = put_monster(MONS_PLANT, you.pos() + coord_def(20, 0));
+    update_player_los();
+    ASSERT_FALSE(player_sees_cell(plant.pos()));
+    interrupt_argument hit;
+    hit.kind = INTERRUPT_DATA_MONSTER;
+    hit.data = &plant;
+    const auto repeat = []
+    {
+        yorel_state.repeat_cmd = CMD_FIRE;
+        yorel_state.cmd_repeat_count = 1;
+        yorel_state.cmd_repeat_goal = 5;
+    };
+    repeat();
+    EXPECT_FALSE(interrupt_cmd_repeat(yorel_state, AI_HIT_MONSTER, hit)) << "out of sight";
+    EXPECT_TRUE(yorel_state.is_repeating_cmd());
+    add_enchantment(plant, monster_enchantment(ENCH_INV, 0, KC_OTHER, 100));
+    EXPECT_TRUE(interrupt_cmd_repeat(yorel_state, AI_HIT_MONSTER, hit)) << "not perceived";
+    repeat();
+    hit.data = &goblin(you.pos() + coord_def(1, 0));
+    EXPECT_TRUE(interrupt_cmd_repeat(yorel_state, AI_HIT_MONSTER, hit));
 }
 
 TEST_F(InterruptTest, MonstersComingIntoViewAreAnnounced)
