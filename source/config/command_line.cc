@@ -202,12 +202,10 @@ void add_rcdir(environment_settings& env, const std::string& dir)
 
 void check_save_dirs(option_set& opts)
 {
-    if (!make_directory_path("Save directory", opts.save_dir))
-        end_program(EXIT_DATA_ERROR, false);
+    require_directory_path("Save directory", opts.save_dir);
     if (!system_environment.morgue_dir.empty())
         opts.morgue_dir = system_environment.morgue_dir;
-    if (!make_directory_path("Morgue directory", opts.morgue_dir))
-        end_program(EXIT_DATA_ERROR, false);
+    require_directory_path("Morgue directory", opts.morgue_dir);
     if (opts.evil_colour == 0)
         opts.evil_colour = 5; // black would not show: magenta
 }

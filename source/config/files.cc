@@ -139,6 +139,13 @@ bool make_directory_path(const std::string& role, std::string& dir, bool silent)
     return ok;
 }
 
+void require_directory_path(const std::string& role, std::string& dir)
+{
+    if (!make_directory_path(role, dir, true))
+        end_program(EXIT_DATA_ERROR, false, "%s \"%s\" does not exist and I can't create it.",
+                    role.c_str(), dir.c_str());
+}
+
 // The directory of the running executable, from the kernel's link.
 std::string executable_directory()
 {

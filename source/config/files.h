@@ -31,6 +31,10 @@ std::string change_file_extension(const std::string& name, const std::string& ex
 // Rewrites dir ('\' to '/', a final '/') and creates it and its missing
 // parents; on failure prints why (unless silent) and returns false.
 bool make_directory_path(const std::string& role, std::string& dir, bool silent = false);
+// The same for a directory the game cannot do without: on failure the
+// program ends with EXIT_DATA_ERROR, saying why where every failure is said
+// (also to the error stream it was started with, once the window is open).
+void require_directory_path(const std::string& role, std::string& dir);
 
 // Where a data file may be searched for. Scripts and level maps are looked
 // up only under the data directories; other data files also under the

@@ -104,11 +104,8 @@ void yyerror(const char* message)
 {
     const std::string& file = current_des_file;
     if (!file.empty() && strncmp(message, file.c_str(), file.size()) == 0)
-        fprintf(stderr, "%s\n", message);
-    else
-        fprintf(stderr, "%s:%d: %s\n", file.c_str(), yylineno, message);
-    fflush(stderr);
-    end_program(EXIT_DATA_ERROR, false);
+        end_program(EXIT_DATA_ERROR, false, "%s", message);
+    end_program(EXIT_DATA_ERROR, false, "%s:%d: %s", file.c_str(), yylineno, message);
 }
 
 static void yyerror(const std::string& message) { yyerror(message.c_str()); }

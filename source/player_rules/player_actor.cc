@@ -226,8 +226,7 @@ int player::body_weight() const
     if (size < SIZE_TINY || size > SIZE_HUGE)
     {
         mpr("ERROR: invalid player body weight");
-        fprintf(stderr, "player::body_weight(): invalid player body weight\n");
-        end_program(EXIT_DATA_ERROR, false);
+        end_program(EXIT_DATA_ERROR, false, "player::body_weight(): invalid player body weight");
     }
     int weight = body_weights[size];
     if (attribute[ATTR_CURRENT_FORM] == TRAN_STATUE)

@@ -113,8 +113,7 @@ void text_db::recompile() const
     const std::string compiled = db_path + ".db";
 
     std::string dir = get_parent_directory(db_path);
-    if (!make_directory_path("DB directory", dir))
-        end_program(EXIT_DATA_ERROR, false);
+    require_directory_path("DB directory", dir);
 
     // A new file of this process's own, written from scratch and only then
     // given the real name: another game rebuilding the same database at the

@@ -497,6 +497,37 @@ TEST_F(ProgramTest, AStartWithoutADisplayTellsTheCallerAndLeavesTheTerminalAlone
     }
 }
 
+// A start that fails after the window opened (the save directory cannot be
+// made: a plain file stands where it would go) ends with status 1 and says
+// why on the error stream it was started with, as well as in "stderr.txt".
+TEST_F(GameWindowTest, AFailureAfterTheWindowOpensTellsTheCaller)
+{
+    std::ofstream(run_dir + "/saves") << "not a directory\n";
+    const std::string caller_err = scratch + "/game.err";
+    const std::string reason = "does not exist and I can't create it.";
+    int code = -1;
+    // A start the X server refused ends before its window: it is tried
+    // again, twice at most.
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        std::vector<std::string> env{"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=",
+                                     "YOREL_NAME=", "YOREL_CONSOLE_DIR=" + scratch};
+        for (const std::string& seed : seeds.start_env(attempt > 0))
+            env.push_back(seed);
+        pid = start({program, "-name", "Odo"}, scratch + "/game.out", env, run_dir, caller_err);
+        ASSERT_GT(pid, 0);
+        code = exit_status(pid, 60000);
+        pid = -1;
+        if (code != 255)
+            break;
+    }
+    EXPECT_EQ(code, 1) << file_text(caller_err) << err();
+    const std::string told = file_text(caller_err);
+    EXPECT_NE(told.find("Save directory \""), std::string::npos) << told;
+    EXPECT_NE(told.find(reason), std::string::npos) << told;
+    EXPECT_NE(err().find(reason), std::string::npos) << err();
+}
+
 // A signal that ends the game before there is a game says so; one that ends
 // a game in progress saves it first and says so too.
 TEST_F(GameWindowTest, ASignalSaysWhyTheGameEnded)
