@@ -7,13 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "foundation/join_strings.h"
 #include "foundation/string_utils.h"
 #include "frontend/tiledoll-equip.h"
 #include "frontend/tilefont.h"
@@ -25,6 +29,8 @@
 #include "items/randart.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "text_db_fixture.h"
+#include "textdb/database.h"
 #include "tile_fixture.h"
 #include "tiledefs/tile_sheet_dir.h"
 #include "tiledefs/tiledef-dngn.h"
@@ -399,12 +405,70 @@ TEST_F(ItemLookColourTest, TheDollWearsTheItemsColour)
     you.equip[EQ_HELMET] = saved_helmet;
 }
 
+// The families a colour word of a monster's description may be seen as.
+// The window's red leans to orange and its dark grey stands for black, and
+// with no orange of its own the light red shows orange things.
+const std::map<std::string, std::set<std::string>>& monster_word_families()
+{
+    static const std::map<std::string, std::set<std::string>> families = [] {
+        std::map<std::string, std::set<std::string>> f;
+        const auto words = [&f](std::initializer_list<const char*> list,
+                                std::set<std::string> seen_as)
+        {
+            for (const char* w : list)
+                f[w] = seen_as;
+        };
+        words({"red", "reddish", "crimson", "scarlet", "ruby"}, {"red", "orange"});
+        words({"pink"}, {"pink", "red", "magenta"});
+        words({"orange"}, {"orange", "red"});
+        words({"rust", "rusty", "copper"}, {"orange", "brown", "red"});
+        words({"amber"}, {"orange", "yellow", "brown"});
+        words({"yellow", "yellowish", "gold", "golden"}, {"yellow"});
+        words({"green", "greenish", "emerald", "jade"}, {"green"});
+        words({"blue", "bluish", "azure", "sapphire"}, {"blue"});
+        words({"cyan", "teal", "turquoise"}, {"cyan"});
+        words({"purple", "violet", "magenta"}, {"purple", "magenta"});
+        words({"brown", "brownish", "tawny", "dun", "bronze"}, {"brown", "orange"});
+        words({"grey", "gray", "greyish"}, {"grey"});
+        words({"white", "ivory"}, {"white"});
+        words({"silver", "silvery"}, {"white", "grey"});
+        words({"black", "sooty", "ebony"}, {"black", "grey"});
+        return f;
+    }();
+    return families;
+}
+
+// The colour words of a text, in order, as whole words ("grey-green" holds
+// two).
+std::vector<std::string> colour_words(const std::string& text)
+{
+    std::vector<std::string> found;
+    std::string word;
+    for (size_t i = 0; i <= text.size(); ++i)
+    {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (isalpha(static_cast<unsigned char>(c)))
+            word += static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        else
+        {
+            if (monster_word_families().count(word))
+                found.push_back(word);
+            word.clear();
+        }
+    }
+    return found;
+}
+
 // Every monster with a colour of its own (black in the table is a random
 // colour) is drawn mostly in that colour: a green snake green, a grey
-// goblin grey, a red hell hound red.
+// goblin grey, a red hell hound red. Its description, when it names
+// colours, names the one it is drawn in among them.
 TEST_F(ItemLookColourTest, EachMonsterIsDrawnInItsOwnColour)
 {
     ASSERT_GT(player_sheet().width, 0) << "player.png is missing";
+    text_db_sandbox databases;
+    databases.open_shipped();
+    int described = 0;
     std::set<int> seen_types;
     int checked = 0;
     for (const monster_species_def& row : monster_species_table)
@@ -429,7 +493,18 @@ TEST_F(ItemLookColourTest, EachMonsterIsDrawnInItsOwnColour)
         EXPECT_EQ(family, player_tile_family(tile))
             << row.name << " (" << player_tile_name(tile) << ")";
         ++checked;
+
+        const std::string text = lookup_long_description(row.name);
+        const std::vector<std::string> words = colour_words(text);
+        if (words.empty())
+            continue;
+        ++described;
+        const bool named = std::any_of(words.begin(), words.end(), [&](const std::string& w)
+                                       { return monster_word_families().at(w).count(family); });
+        EXPECT_TRUE(named) << row.name << " is drawn " << family << ", its description says "
+                           << join_string_list(words.begin(), words.end(), ", ", ", ") << ": " << text;
     }
     EXPECT_GT(checked, 250);
+    EXPECT_GT(described, 100);
 }
 } // namespace
