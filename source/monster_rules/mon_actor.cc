@@ -773,17 +773,17 @@ bool monsters::fall_through_shaft()
     const level_id destination = shaft_destination();
     if (destination == current_level_id())
         return false;
+    // A net holding it falls as a loose item, and it arrives free.
+    monster_release_net(*this);
     if (!monster_is_pacified(*this))
         add_monster_to_transit(destination, *this);
     const bool shown = monster_message(*this, " falls through a shaft!");
     handle_items_on_shaft(position, false);
     monster_destroy_inventory(*this);
     // The fall is no death: the monster lives on below (a unique stays
-    // placed, the level's markers hear of no death). It lets go of a net and
-    // of a hold on the player, and its slot is freed with every foe that
-    // named it.
+    // placed, the level's markers hear of no death). It lets go of a hold on
+    // the player, and its slot is freed with every foe that named it.
     const coord_def last_cell = position;
-    monster_release_net(*this);
     update_mesmeriser(*this, true);
     monster_cleanup(*this);
     if (player_sees_cell(last_cell))

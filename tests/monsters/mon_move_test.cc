@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "dungeon_rules/nets.h"
 #include "death_watch.h"
+#include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"
+#include "items/itemprop.h"
 #include "items/items.h"
 #include "monster_query_fixture.h"
 #include "monster_rules/ench_changes.h"
@@ -479,13 +480,25 @@ TEST_F(MonsterShaft, AFallIsNoDeath)
     singer.fall_through_shaft();
     EXPECT_FALSE(player_mesmerised_by(singer));
 
+    // A netted monster falls free, its net a loose item below.
+    monsters& netted = put_monster(MONS_GOBLIN, spot);
+    move_item_to_cell(make_item(OBJ_MISSILES, MI_THROWING_NET), spot, 1, false);
+    set_net_holding_at(spot);
+    add_enchantment(netted, monster_enchantment(ENCH_HELD, 0, KC_OTHER));
+    transit_items.clear();
+    netted.fall_through_shaft();
+    ASSERT_EQ(1u, transit_items.size());
+    EXPECT_FALSE(is_stationary_net(transit_items.begin()->second.front()));
+    EXPECT_FALSE(transit_followers.begin()->second.back().mons.enchantments.count(ENCH_HELD));
+    transit_items.clear();
+
     monsters& calm = put_monster(MONS_BORIS, spot, ATT_NEUTRAL);
     calm.flags |= MF_PACIFIED;
     calm.fall_through_shaft();
     EXPECT_TRUE(you.uniques_placed[MONS_BORIS]) << "a pacified one leaves as a fall does";
 
     EXPECT_TRUE(deaths.deaths.empty()) << deaths.deaths.size() << " deaths heard";
-    EXPECT_EQ(3u, waiting());
+    EXPECT_EQ(4u, waiting());
     you.uniques_placed[MONS_BORIS] = kept;
     you.mesmerisers.clear();
     you.duration[DUR_MESMERISED] = 0;
