@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -431,5 +433,100 @@ TEST_F(ItemLookColourTest, EachMonsterIsDrawnInItsOwnColour)
         ++checked;
     }
     EXPECT_GT(checked, 250);
+}
+
+// A draconian's body, which the monster tile cache picks by its colour, is
+// drawn in that colour of the text map (the black draconian's blue there
+// drawn nearly black, still of the blue family).
+TEST_F(ItemLookColourTest, EachDraconianBodyIsDrawnInItsOwnColour)
+{
+    ASSERT_GT(player_sheet().width, 0) << "player.png is missing";
+    const monster_type bodies[] = {MONS_DRACONIAN,        MONS_BLACK_DRACONIAN,
+                                   MONS_YELLOW_DRACONIAN, MONS_GREEN_DRACONIAN,
+                                   MONS_MOTTLED_DRACONIAN, MONS_PALE_DRACONIAN,
+                                   MONS_PURPLE_DRACONIAN, MONS_RED_DRACONIAN,
+                                   MONS_WHITE_DRACONIAN};
+    for (int variant = 0; variant < 9; ++variant)
+    {
+        const monster_species_def* row = nullptr;
+        for (const monster_species_def& r : monster_species_table)
+            if (r.type == bodies[variant])
+            {
+                row = &r;
+                break;
+            }
+        ASSERT_NE(row, nullptr);
+        const appearance_rgb& want = plain_colour_rgb[row->colour];
+        EXPECT_EQ(colour_family(want.r, want.g, want.b),
+                  player_tile_family(TILEP_DRACO_BASE + variant))
+            << row->name;
+    }
+}
+
+// The outline of the letter in a monster picture's corner: the pixels of the
+// letter's dark edge, cell by cell, within the box the letter is drawn in.
+std::vector<bool> corner_letter_edge(int tile)
+{
+    const sheet_pixels& sheet = player_sheet();
+    const tile_rect& r = player_tile_rect(tile);
+    std::vector<bool> edge;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 19; x < 29; ++x)
+        {
+            const int sx = r.sx + x - r.offset_x, sy = r.sy + y - r.offset_y;
+            bool dark = false;
+            if (sx >= r.sx && sx < r.ex && sy >= r.sy && sy < r.ey)
+            {
+                const unsigned char* p =
+                    &sheet.rgba[(static_cast<size_t>(sy) * sheet.width + sx) * 4];
+                dark = p[0] == 10 && p[1] == 8 && p[2] == 8 && p[3] == 255;
+            }
+            edge.push_back(dark);
+        }
+    return edge;
+}
+
+// The letter in a monster picture's corner is the monster's own map letter:
+// every monster of one letter shows the same mark there, and monsters of two
+// letters two marks, so a giant bat ('b'), a goblin ('g') and a giant
+// cockroach ('B') read three letters, and a goblin and a hobgoblin one.
+TEST_F(ItemLookColourTest, EachMonsterShowsItsMapLetter)
+{
+    ASSERT_GT(player_sheet().width, 0) << "player.png is missing";
+    std::map<char, std::pair<std::vector<bool>, std::string>> by_letter;
+    std::set<int> seen_types, seen_tiles;
+    for (const monster_species_def& row : monster_species_table)
+    {
+        if (!seen_types.insert(row.type).second
+            || (row.type >= MONS_GOLD_MIMIC && row.type <= MONS_POTION_MIMIC)
+            || row.type == MONS_DANCING_WEAPON || row.type == MONS_PANDEMONIUM_LORD
+            || row.type == MONS_TEST_SPAWNER)
+            continue;
+        monsters mon;
+        mon.type = static_cast<monster_type>(row.type);
+        mon.colour = row.colour;
+        mon.number = 1;
+        const int tile = monster_tile(mon, false);
+        if (tile < TILE_MAIN_MAX || tile >= TILEP_PLAYER_MAX || tile == TILEP_MONS_PROGRAM_BUG
+            || !seen_tiles.insert(tile).second)
+            continue;
+        const std::vector<bool> edge = corner_letter_edge(tile);
+        SCOPED_TRACE(std::string(row.name) + " ('" + row.glyph + "', "
+                     + player_tile_name(tile) + ")");
+        EXPECT_NE(std::count(edge.begin(), edge.end(), true), 0) << "no letter";
+        const auto [it, first] = by_letter.emplace(row.glyph, std::make_pair(edge, row.name));
+        if (!first)
+        {
+            EXPECT_TRUE(it->second.first == edge)
+                << "not the letter of " << it->second.second << ", whose letter it shares";
+        }
+    }
+    for (auto a = by_letter.begin(); a != by_letter.end(); ++a)
+        for (auto b = std::next(a); b != by_letter.end(); ++b)
+            EXPECT_FALSE(a->second.first == b->second.first)
+                << a->second.second << " ('" << a->first << "') and " << b->second.second
+                << " ('" << b->first << "') show one letter";
+    for (const char letter : {'b', 'g', 'B'})
+        EXPECT_TRUE(by_letter.count(letter)) << letter;
 }
 } // namespace

@@ -189,6 +189,38 @@ const std::map<char, const char*>& font()
         {'%', "##   ##  #   #   #   #   #  ##   ##"}, {'#', " # # ##### # #  # # ##### # #      "},
         {' ', "                                   "}, {'(', "   #   #   #    #    #     #     # "},
         {')', " #     #     #    #    #   #   #   "},
+        // The small letters and the rest of the map's signs, so that a
+        // monster's letter reads as on the text map ('b' a bat, 'B' a beetle).
+        {'a', "           ###     # #####   # ####"},
+        {'b', "#    #    # ## ##  ##   ##   ##### "},
+        {'c', "           ### #    #    #   # ### "},
+        {'d', "    #    # ## ##  ###   ##   # ####"},
+        {'e', "           ### #   #######     ### "},
+        {'f', "  ##  #  # #   ###   #    #    #   "},
+        {'g', "      #####   ##   # ####    # ### "},
+        {'h', "#    #    # ## ##  ##   ##   ##   #"},
+        {'i', "  #        ##    #    #    #   ### "},
+        {'j', "   #        ##    #    # #  #  ##  "},
+        {'k', "#    #    #  # # #  ##   # #  #  # "},
+        {'l', " ##    #    #    #    #    #   ### "},
+        {'m', "          ## # # # ## # ##   ##   #"},
+        {'n', "          # ## ##  ##   ##   ##   #"},
+        {'o', "           ### #   ##   ##   # ### "},
+        {'p', "     #### #   ##   ##### #    #    "},
+        {'q', "      ## ##  ###   # ####    #    #"},
+        {'r', "          # ## ##  ##    #    #    "},
+        {'s', "           #####     ###     ##### "},
+        {'t', " #    #   ###   #    #    #  #  ## "},
+        {'u', "          #   ##   ##   ##  ## ## #"},
+        {'v', "          #   ##   ##   # # #   #  "},
+        {'w', "          #   ##   ## # ## # # # # "},
+        {'x', "          #   # # #   #   # # #   #"},
+        {'y', "     #   ##   ##   # ####    # ### "},
+        {'z', "          #####   #   #   #   #####"},
+        {'@', " ### #   ## #### # ## ####     ### "},
+        {';', "       #              #    #   #   "},
+        {'$', "  #   ##### #   ###   # #####   #  "},
+        {'[', " ###  #    #    #    #    #    ### "},
     };
     return glyphs;
 }
@@ -203,7 +235,9 @@ void Canvas::text(int x, int y, const std::string& s, int scale, rgba c)
 {
     for (size_t i = 0; i < s.size(); ++i)
     {
-        auto it = font().find(static_cast<char>(std::toupper(static_cast<unsigned char>(s[i]))));
+        auto it = font().find(s[i]);
+        if (it == font().end())
+            it = font().find(static_cast<char>(std::toupper(static_cast<unsigned char>(s[i]))));
         if (it == font().end())
             it = font().find('?');
         const std::string rows = it->second;

@@ -10,7 +10,7 @@
 // it picks by the worn item's colour, which those pieces are painted in.
 #include "art.h"
 #include "doll_colours.h"
-#include "monster_colours.h"
+#include "monster_looks.h"
 #include "png_write.h"
 #include "sheet_layout.h"
 #include "table_writer.h"
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string data_dir = argv[1], table_dir = argv[2], sheet_dir = argv[3], icon = argv[4];
-    if (!load_monster_colours(argv[5]))
+    if (!load_monster_looks(argv[5]))
     {
         std::fprintf(stderr, "%s: no monster rows in %s\n", argv[0], argv[5]);
         return 1;
