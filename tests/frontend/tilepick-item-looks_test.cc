@@ -376,6 +376,32 @@ TEST_F(ItemLookColourTest, TheAutopickupFrameIsGreen)
     EXPECT_EQ("green", tile_colour(TILE_CURSOR3).family);
 }
 
+// The net drawn over a creature caught in it covers little of the cell, so
+// the creature shows through its meshes: at most a third of the cell's
+// pixels are more than half solid, and no row or column of the cell is.
+TEST_F(ItemLookColourTest, TheNetOverACaughtCreatureLetsItShowThrough)
+{
+    ASSERT_GT(main_sheet().width, 0) << "main.png is missing";
+    const sheet_pixels& sheet = main_sheet();
+    const tile_rect& r = main_tile_rect(TILE_TRAP_NET);
+    std::vector<int> rows(32), columns(32);
+    int solid = 0;
+    for (int y = r.sy; y < r.ey; ++y)
+        for (int x = r.sx; x < r.ex; ++x)
+            if (sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4 + 3] >= 128)
+            {
+                ++solid;
+                ++rows[static_cast<size_t>(y - r.sy + r.offset_y)];
+                ++columns[static_cast<size_t>(x - r.sx + r.offset_x)];
+            }
+    EXPECT_LE(solid, 32 * 32 / 3);
+    for (int i = 0; i < 32; ++i)
+    {
+        EXPECT_LT(rows[static_cast<size_t>(i)], 32) << "row " << i;
+        EXPECT_LT(columns[static_cast<size_t>(i)], 32) << "column " << i;
+    }
+}
+
 // The doll wears a robe or a wizard hat in the worn item's colour: a dark
 // grey robe is grey, a magenta hat magenta and a cyan one cyan, whatever
 // the names of the pieces the game picks for those colours.
