@@ -1,7 +1,7 @@
 // Monsters, demon and draconian pieces and the layers of the player's doll;
 // also the title picture and the window icon.
 #include "art.h"
-#include "doll_colours.h"
+#include "doll_tables.h"
 #include "monster_looks.h"
 
 #include <algorithm>
@@ -109,6 +109,9 @@ void body_figure(Canvas& c, const std::string& species, int variant)
 void paint_part(Canvas& c, const std::string& part, const std::string& name, int variant,
                 int variants)
 {
+    // A piece the game picks for a kind of worn item is painted as that kind.
+    if (paint_worn_kind(c, part, name, variant))
+        return;
     // A piece the game picks by the worn item's colour has that colour; a
     // flame's colour is the word after "FIRE".
     rgba col;
@@ -219,6 +222,16 @@ void paint_part(Canvas& c, const std::string& part, const std::string& name, int
         c.line(19, 4, 21, 0, 1, shade(col, 0.6));
         c.set(15, 7, make_rgba(255, 220, 40));
     }
+}
+
+// The map letter stands in the cell's lower left corner, the one corner the
+// dungeon view's marks leave free (attitude at the top, poison and flames at
+// the right, the wound bar along the foot), just inside the cursor's frame.
+constexpr int map_letter_x = 2, map_letter_y = 20;
+
+void draw_map_letter(Canvas& c, const std::string& glyph, rgba col)
+{
+    c.text_outlined(map_letter_x, map_letter_y, glyph, 1, shade(col, 1.4), ink);
 }
 
 // The creature's map letter, as the species table gives it: 'b' for the
@@ -614,7 +627,7 @@ void draw_creature(Canvas& c, const std::string& name, int variant, bool letter)
     const std::string glyph = creature_letter(name);
     if (letter && !glyph.empty())
     {
-        c.text_outlined(27 - text_width(glyph, 1), 1, glyph, 1, shade(col, 1.4), ink);
+        draw_map_letter(c, glyph, col);
     }
     (void)rng;
 }
@@ -629,9 +642,9 @@ namespace
 void draconian_body(Canvas& c, int variant)
 {
     static const char* species[] = {
-        "MONS_DRACONIAN",        "MONS_BLACK_DRACONIAN",  "MONS_YELLOW_DRACONIAN",
+        "MONS_DRACONIAN",        "MONS_BLACK_DRACONIAN",   "MONS_YELLOW_DRACONIAN",
         "MONS_GREEN_DRACONIAN",  "MONS_MOTTLED_DRACONIAN", "MONS_PALE_DRACONIAN",
-        "MONS_PURPLE_DRACONIAN", "MONS_RED_DRACONIAN",    "MONS_WHITE_DRACONIAN"};
+        "MONS_PURPLE_DRACONIAN", "MONS_RED_DRACONIAN",     "MONS_WHITE_DRACONIAN"};
     const std::string kind = species[variant % 9];
     rgba col = make_rgba(150, 110, 60);
     monster_colour(kind, col);
@@ -646,7 +659,7 @@ void draconian_body(Canvas& c, int variant)
             c.ellipse(x, x == 15.0 ? 18 : 14.5, 1.2, 1.2, shade(col, 0.6));
     const std::string glyph = creature_letter(kind);
     if (!glyph.empty())
-        c.text_outlined(27 - text_width(glyph, 1), 1, glyph, 1, shade(col, 1.4), ink);
+        draw_map_letter(c, glyph, col);
 }
 
 // A draconian's calling, drawn over its body: the gear of the calling,
@@ -786,8 +799,8 @@ void paint_player_tile(Canvas& c, const std::string& name, const std::string& pa
             c.blend(x, y, body.get(sx, sy));
         }
     // The letter: whatever the full drawing adds over the bare body.
-    for (int y = 0; y < 10; ++y)
-        for (int x = 16; x < 32; ++x)
+    for (int y = map_letter_y - 1; y <= map_letter_y + glyph_height; ++y)
+        for (int x = map_letter_x - 1; x <= map_letter_x + 5; ++x)
             if (!(letter.get(x, y) == body.get(x, y)))
                 c.set(x, y, letter.get(x, y));
 }

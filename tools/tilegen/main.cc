@@ -9,7 +9,7 @@
 // monsters' pictures take; DOLL_TABLES the game's tables of the doll pieces
 // it picks by the worn item's colour, which those pieces are painted in.
 #include "art.h"
-#include "doll_colours.h"
+#include "doll_tables.h"
 #include "monster_looks.h"
 #include "png_write.h"
 #include "sheet_layout.h"
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: no monster rows in %s\n", argv[0], argv[5]);
         return 1;
     }
-    if (!load_doll_colours(argv[6]))
+    if (!load_doll_tables(argv[6]))
     {
         std::fprintf(stderr, "%s: no doll colour tables in %s\n", argv[0], argv[6]);
         return 1;

@@ -86,8 +86,7 @@ bool load_monster_looks(const std::string& path)
     if (!in)
         return false;
     // {MONS_X, 'g', COLOUR, "name", ...; the letter may be escaped ('\\'').
-    static const std::regex row(
-        R"re(^\s*\{MONS_\w+,\s*'(\\.|[^'\\])',\s*([A-Z]+),\s*"([^"]*)")re");
+    static const std::regex row(R"re(^\s*\{MONS_\w+,\s*'(\\.|[^'\\])',\s*([A-Z]+),\s*"([^"]*)")re");
     std::map<std::string, monster_look>& looks = looks_by_tile();
     std::string line;
     std::smatch m;
