@@ -5,9 +5,10 @@
 //
 // usage: tilegen DATA_DIR TABLE_DIR SHEET_DIR ICON_PATH SPECIES_ROWS DOLL_TABLES
 //
-// SPECIES_ROWS is the game's monster species table, whose colours the
-// monsters' pictures take; DOLL_TABLES the game's tables of the doll pieces
-// it picks by the worn item's colour, which those pieces are painted in.
+// SPECIES_ROWS is the game's monster species table, whose colours and map
+// letters the monsters' pictures take; DOLL_TABLES the game's tables of the
+// doll pieces it picks by the worn item's kind or colour, which those pieces
+// are painted as.
 #include "art.h"
 #include "doll_tables.h"
 #include "monster_looks.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv)
     }
     if (!load_doll_tables(argv[6]))
     {
-        std::fprintf(stderr, "%s: no doll colour tables in %s\n", argv[0], argv[6]);
+        std::fprintf(stderr, "%s: no doll tables in %s\n", argv[0], argv[6]);
         return 1;
     }
     const atlas_job jobs[] = {
