@@ -17,8 +17,9 @@ set(YOREL_TILEGEN_DATA
     ${CMAKE_SOURCE_DIR}/tools/tilegen/data/dngn.txt
     ${CMAKE_SOURCE_DIR}/tools/tilegen/data/main.txt
     ${CMAKE_SOURCE_DIR}/tools/tilegen/data/player.txt
-    # The monsters' pictures take their colours from the species table, the
-    # doll's robes, cloaks and hats from the tables that pick them by colour.
+    # The monsters' pictures take their colours and map letters from the
+    # species table; the doll's pieces follow the tables that pick them by
+    # the worn item's kind or colour.
     ${CMAKE_SOURCE_DIR}/source/monsters/species_rows.cc
     ${CMAKE_SOURCE_DIR}/source/frontend/tiledoll-equip.cc)
 set(YOREL_TILE_TABLES

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -231,6 +232,13 @@ item_record unknown_item(item_class_type cls, int sub, int plus, int special, in
 
 class ItemLookColourTest : public TileLevelTest
 {
+protected:
+    // Item names and armour slots read the property tables by sub type.
+    void SetUp() override
+    {
+        TileLevelTest::SetUp();
+        build_item_prop_index();
+    }
 };
 
 TEST_F(ItemLookColourTest, ColourAndMaterialWordsMatchThePictures)
@@ -380,29 +388,167 @@ TEST_F(ItemLookColourTest, TheAutopickupFrameIsGreen)
     EXPECT_EQ("green", tile_colour(TILE_CURSOR3).family);
 }
 
-// The doll wears a robe or a wizard hat in the worn item's colour: a dark
-// grey robe is grey, a magenta hat magenta and a cyan one cyan, whatever
-// the names of the pieces the game picks for those colours.
+// The net drawn over a creature caught in it covers little of the cell, so
+// the creature shows through its meshes: at most a third of the cell's
+// pixels are more than half solid, and no row or column of the cell is.
+TEST_F(ItemLookColourTest, TheNetOverACaughtCreatureLetsItShowThrough)
+{
+    ASSERT_GT(main_sheet().width, 0) << "main.png is missing";
+    const sheet_pixels& sheet = main_sheet();
+    const tile_rect& r = main_tile_rect(TILE_TRAP_NET);
+    std::vector<int> rows(32), columns(32);
+    int solid = 0;
+    for (int y = r.sy; y < r.ey; ++y)
+        for (int x = r.sx; x < r.ex; ++x)
+            if (sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4 + 3] >= 128)
+            {
+                ++solid;
+                ++rows[static_cast<size_t>(y - r.sy + r.offset_y)];
+                ++columns[static_cast<size_t>(x - r.sx + r.offset_x)];
+            }
+    EXPECT_LE(solid, 32 * 32 / 3);
+    for (int i = 0; i < 32; ++i)
+    {
+        EXPECT_LT(rows[static_cast<size_t>(i)], 32) << "row " << i;
+        EXPECT_LT(columns[static_cast<size_t>(i)], 32) << "column " << i;
+    }
+}
+
+// The slots of the worn items the doll shows, all worn for a test's length:
+// the doll's shield, cloak, helmet, glove and boot pieces are drawn only for
+// a player who wears one.
+class WornSlots
+{
+public:
+    WornSlots()
+    {
+        for (size_t i = 0; i < std::size(slots); ++i)
+        {
+            saved[i] = you.equip[slots[i]];
+            you.equip[slots[i]] = 0;
+        }
+    }
+    ~WornSlots()
+    {
+        for (size_t i = 0; i < std::size(slots); ++i)
+            you.equip[slots[i]] = saved[i];
+    }
+    WornSlots(const WornSlots&) = delete;
+    WornSlots& operator=(const WornSlots&) = delete;
+
+private:
+    static constexpr equipment_type slots[] = {EQ_BODY_ARMOUR, EQ_SHIELD, EQ_CLOAK,
+                                               EQ_HELMET,      EQ_GLOVES, EQ_BOOTS};
+    int saved[std::size(slots)] = {};
+};
+
+// The doll piece of a worn piece of armour, by the rule of its slot.
+int worn_doll_tile(const item_record& item)
+{
+    switch (get_armour_slot(item))
+    {
+    case EQ_BODY_ARMOUR:
+        return body_armour_doll_tile(item);
+    case EQ_SHIELD:
+        return shield_doll_tile(item);
+    case EQ_CLOAK:
+        return cloak_doll_tile(item);
+    case EQ_HELMET:
+        return helmet_doll_tile(item);
+    case EQ_GLOVES:
+        return gloves_doll_tile(item);
+    case EQ_BOOTS:
+        return boots_doll_tile(item);
+    default:
+        return 0;
+    }
+}
+
+// A piece of armour of a kind, colour and look (0 plain, 1 shiny, 2 runed,
+// 3 glowing, 4 a random artefact).
+item_record worn_armour(int sub, int colour, int look, int helmet_desc = 0)
+{
+    item_record item = unknown_item(OBJ_ARMOUR, sub, 0, 0, colour);
+    static const uint32_t look_flags[] = {0, SHINY_APPEARANCE, RUNED_APPEARANCE, GLOWING_APPEARANCE,
+                                          ISFLAG_RANDOM_ARTEFACT};
+    item.flags = look_flags[look];
+    if (sub == ARM_HELMET)
+        item.plus2 = static_cast<int16_t>(helmet_desc);
+    return item;
+}
+
+// The kinds whose doll piece the game picks by the item's own colour.
+bool dyed_kind(int sub)
+{
+    return sub == ARM_ROBE || sub == ARM_CLOAK || sub == ARM_CAP || sub == ARM_WIZARD_HAT;
+}
+
+// The doll wears each kind of body armour, shield, helmet, pair of gloves or
+// boots and barding as the kind's own item picture shows it: in the colour
+// of its material (brown leather armour and animal skin, grey mail, steel
+// helmets and shields, a dragon's hide in its dragon's colour), in every
+// look and every helmet description.
+TEST_F(ItemLookColourTest, TheDollWearsEachKindAsItsPictureShowsIt)
+{
+    ASSERT_GT(player_sheet().width, 0) << "player.png is missing";
+    ASSERT_GT(main_sheet().width, 0) << "main.png is missing";
+    WornSlots worn;
+    int checked = 0;
+    for (int sub = 0; sub < NUM_ARMOURS; ++sub)
+        for (int look = 0; look <= 4; ++look)
+            for (int desc = 0; desc < (sub == ARM_HELMET ? 8 : 1); ++desc)
+                // Colours the doll's rules do not pick a piece by.
+                for (const int colour : {BROWN, LIGHTCYAN, DARKGREY})
+                {
+                    if (dyed_kind(sub))
+                        continue;
+                    const item_record item = worn_armour(sub, colour, look, desc);
+                    const int doll = worn_doll_tile(item);
+                    if (doll == 0)
+                        continue;
+                    SCOPED_TRACE(item_name(item, DESC_PLAIN) + " look " + std::to_string(look)
+                                 + " colour " + std::to_string(colour) + " ("
+                                 + player_tile_name(doll) + ")");
+                    EXPECT_EQ(tile_colour(item_tile(item)).family, player_tile_family(doll));
+                    ++checked;
+                }
+    EXPECT_GT(checked, 300);
+}
+
+// The kinds each item of which has a colour of its own (robes, cloaks, caps
+// and wizard hats) are worn in that colour: a dark grey robe is grey, a
+// magenta hat magenta and a cyan one cyan, a red cloak red and a green cap
+// green, whatever the names of the pieces the game picks for those colours.
+// Their item picture is one for every colour, so it shows them undyed, in
+// no colour of its own.
 TEST_F(ItemLookColourTest, TheDollWearsTheItemsColour)
 {
     ASSERT_GT(player_sheet().width, 0) << "player.png is missing";
-    const int saved_helmet = you.equip[EQ_HELMET];
-    you.equip[EQ_HELMET] = 0;
+    WornSlots slots;
     const struct
     {
         int sub, colour;
-    } worn[] = {
-        {ARM_ROBE, DARKGREY}, {ARM_ROBE, RED}, {ARM_WIZARD_HAT, MAGENTA}, {ARM_WIZARD_HAT, CYAN}};
+    } worn[] = {{ARM_ROBE, DARKGREY},   {ARM_ROBE, RED},  {ARM_WIZARD_HAT, MAGENTA},
+                {ARM_WIZARD_HAT, CYAN}, {ARM_CLOAK, RED}, {ARM_CLOAK, LIGHTBLUE},
+                {ARM_CAP, GREEN},       {ARM_CAP, RED},   {ARM_ROBE, YELLOW},
+                {ARM_WIZARD_HAT, RED}};
     for (const auto& w : worn)
     {
         const item_record item = unknown_item(OBJ_ARMOUR, w.sub, 0, 0, w.colour);
-        const int tile = w.sub == ARM_ROBE ? body_armour_doll_tile(item) : helmet_doll_tile(item);
+        const int tile = worn_doll_tile(item);
         ASSERT_GE(tile, TILE_MAIN_MAX);
         const appearance_rgb& want = plain_colour_rgb[w.colour];
         EXPECT_EQ(colour_family(want.r, want.g, want.b), player_tile_family(tile))
             << player_tile_name(tile) << " for colour " << w.colour;
     }
-    you.equip[EQ_HELMET] = saved_helmet;
+    for (int sub = 0; sub < NUM_ARMOURS; ++sub)
+        for (int look = 0; dyed_kind(sub) && look <= 4; ++look)
+        {
+            const item_record item = worn_armour(sub, RED, look);
+            const std::string family = tile_colour(item_tile(item)).family;
+            EXPECT_TRUE(family == "white" || family == "grey")
+                << item_name(item, DESC_PLAIN) << " look " << look << " drawn " << family;
+        }
 }
 
 // The families a colour word of a monster's description may be seen as.
@@ -506,5 +652,140 @@ TEST_F(ItemLookColourTest, EachMonsterIsDrawnInItsOwnColour)
     }
     EXPECT_GT(checked, 250);
     EXPECT_GT(described, 100);
+}
+
+// A draconian's body, which the monster tile cache picks by its colour, is
+// drawn in that colour of the text map (the black draconian's blue there
+// drawn nearly black, still of the blue family).
+TEST_F(ItemLookColourTest, EachDraconianBodyIsDrawnInItsOwnColour)
+{
+    ASSERT_GT(player_sheet().width, 0) << "player.png is missing";
+    const monster_type bodies[] = {
+        MONS_DRACONIAN,        MONS_BLACK_DRACONIAN,   MONS_YELLOW_DRACONIAN,
+        MONS_GREEN_DRACONIAN,  MONS_MOTTLED_DRACONIAN, MONS_PALE_DRACONIAN,
+        MONS_PURPLE_DRACONIAN, MONS_RED_DRACONIAN,     MONS_WHITE_DRACONIAN};
+    for (int variant = 0; variant < 9; ++variant)
+    {
+        const monster_species_def* row = nullptr;
+        for (const monster_species_def& r : monster_species_table)
+            if (r.type == bodies[variant])
+            {
+                row = &r;
+                break;
+            }
+        ASSERT_NE(row, nullptr);
+        const appearance_rgb& want = plain_colour_rgb[row->colour];
+        EXPECT_EQ(colour_family(want.r, want.g, want.b),
+                  player_tile_family(TILEP_DRACO_BASE + variant))
+            << row->name;
+    }
+}
+
+// The box of a monster picture's letter (5 by 7 pixels) in its lower left
+// corner, and of the letter with its dark edge.
+constexpr int letter_left = 2, letter_right = 6, letter_top = 20, letter_bottom = 26;
+
+// The outline of the letter in a monster picture's lower left corner, the
+// one corner the dungeon view's marks leave free: the pixels of the
+// letter's dark edge, cell by cell, within the box the letter is drawn in.
+std::vector<bool> corner_letter_edge(int tile)
+{
+    const sheet_pixels& sheet = player_sheet();
+    const tile_rect& r = player_tile_rect(tile);
+    std::vector<bool> edge;
+    for (int y = letter_top - 1; y <= letter_bottom + 1; ++y)
+        for (int x = letter_left - 1; x <= letter_right + 1; ++x)
+        {
+            const int sx = r.sx + x - r.offset_x, sy = r.sy + y - r.offset_y;
+            bool dark = false;
+            if (sx >= r.sx && sx < r.ex && sy >= r.sy && sy < r.ey)
+            {
+                const unsigned char* p =
+                    &sheet.rgba[(static_cast<size_t>(sy) * sheet.width + sx) * 4];
+                dark = p[0] == 10 && p[1] == 8 && p[2] == 8 && p[3] == 255;
+            }
+            edge.push_back(dark);
+        }
+    return edge;
+}
+
+// The letter in a monster picture's corner is the monster's own map letter:
+// every monster of one letter shows the same mark there, and monsters of two
+// letters two marks, so a giant bat ('b'), a goblin ('g') and a giant
+// cockroach ('B') read three letters, and a goblin and a hobgoblin one.
+TEST_F(ItemLookColourTest, EachMonsterShowsItsMapLetter)
+{
+    ASSERT_GT(player_sheet().width, 0) << "player.png is missing";
+    std::map<char, std::pair<std::vector<bool>, std::string>> by_letter;
+    std::set<int> seen_types, seen_tiles;
+    for (const monster_species_def& row : monster_species_table)
+    {
+        if (!seen_types.insert(row.type).second
+            || (row.type >= MONS_GOLD_MIMIC && row.type <= MONS_POTION_MIMIC)
+            || row.type == MONS_DANCING_WEAPON || row.type == MONS_PANDEMONIUM_LORD
+            || row.type == MONS_TEST_SPAWNER)
+            continue;
+        monsters mon;
+        mon.type = static_cast<monster_type>(row.type);
+        mon.colour = row.colour;
+        mon.number = 1;
+        const int tile = monster_tile(mon, false);
+        if (tile < TILE_MAIN_MAX || tile >= TILEP_PLAYER_MAX || tile == TILEP_MONS_PROGRAM_BUG
+            || !seen_tiles.insert(tile).second)
+            continue;
+        const std::vector<bool> edge = corner_letter_edge(tile);
+        SCOPED_TRACE(std::string(row.name) + " ('" + row.glyph + "', " + player_tile_name(tile)
+                     + ")");
+        EXPECT_NE(std::count(edge.begin(), edge.end(), true), 0) << "no letter";
+        const auto [it, first] = by_letter.emplace(row.glyph, std::make_pair(edge, row.name));
+        if (!first)
+        {
+            EXPECT_TRUE(it->second.first == edge)
+                << "not the letter of " << it->second.second << ", whose letter it shares";
+        }
+    }
+    for (auto a = by_letter.begin(); a != by_letter.end(); ++a)
+        for (auto b = std::next(a); b != by_letter.end(); ++b)
+            EXPECT_FALSE(a->second.first == b->second.first)
+                << a->second.second << " ('" << a->first << "') and " << b->second.second << " ('"
+                << b->first << "') show one letter";
+    for (const char letter : {'b', 'g', 'B'})
+        EXPECT_TRUE(by_letter.count(letter)) << letter;
+
+    // No mark the dungeon view sets over a monster covers the letter: the
+    // attitude marks, poison and flames (moved left past the marks beside
+    // them, 15 pixels at most), the wound bar, the mark of things beneath
+    // and the frames of the cursors.
+    const sheet_pixels& sheet = main_sheet();
+    const struct
+    {
+        int tile, most_left;
+    } marks[] = {{TILE_HEART, 0},
+                 {TILE_NEUTRAL, 0},
+                 {TILE_STAB_BRAND, 0},
+                 {TILE_MAY_STAB_BRAND, 0},
+                 {TILE_POISON, 10},
+                 {TILE_FLAME, 15},
+                 {TILE_SOMETHING_UNDER, 0},
+                 {TILE_MDAM_LIGHTLY_DAMAGED, 0},
+                 {TILE_MDAM_ALMOST_DEAD, 0},
+                 {TILE_CURSOR, 0},
+                 {TILE_CURSOR2, 0},
+                 {TILE_CURSOR3, 0},
+                 {TILE_TUTORIAL_CURSOR, 0}};
+    for (const auto& m : marks)
+    {
+        const tile_rect& r = main_tile_rect(m.tile);
+        for (int y = r.sy; y < r.ey; ++y)
+            for (int x = r.sx; x < r.ex; ++x)
+            {
+                const int cx = x - r.sx + r.offset_x - m.most_left, cy = y - r.sy + r.offset_y;
+                const bool solid =
+                    sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4 + 3] >= 128;
+                EXPECT_FALSE(solid && cx >= letter_left && cx <= letter_right && cy >= letter_top
+                             && cy <= letter_bottom)
+                    << main_tile_name(m.tile) << " covers the letter at " << cx << "," << cy;
+            }
+    }
 }
 } // namespace

@@ -26,6 +26,12 @@ void paint_player_tile(Canvas& c, const std::string& name, const std::string& pa
 // Shared item shapes, also used for monsters' weapons and the doll.
 // Armour of any kind; own, when not transparent, replaces the kind's colour.
 void paint_armour(Canvas& c, const std::string& name, int variant, rgba own = rgba{});
+// The colour an armour kind's picture (ARM_LEATHER_ARMOUR, THELM_HELM) is
+// painted in, in every variant: its material's colour.
+rgba armour_kind_colour(const std::string& name);
+// A piece of the player's doll that stands for a kind of worn item, painted
+// as that kind (see doll_tables.h); false for the other pieces.
+bool paint_worn_kind(Canvas& c, const std::string& part, const std::string& name, int variant);
 // The doll's worn layers (torso, leg wear, gloves, hair, headgear); false
 // for the other parts.
 bool paint_doll_clothing(Canvas& c, const std::string& part, const std::string& name, int variant,

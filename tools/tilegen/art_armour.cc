@@ -2,6 +2,7 @@
 // scales, links, splints, bands, plates), hides their beast's colour, and
 // racial makes their own trim; the unrandom artefact armours add their marks.
 #include "art.h"
+#include "monster_looks.h"
 
 #include <cmath>
 
@@ -11,24 +12,27 @@ constexpr double pi = 3.14159265358979;
 const rgba outline = make_rgba(15, 12, 10);
 const rgba gold = make_rgba(230, 190, 40);
 
+// A hide and the armour made from it take the colour of the dragon they came
+// from on the text map, a little dulled.
 rgba dragon_colour(const std::string& name)
 {
-    if (has_word(name, "ICE"))
-        return make_rgba(150, 210, 245);
-    if (has_word(name, "STEAM"))
-        return make_rgba(215, 215, 220);
-    if (has_word(name, "MOTTLED"))
-        return make_rgba(200, 110, 50);
-    if (has_word(name, "STORM"))
-        return make_rgba(60, 80, 210);
-    if (has_word(name, "GOLD"))
-        return make_rgba(235, 195, 50);
-    if (has_word(name, "SWAMP"))
-        return make_rgba(90, 110, 50);
-    return make_rgba(40, 150, 60); // the plain dragon
+    static const struct
+    {
+        const char* word;
+        const char* monster;
+    } dragons[] = {{"ICE", "MONS_ICE_DRAGON"},         {"STEAM", "MONS_STEAM_DRAGON"},
+                   {"MOTTLED", "MONS_MOTTLED_DRAGON"}, {"STORM", "MONS_STORM_DRAGON"},
+                   {"GOLD", "MONS_GOLDEN_DRAGON"},     {"SWAMP", "MONS_SWAMP_DRAGON"}};
+    std::string monster = "MONS_DRAGON";
+    for (const auto& d : dragons)
+        if (has_word(name, d.word))
+            monster = d.monster;
+    rgba col = make_rgba(40, 150, 60);
+    monster_colour(monster, col);
+    return mix(col, make_rgba(120, 100, 80), 0.25);
 }
 
-rgba base_colour(const std::string& name, int variant)
+rgba base_colour(const std::string& name)
 {
     if (has_word(name, "DRAGON"))
         return dragon_colour(name);
@@ -40,14 +44,17 @@ rgba base_colour(const std::string& name, int variant)
         return make_rgba(160, 120, 70);
     if (has_word(name, "CRYSTAL"))
         return make_rgba(140, 220, 240);
+    // The kinds whose colour each item has of its own (robes, cloaks, caps
+    // and wizard hats; the doll wears it) are shown undyed, in no colour the
+    // item might not have.
     if (has_word(name, "ROBE"))
-    {
-        static const rgba robes[] = {make_rgba(60, 80, 200), make_rgba(150, 40, 40),
-                                     make_rgba(60, 140, 70)};
-        return robes[variant % 3];
-    }
+        return make_rgba(225, 215, 190);
     if (has_word(name, "CLOAK"))
-        return make_rgba(90, 70, 120);
+        return make_rgba(170, 165, 155);
+    if (has_word(name, "CAP"))
+        return make_rgba(180, 170, 150);
+    if (has_word(name, "WIZARD"))
+        return make_rgba(195, 195, 205);
     if (has_word(name, "RING"))
         return make_rgba(165, 160, 150);
     if (has_word(name, "SCALE"))
@@ -153,13 +160,37 @@ void hide_shape(Canvas& c, rgba col, const std::string& name)
         c.ellipse(15, 22, 1.5, 1.5, shade(col, 0.6));
     }
 }
+
+// The marks of a picture's variants over what is drawn: a sheen, pale runes,
+// a glow around it, a gold edge at its foot.
+void variant_marks(Canvas& c, int variant)
+{
+    const Canvas drawn = c;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+        {
+            const rgba p = drawn.get(x, y);
+            if (variant == 1 && p.a > 200 && (x - y + 64) % 6 == 0)
+                c.set(x, y, shade(p, 1.3));
+            else if (variant == 2 && p.a > 200 && y % 8 == 4 && x % 3 == 0)
+                c.set(x, y, make_rgba(150, 220, 255));
+            else if (variant == 3 && p.a == 0
+                     && (drawn.get(x - 1, y).a > 200 || drawn.get(x + 1, y).a > 200
+                         || drawn.get(x, y - 1).a > 200 || drawn.get(x, y + 1).a > 200))
+                c.set(x, y, make_rgba(255, 240, 140, 130));
+            else if (variant == 4 && p.a > 200 && drawn.get(x, y + 1).a <= 200)
+                c.set(x, y, gold);
+        }
+}
 } // namespace
+
+rgba armour_kind_colour(const std::string& name) { return base_colour(name); }
 
 void paint_armour(Canvas& c, const std::string& name, int variant, rgba own)
 {
-    rgba col = own.a ? own : base_colour(name, variant);
-    if (variant > 0 && !has_word(name, "ROBE"))
-        col = shade(col, 1.0 + 0.12 * variant);
+    // Every variant keeps the kind's colour, which the doll's piece shares;
+    // the looks show as marks over it.
+    rgba col = own.a ? own : armour_kind_colour(name);
     const bool orc = has_word(name, "ORC"), elf = has_word(name, "ELF"),
                dwarf = has_word(name, "DWA");
     if (orc)
@@ -220,14 +251,16 @@ void paint_armour(Canvas& c, const std::string& name, int variant, rgba own)
     }
     else if (has_word(name, "WIZARD"))
     {
-        const rgba hat = own.a ? own : variant ? make_rgba(130, 50, 180) : make_rgba(50, 70, 200);
+        const rgba hat = own.a ? own : col;
         c.polygon({16, 2, 25, 24, 7, 24}, hat);
         c.ellipse(16, 25, 13, 3.5, shade(hat, 0.85));
         c.polygon({14, 9, 16, 7, 18, 9, 16, 11}, make_rgba(240, 220, 90)); // a star
+        if (variant)
+            c.line(9, 21, 23, 21, 1.5, make_rgba(230, 190, 40)); // a gold band
     }
     else if (has_word(name, "CAP"))
     {
-        const rgba cap = own.a ? own : make_rgba(140, 90, 50);
+        const rgba cap = own.a ? own : col;
         c.ellipse(16, 19, 11, 8, cap);
         c.rect(5, 19, 27, 23, shade(cap, 0.85));
     }
@@ -267,7 +300,10 @@ void paint_armour(Canvas& c, const std::string& name, int variant, rgba own)
     {
         c.polygon({11, 4, 21, 4, 26, 10, 24, 29, 8, 29, 6, 10}, col);
         c.line(16, 6, 16, 28, 1, shade(col, 0.7));
-        c.line(9, 16, 23, 16, 1.5, shade(col, 1.35)); // the sash
+        c.line(9, 16, 23, 16, 1.5, shade(col, 0.8)); // the sash
+        if (variant)                                 // an embroidered hem, gold on an artefact
+            c.line(8, 27, 24, 27, 1.5,
+                   variant > 1 ? make_rgba(230, 190, 40) : make_rgba(150, 60, 60));
     }
     else
     {
@@ -278,6 +314,7 @@ void paint_armour(Canvas& c, const std::string& name, int variant, rgba own)
             for (int i = 0; i < 4; ++i)
                 c.polygon({10.0 + i * 4, 5, 12.0 + i * 4, 1, 14.0 + i * 4, 5}, shade(col, 0.8));
     }
+    variant_marks(c, variant);
     // Racial trim: orcish spikes, elven leaves, dwarven gold rivets.
     if (orc)
     {

@@ -242,8 +242,11 @@ void headgear(Canvas& c, const std::string& name, int variant, int variants, rgb
         horns(c, name.back() - '0', bone);
     else if (has_word(name, "FEATHER"))
     {
-        c.ellipse(16, 4.5, 5, 2.5, make_rgba(140, 90, 50));
-        c.line(19, 4, 24, -1 + variant % 4, 1.5, shade(col, 0.8 + 0.04 * variant));
+        // A cap in the worn cap's colour, a pale feather in its band.
+        c.ellipse(16, 4.5, 5.5, 3, col);
+        c.rect(10, 5, 22, 6, shade(col, 0.75));
+        c.line(19, 4, 24, -1 + variant % 4, 1.5,
+               shade(make_rgba(235, 230, 215), 0.9 + 0.02 * variant));
     }
     else if (any(name, {"CAP", "HAT", "BANDANA", "STRAW"}))
     {

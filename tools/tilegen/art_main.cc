@@ -314,15 +314,23 @@ void paint_missile(Canvas& c, const std::string& name)
     {
         if (name == "TRAP_NET")
         {
-            // A net cast over the whole cell, weighted at its corners.
-            for (int i = 2; i < 32; i += 5)
+            // The net over a caught creature: thin cords in wide meshes,
+            // knotted where they cross, so the creature shows through.
+            // The cords run corner to corner; a knot darkens each crossing.
+            const rgba cord = make_rgba(215, 195, 150, 200), knot = make_rgba(150, 120, 80);
+            for (int k = -30; k < 32; k += 10)
             {
-                c.line(i, 1, i + 2, 30, 1, make_rgba(210, 190, 150));
-                c.line(1, i, 30, i + 2, 1, make_rgba(210, 190, 150));
+                c.line(k, 0, k + 32, 32, 0.8, cord); // x - y = k
+                c.line(k, 32, k + 32, 0, 0.8, cord); // x + y = k + 32
             }
-            for (int x : {2, 29})
-                for (int y : {2, 29})
-                    c.ellipse(x, y, 1.8, 1.8, make_rgba(120, 120, 130));
+            for (int a = -30; a < 32; a += 10)
+                for (int b = -30; b < 32; b += 10)
+                {
+                    // x - y = a and x + y = b + 32 cross at ((a + b + 32) / 2, (b + 32 - a) / 2).
+                    const double x = (a + b + 32) / 2.0, y = (b + 32 - a) / 2.0;
+                    if (x > 0 && x < 32 && y > 0 && y < 32)
+                        c.ellipse(x, y, 0.9, 0.9, knot);
+                }
             return;
         }
         const double h = flying ? 7 : 6;
@@ -1127,7 +1135,12 @@ void paint_main_tile(Canvas& c, const std::string& name, int variant, int varian
     }
     else if (starts_with(name, "BRAND_"))
         paint_brand(c, name);
-    else if (starts_with(name, "MI_") || name == "TRAP_NET")
+    else if (name == "TRAP_NET")
+    {
+        paint_missile(c, name); // no dark rim, which would hide what lies beneath
+        return;
+    }
+    else if (starts_with(name, "MI_"))
         paint_missile(c, name);
     else if (starts_with(name, "ARM_") || starts_with(name, "THELM_"))
         paint_armour(c, name, variant);

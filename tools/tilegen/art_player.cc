@@ -1,8 +1,8 @@
 // Monsters, demon and draconian pieces and the layers of the player's doll;
 // also the title picture and the window icon.
 #include "art.h"
-#include "doll_colours.h"
-#include "monster_colours.h"
+#include "doll_tables.h"
+#include "monster_looks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +109,9 @@ void body_figure(Canvas& c, const std::string& species, int variant)
 void paint_part(Canvas& c, const std::string& part, const std::string& name, int variant,
                 int variants)
 {
+    // A piece the game picks for a kind of worn item is painted as that kind.
+    if (paint_worn_kind(c, part, name, variant))
+        return;
     // A piece the game picks by the worn item's colour has that colour; a
     // flame's colour is the word after "FIRE".
     rgba col;
@@ -221,19 +224,23 @@ void paint_part(Canvas& c, const std::string& part, const std::string& name, int
     }
 }
 
-// The creature's map letter: the first letter of its kind's word (the race of
-// an orc priest, not its calling), else of the last word of its name.
+// The map letter stands in the cell's lower left corner, the one corner the
+// dungeon view's marks leave free (attitude at the top, poison and flames at
+// the right, the wound bar along the foot), just inside the cursor's frame.
+constexpr int map_letter_x = 2, map_letter_y = 20;
+
+void draw_map_letter(Canvas& c, const std::string& glyph, rgba col)
+{
+    c.text_outlined(map_letter_x, map_letter_y, glyph, 1, shade(col, 1.4), ink);
+}
+
+// The creature's map letter, as the species table gives it: 'b' for the
+// giant bat, 'g' for the goblin and the hobgoblin, 'B' for the giant
+// cockroach. A picture no species row names has none.
 std::string creature_letter(const std::string& name)
 {
-    static const char* kinds[] = {
-        "ORC",    "ELF",      "KOBOLD",     "NAGA",    "OGRE",  "TROLL",    "CENTAUR", "YAKTAUR",
-        "MUMMY",  "VAMPIRE",  "LICH",       "MERFOLK", "GOLEM", "GARGOYLE", "DRAGON",  "GIANT",
-        "ZOMBIE", "SKELETON", "SIMULACRUM", "WRAITH",  "GHOST", "IMP",      "DEVIL",   "FIEND"};
-    for (const char* k : kinds)
-        if (has_word(name, k))
-            return std::string(1, k[0]);
-    const std::vector<std::string> w = name_words(name);
-    return w.empty() ? "?" : w.back().substr(0, 1);
+    char glyph = 0;
+    return monster_glyph(name, glyph) ? std::string(1, glyph) : std::string();
 }
 
 bool any_word(const std::string& name, std::initializer_list<const char*> words)
@@ -594,7 +601,9 @@ void draw_creature(Canvas& c, const std::string& name, int variant, bool letter)
     // colour of the text palette, which the minimap and the panels use.
     if (own_colour)
     {
-        const uint32_t marks = name_seed(name, 0);
+        // Each variant has a grain of its own, so that variants of one
+        // colour differ without a tint over the letter.
+        const uint32_t marks = name_seed(name, variant);
         for (int y = 0; y < c.height(); ++y)
             for (int x = 0; x < c.width(); ++x)
             {
@@ -613,14 +622,102 @@ void draw_creature(Canvas& c, const std::string& name, int variant, bool letter)
                 c.set(x, y, shade(c.get(x, y), 0.7));
         }
     }
-    // The letter, as on the text map, keeps every monster nameable at a glance.
-    if (letter)
+    // The letter it shows on the text map keeps every monster nameable at a
+    // glance.
+    const std::string glyph = creature_letter(name);
+    if (letter && !glyph.empty())
     {
-        const std::string glyph = creature_letter(name);
-        c.text_outlined(27 - text_width(glyph, 1), 1, glyph, 1, shade(col, 1.4), ink);
+        draw_map_letter(c, glyph, col);
     }
     (void)rng;
 }
+
+namespace
+{
+// A draconian's body in its colour, the variants in the order the monster
+// tile cache picks them: plain, black, yellow, green, mottled, pale, purple,
+// red, white. The colour is the species' own on the text map (a black
+// draconian's blue there is drawn nearly black), and the corner shows the
+// draconians' map letter.
+void draconian_body(Canvas& c, int variant)
+{
+    static const char* species[] = {
+        "MONS_DRACONIAN",        "MONS_BLACK_DRACONIAN",   "MONS_YELLOW_DRACONIAN",
+        "MONS_GREEN_DRACONIAN",  "MONS_MOTTLED_DRACONIAN", "MONS_PALE_DRACONIAN",
+        "MONS_PURPLE_DRACONIAN", "MONS_RED_DRACONIAN",     "MONS_WHITE_DRACONIAN"};
+    const std::string kind = species[variant % 9];
+    rgba col = make_rgba(150, 110, 60);
+    monster_colour(kind, col);
+    if (kind == "MONS_BLACK_DRACONIAN")
+        col = shade(col, 0.45);
+    body_figure(c, "DRACONIAN", 0);
+    c.polygon({11, 12, 21, 12, 20, 21, 12, 21}, col);
+    c.ellipse(head_x, head_y, head_r + 0.5, head_r, col);
+    c.polygon({16, 7, 22, 9, 16, 11}, col);
+    if (kind == "MONS_MOTTLED_DRACONIAN")
+        for (const double x : {13.0, 17.5, 15.0})
+            c.ellipse(x, x == 15.0 ? 18 : 14.5, 1.2, 1.2, shade(col, 0.6));
+    const std::string glyph = creature_letter(kind);
+    if (!glyph.empty())
+        draw_map_letter(c, glyph, col);
+}
+
+// A draconian's calling, drawn over its body: the gear of the calling,
+// leaving the body's colour to show at the head, the arms and the legs.
+void draconian_job(Canvas& c, const std::string& name)
+{
+    const rgba gold = make_rgba(230, 190, 40), steel = make_rgba(175, 180, 190);
+    auto robe = [&](rgba col)
+    {
+        c.polygon({12, 17, 20, 17, 22, 28, 10, 28}, col); // a robe from the waist down
+        c.rect(12, 17, 20, 18, shade(col, 0.6));
+    };
+    if (has_word(name, "KNIGHT"))
+    {
+        c.polygon({11, 12, 21, 12, 20, 21, 12, 21}, steel); // breastplate and helm
+        c.line(16, 12, 16, 21, 1, shade(steel, 0.7));
+        c.ellipse(16, 5, 5, 2.5, steel);
+        c.line(24, 8, 24, 22, 1.5, steel); // a sword at the right hand
+        c.line(22, 18, 26, 18, 1.5, gold);
+    }
+    else if (has_word(name, "MONK"))
+    {
+        c.line(11, 12, 21, 21, 2, make_rgba(230, 120, 30)); // a sash
+        c.rect(11, 20, 21, 21, make_rgba(230, 120, 30));
+        c.ellipse(8, 21.5, 2, 2, make_rgba(240, 235, 220)); // wrapped fists
+        c.ellipse(24, 21.5, 2, 2, make_rgba(240, 235, 220));
+    }
+    else if (has_word(name, "CALLER"))
+    {
+        robe(make_rgba(40, 110, 60));
+        c.line(24, 21, 28, 14, 2, make_rgba(230, 220, 190)); // a calling horn
+        c.ellipse(28, 13.5, 1.8, 1.8, make_rgba(230, 220, 190));
+    }
+    else if (has_word(name, "ZEALOT"))
+    {
+        robe(make_rgba(235, 235, 225));
+        c.line(16, 13, 16, 19, 1.5, gold); // a holy sign on the chest
+        c.line(14, 15, 18, 15, 1.5, gold);
+    }
+    else if (has_word(name, "SHIFTER"))
+    {
+        robe(make_rgba(120, 60, 170));
+        c.ring(16, 16, 3.5, 2.3, make_rgba(230, 160, 255)); // a twist of space
+    }
+    else if (has_word(name, "ANNIHILATOR"))
+    {
+        robe(make_rgba(45, 30, 40));
+        c.ellipse(25, 18, 2.5, 2.5, make_rgba(255, 240, 120)); // a crackle of force
+        c.line(25, 18, 29, 13, 1, make_rgba(255, 240, 120));
+    }
+    else if (has_word(name, "SCORCHER"))
+    {
+        robe(make_rgba(150, 30, 20));
+        c.ellipse(25, 18, 2.5, 3.5, make_rgba(240, 110, 20)); // a flame in the hand
+        c.ellipse(25, 19, 1.2, 1.8, make_rgba(255, 220, 80));
+    }
+}
+} // namespace
 
 void paint_player_tile(Canvas& c, const std::string& name, const std::string& part, int variant,
                        int variants)
@@ -664,18 +761,10 @@ void paint_player_tile(Canvas& c, const std::string& name, const std::string& pa
     }
     if (starts_with(name, "DRACO_"))
     {
-        static const rgba colours[] = {
-            make_rgba(150, 110, 60),  make_rgba(40, 40, 45),   make_rgba(220, 200, 60),
-            make_rgba(140, 140, 145), make_rgba(50, 160, 60),  make_rgba(170, 110, 60),
-            make_rgba(220, 210, 190), make_rgba(130, 50, 180), make_rgba(200, 40, 40)};
-        const rgba col = name == "DRACO_BASE" ? colours[variant % 9] : hashed_colour(name);
-        body_figure(c, "DRACONIAN", 0);
-        c.polygon({11, 12, 21, 12, 20, 21, 12, 21}, col);
-        c.ellipse(head_x, head_y, head_r + 0.5, head_r, col);
-        c.polygon({16, 7, 22, 9, 16, 11}, col);
-        if (name != "DRACO_BASE")
-            c.text_outlined(24, 1, name_words(name).back().substr(0, 1), 1,
-                            make_rgba(255, 255, 255), ink);
+        if (name == "DRACO_BASE")
+            draconian_body(c, variant);
+        else
+            draconian_job(c, name);
         return;
     }
     if (name == "PLAYER")
@@ -710,8 +799,8 @@ void paint_player_tile(Canvas& c, const std::string& name, const std::string& pa
             c.blend(x, y, body.get(sx, sy));
         }
     // The letter: whatever the full drawing adds over the bare body.
-    for (int y = 0; y < 10; ++y)
-        for (int x = 16; x < 32; ++x)
+    for (int y = map_letter_y - 1; y <= map_letter_y + glyph_height; ++y)
+        for (int x = map_letter_x - 1; x <= map_letter_x + 5; ++x)
             if (!(letter.get(x, y) == body.get(x, y)))
                 c.set(x, y, letter.get(x, y));
 }

@@ -5,12 +5,13 @@
 //
 // usage: tilegen DATA_DIR TABLE_DIR SHEET_DIR ICON_PATH SPECIES_ROWS DOLL_TABLES
 //
-// SPECIES_ROWS is the game's monster species table, whose colours the
-// monsters' pictures take; DOLL_TABLES the game's tables of the doll pieces
-// it picks by the worn item's colour, which those pieces are painted in.
+// SPECIES_ROWS is the game's monster species table, whose colours and map
+// letters the monsters' pictures take; DOLL_TABLES the game's tables of the
+// doll pieces it picks by the worn item's kind or colour, which those pieces
+// are painted as.
 #include "art.h"
-#include "doll_colours.h"
-#include "monster_colours.h"
+#include "doll_tables.h"
+#include "monster_looks.h"
 #include "png_write.h"
 #include "sheet_layout.h"
 #include "table_writer.h"
@@ -89,14 +90,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string data_dir = argv[1], table_dir = argv[2], sheet_dir = argv[3], icon = argv[4];
-    if (!load_monster_colours(argv[5]))
+    if (!load_monster_looks(argv[5]))
     {
         std::fprintf(stderr, "%s: no monster rows in %s\n", argv[0], argv[5]);
         return 1;
     }
-    if (!load_doll_colours(argv[6]))
+    if (!load_doll_tables(argv[6]))
     {
-        std::fprintf(stderr, "%s: no doll colour tables in %s\n", argv[0], argv[6]);
+        std::fprintf(stderr, "%s: no doll tables in %s\n", argv[0], argv[6]);
         return 1;
     }
     const atlas_job jobs[] = {

@@ -1,4 +1,4 @@
-#include "monster_colours.h"
+#include "monster_looks.h"
 
 #include "items/appearance_words.h"
 
@@ -9,10 +9,16 @@
 
 namespace
 {
-std::map<std::string, int>& colours_by_tile()
+struct monster_look
 {
-    static std::map<std::string, int> colours;
-    return colours;
+    int colour; // 0 to 15; 0 (black) is a random colour, -1 none of the palette
+    char glyph;
+};
+
+std::map<std::string, monster_look>& looks_by_tile()
+{
+    static std::map<std::string, monster_look> looks;
+    return looks;
 }
 
 // The tile name the game looks up for a species name: "MONS_" and the
@@ -74,43 +80,61 @@ const std::map<std::string, std::string>& tile_aliases()
 }
 } // namespace
 
-bool load_monster_colours(const std::string& path)
+bool load_monster_looks(const std::string& path)
 {
     std::ifstream in(path);
     if (!in)
         return false;
-    // {MONS_X, 'g', COLOUR, "name", ...
-    static const std::regex row(
-        R"re(^\s*\{MONS_\w+,\s*'(?:\\.|[^'\\])',\s*([A-Z]+),\s*"([^"]*)")re");
-    std::map<std::string, int>& colours = colours_by_tile();
+    // {MONS_X, 'g', COLOUR, "name", ...; the letter may be escaped ('\\'').
+    static const std::regex row(R"re(^\s*\{MONS_\w+,\s*'(\\.|[^'\\])',\s*([A-Z]+),\s*"([^"]*)")re");
+    std::map<std::string, monster_look>& looks = looks_by_tile();
     std::string line;
     std::smatch m;
     while (std::getline(in, line))
         if (std::regex_search(line, m, row))
         {
-            const int colour = colour_index(m[1]);
-            if (colour >= 0)
-                colours.emplace(tile_key(m[2]), colour); // the first row keeps a name
+            const std::string letter = m[1];
+            // The first row keeps a name; a colour that is no plain colour
+            // leaves the picture its own.
+            looks.emplace(tile_key(m[3]), monster_look{colour_index(m[2]), letter.back()});
         }
-    return !colours.empty();
+    return !looks.empty();
 }
 
-bool monster_colour(const std::string& tile_name, rgba& colour)
+namespace
 {
-    const std::map<std::string, int>& colours = colours_by_tile();
+const monster_look* find_look(const std::string& tile_name)
+{
+    const std::map<std::string, monster_look>& looks = looks_by_tile();
     std::string key = tile_name;
     auto alias = tile_aliases().find(key);
     if (alias != tile_aliases().end())
         key = alias->second;
-    auto it = colours.find(key);
+    auto it = looks.find(key);
     // Water and melee forms are the same creature.
     for (const char* suffix : {"_WATER", "_MELEE"})
-        if (it == colours.end() && key.size() > std::string(suffix).size()
+        if (it == looks.end() && key.size() > std::string(suffix).size()
             && key.compare(key.size() - std::string(suffix).size(), std::string::npos, suffix) == 0)
-            it = colours.find(key.substr(0, key.size() - std::string(suffix).size()));
-    if (it == colours.end() || it->second == 0)
+            it = looks.find(key.substr(0, key.size() - std::string(suffix).size()));
+    return it == looks.end() ? nullptr : &it->second;
+}
+} // namespace
+
+bool monster_colour(const std::string& tile_name, rgba& colour)
+{
+    const monster_look* look = find_look(tile_name);
+    if (!look || look->colour <= 0)
         return false;
-    const appearance_rgb& c = plain_colour_rgb[it->second];
+    const appearance_rgb& c = plain_colour_rgb[look->colour];
     colour = make_rgba(c.r, c.g, c.b);
+    return true;
+}
+
+bool monster_glyph(const std::string& tile_name, char& glyph)
+{
+    const monster_look* look = find_look(tile_name);
+    if (!look)
+        return false;
+    glyph = look->glyph;
     return true;
 }
