@@ -406,3 +406,26 @@ TEST_F(WholeGameTest, EscapeAtTravelsQuestionsSaysOkayThen)
     EXPECT_TRUE(screen.wait_for_words({"What level of the Dungeon?", "Okay, then."}))
         << screen.text();
 }
+
+// So do the line questions of a note (":") and of the level's annotation
+// ("!"): Escape answers them with "Okay, then." and changes nothing.
+TEST_F(WholeGameTest, EscapeAtTheNoteAndAnnotationQuestionsSaysOkayThen)
+{
+    const screen_text_file screen(run_dir);
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    const struct
+    {
+        const char* key;
+        const char* question;
+    } cases[] = {{"colon", "Enter note:"},
+                 {"exclam", "Set level annotation to what (using ! forces prompt)?"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        key(c.key);
+        ASSERT_TRUE(screen.wait_for_words({c.question})) << screen.text();
+        key("Escape");
+        EXPECT_TRUE(screen.wait_for_words({c.question, "Okay, then."})) << screen.text();
+        key("Escape"); // a key of no command, which clears the message area
+    }
+}
