@@ -19,6 +19,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_move.h"
 #include "world/cloud.h"
@@ -69,7 +70,11 @@ static bool choose_door_direction(int feature, const char* nothing_text, int& dx
         target_choice moves;
         choose_target(moves, RESTRICT_DIRECTION, TARG_ANY, -1, false, true, true, false);
         if (!moves.valid || moves.cancelled)
+        {
+            // Escape: the question is answered, not left on the screen.
+            stock_message(STOCK_OK_THEN);
             return false;
+        }
         delta = moves.delta;
     }
     dx = delta.x;

@@ -102,7 +102,11 @@ void annotate_level()
     mpr("Set level annotation to what (using ! forces prompt)? ", MSGCH_PROMPT);
     std::string line;
     if (read_line_with_prompt(line, MAX_ANNOTATION_LENGTH + 1, screen_columns()) != 0)
+    {
+        // Escape: the question is answered, not left on the screen.
+        stock_message(STOCK_OK_THEN);
         return;
+    }
 
     if (line.empty())
     {

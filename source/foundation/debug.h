@@ -26,6 +26,11 @@ enum end_program_code
 [[noreturn]] void end_program(int exit_code, bool show_os_error, const char* format = nullptr, ...)
     __attribute__((format(printf, 3, 4)));
 
+// What standard error says when the player quits one of the new-game menus
+// (the tutorial menu among them) before the game began.
+constexpr const char* NEW_GAME_QUIT_TEXT =
+    "Quit from the new-game menus before the game began; nothing was saved.";
+
 // A seam for the fuzz targets only: while an interceptor is set, end_program
 // hands it the exit code and the message instead of cleaning up and leaving.
 // The interceptor must not return (it throws back to its caller's frame); the

@@ -132,6 +132,15 @@ int DungeonRegion::on_mouse_event(const MouseInput& event)
     return 0;
 }
 
+// The first cell of the travel path from the player to the cell; (0, 0)
+// when there is none.
+static coord_def first_step_towards(const coord_def& cell)
+{
+    travel_pathfind path;
+    path.set_endpoints(you.pos(), cell);
+    return path.pathfind(-1);
+}
+
 bool DungeonRegion::tooltip_text(std::string& tip)
 {
     const coord_def cell = m_cursor[VIEW_CURSOR_MOUSE];
@@ -184,9 +193,17 @@ bool DungeonRegion::tooltip_text(std::string& tip)
         return true;
     }
 
+    // Farther away a click travels; with a hostile monster in view it takes
+    // one step of the way (a far monster is reached, and then attacked, a
+    // click at a time), and the tip says so.
     tip.clear();
-    if (check_player_safety(false, false, false, -1) && !grid_is_solid_at(cell))
-        tip = "[L-Click] Travel\n";
+    if (!grid_is_solid_at(cell))
+    {
+        if (check_player_safety(false, false, false, -1))
+            tip = "[L-Click] Travel\n";
+        else if (in_bounds(cell) && first_step_towards(cell) != coord_def(0, 0))
+            tip = "[L-Click] One step closer\n";
+    }
     tip += "[R-Click] Describe";
     return true;
 }
@@ -258,9 +275,7 @@ int travel_click_key(const coord_def& cell, const MouseInput& event)
 
     // With a hostile monster in view the player only takes the first step of
     // the way, and must click again for the next.
-    travel_pathfind path;
-    path.set_endpoints(you.pos(), cell);
-    const coord_def next = path.pathfind(-1);
+    const coord_def next = first_step_towards(cell);
     if (next == coord_def(0, 0))
         return 0;
     return direction_key_for_cell(next, event);

@@ -215,7 +215,8 @@ static bool video_needs_x_display()
 
 bool VezazFramework::open_window()
 {
-    if (video_needs_x_display())
+    const bool x_display = video_needs_x_display();
+    if (x_display)
     {
         const char* display = getenv("DISPLAY");
         if (!display || !*display)
@@ -237,7 +238,20 @@ bool VezazFramework::open_window()
     stop_watching_early_quit_signals();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0)
     {
-        fprintf(stderr, "Failed to initialise SDL: %s\n", SDL_GetError());
+        // With the X driver SDL finds no video device when the display that
+        // DISPLAY names cannot be opened (no server there, or no access):
+        // named, as the start without any display is.
+        const char* display = getenv("DISPLAY");
+        if (x_display && display && strstr(SDL_GetError(), "No available video device"))
+        {
+            fprintf(stderr,
+                    "Failed to open the display \"%s\" that DISPLAY names: no X server "
+                    "answers there, or it refuses the game. The game opens its window on an X "
+                    "display; start it from a desktop session.\n",
+                    display);
+        }
+        else
+            fprintf(stderr, "Failed to initialise SDL: %s\n", SDL_GetError());
         watch_quit_signals();
         return false;
     }

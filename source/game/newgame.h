@@ -4,6 +4,8 @@
 // the choices remembered for the next game).
 #pragma once
 
+#include "foundation/debug.h"
+
 // The choices of the character being created; reset at every pass of
 // character creation and remembered for the next game at its end.
 struct new_game_choice_record
@@ -20,10 +22,6 @@ struct new_game_choice_record
 };
 
 extern new_game_choice_record new_game_choices;
-
-// What standard error says when the player quits one of the new-game menus.
-constexpr const char* NEW_GAME_QUIT_TEXT =
-    "Quit from the new-game menus before the game began; nothing was saved.";
 
 // The steps before the starting kit: species and job bases, undead state,
 // sight, gold, the random spread of extra stat points and the innate

@@ -258,6 +258,26 @@ static menu_step accept_species(int species, char letter)
     return menu_step::RETURN_TRUE;
 }
 
+// The tutorial screen opened from a menu. Chosen, the species menu returns
+// false and the job menu true, as for any finished choice. Backed out of,
+// the player goes where the screen's legend says: Space to the job menu,
+// Backspace to the species menu, Escape back to the menu it came from.
+static menu_step species_menu_tutorial()
+{
+    int back = 0;
+    if (choose_tutorial(&back))
+        return menu_step::RETURN_FALSE;
+    return back == ' ' ? menu_step::RETURN_TRUE : menu_step::START_OVER;
+}
+
+static menu_step job_menu_tutorial()
+{
+    int back = 0;
+    if (choose_tutorial(&back))
+        return menu_step::RETURN_TRUE;
+    return back == ' ' || back == 27 ? menu_step::START_OVER : menu_step::RETURN_FALSE;
+}
+
 static menu_step species_key(int key, bool offered)
 {
     // The job decides whether '+' is a good pick, so it is read first.
@@ -297,7 +317,7 @@ static menu_step species_key(int key, bool offered)
         return menu_step::START_OVER;
     case KEY_CTRL_T:
     case 'T':
-        return result_of(!choose_tutorial());
+        return species_menu_tutorial();
     case 27:
     case 'X':
         say_goodbye();
@@ -472,7 +492,7 @@ static menu_step job_key(int key, bool offered)
     case ' ':
         if (you.species == SP_UNKNOWN)
             return back_to_species();
-        return result_of(choose_tutorial());
+        return job_menu_tutorial();
     case '!':
     case '#':
         random_character(key == '#');
@@ -485,7 +505,7 @@ static menu_step job_key(int key, bool offered)
         return menu_step::START_OVER;
     case KEY_CTRL_T:
     case 'T':
-        return result_of(choose_tutorial());
+        return job_menu_tutorial();
     case 'X':
         say_goodbye();
     default:

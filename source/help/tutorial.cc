@@ -281,7 +281,7 @@ void print_tutorial_choices(int type)
                 job_display_name(c.job), c.description);
 }
 
-bool choose_tutorial()
+bool choose_tutorial(int* back_key)
 {
     clear_screen();
     goto_region_xy(1, 1, TEXT_REGION_KEEP);
@@ -303,6 +303,8 @@ bool choose_tutorial()
             kind = key - 'a';
         else if (key == ' ' || key == 8 || key == 27)
         {
+            if (back_key)
+                *back_key = key;
             options.species = 0;
             options.job = 0;
             you.species = SP_UNKNOWN;
@@ -312,7 +314,7 @@ bool choose_tutorial()
         else if (key == 'X')
         {
             text_printf("\nGoodbye!");
-            end_program(EXIT_ORDINARY, false);
+            end_program(EXIT_ORDINARY, false, NEW_GAME_QUIT_TEXT);
         }
     }
 

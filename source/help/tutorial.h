@@ -89,9 +89,11 @@ void tutorial_rest_reminder();
 // The tutorial character screen of a new game: true when a tutorial
 // character was chosen (species and job set, the tutorial's state started
 // afresh with every event pending), false when the player went back (the
-// species, the job and their preset options are cleared). 'X' ends the
-// program.
-bool choose_tutorial();
+// species, the job and their preset options are cleared; `back_key`, when
+// given, gets the key that went back: Space, Backspace (8) or Escape (27),
+// for the calling menu to go where the screen's legend says). 'X' ends the
+// program as the other new-game menus do.
+bool choose_tutorial(int* back_key = nullptr);
 // One line of the choice screen: the letter, species, job and what the
 // tutorial character is good at.
 void print_tutorial_choices(int type);

@@ -37,6 +37,10 @@ REVISION("$Rev: 10531 $");
 
 namespace
 {
+// No spell has a higher level: from this experience level on, the
+// experience level refuses none.
+constexpr int HIGHEST_SPELL_LEVEL = 9;
+
 bool knows_spell_magic()
 {
     for (int skill = SK_SPELLCASTING; skill <= SK_POISON_MAGIC; ++skill)
@@ -100,8 +104,19 @@ int spellbook_menu(item_record& item, int action, formatted_text* out)
         formatted_text_add_text(text, "Select a spell to cast.\n");
         break;
     case BOOK_MENU_MEMORISE:
-        formatted_text_printf(text, "Select a spell to memorise (%d level%s available).\n",
-                              free_levels, free_levels == 1 ? "" : "s");
+        // Two rules decide what can be learnt: the free levels, and the
+        // experience level, which no spell's level may pass.
+        if (you.experience_level < HIGHEST_SPELL_LEVEL)
+        {
+            formatted_text_printf(
+                text, "Select a spell to memorise (%d level%s available, spells up to level %d).\n",
+                free_levels, free_levels == 1 ? "" : "s", you.experience_level);
+        }
+        else
+        {
+            formatted_text_printf(text, "Select a spell to memorise (%d level%s available).\n",
+                                  free_levels, free_levels == 1 ? "" : "s");
+        }
         break;
     default:
         formatted_text_add_text(text, "Select a spell to read its description.\n");

@@ -456,6 +456,16 @@ static void choose_stat_increase()
     }
 }
 
+// The panel shows the level the message announces while "--more--" waits
+// (the turn's own redraw comes only after the level gain is done).
+static void show_level_reached(int level)
+{
+    you.experience_level = level;
+    you.redraw_experience = true;
+    redraw_title_line(you.your_name, title_of_player());
+    redraw_status_panel();
+}
+
 static int level_hp_gain(int level)
 {
     if (level <= 12)
@@ -496,7 +506,10 @@ void experience_level_change(bool skip_attribute_choice)
             // A level lost and regained brings a fixed gain and nothing else.
             mprf_channel(MSGCH_INTRINSIC_GAIN, "Welcome back to level %d!", L);
             if (!quiet)
+            {
+                show_level_reached(L);
                 more_prompt();
+            }
             you.experience_level = L;
             player_inc_hp(4, true);
             player_inc_mp(1, true);
@@ -508,7 +521,10 @@ void experience_level_change(bool skip_attribute_choice)
             else
                 mprf_channel(MSGCH_INTRINSIC_GAIN, "You have reached level %d!", L);
             if (!quiet)
+            {
+                show_level_reached(L);
                 more_prompt();
+            }
 
             if (L % 3 == 0 && !skip_attribute_choice)
                 choose_stat_increase();

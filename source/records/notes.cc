@@ -14,6 +14,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "religion/god_texts.h"
 #include "world/branch.h"
 #include "world/place.h"
@@ -410,7 +411,13 @@ void make_user_note()
 {
     mpr("Enter note: ", MSGCH_PROMPT);
     std::string line;
-    if (read_line_with_prompt(line, USER_NOTE_BUFFER, screen_columns()) != 0 || line.empty())
+    if (read_line_with_prompt(line, USER_NOTE_BUFFER, screen_columns()) != 0)
+    {
+        // Escape: the question is answered, not left on the screen.
+        stock_message(STOCK_OK_THEN);
+        return;
+    }
+    if (line.empty())
         return;
     record_journal_note(make_journal_note(NOTE_USER, 0, 0, line, ""));
 }

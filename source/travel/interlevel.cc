@@ -13,6 +13,7 @@
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/run_state.h"
+#include "player/stock_messages.h"
 #include "travel/run_state.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
@@ -366,6 +367,8 @@ void start_translevel_travel(bool prompt)
     if (prompt)
     {
         const travel_target chosen = prompt_travel_depth(7);
+        if (chosen.escaped)
+            stock_message(STOCK_OK_THEN);
         if (chosen.pos.id.depth <= 0)
             return;
         translevel_target = chosen;

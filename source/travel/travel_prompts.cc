@@ -29,6 +29,9 @@ namespace
 constexpr int KEY_CTRL_P = 16;
 constexpr int KEY_ESC = 27;
 constexpr int DEPTH_LINE_SIZE = 101;
+// The branch prompt's answer for Escape, told apart from the other cancels
+// inside this file only.
+constexpr int BRANCH_PROMPT_ESCAPED = -1001;
 
 bool in_hell_branch(int branch)
 {
@@ -205,7 +208,9 @@ void parse_travel_depth(const std::string& typed, travel_target& target)
     }
 }
 
-int prompt_travel_branch(int flags, bool& entrance_only)
+// The branch prompt; Escape answers BRANCH_PROMPT_ESCAPED, which the
+// callers outside see as the plain cancel.
+static int branch_prompt(int flags, bool& entrance_only)
 {
     std::vector<int> candidates;
     for (int b = 0; b < NUM_BRANCHES; ++b)
@@ -248,7 +253,7 @@ int prompt_travel_branch(int flags, bool& entrance_only)
         case '\r':
             return -101;
         case KEY_ESC:
-            return -1000;
+            return BRANCH_PROMPT_ESCAPED;
         case KEY_CTRL_P:
             return parent_branch(you.branch);
         case '.':
@@ -269,7 +274,7 @@ int prompt_travel_branch(int flags, bool& entrance_only)
             if (entrance_only)
                 return -1000;
             entrance_only = true;
-            return prompt_travel_branch(flags, entrance_only);
+            return branch_prompt(flags, entrance_only);
         default:
             break;
         }
@@ -291,12 +296,22 @@ int prompt_travel_branch(int flags, bool& entrance_only)
     }
 }
 
+int prompt_travel_branch(int flags, bool& entrance_only)
+{
+    const int r = branch_prompt(flags, entrance_only);
+    return r == BRANCH_PROMPT_ESCAPED ? -1000 : r;
+}
+
 travel_target prompt_travel_depth(int flags)
 {
     bool entrance_only = false;
-    const int r = prompt_travel_branch(flags, entrance_only);
-    if (r == -1000)
-        return unchosen(-1);
+    const int r = branch_prompt(flags, entrance_only);
+    if (r == -1000 || r == BRANCH_PROMPT_ESCAPED)
+    {
+        travel_target t = unchosen(-1);
+        t.escaped = r == BRANCH_PROMPT_ESCAPED;
+        return t;
+    }
     if (r == -101)
         return translevel_target;
     if (r == -99 || r == -100)
@@ -339,6 +354,7 @@ travel_target prompt_travel_depth(int flags)
             if (key == KEY_ESC)
             {
                 t = unchosen(0);
+                t.escaped = true;
                 break;
             }
             parse_travel_depth(line, t);

@@ -10,6 +10,9 @@ struct travel_target
 {
     level_position pos;
     bool entrance_only = false;
+    // The destination prompt was left with Escape (nothing chosen); not part
+    // of the destination itself.
+    bool escaped = false;
 
     bool operator==(const travel_target& o) const
     {

@@ -338,11 +338,12 @@ TEST_F(DoorTest, SeveralDoorsAskForADirection)
     grd(you.pos()) = DNGN_OPEN_DOOR;
     grd(coord_def(39, 34)) = DNGN_OPEN_DOOR;
     // The choice is cancelled (by Escape, should the targeting read it):
-    // nothing happens and no time passes.
+    // nothing happens and no time passes, and "Okay, then." answers the
+    // question, which does not stay on the screen.
     type_keys("\x1b");
     close_door(0, 0);
     reset_key_buffer();
-    EXPECT_EQ(said().rfind("Which direction? ", 0), 0u);
+    EXPECT_EQ(said(), "Which direction? |Okay, then.");
     EXPECT_FALSE(you.turn_is_over);
     EXPECT_EQ(grd(coord_def(39, 34)), DNGN_OPEN_DOOR);
 
@@ -351,7 +352,7 @@ TEST_F(DoorTest, SeveralDoorsAskForADirection)
     type_keys("\x1b");
     open_door(0, 0);
     reset_key_buffer();
-    EXPECT_EQ(said().rfind("Which direction? ", 0), 0u);
+    EXPECT_EQ(said(), "Which direction? |Okay, then.");
     EXPECT_FALSE(you.turn_is_over);
 
     // One door is found by itself.

@@ -444,6 +444,12 @@ TEST_F(DungeonMouseTest, WithAHostileMonsterInViewAClickTakesOneStep)
     EXPECT_EQ(press(two_east, MOUSE_LEFT, KEY_MOD_CTRL), key - 'a' + 1);
     EXPECT_EQ(press(you.pos() + coord_def(-3, 3)), 'b');
     EXPECT_EQ(travel_started().count, travelled.count);
+    // The tip says what the click does, on the far monster too: a click
+    // there steps towards it ("l", straight east), one per click.
+    const coord_def goblin = you.pos() + coord_def(5, 0);
+    EXPECT_EQ(tooltip_at(two_east), "[L-Click] One step closer\n[R-Click] Describe");
+    EXPECT_EQ(tooltip_at(goblin), "[L-Click] One step closer\n[R-Click] Describe");
+    EXPECT_EQ(press(goblin), 'l');
 
     // A cell walled in has no path: nothing happens.
     const coord_def shut = you.pos() + coord_def(3, -3);
@@ -455,6 +461,7 @@ TEST_F(DungeonMouseTest, WithAHostileMonsterInViewAClickTakesOneStep)
                 env.remembered_map(shut + coord_def(dx, dy)).object = DNGN_ROCK_WALL;
             }
     update_player_los();
+    EXPECT_EQ(tooltip_at(shut), "[R-Click] Describe");
     EXPECT_EQ(press(shut), 0);
     EXPECT_EQ(you.last_clicked_grid, shut);
     EXPECT_EQ(travel_started().count, travelled.count);

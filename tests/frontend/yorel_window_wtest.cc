@@ -459,7 +459,8 @@ TEST_F(ProgramTest, AStartWithoutADisplayTellsTheCallerAndLeavesTheTerminalAlone
         const char* driver;
         const char* reason;
     } cases[] = {{"DISPLAY=", "SDL_VIDEODRIVER=", "No display: "},
-                 {"DISPLAY=:9999", "SDL_VIDEODRIVER=", "Failed to "},
+                 {"DISPLAY=:9999", "SDL_VIDEODRIVER=",
+                  "Failed to open the display \":9999\" that DISPLAY names: "},
                  {"DISPLAY=", "SDL_VIDEODRIVER=caca", "Failed to "}};
     for (const auto& c : cases)
     {

@@ -1050,9 +1050,10 @@ TEST_F(ExecutorTest, InterlevelTravelOutOfASpecialLevelGoesToTheRememberedSpot)
     add_key_to_buffer(27);
     execute_command(CMD_INTERLEVEL_TRAVEL);
     EXPECT_FALSE(options.tutorial.travel_tip_pending);
-    // On an ordinary level it asks for a destination; Escape chooses none.
+    // On an ordinary level it asks for a destination; Escape chooses none,
+    // and says so.
     EXPECT_EQ(travel_started().count, 0);
-    EXPECT_EQ(texts(), "(D) Dungeon        |Where to? (? - help) ");
+    EXPECT_EQ(texts(), "(D) Dungeon        |Where to? (? - help) |Okay, then.");
 
     you.level_type = LEVEL_ABYSS;
     const struct

@@ -260,13 +260,62 @@ TEST_F(SpeciesMenuTest, TheTutorialScreenChoosesACharacterOrGoesBack)
     EXPECT_EQ(options.tutorial.events_left, 80);
     EXPECT_EQ(options.weapon, WPN_HAND_AXE);
 
-    // Going back clears the choices and their presets.
+    // Going back clears the choices and their presets; Escape comes back to
+    // the species list, where a letter chooses.
     options.job = 'a';
-    keys({'T', 27});
+    keys({'T', 27, 'a'});
     EXPECT_TRUE(species_menu());
-    EXPECT_EQ(you.species, SP_UNKNOWN);
+    EXPECT_EQ(you.species, SP_HUMAN);
     EXPECT_EQ(you.job, JOB_UNKNOWN);
     EXPECT_EQ(options.job, 0);
+    EXPECT_EQ(keys_left(), 0u);
+}
+
+// Backing out of the tutorial screen goes where its legend ("SPACE - Back
+// to job selection; Bksp - Back to species selection") says, and Escape
+// back to the menu that opened it. The species menu answers true to go on
+// to the jobs; the job menu false to go back to the species. A menu shown
+// again takes the letter 'a' that follows.
+TEST_F(SpeciesMenuTest, BackingOutOfTheTutorialGoesWhereItsLegendSays)
+{
+    struct back_case
+    {
+        bool from_species;
+        int key;
+        bool shown_again;
+    };
+    const back_case cases[] = {
+        {true, ' ', false}, {true, 8, true},  {true, 27, true},
+        {false, ' ', true}, {false, 8, false}, {false, 27, true},
+    };
+    for (const back_case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.from_species ? "species menu, key " : "job menu, key ")
+                     + std::to_string(c.key));
+        you.species = SP_UNKNOWN;
+        you.job = JOB_UNKNOWN;
+        if (c.shown_again)
+            keys({'T', c.key, 'a'});
+        else
+            keys({'T', c.key});
+        EXPECT_EQ(c.from_species ? species_menu() : job_menu(), c.from_species);
+        EXPECT_EQ(keys_left(), 0u);
+        if (c.from_species)
+            EXPECT_EQ(you.species, c.shown_again ? SP_HUMAN : SP_UNKNOWN);
+        else
+            EXPECT_EQ(you.job, c.shown_again ? JOB_FIGHTER : JOB_UNKNOWN);
+        reset_key_buffer();
+    }
+}
+
+// 'X' on the tutorial screen quits as the other new-game menus do, with
+// their line on standard error.
+TEST_F(SpeciesMenuTest, QuittingFromTheTutorialScreenSaysWhyOnStandardError)
+{
+    keys({'T', 'X'});
+    EXPECT_EQ(exit_text_of([] { species_menu(); }), NEW_GAME_QUIT_TEXT);
+    keys({'T', 'X'});
+    EXPECT_EQ(exit_text_of([] { job_menu(); }), NEW_GAME_QUIT_TEXT);
 }
 
 TEST_F(JobMenuTest, WithTheSpeciesUnknownThievesAndWanderersAreDarkGrey)

@@ -3,6 +3,7 @@
 // and the stash search.
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
+#include "screen_text.h"
 #include "whole_game_fixture.h"
 
 // The level map ('X') makes an exclusion at the player's square with 'e':
@@ -386,4 +387,45 @@ TEST_F(WholeGameTest, StashSearchOpensThePileMenuAndTravelsFromIt)
     const saved_player after = read_player();
     ASSERT_TRUE(after.read);
     EXPECT_EQ(after.pos, laid) << messages();
+}
+
+// Escape at either of travel's questions ends it with "Okay, then.", so the
+// question does not stay on the screen as if it were still asked.
+TEST_F(WholeGameTest, EscapeAtTravelsQuestionsSaysOkayThen)
+{
+    const screen_text_file screen(run_dir);
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("G");
+    ASSERT_TRUE(screen.wait_for_words({"Where to? (? - help)"})) << screen.text();
+    key("Escape");
+    EXPECT_TRUE(screen.wait_for_words({"Where to? (? - help)", "Okay, then."})) << screen.text();
+    key("G");
+    key("D");
+    ASSERT_TRUE(screen.wait_for_words({"What level of the Dungeon?"})) << screen.text();
+    key("Escape");
+    EXPECT_TRUE(screen.wait_for_words({"What level of the Dungeon?", "Okay, then."}))
+        << screen.text();
+}
+
+// So do the line questions of a note (":") and of the level's annotation
+// ("!"): Escape answers them with "Okay, then." and changes nothing.
+TEST_F(WholeGameTest, EscapeAtTheNoteAndAnnotationQuestionsSaysOkayThen)
+{
+    const screen_text_file screen(run_dir);
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    const struct
+    {
+        const char* key;
+        const char* question;
+    } cases[] = {{"colon", "Enter note:"},
+                 {"exclam", "Set level annotation to what (using ! forces prompt)?"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        key(c.key);
+        ASSERT_TRUE(screen.wait_for_words({c.question})) << screen.text();
+        key("Escape");
+        EXPECT_TRUE(screen.wait_for_words({c.question, "Okay, then."})) << screen.text();
+        key("Escape"); // a key of no command, which clears the message area
+    }
 }

@@ -2,6 +2,7 @@
 // window: a down staircase made with "&" and ">" and taken, then a monster
 // polymorphed and made summoned from look mode, read back from the saved
 // player and level.
+#include "screen_text.h"
 #include "whole_game_fixture.h"
 
 #include "monsters/monster_type.h"
@@ -53,5 +54,38 @@ TEST_F(WholeGameWizardDungeonTest, AMadeStaircaseLeadsDownAndLookModeChangesAMon
     EXPECT_TRUE(summoned_orc) << messages();
     const std::string log = messages();
     EXPECT_NE(log.find("Monster is now summoned."), std::string::npos) << log;
+}
+} // namespace
+
+namespace
+{
+// A portal made with "&" and "P" (its destination left as the Bazaar) and
+// taken with ">": the player arrives on the level's stone arch, told so
+// with the gateway's text, and Place reads "A Bazaar". Only a second ">"
+// (a key held long enough to repeat) is answered by the arch: "There is
+// nothing on the other side of the stone arch." The way back is the exit
+// portal beside it.
+TEST_F(WholeGameWizardDungeonTest, APortalToTheBazaarArrivesOnItsArch)
+{
+    const screen_text_file screen(run_dir);
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("ampersand");
+    key("Y");
+    key("P");
+    key("Return");
+    key("greater");
+    // Wizard mode asks which of the bazaar maps to build.
+    ASSERT_TRUE(screen.wait_for_words({"Which bazaar"})) << screen.text();
+    key("Return");
+    ASSERT_TRUE(screen.wait_for_words({"Place: A Bazaar",
+                                       "The world spins around you as you enter the gateway.",
+                                       "There is an empty arch of ancient stone here."}))
+        << screen.text();
+    EXPECT_EQ(screen.words().find("There is nothing on the other side"), std::string::npos)
+        << screen.text();
+    key("greater");
+    EXPECT_TRUE(
+        screen.wait_for_words({"Place: A Bazaar", "There is nothing on the other side of the stone arch."}))
+        << screen.text();
 }
 } // namespace

@@ -1,6 +1,7 @@
 // Wizard mode played through the real window: entered with "&" and its
 // warning, then a few wizard commands on the player, the help page and the
 // fight simulator, read back from the saved player and "fight.stat".
+#include "screen_text.h"
 #include "whole_game_fixture.h"
 
 #include "player/skills2.h"
@@ -209,4 +210,24 @@ TEST_F(WholeGameWizardTest, WizardEditsAnArtefactAndWritesItemStatistics)
     EXPECT_TRUE(is_random_artefact(you.inv[0]));
     EXPECT_EQ(you.inv[0].plus, 5);
     reset_new_player();
+}
+
+// A level gained (here the wizard's "x") waits at "--more--" after "You have
+// reached level 2!": the panel already shows level 2 while it waits, and a
+// key other than Space, Enter or Escape is used up by the wait, as the
+// manual says, and changes nothing.
+TEST_F(WholeGameWizardTest, TheLevelGainsMoreShowsTheNewLevelOnThePanel)
+{
+    const screen_text_file screen(run_dir);
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_TRUE(screen.wait_for_words({"Level 1 Human"})) << screen.text();
+    key("ampersand");
+    key("Y");
+    key("x");
+    ASSERT_TRUE(screen.wait_for_words({"You have reached level 2!", "--more--"})) << screen.text();
+    EXPECT_TRUE(screen.wait_for_words({"Level 2 Human"})) << screen.text();
+    key("i"); // the inventory, were it not used up by the wait
+    EXPECT_TRUE(screen.wait_for_words({"--more--", "Level 2 Human"})) << screen.text();
+    key("space");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }

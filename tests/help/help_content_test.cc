@@ -28,6 +28,7 @@
 #include "player/player.h"
 #include "shipped_monster_world.h"
 #include "textdb/database.h"
+#include "travel/stash.h"
 
 namespace
 {
@@ -91,6 +92,22 @@ struct ShippedHelpScreens : MenuTest
     text_db_sandbox databases;
 };
 
+// A screen's text with every run of blanks and line ends made one blank,
+// so that a sentence reads whole across the lines it was broken into.
+std::string normalised_blanks(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+    {
+        const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (!blank)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    return out;
+}
+
 struct help_page_case
 {
     const char* key;
@@ -143,6 +160,43 @@ TEST_F(ShippedHelpScreens, EachPromptOpensItsOwnPage)
         EXPECT_EQ(screen.find("</w>"), std::string::npos) << screen;
         EXPECT_EQ(screen.find("<?"), std::string::npos) << screen;
     }
+}
+
+// The stash search's page says which features a search finds, as the
+// tracker's rule has it: altars, fountains, traps, gates, portals and the
+// staircases into other branches are remembered, the plain staircases and
+// hatches within a branch are not ("stair" finds none of those). The level
+// map's page says that on the map of X the find keys go only to places
+// travel reaches.
+TEST_F(ShippedHelpScreens, TheSearchAndMapPagesSayWhatTheirKeysFind)
+{
+    record_screens();
+    keys(std::vector<int>{ESCAPE});
+    show_stash_find_help();
+    ASSERT_EQ(screens.size(), 1u);
+    const std::string search = normalised_blanks(screens[0]);
+    for (const char* phrase :
+         {"an altar, a fountain, a known trap, a gate, a portal or a staircase into another "
+          "branch",
+          "The plain staircases and hatches between the levels of a branch are not "
+          "remembered here"})
+        EXPECT_NE(search.find(phrase), std::string::npos) << phrase << "\n" << search;
+    for (int feat = DNGN_STONE_STAIRS_DOWN_I; feat <= DNGN_ESCAPE_HATCH_UP; ++feat)
+        EXPECT_TRUE(stash_ignores_feature(static_cast<dungeon_feature_type>(feat))) << feat;
+    for (const dungeon_feature_type feat :
+         {DNGN_ALTAR_ZIN, DNGN_FOUNTAIN_BLUE, DNGN_TRAP_MECHANICAL, DNGN_ENTER_HELL,
+          DNGN_ENTER_PORTAL_VAULT, DNGN_ENTER_LAIR, DNGN_RETURN_FROM_LAIR})
+        EXPECT_FALSE(stash_ignores_feature(feat)) << feat;
+
+    screens.clear();
+    keys(std::vector<int>{ESCAPE});
+    show_level_map_help();
+    ASSERT_EQ(screens.size(), 1u);
+    const std::string map = normalised_blanks(screens[0]);
+    EXPECT_NE(map.find("On the map that X opens these find only the places travel can reach "
+                       "from where you stand"),
+              std::string::npos)
+        << map;
 }
 
 // The browser lists the questions in the order the source gives them, and

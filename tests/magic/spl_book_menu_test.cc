@@ -105,13 +105,17 @@ TEST_F(BookMenuTest, TheListShowsTheSpellsWithTheirColoursAndLastLine)
     EXPECT_TRUE(has(text, "a - Magic Dart")) << text;
     EXPECT_TRUE(has(text, "g - Conjure Flame")) << text;
     EXPECT_FALSE(has(text, "h - ")) << text;
-    // Experience level 1 and no Spellcasting: 0 levels free.
-    EXPECT_TRUE(has(text, "Select a spell to memorise (0 levels available).\n")) << text;
+    // Experience level 1 and no Spellcasting: 0 levels free, and spells of
+    // level 1 at most (the refusal "You're too inexperienced to learn that
+    // spell!" for the rest).
+    EXPECT_TRUE(has(text, "Select a spell to memorise (0 levels available, spells up to level 1).\n"))
+        << text;
     EXPECT_TRUE(has_ident_flags(book, ISFLAG_TYPE_KNOWN));
 
     // Exactly one free level: no plural.
     you.experience_level = 2;
-    EXPECT_TRUE(has(listed(book, BOOK_MENU_MEMORISE), "(1 level available)"));
+    EXPECT_TRUE(
+        has(listed(book, BOOK_MENU_MEMORISE), "(1 level available, spells up to level 2)"));
     EXPECT_TRUE(has(listed(book, BOOK_MENU_DESCRIBE), "Select a spell to read its description.\n"));
 
     // Known spells light grey, learnable ones light blue, the rest dark grey.
@@ -131,6 +135,41 @@ TEST_F(BookMenuTest, TheListShowsTheSpellsWithTheirColoursAndLastLine)
     you.skills[SK_CONJURATIONS] = 0;
     for (int colour : line_colours(book, BOOK_MENU_MEMORISE))
         EXPECT_NE(colour, LIGHTBLUE);
+}
+
+// The memorise line names both rules that decide: with levels enough free
+// for a level-2 spell at experience level 1, the line says spells go up to
+// level 1, and the spell is dark grey (memorising it answers "You're too
+// inexperienced to learn that spell!"). From experience level 9 on no spell
+// is too high, and the line gives the free levels alone.
+TEST_F(BookMenuTest, TheMemoriseLineNamesTheExperienceLimitAsWellAsTheFreeLevels)
+{
+    item_record& book = carry(0, OBJ_BOOKS, 0); // Minor Magic
+    you.skills[SK_SPELLCASTING] = 2;
+    const int free_levels = player_spell_levels();
+    ASSERT_GE(free_levels, 2);
+    const std::string text = listed(book, BOOK_MENU_MEMORISE);
+    EXPECT_TRUE(has(text, "Select a spell to memorise (" + std::to_string(free_levels)
+                              + " levels available, spells up to level 1).\n"))
+        << text;
+    const std::vector<int> colours = line_colours(book, BOOK_MENU_MEMORISE);
+    bool level_two = false;
+    for (size_t i = 0; i < colours.size(); ++i)
+    {
+        const spell_type spell = book_spells(book, static_cast<int>(i));
+        if (spell_level_of(spell) == 2 && spell_levels_to_memorise(spell) <= free_levels)
+        {
+            level_two = true;
+            EXPECT_EQ(colours[i], DARKGREY) << spell_name_of(spell);
+        }
+    }
+    EXPECT_TRUE(level_two) << "the book holds a level-2 spell";
+
+    you.experience_level = 9;
+    const std::string high = listed(book, BOOK_MENU_MEMORISE);
+    EXPECT_TRUE(has(high, "Select a spell to memorise (" + std::to_string(player_spell_levels())
+                              + " levels available).\n"))
+        << high;
 }
 
 TEST_F(BookMenuTest, ARodListsEvocationsAndIsGreyWithoutCharge)
