@@ -1,0 +1,54 @@
+// Whole games' worth of levels under the level builder's interpreter: every
+// level of every branch of a game, seed after seed, each game's levels
+// hashed together. Run as part of the suite it builds two games; the
+// environment asks for a sweep of many, written to a file a line a game
+// (`<seed> <hash>`), so two builds of the game can be compared:
+//   YOREL_LEVEL_SWEEP_GAMES  how many games (default 2)
+//   YOREL_LEVEL_SWEEP_FIRST  the first game's seed (default 1)
+//   YOREL_LEVEL_SWEEP_OUT    the file the lines go to (none by default)
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "foundation/string_utils.h"
+#include "level_hash.h"
+#include "shipped_levels_fixture.h"
+#include "world/branch.h"
+
+namespace
+{
+long environment_number(const char* name, long fallback)
+{
+    const char* text = getenv(name);
+    return text && *text ? strtol(text, nullptr, 10) : fallback;
+}
+} // namespace
+
+TEST_F(ShippedLevelsTest, ASweepOfWholeGamesBuildsEveryLevel)
+{
+    const long games = environment_number("YOREL_LEVEL_SWEEP_GAMES", 2);
+    const long first = environment_number("YOREL_LEVEL_SWEEP_FIRST", 1);
+    const char* out_name = getenv("YOREL_LEVEL_SWEEP_OUT");
+    FILE* out = out_name && *out_name ? fopen(out_name, "w") : nullptr;
+    for (long seed = first; seed < first + games; ++seed)
+    {
+        new_game(static_cast<int>(seed));
+        level_hash game;
+        for (int branch = 0; branch < NUM_BRANCHES; ++branch)
+            for (int depth = 1; depth <= branches[branch].depth; ++depth)
+            {
+                ASSERT_TRUE(build(branch, depth))
+                    << "seed " << seed << ", " << branches[branch].abbreviation << ":" << depth;
+                game.add(static_cast<int64_t>(hash_level()));
+            }
+        if (out)
+        {
+            fprintf(out, "%ld %016llx\n", seed, static_cast<unsigned long long>(game.h));
+            fflush(out);
+        }
+    }
+    if (out)
+        fclose(out);
+}
