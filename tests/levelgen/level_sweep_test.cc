@@ -1,8 +1,11 @@
 // Whole games' worth of levels under the level builder's interpreter: every
 // level of every branch of a game, seed after seed, each game's levels
-// hashed together. Run as part of the suite it builds two games; the
-// environment asks for a sweep of many, written to a file a line a game
-// (`<seed> <hash>`), so two builds of the game can be compared:
+// hashed together, and the most instructions, working time and memory any
+// outermost call of the interpreter reached, which must stay far inside
+// its limits (a tenth at most). Run as part of the suite it builds two
+// games; the environment asks for a sweep of many, written to a file a line
+// a game (`<seed> <hash>`) and a last line of the figures, so two builds of
+// the game can be compared:
 //   YOREL_LEVEL_SWEEP_GAMES  how many games (default 2)
 //   YOREL_LEVEL_SWEEP_FIRST  the first game's seed (default 1)
 //   YOREL_LEVEL_SWEEP_OUT    the file the lines go to (none by default)
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/ylua.h"
 #include "foundation/string_utils.h"
 #include "level_hash.h"
 #include "shipped_levels_fixture.h"
@@ -49,6 +53,17 @@ TEST_F(ShippedLevelsTest, ASweepOfWholeGamesBuildsEveryLevel)
             fflush(out);
         }
     }
+    const std::string figures = make_stringf(
+        "instructions %ld of %ld, working time %lld us of %ld ms, memory %ld of %ld bytes",
+        dungeon_lua.peak_instructions, dungeon_lua.instruction_limit,
+        dungeon_lua.peak_call_microseconds, dungeon_lua.run_time_limit_ms,
+        dungeon_lua.peak_memory, dungeon_lua.memory_cap);
     if (out)
+    {
+        fprintf(out, "figures: %s\n", figures.c_str());
         fclose(out);
+    }
+    EXPECT_LE(dungeon_lua.peak_instructions, dungeon_lua.instruction_limit / 10) << figures;
+    EXPECT_LE(dungeon_lua.peak_call_microseconds, dungeon_lua.run_time_limit_ms * 100) << figures;
+    EXPECT_LE(dungeon_lua.peak_memory, dungeon_lua.memory_cap / 10) << figures;
 }
