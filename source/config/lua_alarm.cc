@@ -7,6 +7,7 @@
 #include <csignal>
 #include <ctime>
 #include <lua.hpp>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -32,8 +33,9 @@ alarm_slot slots[ALARM_SLOTS];
 std::atomic<bool> timer_running{false};
 std::atomic<int> idle_rings{0};
 timer_t timer;
-// The process the timer belongs to: a child made by fork has no timer.
-pid_t timer_pid = 0;
+bool timer_made = false;
+// The thread the timer signals.
+pid_t timer_thread = 0;
 
 static_assert(std::atomic<lua_State*>::is_always_lock_free
                   && std::atomic<long long>::is_always_lock_free
@@ -82,25 +84,54 @@ void on_alarm_signal(int)
     }
 }
 
-// Makes the timer of this process on first use, aimed at this thread.
+pid_t this_thread_id()
+{
+    thread_local const pid_t id = static_cast<pid_t>(syscall(SYS_gettid));
+    return id;
+}
+
+// A child made by fork has no timer and no armed call of its own.
+void forget_timer_in_child()
+{
+    timer_made = false;
+    timer_running.store(false);
+    for (alarm_slot& slot : slots)
+        slot.state.store(nullptr);
+}
+
+// Makes the timer on first use, aimed at the thread that arms it (made
+// again when another thread arms one, or in a child made by fork).
 bool have_timer()
 {
-    const pid_t pid = getpid();
-    if (timer_pid == pid)
+    const pid_t thread = this_thread_id();
+    if (timer_made && timer_thread == thread)
         return true;
-    struct sigaction action{};
-    action.sa_handler = on_alarm_signal;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    if (sigaction(alarm_signal(), &action, nullptr) != 0)
-        return false;
+    if (timer_made)
+    {
+        timer_delete(timer);
+        timer_made = false;
+        timer_running.store(false);
+    }
+    static bool handler_set = false;
+    if (!handler_set)
+    {
+        struct sigaction action{};
+        action.sa_handler = on_alarm_signal;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        if (sigaction(alarm_signal(), &action, nullptr) != 0)
+            return false;
+        pthread_atfork(nullptr, nullptr, forget_timer_in_child);
+        handler_set = true;
+    }
     sigevent event{};
     event.sigev_notify = SIGEV_THREAD_ID;
     event.sigev_signo = alarm_signal();
-    event._sigev_un._tid = static_cast<pid_t>(syscall(SYS_gettid));
+    event._sigev_un._tid = thread;
     if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0)
         return false;
-    timer_pid = pid;
+    timer_made = true;
+    timer_thread = thread;
     timer_running.store(false);
     return true;
 }

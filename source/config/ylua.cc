@@ -97,6 +97,7 @@ static void watchdog_hook(lua_State* ls, lua_Debug*);
 [[noreturn]] static void kill_script(lua_State* ls, YLua& lua)
 {
     lua.killed = true;
+    ++lua.kills;
     lua_sethook(lua.lua_state(), watchdog_hook, LUA_MASKCOUNT | LUA_MASKCALL, 1);
     lua_pushstring(ls, LUA_KILL_MESSAGE);
     lua_error(ls);

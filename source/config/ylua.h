@@ -194,6 +194,8 @@ public:
     int throttle_nesting = 0;
     // Set by the watchdog's kill; cleared when the next outermost call starts.
     bool killed = false;
+    // The kills so far, which a caller compares around work that runs Lua.
+    unsigned long kills = 0;
     // Bytes held by the counting allocator, and the most it may hold while a
     // call runs (a growth past it is refused).
     long memory_in_use = 0;
