@@ -84,15 +84,21 @@ void on_alarm_signal(int)
     }
 }
 
+// The thread's id, asked once a thread (and again in a child made by fork,
+// whose one thread has an id of its own).
+thread_local pid_t known_thread_id = 0;
+
 pid_t this_thread_id()
 {
-    thread_local const pid_t id = static_cast<pid_t>(syscall(SYS_gettid));
-    return id;
+    if (known_thread_id == 0)
+        known_thread_id = static_cast<pid_t>(syscall(SYS_gettid));
+    return known_thread_id;
 }
 
 // A child made by fork has no timer and no armed call of its own.
 void forget_timer_in_child()
 {
+    known_thread_id = 0;
     timer_made = false;
     timer_running.store(false);
     for (alarm_slot& slot : slots)
