@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <lua.hpp>
 #include <pthread.h>
@@ -121,7 +122,8 @@ bool have_timer()
     static bool handler_set = false;
     if (!handler_set)
     {
-        struct sigaction action{};
+        struct sigaction action;
+        memset(&action, 0, sizeof action);
         action.sa_handler = on_alarm_signal;
         action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);

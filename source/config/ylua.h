@@ -4,9 +4,10 @@
 // memory cap, a watchdog and a guarded pcall; `dungeon_lua` runs the level
 // builder's scripts (the game's own, and whatever a map cache body or a data
 // folder named from outside holds) under a memory cap and a watchdog of its
-// own that counts instructions and reads the clock without pausing. Every call into Lua from the game
-// goes through the calling operations here, which never let a Lua error
-// escape: the message lands in `error` and the call reports failure.
+// own that counts instructions and reads the clock without pausing. Every
+// call into Lua from the game goes through the calling operations here,
+// which never let a Lua error escape: the message lands in `error` and the
+// call reports failure.
 #pragma once
 
 #include <chrono>

@@ -119,8 +119,8 @@ static int charged_concat(lua_State* ls)
         const lua_Number last = lua_isnoneornil(ls, 4) ? static_cast<lua_Number>(lua_objlen(ls, 1))
                                                        : luaL_checknumber(ls, 4);
         if (last >= first)
-            charge_lua_instructions(
-                ls, last - first < 1e15 ? static_cast<long>(last - first) + 1 : LONG_MAX);
+            charge_lua_instructions(ls, last - first < 1e15 ? static_cast<long>(last - first) + 1
+                                                            : LONG_MAX);
     }
     return charged_call(ls);
 }

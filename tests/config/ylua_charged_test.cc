@@ -235,11 +235,10 @@ namespace
 // A gsub whose every match looks the capture up in a table whose __index is
 // a C function over a large table: table.concat of 50,000 empty strings,
 // work no byte counts, called from C for each of 100,001 matches.
-const char* const GSUB_LOOKUP_ATTACK =
-    "local big = {} for i = 1, 50000 do big[i] = '' end\n"
-    "setmetatable(big, {__index = table.concat})\n"
-    "local s = string.rep('x', 100000)\n"
-    "while true do string.gsub(s, '', big) end\n";
+const char* const GSUB_LOOKUP_ATTACK = "local big = {} for i = 1, 50000 do big[i] = '' end\n"
+                                       "setmetatable(big, {__index = table.concat})\n"
+                                       "local s = string.rep('x', 100000)\n"
+                                       "while true do string.gsub(s, '', big) end\n";
 
 void write_text(const std::string& path, const std::string& text)
 {
@@ -273,7 +272,7 @@ TEST_F(ChargedWork, AGsubWhoseLookupsRunCWorkIsStoppedFromAnInitFileAndASideFile
             load_init_file(true);
             said += make_stringf("init file read on: %d\n", options.hp_warning);
             said += std::chrono::steady_clock::now() - start < CHARGED_SCRIPT_GUARD ? "in time\n"
-                                                                                     : "too long\n";
+                                                                                    : "too long\n";
             return said;
         },
         120);
@@ -295,16 +294,15 @@ TEST_F(ChargedWork, TheClockStopsWorkThatNoCountSees)
             ylua.hook_instruction_count = 1000000000;
             ylua.run_time_limit_ms = 200;
             std::string said;
-            for (const char* script :
-                 {"while true do end", "local a = string.rep('x', 2^20)\n"
-                                       "local b = string.rep('x', 2^20)\n"
-                                       "while true do local c = a < b end"})
+            for (const char* script : {"while true do end", "local a = string.rep('x', 2^20)\n"
+                                                            "local b = string.rep('x', 2^20)\n"
+                                                            "while true do local c = a < b end"})
             {
                 const auto start = std::chrono::steady_clock::now();
                 const int status = ylua.lua_execstring(script, "uncounted", 0);
                 const auto took = std::chrono::steady_clock::now() - start;
-                said += make_stringf("%s%s\n", status != 0 ? "stopped: " : "ran",
-                                     ylua.error.c_str());
+                said +=
+                    make_stringf("%s%s\n", status != 0 ? "stopped: " : "ran", ylua.error.c_str());
                 said += took < std::chrono::seconds(3) ? "in time\n" : "too long\n";
             }
             return said;

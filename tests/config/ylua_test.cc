@@ -482,7 +482,8 @@ TEST(YLuaWatchdog, TheLevelBuildersInterpreterIsWatchedWithoutPauses)
                   "while true do\n"
                   "  coroutine.resume(coroutine.create(function() while true do end end))\n"
                   "end",
-                  "local kept = {} while true do kept[#kept + 1] = string.rep('k', 100) .. #kept end"})
+                  "local kept = {} while true do kept[#kept + 1] = string.rep('k', 100) .. #kept "
+                  "end"})
             {
                 const auto start = std::chrono::steady_clock::now();
                 const int status = dungeon_lua.lua_execstring(script, "runaway", 0);
@@ -533,9 +534,9 @@ TEST(YLuaWatchdogDeathTest, ADataFolderNamedFromOutsideCannotHangTheLevelBuilder
             120);
         ASSERT_TRUE(outcome.finished) << script << ": " << outcome.output;
         EXPECT_EQ(EXIT_DATA_ERROR, outcome.exit_code) << script;
-        EXPECT_NE(std::string::npos,
-                  outcome.output.find(std::string("Lua execfile error (ylua/dungeon.lua): ")
-                                      + message))
+        EXPECT_NE(
+            std::string::npos,
+            outcome.output.find(std::string("Lua execfile error (ylua/dungeon.lua): ") + message))
             << script << ": " << outcome.output;
     }
 }

@@ -56,8 +56,8 @@ TEST_F(ShippedLevelsTest, ASweepOfWholeGamesBuildsEveryLevel)
     const std::string figures = make_stringf(
         "instructions %ld of %ld, working time %lld us of %ld ms, memory %ld of %ld bytes",
         dungeon_lua.peak_instructions, dungeon_lua.instruction_limit,
-        dungeon_lua.peak_call_microseconds, dungeon_lua.run_time_limit_ms,
-        dungeon_lua.peak_memory, dungeon_lua.memory_cap);
+        dungeon_lua.peak_call_microseconds, dungeon_lua.run_time_limit_ms, dungeon_lua.peak_memory,
+        dungeon_lua.memory_cap);
     if (out)
     {
         fprintf(out, "figures: %s\n", figures.c_str());
