@@ -19,6 +19,7 @@
 #include "foundation/coord.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
+#include "levelgen/luadgn.h"
 #include "temp_files.h"
 #include "time_limited_child.h"
 
@@ -467,7 +468,8 @@ TEST(YLuaWatchdog, GuardedPcallBehavesLikePcallOtherwise)
 
 // The level builder's interpreter is watched without pauses: an ordinary
 // long loop runs, a runaway one is killed at its instruction limit whatever
-// protects it, and one that keeps strings stops at its memory cap.
+// protects it, a binding asked for endless work in C is charged for it
+// first, and a script that keeps strings stops at its memory cap.
 TEST(YLuaWatchdog, TheLevelBuildersInterpreterIsWatchedWithoutPauses)
 {
     run(dungeon_lua, "local n = 0 for i = 1, 3000000 do n = n + 1 end");
@@ -476,12 +478,14 @@ TEST(YLuaWatchdog, TheLevelBuildersInterpreterIsWatchedWithoutPauses)
     const child_outcome outcome = run_in_time_limited_child(
         []
         {
+            init_dungeon_lua();
             std::string said;
             for (const char* script :
                  {"while true do end", "while true do pcall(function() while true do end end) end",
                   "while true do\n"
                   "  coroutine.resume(coroutine.create(function() while true do end end))\n"
                   "end",
+                  "dgn.spotty_level(false, 2^31 - 1, false)",
                   "local kept = {} while true do kept[#kept + 1] = string.rep('k', 100) .. #kept "
                   "end"})
             {
@@ -499,7 +503,8 @@ TEST(YLuaWatchdog, TheLevelBuildersInterpreterIsWatchedWithoutPauses)
         120);
     ASSERT_TRUE(outcome.finished) << outcome.output;
     const std::string killed = std::string("stopped: ") + LUA_KILL_MESSAGE + ", in time\n";
-    EXPECT_EQ(killed + killed + killed + "stopped: not enough memory, in time\n", outcome.output);
+    EXPECT_EQ(killed + killed + killed + killed + "stopped: not enough memory, in time\n",
+              outcome.output);
 }
 
 // A data folder named by `yorel_dir` is outside input like the init file
