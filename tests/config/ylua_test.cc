@@ -485,7 +485,8 @@ TEST(YLuaWatchdog, TheLevelBuildersInterpreterIsWatchedWithoutPauses)
                   "while true do\n"
                   "  coroutine.resume(coroutine.create(function() while true do end end))\n"
                   "end",
-                  "dgn.spotty_level(false, 2^31 - 1, false)",
+                  "dgn.fill_area(1, 1, 78, 68, 'floor')\n"
+                  "dgn.spotty_level(true, 2^31 - 1, false)",
                   "local kept = {} while true do kept[#kept + 1] = string.rep('k', 100) .. #kept "
                   "end"})
             {
