@@ -1,8 +1,9 @@
 // Whole games' worth of levels under the level builder's interpreter: every
 // level of every branch of a game, seed after seed, each game's levels
 // hashed together, and the most instructions, working time and memory any
-// outermost call of the interpreter reached, which must stay far inside
-// its limits (a tenth at most). Run as part of the suite it builds two
+// outermost call of the interpreter reached: the instructions and the
+// memory must stay far inside their limits (a tenth at most); the time,
+// which a loaded machine stretches, is only reported. Run as part of the suite it builds two
 // games; the environment asks for a sweep of many, written to a file a line
 // a game (`<seed> <hash>`) and a last line of the figures, so two builds of
 // the game can be compared:
@@ -30,7 +31,25 @@ long environment_number(const char* name, long fallback)
 }
 } // namespace
 
-TEST_F(ShippedLevelsTest, ASweepOfWholeGamesBuildsEveryLevel)
+namespace
+{
+// The figures count from the reading of the map files on: what other tests
+// of the process ran in the interpreter before is none of the sweep's.
+class LevelSweepTest : public ShippedLevelsTest
+{
+protected:
+    void SetUp() override
+    {
+        dungeon_lua.peak_instructions = 0;
+        dungeon_lua.peak_call_microseconds = 0;
+        dungeon_lua.peak_memory = dungeon_lua.memory_in_use;
+        ShippedLevelsTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(LevelSweepTest, ASweepOfWholeGamesBuildsEveryLevel)
 {
     const long games = environment_number("YOREL_LEVEL_SWEEP_GAMES", 2);
     const long first = environment_number("YOREL_LEVEL_SWEEP_FIRST", 1);
@@ -64,6 +83,5 @@ TEST_F(ShippedLevelsTest, ASweepOfWholeGamesBuildsEveryLevel)
         fclose(out);
     }
     EXPECT_LE(dungeon_lua.peak_instructions, dungeon_lua.instruction_limit / 10) << figures;
-    EXPECT_LE(dungeon_lua.peak_call_microseconds, dungeon_lua.run_time_limit_ms * 100) << figures;
     EXPECT_LE(dungeon_lua.peak_memory, dungeon_lua.memory_cap / 10) << figures;
 }

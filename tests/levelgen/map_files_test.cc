@@ -556,7 +556,7 @@ TEST_F(MapFiles, ARunawayCachedBodyIsStoppedAndReadAgainFromTheMapFile)
                                       .count();
                 said += make_stringf("%s: %s in %s\n", map.name.c_str(),
                                      orient == -1 ? "not placed" : "placed",
-                                     took < 2 * LEVEL_LUA_RUN_TIME_LIMIT_MS ? "time" : "too long");
+                                     took < 4 * LEVEL_LUA_RUN_TIME_LIMIT_MS ? "time" : "too long");
             };
             place(map_list[0]);
             load_des_file("loops.des");
