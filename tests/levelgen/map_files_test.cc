@@ -568,7 +568,8 @@ TEST_F(MapFiles, ARunawayCachedBodyIsStoppedAndReadAgainFromTheMapFile)
     ASSERT_TRUE(outcome.finished) << outcome.output;
     const std::string kill = "Lua error: 666: Killing badly-behaved Lua script.\n";
     // The messages, then what the child said.
-    EXPECT_EQ(kill + "Map \"fx_runaway\" of hostile.des ran past the level builder's limits; its "
+    EXPECT_EQ(kill
+                  + "Map \"fx_runaway\" of hostile.des ran past the level builder's limits; its "
                     "cached body is read again from the map file.\n"
                   + kill + "Map \"fx_loops\" of loops.des ran past the level builder's limits.\n"
                   + "fx_runaway: placed in time\nfx_loops: not placed in time\n",
