@@ -393,11 +393,12 @@ void include_option_file(option_set& target, const std::string& name, bool resol
     {
         target.expanded_bytes = 0;
         target.expansion_exhausted = false;
-        target.included_bytes = 0;
     }
-    // Every file counts whole against the read's total, so that many
-    // includes of large files (each within its own bound) cannot hold the
-    // start-up for minutes.
+    // Every file counts whole against one total for the game, kept from
+    // the read of the init file on (the defaults clear it): many includes of
+    // large files, each within its own bound, cannot hold the start-up for
+    // minutes, and the includes a script makes in play (every one of them
+    // outside any other) share what the init file's left.
     // (The stream is the bounded reader's, with no descriptor to ask.)
     struct stat info;
     const uintmax_t size = stat(canonical.c_str(), &info) == 0 && info.st_size > 0

@@ -20,9 +20,10 @@ constexpr std::string::size_type MAX_OPTION_LINE = 64 * 1024;
 // The largest option file read (the init file, an include, the macro and
 // new-game files); a larger one is refused by name.
 constexpr uintmax_t MAX_OPTION_FILE_BYTES = 256 * 1024 * 1024;
-// The most bytes that the files included by the read of one option file
-// (the init file, or a script's read_options) hold together; an include that
-// would pass it is skipped with a warning.
+// The most bytes that the files a game includes hold together, from the
+// read of the init file on (its includes, a script's read_options and
+// `include` lines it sets in play); an include that would pass it is
+// skipped with a warning.
 constexpr uintmax_t MAX_INCLUDED_OPTION_BYTES = MAX_OPTION_FILE_BYTES;
 // The deepest nesting of included files.
 constexpr int MAX_INCLUDE_DEPTH = 16;

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "config/files.h"
+#include "config/lua_alarm.h"
 #include "config/textpattern.h"
 #include "config/ylua_charged.h"
 #include "config/ylua_pattern.h"
@@ -66,7 +67,10 @@ public:
     ~lua_call_throttle()
     {
         if (--lua->throttle_nesting == 0)
+        {
             running_lua_calls_map().erase(lua->state);
+            lua->disarm_lua_watchdog();
+        }
     }
     lua_call_throttle(const lua_call_throttle&) = delete;
     lua_call_throttle& operator=(const lua_call_throttle&) = delete;
@@ -86,13 +90,15 @@ int watchdog_next_delay(int current, int initial, int maximum)
 
 static void watchdog_hook(lua_State* ls, lua_Debug*);
 
-// Once killed, the script stops at its very next instruction, with no more
-// pauses, until the outermost call has ended: a script that swallows the kill
-// (through a game function that runs Lua of its own) gets no further.
+// Once killed, the script stops at its very next instruction or function
+// call, with no more pauses, until the outermost call has ended: a script
+// that swallows the kill (through a game function that runs Lua of its own,
+// or a C function the library calls for it) gets no further.
 [[noreturn]] static void kill_script(lua_State* ls, YLua& lua)
 {
     lua.killed = true;
-    lua_sethook(lua.lua_state(), watchdog_hook, LUA_MASKCOUNT, 1);
+    ++lua.kills;
+    lua_sethook(lua.lua_state(), watchdog_hook, LUA_MASKCOUNT | LUA_MASKCALL, 1);
     lua_pushstring(ls, LUA_KILL_MESSAGE);
     lua_error(ls);
     abort(); // not reached: lua_error does not return
@@ -102,16 +108,40 @@ bool YLua::run_time_exceeded() const
 {
     if (run_time_limit_ms <= 0)
         return false;
+    return working_microseconds() > static_cast<long long>(run_time_limit_ms) * 1000;
+}
+
+long long YLua::working_microseconds() const
+{
     const long long elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
                                   std::chrono::steady_clock::now() - run_started)
                                   .count();
-    const long long working = elapsed - (console_wait_microseconds() - waited_at_start);
-    return working > static_cast<long long>(run_time_limit_ms) * 1000;
+    return elapsed - (console_wait_microseconds() - waited_at_start);
 }
 
-// One event of the watchdog: a pause that grows with every event, and the
-// kill once there have been too many, or once the call has worked longer
-// than its time.
+// The alarm rang for the call: past its time it is killed; otherwise the
+// waits for the player made the wall clock run ahead of the work, and the
+// alarm is set again for the time left.
+static void answer_alarm(lua_State* ls, YLua& lua)
+{
+    if (lua.run_time_exceeded())
+    {
+        if (lua.managed)
+            lua.hook_hits = LUA_WATCHDOG_MAX_HITS;
+        kill_script(ls, lua);
+    }
+    if (!lua.killed)
+        lua.restore_watchdog_hook();
+    const long long left_us =
+        static_cast<long long>(lua.run_time_limit_ms) * 1000 - lua.working_microseconds();
+    lua.rearm_alarm(left_us / 1000 + 1);
+}
+
+// One event of the watchdog. The user interpreter's: a pause that grows with
+// every event, and the kill once there have been too many, or once the call
+// has worked longer than its time. The level builder's: no pause, and the
+// kill once the call has run more instructions than its limit or worked
+// longer than its time.
 static void watchdog_tick(lua_State* ls, YLua& lua)
 {
     if (lua.killed)
@@ -119,10 +149,22 @@ static void watchdog_tick(lua_State* ls, YLua& lua)
         lua_pushstring(ls, LUA_KILL_MESSAGE);
         lua_error(ls);
     }
+    if (lua.take_alarm())
+        answer_alarm(ls, lua);
     if (lua.run_time_exceeded())
     {
-        lua.hook_hits = LUA_WATCHDOG_MAX_HITS;
+        if (lua.managed)
+            lua.hook_hits = LUA_WATCHDOG_MAX_HITS;
         kill_script(ls, lua);
+    }
+    if (!lua.managed)
+    {
+        lua.instructions_run += lua.hook_instruction_count;
+        if (lua.instructions_run > lua.peak_instructions)
+            lua.peak_instructions = lua.instructions_run;
+        if (lua.instruction_limit > 0 && lua.instructions_run > lua.instruction_limit)
+            kill_script(ls, lua);
+        return;
     }
     lua.current_delay = watchdog_next_delay(lua.current_delay, lua.initial_delay, lua.max_delay);
     ++lua.hook_hits;
@@ -134,18 +176,49 @@ static void watchdog_tick(lua_State* ls, YLua& lua)
     }
 }
 
-static void watchdog_hook(lua_State* ls, lua_Debug*)
+static YLua& hooked_interpreter(lua_State* ls)
 {
-    // A coroutine of the user interpreter is a state of its own and has no
-    // entry: it falls back to the user interpreter, the only one hooked.
+    // A coroutine is a state of its own and has no entry: it belongs to the
+    // interpreter whose registry it shares.
     auto found = running_lua_calls_map().find(ls);
-    watchdog_tick(ls, found != running_lua_calls_map().end() ? *found->second : ylua);
+    return found != running_lua_calls_map().end() ? *found->second : get_lua_owner(ls);
+}
+
+static void watchdog_hook(lua_State* ls, lua_Debug* event)
+{
+    YLua& lua = hooked_interpreter(ls);
+    // Outside a call (a collector run between calls) nothing is watched.
+    if (lua.throttle_nesting == 0)
+    {
+        lua.restore_watchdog_hook();
+        return;
+    }
+    // An event the alarm or the kill asked for, not one of the count's.
+    if (event->event != LUA_HOOKCOUNT || lua.hook_rings_early())
+    {
+        if (lua.killed)
+        {
+            lua_pushstring(ls, LUA_KILL_MESSAGE);
+            lua_error(ls);
+        }
+        if (lua.take_alarm())
+            answer_alarm(ls, lua);
+        return;
+    }
+    watchdog_tick(ls, lua);
 }
 
 void YLua::charge_watchdog(lua_State* ls, long instructions)
 {
-    if (!managed || throttle_nesting == 0 || instructions <= 0)
+    if (throttle_nesting == 0 || instructions <= 0)
         return;
+    if (killed)
+    {
+        lua_pushstring(ls, LUA_KILL_MESSAGE);
+        lua_error(ls);
+    }
+    if (take_alarm())
+        answer_alarm(ls, *this);
     const long period = hook_instruction_count > 0 ? hook_instruction_count : 1;
     charged_instructions += instructions;
     while (charged_instructions >= period)
@@ -157,7 +230,7 @@ void YLua::charge_watchdog(lua_State* ls, long instructions)
 
 void YLua::charge_watchdog_bytes(lua_State* ls, size_t bytes)
 {
-    if (!managed || throttle_nesting == 0 || bytes == 0)
+    if (throttle_nesting == 0 || bytes == 0)
         return;
     // What is left below one instruction is kept for the next charge, so
     // that many small texts add up as one large one does.
@@ -167,12 +240,28 @@ void YLua::charge_watchdog_bytes(lua_State* ls, size_t bytes)
     charge_watchdog(ls, instructions > LONG_MAX ? LONG_MAX : static_cast<long>(instructions));
 }
 
+void YLua::restore_watchdog_hook()
+{
+    if (state)
+        lua_sethook(state, watchdog_hook, LUA_MASKCOUNT, hook_instruction_count);
+}
+
+bool YLua::hook_rings_early() const
+{
+    return state && hook_instruction_count != 1 && lua_gethookcount(state) == 1;
+}
+
+bool YLua::take_alarm() { return take_lua_alarm(alarm_slot); }
+
+void YLua::rearm_alarm(long long milliseconds)
+{
+    rearm_lua_alarm(alarm_slot, milliseconds > 0 ? static_cast<long>(milliseconds) : 1);
+}
+
 void YLua::arm_lua_watchdog()
 {
-    if (!managed)
-        return;
     if (hook_instruction_count <= 0)
-        hook_instruction_count = 500;
+        hook_instruction_count = managed ? 500 : LEVEL_LUA_HOOK_INSTRUCTIONS;
     if (initial_delay <= 0)
         initial_delay = 1;
     if (max_delay < initial_delay)
@@ -185,11 +274,24 @@ void YLua::arm_lua_watchdog()
         killed = false;
         charged_instructions = 0;
         charged_bytes = 0;
+        instructions_run = 0;
         run_started = std::chrono::steady_clock::now();
         waited_at_start = console_wait_microseconds();
+        alarm_slot = arm_lua_alarm(state, watchdog_hook, run_time_limit_ms);
         // A collector that an earlier script stopped runs again.
         lua_gc(state, LUA_GCRESTART, 0);
     }
+}
+
+void YLua::disarm_lua_watchdog()
+{
+    disarm_lua_alarm(alarm_slot);
+    alarm_slot = -1;
+    const long long worked = working_microseconds();
+    if (worked > peak_call_microseconds)
+        peak_call_microseconds = worked;
+    // The kill's and the alarm's hook at every instruction end with the call.
+    restore_watchdog_hook();
 }
 
 int YLua::protected_call(int nargs, int nret)
@@ -213,8 +315,8 @@ void* managed_lua_alloc(void* ud, void* block, size_t old_size, size_t new_size)
     // memory is taken; the sizes are compared before they are added, so no
     // size overflows the count.
     if (new_size > old_size && lua->throttle_nesting > 0
-        && (new_size > static_cast<size_t>(LUA_MEMORY_CAP)
-            || lua->memory_in_use + static_cast<long>(new_size - old_size) > LUA_MEMORY_CAP))
+        && (new_size > static_cast<size_t>(lua->memory_cap)
+            || lua->memory_in_use + static_cast<long>(new_size - old_size) > lua->memory_cap))
     {
         return nullptr;
     }
@@ -228,6 +330,8 @@ void* managed_lua_alloc(void* ud, void* block, size_t old_size, size_t new_size)
     void* grown = realloc(block, new_size);
     if (!grown)
         lua->memory_in_use = before;
+    else if (lua->memory_in_use > lua->peak_memory)
+        lua->peak_memory = lua->memory_in_use;
     return grown;
 }
 
@@ -470,7 +574,7 @@ static int replaced_loadstring(lua_State* ls)
 }
 
 // load(reader [, name]). A reader that is a C function runs unseen by the
-// watchdog, so in the user interpreter the calls and the bytes are bounded,
+// watchdog, so the calls and the bytes are bounded,
 // and only strings are taken (a reader returning numbers would never end).
 // The pieces are joined outside Lua, in time linear in their length.
 static int replaced_load(lua_State* ls)
@@ -478,7 +582,8 @@ static int replaced_load(lua_State* ls)
     luaL_checktype(ls, 1, LUA_TFUNCTION);
     const char* chunk_name = luaL_optstring(ls, 2, "=(load)");
     lua_settop(ls, 2);
-    const bool bounded = lua_is_managed_vm(ls);
+    // Both interpreters: a map cache body is outside input too.
+    const bool bounded = true;
     std::string text;
     for (long calls = 1;; ++calls)
     {
@@ -579,10 +684,17 @@ void YLua::lua_report_error(int status)
 // ---------------------------------------------------------------------------
 // Creation and shutdown
 
-YLua::YLua(bool managed) : managed(managed) {}
+YLua::YLua(bool managed)
+    : managed(managed), hook_instruction_count(managed ? 10000 : LEVEL_LUA_HOOK_INSTRUCTIONS),
+      memory_cap(managed ? LUA_MEMORY_CAP : LEVEL_LUA_MEMORY_CAP),
+      instruction_limit(managed ? 0 : LEVEL_LUA_INSTRUCTION_LIMIT),
+      run_time_limit_ms(managed ? LUA_RUN_TIME_LIMIT_MS : LEVEL_LUA_RUN_TIME_LIMIT_MS)
+{
+}
 
 YLua::~YLua()
 {
+    disarm_lua_alarm(alarm_slot);
     const std::vector<lua_shutdown_listener*> listeners = shutdown_listeners;
     for (lua_shutdown_listener* listener : listeners)
         listener->shutdown(*this);
@@ -609,7 +721,8 @@ static void open_lua_library(lua_State* ls, lua_CFunction opener, const char* na
 
 void YLua::create_state()
 {
-    state = managed ? lua_newstate(managed_lua_alloc, this) : luaL_newstate();
+    // Both interpreters count their memory; each has its own cap.
+    state = lua_newstate(managed_lua_alloc, this);
     if (!state)
         end_program(EXIT_DATA_ERROR, false, "Unable to create Lua state.");
     lua_State* ls = state;
@@ -645,12 +758,16 @@ void YLua::create_state()
         // collector would run unwatched.
         lua_pushnil(ls);
         lua_setglobal(ls, "newproxy");
-        install_bounded_string_functions(ls);
-        install_charged_library_functions(ls);
         lua_getglobal(ls, "collectgarbage");
         lua_pushcclosure(ls, clamped_collectgarbage, 1);
         lua_setglobal(ls, "collectgarbage");
     }
+
+    // Both interpreters search with the step-bounded matcher and charge the
+    // library's hidden work to their watchdog: a map cache body or a data
+    // folder named from outside runs in the level builder's.
+    install_bounded_string_functions(ls);
+    install_charged_library_functions(ls);
 
     lua_module_openers->open_game_modules(ls);
     register_pmatch(ls);

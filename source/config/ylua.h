@@ -1,10 +1,13 @@
 // The Lua interpreter wrapper: `YLua` and its two global interpreters. `ylua`
 // runs the user's scripts (init-file Lua, hooks called by name, key-bound
 // functions, search expressions, the persistent data of a saved game) under a
-// memory cap, a watchdog and a guarded pcall; `dungeon_lua` runs the game's
-// own level scripts without those guards. Every call into Lua from the game
-// goes through the calling operations here, which never let a Lua error
-// escape: the message lands in `error` and the call reports failure.
+// memory cap, a watchdog and a guarded pcall; `dungeon_lua` runs the level
+// builder's scripts (the game's own, and whatever a map cache body or a data
+// folder named from outside holds) under a memory cap and a watchdog of its
+// own that counts instructions and reads the clock without pausing. Every
+// call into Lua from the game goes through the calling operations here,
+// which never let a Lua error escape: the message lands in `error` and the
+// call reports failure.
 #pragma once
 
 #include <chrono>
@@ -23,6 +26,15 @@ constexpr uintmax_t LUA_FILE_MAX_BYTES = 16 * 1024 * 1024;
 
 // The default of YLua::run_time_limit_ms.
 constexpr long LUA_RUN_TIME_LIMIT_MS = 5000;
+
+// The level builder's interpreter: the instructions between two watchdog
+// events, and the most an outermost call may run, work in wall-clock time
+// and hold. The shipped maps stay far inside them (HACKING.md gives what a
+// sweep of generated games reached).
+constexpr int LEVEL_LUA_HOOK_INSTRUCTIONS = 1000;
+constexpr long LEVEL_LUA_INSTRUCTION_LIMIT = 50000000;
+constexpr long LEVEL_LUA_RUN_TIME_LIMIT_MS = 5000;
+constexpr long LEVEL_LUA_MEMORY_CAP = 64L * 1024 * 1024;
 // Bytes of text that a binding of the game's modules reads or writes, or
 // that a library function charged by its size handles, counted as one Lua
 // instruction for the watchdog.
@@ -175,7 +187,7 @@ public:
     const bool managed;
     // Lua instructions between two watchdog calls; callers may change it
     // around a call that is allowed to run longer.
-    int hook_instruction_count = 10000;
+    int hook_instruction_count;
     int current_delay = 0;
     int initial_delay = 2;
     int max_delay = 800;
@@ -183,8 +195,22 @@ public:
     int throttle_nesting = 0;
     // Set by the watchdog's kill; cleared when the next outermost call starts.
     bool killed = false;
-    // Bytes held by the counting allocator (managed only).
+    // The kills so far, which a caller compares around work that runs Lua.
+    unsigned long kills = 0;
+    // Bytes held by the counting allocator, and the most it may hold while a
+    // call runs (a growth past it is refused).
     long memory_in_use = 0;
+    long memory_cap;
+    // The level builder's interpreter only: the instructions an outermost
+    // call may run (0: no limit), and those the running one has run so far,
+    // counted a watchdog event at a time.
+    long instruction_limit;
+    long instructions_run = 0;
+    // The most any outermost call ran, worked and held so far, for the
+    // figures of a sweep.
+    long peak_instructions = 0;
+    long long peak_call_microseconds = 0;
+    long peak_memory = 0;
     // Work done in C on a script's behalf (pattern searches) counts against
     // the watchdog as this many instructions; may raise the kill error.
     void charge_watchdog(lua_State* ls, long instructions);
@@ -197,8 +223,19 @@ public:
     // pauses and the waits for the player do not count), checked at every
     // watchdog event: work inside the Lua library that no count sees, such
     // as comparing long strings, is stopped by the clock. 0 turns it off.
-    long run_time_limit_ms = LUA_RUN_TIME_LIMIT_MS;
+    long run_time_limit_ms;
     bool run_time_exceeded() const;
+    // Microseconds the outermost call has worked, its waits for the player
+    // left out.
+    long long working_microseconds() const;
+
+    // The watchdog's own workings (config/ylua.cc): the hook at its count,
+    // whether it is set to fire at the next instruction, and the alarm that
+    // makes it do so once the call has run its time (config/lua_alarm.h).
+    void restore_watchdog_hook();
+    bool hook_rings_early() const;
+    bool take_alarm();
+    void rearm_alarm(long long milliseconds);
 
 private:
     friend class lua_call_throttle;
@@ -206,6 +243,7 @@ private:
 
     void create_state();
     void arm_lua_watchdog();
+    void disarm_lua_watchdog();
     void lua_report_error(int status);
     int protected_call(int nargs, int nret);
     int lua_call_core(const char* signature, va_list* args);
@@ -214,6 +252,7 @@ private:
     // When the outermost call started, and the console's wait total then.
     std::chrono::steady_clock::time_point run_started;
     long long waited_at_start = 0;
+    int alarm_slot = -1;
 
     lua_State* state = nullptr;
     std::set<std::string> loaded_files;

@@ -3,6 +3,7 @@
 // registered through, and the library functions replaced by charged ones.
 #include "config/ylua_charged.h"
 
+#include <climits>
 #include <cstddef>
 #include <lua.hpp>
 
@@ -106,6 +107,64 @@ static int charged_unpack(lua_State* ls)
             charge_lua_instructions(ls, static_cast<long>(last - first) + 1);
     }
     return wrapped_function(ls)(ls);
+}
+
+// table.concat(t, sep, i, j) visits the elements i..j, empty or not: each
+// counts as an instruction, on top of the bytes it takes and gives.
+static int charged_concat(lua_State* ls)
+{
+    if (lua_type(ls, 1) == LUA_TTABLE)
+    {
+        const lua_Number first = luaL_optnumber(ls, 3, 1);
+        const lua_Number last = lua_isnoneornil(ls, 4) ? static_cast<lua_Number>(lua_objlen(ls, 1))
+                                                       : luaL_checknumber(ls, 4);
+        if (last >= first)
+            charge_lua_instructions(ls, last - first < 1e15 ? static_cast<long>(last - first) + 1
+                                                            : LONG_MAX);
+    }
+    return charged_call(ls);
+}
+
+// table.foreachi(t, f) and table.foreach(t, f): f is called for every
+// element, each call charged as it is made (a C function called from C runs
+// no instruction the count could see). The first result that is not nil
+// ends the walk and is returned, as in the library.
+static int charged_foreachi(lua_State* ls)
+{
+    luaL_checktype(ls, 1, LUA_TTABLE);
+    luaL_checktype(ls, 2, LUA_TFUNCTION);
+    const int count = static_cast<int>(lua_objlen(ls, 1));
+    for (int i = 1; i <= count; ++i)
+    {
+        charge_lua_instructions(ls, 1);
+        lua_pushvalue(ls, 2);
+        lua_pushinteger(ls, i);
+        lua_rawgeti(ls, 1, i);
+        lua_call(ls, 2, 1);
+        if (!lua_isnil(ls, -1))
+            return 1;
+        lua_pop(ls, 1);
+    }
+    return 0;
+}
+
+static int charged_foreach(lua_State* ls)
+{
+    luaL_checktype(ls, 1, LUA_TTABLE);
+    luaL_checktype(ls, 2, LUA_TFUNCTION);
+    lua_pushnil(ls);
+    while (lua_next(ls, 1))
+    {
+        charge_lua_instructions(ls, 1);
+        lua_pushvalue(ls, 2);
+        lua_pushvalue(ls, -3);
+        lua_pushvalue(ls, -3);
+        lua_call(ls, 2, 1);
+        if (!lua_isnil(ls, -1))
+            return 1;
+        lua_pop(ls, 2);
+    }
+    return 0;
 }
 
 namespace
@@ -230,7 +289,7 @@ void install_charged_library_functions(lua_State* ls)
         wrap_library_function(ls, LUA_STRLIBNAME, name, charged_call);
     wrap_library_function(ls, nullptr, "tonumber", charged_call);
     wrap_library_function(ls, nullptr, "tostring", charged_call);
-    wrap_library_function(ls, LUA_TABLIBNAME, "concat", charged_call);
+    wrap_library_function(ls, LUA_TABLIBNAME, "concat", charged_concat);
     wrap_library_function(ls, LUA_TABLIBNAME, "insert", charged_insert);
     wrap_library_function(ls, LUA_TABLIBNAME, "remove", charged_remove);
     wrap_library_function(ls, LUA_TABLIBNAME, "maxn", charged_maxn);
@@ -240,6 +299,10 @@ void install_charged_library_functions(lua_State* ls)
     {
         lua_pushcfunction(ls, charged_sort);
         lua_setfield(ls, -2, "sort");
+        lua_pushcfunction(ls, charged_foreachi);
+        lua_setfield(ls, -2, "foreachi");
+        lua_pushcfunction(ls, charged_foreach);
+        lua_setfield(ls, -2, "foreach");
     }
     lua_pop(ls, 1);
 }

@@ -44,6 +44,8 @@ struct match_state
     int level = 0;
     int depth = 0;
     long steps = 0;
+    // The steps charged to the watchdog so far, while the search runs.
+    long charged_steps = 0;
     long budget = LUA_PATTERN_STEP_BUDGET;
     capture_slot captures[MAX_CAPTURES];
 };
@@ -57,11 +59,20 @@ struct match_state
 
 static void charge(lua_State* ls, long steps);
 
+// Charges the steps not charged yet: as the search runs, so that a search
+// whose charge passes the watchdog's limit is stopped in the middle.
+static void charge_pending_steps(match_state& ms)
+{
+    const long pending = ms.steps - ms.charged_steps;
+    ms.charged_steps = ms.steps;
+    charge(ms.ls, pending);
+}
+
 // Every search charges its steps to the watchdog, whether it finished or
 // gave up: a script that retries a costly search is a runaway loop.
 [[noreturn]] static void too_complex(match_state& ms)
 {
-    charge(ms.ls, ms.steps);
+    charge_pending_steps(ms);
     pattern_error(ms, "pattern too complex");
 }
 
@@ -69,6 +80,8 @@ static inline void step(match_state& ms)
 {
     if (++ms.steps > ms.budget)
         too_complex(ms);
+    if (ms.steps - ms.charged_steps >= LUA_PATTERN_CHARGE_STEPS)
+        charge_pending_steps(ms);
 }
 
 static inline int uchar(char c) { return static_cast<unsigned char>(c); }
@@ -467,15 +480,17 @@ static void init_state(match_state& ms, lua_State* ls, const char* subject, size
     ms.level = 0;
     ms.depth = 0;
     ms.steps = 0;
+    ms.charged_steps = 0;
     ms.budget = LUA_PATTERN_STEP_BUDGET + LUA_PATTERN_STEPS_PER_BYTE * static_cast<long>(length);
 }
 
-// Runs a search and charges its steps to the watchdog once it is done (a
-// search that gives up charges them before raising its error).
-template <typename Body> int charged_search(lua_State* ls, match_state& ms, Body body)
+// Runs a search, charging its steps to the watchdog as it goes and the
+// rest once it is done (a search that gives up charges them before raising
+// its error).
+template <typename Body> int charged_search(lua_State*, match_state& ms, Body body)
 {
     const int results = body();
-    charge(ls, ms.steps);
+    charge_pending_steps(ms);
     return results;
 }
 
@@ -618,12 +633,19 @@ static void add_replacement(match_state& ms, luaL_Buffer& buffer, const char* s,
         return;
     case LUA_TFUNCTION:
     {
+        // Each call and each lookup is charged as it happens, as a call of
+        // its own: a C function or a C __index behind it does work that the
+        // search's steps do not count.
+        charge_pending_steps(ms);
+        charge_lua_instructions(ls, 1);
         lua_pushvalue(ls, 3);
         const int count = push_captures(ms, s, e);
         lua_call(ls, count, 1);
         break;
     }
     case LUA_TTABLE:
+        charge_pending_steps(ms);
+        charge_lua_instructions(ls, 1);
         push_one_capture(ms, 0, s, e);
         lua_gettable(ls, 3);
         break;
@@ -692,7 +714,7 @@ static int bounded_gsub(lua_State* ls)
 }
 
 // string.rep: the size of the result is known before it is built, so one
-// past the memory cap is refused at once, and repeating an empty string
+// past the interpreter's memory cap is refused at once, and repeating an empty string
 // takes no time.
 static int bounded_rep(lua_State* ls)
 {
@@ -704,7 +726,8 @@ static int bounded_rep(lua_State* ls)
         lua_pushliteral(ls, "");
         return 1;
     }
-    if (static_cast<unsigned long>(times) > static_cast<unsigned long>(LUA_MEMORY_CAP) / length)
+    const long cap = get_lua_owner(ls).memory_cap;
+    if (static_cast<unsigned long>(times) > static_cast<unsigned long>(cap) / length)
         return luaL_error(ls, "string.rep: result too large");
     // Built whole outside Lua (it is no larger than the cap) and copied in
     // once, so the interpreter holds it only once.

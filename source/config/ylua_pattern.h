@@ -18,6 +18,8 @@ constexpr long LUA_PATTERN_STEPS_PER_BYTE = 16;
 constexpr int LUA_PATTERN_MAX_DEPTH = 200;
 // Matcher steps that count as one Lua instruction for the watchdog.
 constexpr long LUA_PATTERN_STEPS_PER_INSTRUCTION = 200;
+// A running search charges its steps each time this many have gathered.
+constexpr long LUA_PATTERN_CHARGE_STEPS = 100 * LUA_PATTERN_STEPS_PER_INSTRUCTION;
 
 // Replaces find, match, gmatch, gsub and rep in the string table of the state.
 void install_bounded_string_functions(lua_State* ls);

@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "config/ylua.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
 #include "foundation/coord.h"
@@ -196,6 +197,9 @@ static int dgn_make_pillars(lua_State* ls)
         const float angle = i * 2 * pi / count;
         const int dx = static_cast<int>(std::floor(std::cos(angle) * ring_radius * x_scale + 0.5f));
         const int dy = static_cast<int>(std::floor(std::sin(angle) * ring_radius + 0.5f));
+        // Each call of the fill function is charged as it is made: a C
+        // function called from here runs no instruction the count sees.
+        charge_lua_instructions(ls, 1);
         lua_pushvalue(ls, 7);
         lua_pushnumber(ls, x + dx);
         lua_pushnumber(ls, y + dy);
@@ -236,6 +240,9 @@ static int dgn_spotty_level(lua_State* ls)
     const bool seeded = lua_toboolean(ls, 1);
     const int iterations = luaL_checkint(ls, 2);
     const bool boxy = lua_toboolean(ls, 3);
+    // Work in C as long as the script asks: each round is charged to the
+    // watchdog first.
+    charge_lua_instructions(ls, iterations);
     spotty_level(seeded, iterations, boxy);
     return 0;
 }
@@ -251,6 +258,7 @@ static int dgn_smear_feature(lua_State* ls)
     int y2 = luaL_checkint(ls, 7);
     clamp_to_bounds(x1, y1, true);
     clamp_to_bounds(x2, y2, true);
+    charge_lua_instructions(ls, iterations);
     smear_feature(iterations, boxy, feat, x1, y1, x2, y2);
     return 0;
 }
@@ -344,6 +352,7 @@ static int dgn_random_walk(lua_State* ls)
     }
     if (distance <= 0)
         return luaL_argerror(ls, 3, "Distance must be positive.");
+    charge_lua_instructions(ls, distance);
 
     const float diagonal = std::sqrt(2.0f);
     // One step may be diagonal even over a distance of 1.

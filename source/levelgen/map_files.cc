@@ -281,6 +281,7 @@ bool map_def::rebuild_body_from_source()
         validate = parsed.validate;
         veto = parsed.veto;
         cache_offset = parsed.cache_offset;
+        body_from_cache = false;
         found = true;
     }
     return found;
@@ -301,6 +302,7 @@ void map_def::load_body()
                 && read_cached_body(th);
         fclose(in);
     }
+    body_from_cache = sound;
     // A missing, damaged or out-of-step cache is dropped and built again
     // from the map file; the game goes on with the body from the source.
     if (!sound && !rebuild_body_from_source())

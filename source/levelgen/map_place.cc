@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config/files.h"
+#include "config/ylua.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
@@ -201,8 +203,24 @@ int resolve_and_place_map(vault_placement& place, const map_def* map, bool check
     place.map.load_body();
 
     for (int tries = 0; tries < PLACEMENT_TRIES; ++tries)
+    {
+        const unsigned long kills_before = dungeon_lua.kills;
         if (run_one_try(place, check_place))
             return place.orient;
+        if (dungeon_lua.kills == kills_before)
+            continue;
+        // Its Lua ran past the level builder's limits. A body from the map
+        // cache is taken again from the map file, once; otherwise the map
+        // is not tried again (each try would run as long).
+        map_def& copy = place.map;
+        const std::string source = change_file_extension(copy.file, ".des");
+        const bool rebuild = copy.body_from_cache;
+        mprf_channel(MSGCH_ERROR, "Map \"%s\" of %s ran past the level builder's limits%s",
+                     copy.name.c_str(), source.c_str(),
+                     rebuild ? "; its cached body is read again from the map file." : ".");
+        if (!rebuild || !copy.rebuild_body_from_source())
+            break;
+    }
 
     place.orient = -1;
     return -1;

@@ -95,6 +95,9 @@ public:
     unsigned int rock_tile = 0;
     unsigned int floor_tile = 0;
     bool index_only = false;
+    // The chunks were read from the map cache (a file of the save folder,
+    // outside input), not parsed from the map file in this run.
+    bool body_from_cache = false;
     int32_t cache_offset = 0;
     std::string file;
 

@@ -1,6 +1,7 @@
 #include "records/notes.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "config/console_input.h"
 #include "config/options.h"
@@ -227,21 +228,55 @@ static uintmax_t current_journal_file_bytes()
     return journal_file_bytes;
 }
 
+// A text's block as the allocator holds it: the text with its end and the
+// allocator's own words, rounded up; a short text lives inside the record.
+static uintmax_t text_block_bytes(const std::string& text)
+{
+    if (text.capacity() < sizeof(std::string))
+        return 0;
+    return (text.capacity() + 1 + 16 + 15) / 16 * 16;
+}
+
+uintmax_t journal_note_memory_bytes(const journal_note& note)
+{
+    return sizeof(journal_note) + text_block_bytes(note.name) + text_block_bytes(note.place_text)
+           + text_block_bytes(note.desc);
+}
+
+// The memory the journal holds, kept up to date as the file bytes are.
+static uintmax_t journal_memory = 0;
+static size_t journal_memory_counted = 0;
+
+uintmax_t journal_memory_bytes()
+{
+    if (journal_memory_counted != journal_notes.size())
+    {
+        journal_memory = 0;
+        for (const journal_note& note : journal_notes)
+            journal_memory += journal_note_memory_bytes(note);
+        journal_memory_counted = journal_notes.size();
+    }
+    return journal_memory;
+}
+
 void record_journal_note(const journal_note& note, bool force)
 {
     if (!notes_enabled)
         return;
     if (!force && !note_worth_keeping(note))
         return;
-    // The journal is held to what its file may hold: a note past that would
-    // never be saved, and a script adding notes without end would fill the
-    // memory. Later notes are dropped.
+    // The journal is held to what its file may hold, a note past which
+    // would never be saved, and to its memory bound, so that a script adding
+    // notes without end cannot fill the memory. Later notes are dropped.
     const uintmax_t bytes = current_journal_file_bytes() + note_file_bytes(note);
-    if (bytes > MAX_NOTES_FILE_BYTES)
+    const uintmax_t memory = journal_memory_bytes() + journal_note_memory_bytes(note);
+    if (bytes > MAX_NOTES_FILE_BYTES || memory > MAX_NOTES_MEMORY_BYTES)
         return;
     journal_notes.push_back(note);
     journal_file_bytes = bytes;
     journal_notes_counted = journal_notes.size();
+    journal_memory = memory;
+    journal_memory_counted = journal_notes.size();
 }
 
 void notes_journal::take_note(int type, int first, int second, const std::string& name,
@@ -471,6 +506,8 @@ void load_notes(tag_reader& th)
         return;
     }
     std::vector<journal_note> read;
+    // The notes past the journal's memory bound are read and dropped.
+    uintmax_t memory = journal_memory_bytes();
     for (int32_t i = 0; i < count && !th.damaged(); ++i)
     {
         journal_note note;
@@ -482,7 +519,9 @@ void load_notes(tag_reader& th)
         note.name = unmarshall_string(th);
         note.place_text = unmarshall_string(th);
         note.desc = unmarshall_string(th);
-        read.push_back(note);
+        memory += journal_note_memory_bytes(note);
+        if (memory <= MAX_NOTES_MEMORY_BYTES)
+            read.push_back(std::move(note));
     }
     if (!th.damaged())
         journal_notes.insert(journal_notes.end(), read.begin(), read.end());

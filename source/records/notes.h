@@ -31,6 +31,14 @@ struct journal_note
 // The journal holds no more notes than such a file takes: a note that would
 // pass it is dropped.
 constexpr uintmax_t MAX_NOTES_FILE_BYTES = 64 * 1024 * 1024;
+// The most memory the journal's notes hold, each counted by its record and
+// the blocks of its texts (`journal_note_memory_bytes`), far more than any
+// game's journal fills: a note that would pass it is dropped, whether a
+// hook takes it in play or a restore reads it.
+constexpr uintmax_t MAX_NOTES_MEMORY_BYTES = 4 * 1024 * 1024;
+uintmax_t journal_note_memory_bytes(const journal_note& note);
+// The memory the journal's notes hold now.
+uintmax_t journal_memory_bytes();
 
 // The journal in the order the notes were taken; only a restore adds notes
 // in another way.

@@ -64,18 +64,22 @@ template <typename F> static int with_text_argument(lua_State* ls, F&& read)
 }
 
 // setopt(text): the text's lines as option lines, their Lua run, the
-// aliases already defined kept.
+// aliases already defined kept. The bytes of the files an `include` line
+// reads are charged once they are read, as read_options charges them.
 static int yorel_setopt(lua_State* ls)
 {
-    return with_text_argument(ls, [](const std::string& text) { setopt_line(text, true, false); });
+    const uintmax_t before = options.included_bytes;
+    with_text_argument(ls, [](const std::string& text) { setopt_line(text, true, false); });
+    charge_lua_bytes(ls, static_cast<size_t>(options.included_bytes - before));
+    return 0;
 }
 
 // read_options(name): an options file, found as an include of the init
 // file is, with its Lua run. The bytes of the files read are charged once
-// they are read (a read from outside every include starts their count).
+// they are read.
 static int yorel_read_options(lua_State* ls)
 {
-    const uintmax_t before = options.include_depth == 0 ? 0 : options.included_bytes;
+    const uintmax_t before = options.included_bytes;
     with_text_argument(ls, [](const std::string& name)
                        { include_option_file(options, name, true, true); });
     charge_lua_bytes(ls, static_cast<size_t>(options.included_bytes - before));

@@ -141,8 +141,13 @@ TEST(InitFile, IncludesTogetherHoldToOneFilesBound)
                                             "bytes."));
     EXPECT_FALSE(has_warning(warnings, "Skipping include of \"" + first));
     EXPECT_EQ("yes", opts.variables["after"]);
-    // The next read has its own total.
+    // The total is the game's: a later include outside every other (as a
+    // script's in play is) shares it, and only the next read of the init
+    // file, which starts from the defaults, has its own.
     opts.included_files.clear();
+    const std::vector<std::string> in_play = read_as_init_file(opts, second);
+    EXPECT_TRUE(has_warning(in_play, "would pass"));
+    set_default_options(opts);
     const std::vector<std::string> again = read_as_init_file(opts, first);
     EXPECT_FALSE(has_warning(again, "would pass"));
 }

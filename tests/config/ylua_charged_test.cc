@@ -6,17 +6,25 @@
 
 #include <chrono>
 #include <cstdio>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <lua.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "config/command_line.h"
+#include "config/init_file.h"
 #include "config/macro.h"
+#include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "frontend/libgui.h"
+#include "player/journal.h"
+#include "records/notes.h"
 #include "temp_files.h"
+#include "time_limited_child.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 static const auto CHARGED_SCRIPT_GUARD = std::chrono::seconds(60);
@@ -220,4 +228,136 @@ TEST_F(ChargedWork, ASavesLuaDataIsWatchedAsItLoads)
     EXPECT_NE(0, ylua.lua_execfile_at(path));
     EXPECT_NE(std::string::npos, ylua.error.find(LUA_KILL_MESSAGE)) << ylua.error;
     EXPECT_LT(std::chrono::steady_clock::now() - start, CHARGED_SCRIPT_GUARD);
+}
+
+namespace
+{
+// A gsub whose every match looks the capture up in a table whose __index is
+// a C function over a large table: table.concat of 50,000 empty strings,
+// work no byte counts, called from C for each of 100,001 matches.
+const char* const GSUB_LOOKUP_ATTACK = "local big = {} for i = 1, 50000 do big[i] = '' end\n"
+                                       "setmetatable(big, {__index = table.concat})\n"
+                                       "local s = string.rep('x', 100000)\n"
+                                       "while true do string.gsub(s, '', big) end\n";
+
+void write_text(const std::string& path, const std::string& text)
+{
+    FILE* f = fopen(path.c_str(), "w");
+    ASSERT_NE(nullptr, f);
+    fputs(text.c_str(), f);
+    fclose(f);
+}
+} // namespace
+
+// The lookups and calls of a replacement are charged as they happen: the
+// attack is stopped whether an init file or a save's .lua side file runs
+// it, and the init file is read on past it.
+TEST_F(ChargedWork, AGsubWhoseLookupsRunCWorkIsStoppedFromAnInitFileAndASideFile)
+{
+    temp_directory dir("yorel-gsub");
+    const std::string side = dir.path + "hero.lua";
+    const std::string init = dir.path + "init.txt";
+    write_text(side, GSUB_LOOKUP_ATTACK);
+    write_text(init, std::string("{\n") + GSUB_LOOKUP_ATTACK + "}\nhp_warning = 21\n");
+    const child_outcome outcome = run_in_time_limited_child(
+        [&]
+        {
+            std::string said;
+            auto start = std::chrono::steady_clock::now();
+            const int status = ylua.lua_execfile_at(side);
+            said += make_stringf("side file: %s%s\n", status != 0 ? "stopped: " : "ran",
+                                 ylua.error.c_str());
+            system_environment.init_file = init;
+            options.hp_warning = 0;
+            load_init_file(true);
+            said += make_stringf("init file read on: %d\n", options.hp_warning);
+            said += std::chrono::steady_clock::now() - start < CHARGED_SCRIPT_GUARD ? "in time\n"
+                                                                                    : "too long\n";
+            return said;
+        },
+        120);
+    ASSERT_TRUE(outcome.finished) << outcome.output;
+    EXPECT_THAT(outcome.output,
+                testing::HasSubstr(std::string("side file: stopped: ") + LUA_KILL_MESSAGE + "\n"));
+    EXPECT_THAT(outcome.output, testing::HasSubstr(LUA_KILL_MESSAGE));
+    EXPECT_THAT(outcome.output, testing::EndsWith("init file read on: 21\nin time\n"));
+}
+
+// The clock stops work that no count sees: with the instruction count out
+// of reach, the alarm makes the hook fire at the next instruction once the
+// call has run its time, in a Lua loop and in a loop of long comparisons.
+TEST_F(ChargedWork, TheClockStopsWorkThatNoCountSees)
+{
+    const child_outcome outcome = run_in_time_limited_child(
+        []
+        {
+            ylua.hook_instruction_count = 1000000000;
+            ylua.run_time_limit_ms = 200;
+            std::string said;
+            for (const char* script : {"while true do end", "local a = string.rep('x', 2^20)\n"
+                                                            "local b = string.rep('x', 2^20)\n"
+                                                            "while true do local c = a < b end"})
+            {
+                const auto start = std::chrono::steady_clock::now();
+                const int status = ylua.lua_execstring(script, "uncounted", 0);
+                const auto took = std::chrono::steady_clock::now() - start;
+                said +=
+                    make_stringf("%s%s\n", status != 0 ? "stopped: " : "ran", ylua.error.c_str());
+                said += took < std::chrono::seconds(3) ? "in time\n" : "too long\n";
+            }
+            return said;
+        },
+        60);
+    ASSERT_TRUE(outcome.finished) << outcome.output;
+    const std::string stopped = std::string("stopped: ") + LUA_KILL_MESSAGE + "\nin time\n";
+    EXPECT_EQ(stopped + stopped, outcome.output);
+}
+
+// An include set by a script in play is charged by the bytes it reads, and
+// every include of the game shares one total: the second script's include
+// adds to the first's.
+TEST_F(ChargedWork, IncludesFromAScriptInPlayAreChargedAndShareTheGamesTotal)
+{
+    temp_directory dir("yorel-includes");
+    const std::string line = "# " + std::string(1000, 'c') + "\n";
+    std::string big;
+    for (int i = 0; i < 4096; ++i)
+        big += line;
+    std::vector<std::string> files;
+    for (int i = 0; i < 40; ++i)
+    {
+        files.push_back(make_stringf("%sopts%d.txt", dir.path.c_str(), i));
+        write_text(files.back(), big);
+    }
+    const uintmax_t before = options.included_bytes;
+    ASSERT_EQ(0, ylua.lua_execstring(("yorel.setopt('include = " + files[0] + "')").c_str(),
+                                     "include", 0))
+        << ylua.error;
+    ASSERT_EQ(0, ylua.lua_execstring(("yorel.setopt('include = " + files[1] + "')").c_str(),
+                                     "include", 0))
+        << ylua.error;
+    EXPECT_EQ(before + 2 * big.size(), options.included_bytes);
+    std::string loop = "local files = {";
+    for (size_t i = 2; i < files.size(); ++i)
+        loop += "'" + files[i] + "',";
+    loop += "}\nfor _, f in ipairs(files) do yorel.setopt('include = ' .. f) end\n";
+    expect_killed(loop);
+    EXPECT_LT(options.included_bytes, before + 10 * big.size());
+}
+
+// A hook that adds 4 KB notes without end: the journal holds no more than
+// its memory bound, and the notes past it are dropped.
+TEST_F(ChargedWork, NotesAHookAddsAreHeldToTheJournalsMemoryBound)
+{
+    journal_notes.clear();
+    const bool were_active = notes_active();
+    set_notes_active(true);
+    for (int call = 0; call < 2000; ++call)
+        ASSERT_EQ(0, ylua.lua_execstring("yorel.take_note(string.rep('n', 4000))", "hook", 0))
+            << ylua.error;
+    set_notes_active(were_active);
+    EXPECT_LE(journal_memory_bytes(), MAX_NOTES_MEMORY_BYTES);
+    EXPECT_GT(journal_notes.size(), 500u);
+    EXPECT_LT(journal_notes.size(), 2000u);
+    journal_notes.clear();
 }

@@ -14,7 +14,14 @@
 
 #include "actions/interrupts.h"
 #include "config/macro.h"
+#include "config/option_line.h"
+#include "config/options.h"
 #include "foundation/coord.h"
+#include "foundation/debug.h"
+#include "foundation/string_utils.h"
+#include "levelgen/luadgn.h"
+#include "temp_files.h"
+#include "time_limited_child.h"
 
 // How long a hostile script may take before it counts as hung: the sanitised
 // build runs the interpreter several times slower.
@@ -459,10 +466,85 @@ TEST(YLuaWatchdog, GuardedPcallBehavesLikePcallOtherwise)
     EXPECT_EQ("667: Malformed response to guarded pcall.", ylua.error);
 }
 
-TEST(YLuaWatchdog, TheDungeonInterpreterIsNotWatched)
+// The level builder's interpreter is watched without pauses: an ordinary
+// long loop runs, a runaway one is killed at its instruction limit whatever
+// protects it, a binding asked for endless work in C is charged for it
+// first, and a script that keeps strings stops at its memory cap.
+TEST(YLuaWatchdog, TheLevelBuildersInterpreterIsWatchedWithoutPauses)
 {
     run(dungeon_lua, "local n = 0 for i = 1, 3000000 do n = n + 1 end");
     EXPECT_EQ(0, dungeon_lua.hook_hits);
+    EXPECT_GE(dungeon_lua.instructions_run, 3000000);
+    const child_outcome outcome = run_in_time_limited_child(
+        []
+        {
+            init_dungeon_lua();
+            std::string said;
+            for (const char* script :
+                 {"while true do end", "while true do pcall(function() while true do end end) end",
+                  "while true do\n"
+                  "  coroutine.resume(coroutine.create(function() while true do end end))\n"
+                  "end",
+                  "dgn.fill_area(1, 1, 78, 68, 'floor')\n"
+                  "dgn.spotty_level(true, 2^31 - 1, false)",
+                  "local kept = {} while true do kept[#kept + 1] = string.rep('k', 100) .. #kept "
+                  "end"})
+            {
+                const auto start = std::chrono::steady_clock::now();
+                const int status = dungeon_lua.lua_execstring(script, "runaway", 0);
+                const bool in_time =
+                    std::chrono::steady_clock::now() - start < HOSTILE_SCRIPT_GUARD;
+                said += make_stringf("%s %s, %s\n", status != 0 ? "stopped:" : "ran",
+                                     dungeon_lua.error.c_str(), in_time ? "in time" : "too long");
+                said += dungeon_lua.memory_in_use <= LEVEL_LUA_MEMORY_CAP ? "" : "past the cap\n";
+                lua_gc(dungeon_lua.lua_state(), LUA_GCCOLLECT, 0);
+            }
+            return said;
+        },
+        120);
+    ASSERT_TRUE(outcome.finished) << outcome.output;
+    const std::string killed = std::string("stopped: ") + LUA_KILL_MESSAGE + ", in time\n";
+    EXPECT_EQ(killed + killed + killed + killed + "stopped: not enough memory, in time\n",
+              outcome.output);
+}
+
+// A data folder named by `yorel_dir` is outside input like the init file
+// that names it: a dungeon.lua of its that loops, or that keeps strings,
+// ends the start-up by name instead of hanging or growing it.
+TEST(YLuaWatchdogDeathTest, ADataFolderNamedFromOutsideCannotHangTheLevelBuilder)
+{
+    temp_directory dir("yorel-data-folder");
+    std::filesystem::create_directories(dir.path + "ylua");
+    const struct
+    {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"while true do end", LUA_KILL_MESSAGE},
+        {"local kept = {}\n"
+         "while true do pcall(function()\n"
+         "  kept[#kept + 1] = string.rep('k', 4096) .. #kept end) end",
+         "not enough memory"},
+    };
+    for (const auto& [script, message] : cases)
+    {
+        std::ofstream(dir.path + "ylua/dungeon.lua") << script;
+        const child_outcome outcome = run_in_time_limited_child(
+            [&]
+            {
+                apply_option_line(options, "yorel_dir = " + dir.path, false);
+                YLua level_builder(false);
+                level_builder.lua_execfile("ylua/dungeon.lua", true, true);
+                return std::string("ran on");
+            },
+            120);
+        ASSERT_TRUE(outcome.finished) << script << ": " << outcome.output;
+        EXPECT_EQ(EXIT_DATA_ERROR, outcome.exit_code) << script;
+        EXPECT_NE(
+            std::string::npos,
+            outcome.output.find(std::string("Lua execfile error (ylua/dungeon.lua): ") + message))
+            << script << ": " << outcome.output;
+    }
 }
 
 TEST(YLuaMemory, AllocationBombStopsAtTheCap)

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,13 +20,16 @@
 #include "config/command_line.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "items/itemprop.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"
+#include "levelgen/map_place.h"
 #include "map_list_fixture.h"
 #include "monsters/species.h"
 #include "temp_files.h"
+#include "time_limited_child.h"
 
 namespace fs = std::filesystem;
 
@@ -497,4 +501,80 @@ TEST_F(MapFilesDeathTest, AStatementsErrorNamesTheMapFilesLine)
         },
         testing::ExitedWithCode(1),
         testing::ContainsRegex("/data/bad.des:3: Bad orient: sideways\n"));
+}
+
+namespace
+{
+// Every `map("...")` statement of the cache bytes rewritten as a loop of
+// the same length, as a hostile hand would: the cache carries no checksum.
+void rewrite_map_lines_as_loops(std::vector<unsigned char>& data)
+{
+    const std::string loop = "while true do end";
+    std::string text(data.begin(), data.end());
+    for (size_t at = text.find("map(\""); at != std::string::npos; at = text.find("map(\"", at))
+    {
+        const size_t end = text.find("\")", at);
+        ASSERT_NE(std::string::npos, end);
+        const size_t length = end + 2 - at;
+        ASSERT_GE(length, loop.size());
+        text.replace(at, length, loop + std::string(length - loop.size(), ' '));
+    }
+    data.assign(text.begin(), text.end());
+}
+} // namespace
+
+// A map cache body stands in the save folder and is Lua source read as it
+// stands: one that loops is stopped by the level builder's watchdog, named
+// with its map file, and read again from that file once; the map is then
+// placed. A map parsed in this run whose Lua loops in play is stopped once,
+// not at every try.
+TEST_F(MapFiles, ARunawayCachedBodyIsStoppedAndReadAgainFromTheMapFile)
+{
+    const std::string lines = "xxxxxxxxxxxxxxxxxxxx\nx..................x\nxxxxxxxxxxxxxxxxxxxx\n";
+    write_des("hostile.des", "NAME: fx_runaway\nORIENT: float\nMAP\n" + lines + "ENDMAP\n");
+    write_des("loops.des", "NAME: fx_loops\nORIENT: float\n"
+                           ": if fx_loop_now then while true do end end\nMAP\n"
+                               + lines + "ENDMAP\n");
+    start_and_load("hostile.des");
+    start_and_load("hostile.des");
+    ASSERT_TRUE(map_list[0].index_only);
+    std::vector<unsigned char> data = bytes_of(cache("hostile.dsc"));
+    rewrite_map_lines_as_loops(data);
+    write_bytes(cache("hostile.dsc"), data);
+
+    const child_outcome outcome = run_in_time_limited_child(
+        []
+        {
+            std::string said;
+            const auto place = [&said](const map_def& map)
+            {
+                vault_placement placement;
+                const auto start = std::chrono::steady_clock::now();
+                const int orient = resolve_and_place_map(placement, &map, false);
+                const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now() - start)
+                                      .count();
+                said += make_stringf("%s: %s in %s\n", map.name.c_str(),
+                                     orient == -1 ? "not placed" : "placed",
+                                     took < 4 * LEVEL_LUA_RUN_TIME_LIMIT_MS ? "time" : "too long");
+            };
+            place(map_list[0]);
+            load_des_file("loops.des");
+            dungeon_lua.lua_execstring("fx_loop_now = true", "test");
+            place(map_list[1]);
+            return said;
+        },
+        120);
+    ASSERT_TRUE(outcome.finished) << outcome.output;
+    const std::string kill = "Lua error: 666: Killing badly-behaved Lua script.\n";
+    // The messages, then what the child said.
+    EXPECT_EQ(kill
+                  + "Map \"fx_runaway\" of hostile.des ran past the level builder's limits; its "
+                    "cached body is read again from the map file.\n"
+                  + kill + "Map \"fx_loops\" of loops.des ran past the level builder's limits.\n"
+                  + "fx_runaway: placed in time\nfx_loops: not placed in time\n",
+              outcome.output);
+    // The cache holds the map file's body again.
+    const std::vector<unsigned char> rebuilt = bytes_of(cache("hostile.dsc"));
+    EXPECT_EQ(std::string::npos, std::string(rebuilt.begin(), rebuilt.end()).find("while true"));
 }

@@ -365,7 +365,8 @@ TEST_F(NotesJournal, NotesFileRoundTripsByteForByte)
 }
 
 // A journal longer than the reader takes (64 MiB) is written as the oldest
-// notes that fit, so that the next start reads it instead of refusing it.
+// notes that fit, so that the next start reads it instead of refusing it;
+// the reader keeps the oldest of them that fit the journal's memory bound.
 TEST_F(NotesJournal, AJournalPastTheReadersBoundSavesItsOldestNotesThatFit)
 {
     const size_t reader_bound = 64u << 20;
@@ -388,22 +389,31 @@ TEST_F(NotesJournal, AJournalPastTheReadersBoundSavesItsOldestNotesThatFit)
     journal_notes.clear();
     EXPECT_TRUE(load_notes_file(path));
     EXPECT_TRUE(yorel_state.startup_errors.empty());
-    // Eight bytes of head, then 32 bytes and the text a note: 63 fit.
-    ASSERT_EQ(63u, journal_notes.size());
-    for (int turn = 0; turn < 63; ++turn)
-        EXPECT_EQ(turn, journal_notes[static_cast<size_t>(turn)].turn);
+    // Eight bytes of head, then 32 bytes and the text a note: 63 fit the
+    // file; of those, the memory bound keeps the oldest.
+    journal_note one = make_journal_note(NOTE_USER, 0, 0, "", "");
+    one.desc = text;
+    const size_t kept = MAX_NOTES_MEMORY_BYTES / journal_note_memory_bytes(one);
+    ASSERT_LT(kept, 63u);
+    ASSERT_EQ(kept, journal_notes.size());
+    for (size_t turn = 0; turn < kept; ++turn)
+        EXPECT_EQ(static_cast<int>(turn), journal_notes[turn].turn);
     EXPECT_EQ(text, journal_notes.back().desc);
+    EXPECT_LE(journal_memory_bytes(), MAX_NOTES_MEMORY_BYTES);
 }
 
 TEST_F(NotesJournal, TheJournalHoldsNoMoreThanItsFileTakes)
 {
-    // A script that adds large notes without end: the notes past the file's
-    // bound are dropped as they come, and everything kept is saved.
+    // A script that adds large notes without end: the notes past the
+    // journal's bounds (its memory's, here reached before its file's) are
+    // dropped as they come, and everything kept is saved.
     journal_note big = make_journal_note(NOTE_MESSAGE, 0, 0, std::string(1u << 20, 'x'), "");
     int taken_count = 0;
     for (int i = 0; i < 70; ++i)
         taken_count += taken(big, true) ? 1 : 0;
-    EXPECT_EQ(63, taken_count);
+    EXPECT_EQ(static_cast<int>(MAX_NOTES_MEMORY_BYTES / journal_note_memory_bytes(big)),
+              taken_count);
+    EXPECT_LE(journal_memory_bytes(), MAX_NOTES_MEMORY_BYTES);
     EXPECT_LE(saved_bytes().size(), MAX_NOTES_FILE_BYTES);
     // What room is left still takes a small note.
     EXPECT_TRUE(taken(make_journal_note(NOTE_USER, 0, 0, "small", ""), true));
