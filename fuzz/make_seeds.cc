@@ -225,6 +225,18 @@ void item_seeds()
     marshall_item(th, blood);
     save_bytes("item", "blood.item", bytes);
 
+    // The same stack with its timers bounded by the save at what they hold.
+    item_record bounded = blood;
+    StoreVector times = bounded.props[BLOOD_TIMER_KEY].get_vector();
+    bounded.props.erase(BLOOD_TIMER_KEY);
+    StoreVector& tight = bounded.props[BLOOD_TIMER_KEY].new_vector(SV_LONG);
+    tight.set_max_size(times.size());
+    for (const YorelStoreValue& time : times)
+        tight.push_back(time);
+    bytes.clear();
+    marshall_item(th, bounded);
+    save_bytes("item", "blood-timers-bounded-at-their-size", bytes);
+
     // A random artefact with its property vectors and texts.
     item_record ring;
     ring.base_type = OBJ_JEWELLERY;
@@ -258,6 +270,28 @@ void item_seeds()
     bytes.clear();
     marshall_item(th, deck);
     save_bytes("item", "deck.item", bytes);
+
+    // The same deck as a damaged save may hold it: its list of drawn cards
+    // already at the bound the save stored for it, and its card flags
+    // bounded below its number of cards.
+    item_record full = deck;
+    full.props.erase("drawn_cards");
+    StoreVector& drawn = full.props["drawn_cards"].new_vector(SV_BYTE);
+    drawn.set_max_size(2);
+    drawn.push_back(YorelStoreValue(static_cast<int8_t>(CARD_FLAME)));
+    drawn.push_back(YorelStoreValue(static_cast<int8_t>(CARD_FROST)));
+    bytes.clear();
+    marshall_item(th, full);
+    save_bytes("item", "deck-drawn-list-full", bytes);
+
+    item_record few_flags = deck;
+    few_flags.props.erase("card_flags");
+    StoreVector& flags_kept = few_flags.props["card_flags"].new_vector(SV_BYTE);
+    flags_kept.set_max_size(2);
+    flags_kept.push_back(YorelStoreValue(static_cast<int8_t>(CARD_SEEN)));
+    bytes.clear();
+    marshall_item(th, few_flags);
+    save_bytes("item", "deck-flags-bounded-below-its-cards", bytes);
 }
 
 void quiver_block_seeds()
