@@ -587,9 +587,9 @@ family_recovery salvage_record(const std::string& name, const std::string& recor
     for (const auto& copy : staged)
     {
         const auto named_here = by_member.equal_range(copy.first);
-        const bool proven = std::any_of(named_here.first, named_here.second,
-                                        [&](const auto& line)
-                                        { return line_proves(*line.second, copy.second); });
+        const bool proven =
+            std::any_of(named_here.first, named_here.second,
+                        [&](const auto& line) { return line_proves(*line.second, copy.second); });
         if (!proven)
             unproven.push_back(staged_family_path(copy.first));
     }
@@ -608,8 +608,9 @@ family_recovery salvage_record(const std::string& name, const std::string& recor
                       + "\" was damaged; the save it commits was finished from the files beside "
                         "it"
                       + (unproven.empty() ? std::string()
-                                          : " (" + named + " taken as staged, which the record "
-                                                           "could not check)")
+                                          : " (" + named
+                                                + " taken as staged, which the record "
+                                                  "could not check)")
                       + (set_aside ? ", and the record was set aside as \"" + aside + "\"."
                                    : ", and the record was removed.");
     return outcome;

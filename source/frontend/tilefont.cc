@@ -121,8 +121,8 @@ bool FTFont::render_font(const char* font_name, int size, bool outline, font_atl
         return false;
     }
     FT_Face face;
-    const FT_Error error = FT_New_Memory_Face(ft.lib, bytes.data(),
-                                              static_cast<FT_Long>(bytes.size()), 0, &face);
+    const FT_Error error =
+        FT_New_Memory_Face(ft.lib, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face);
     // From memory, a file shorter than every format's header reads past
     // the bytes given: a format unknown as well.
     if (error == FT_Err_Unknown_File_Format || error == FT_Err_Invalid_Stream_Read

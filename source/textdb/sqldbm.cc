@@ -191,9 +191,9 @@ int dbm_handle::open_file(const std::string& file_name)
     const std::string journal = file_path + "-journal";
     if (lstat(journal.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
         unlink(journal.c_str());
-    const int result = record_result(
-        sqlite3_open_v2(file_path.c_str(), &connection,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr));
+    const int result = record_result(sqlite3_open_v2(
+        file_path.c_str(), &connection,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr));
     if (result == SQLITE_OK)
     {
         // Outside any transaction, where these settings may change.

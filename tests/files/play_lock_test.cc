@@ -88,8 +88,7 @@ TEST_F(PlayLock, ALinkOrADirectoryAtTheLockIsRefusedAndNothingIsMade)
 class ordinary_user_files
 {
 public:
-    ordinary_user_files()
-        : m_root(geteuid() == 0)
+    ordinary_user_files() : m_root(geteuid() == 0)
     {
         if (m_root)
         {
@@ -166,7 +165,8 @@ TEST_F(PlayLock, AForgedRecordNeverTakesTheLockFromARunningGame)
         const std::string record = save_family_record_text({{path, removal}});
         ASSERT_NE("", record);
         const int at_record = open(save_family_record_path("Bo").c_str(), O_WRONLY | O_CREAT, 0644);
-        ASSERT_EQ(static_cast<ssize_t>(record.size()), write(at_record, record.data(), record.size()));
+        ASSERT_EQ(static_cast<ssize_t>(record.size()),
+                  write(at_record, record.data(), record.size()));
         close(at_record);
 
         EXPECT_EQ("", recover_save_family_files("Bo").refusal);

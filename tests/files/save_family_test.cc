@@ -478,8 +478,8 @@ TEST_F(SaveFamilyRecord, ADamagedRecordRestoresAWholeGenerationOrNamesTheFileToM
     put(at("elsewhere"), "not a save");
     const contents_map before = contents();
     const family_recovery refused = recover_save_family_files("Bo");
-    EXPECT_THAT(refused.refusal, testing::HasSubstr("\"" + at("Bo.sav.pending")
-                                                    + "\" is not a regular file"));
+    EXPECT_THAT(refused.refusal,
+                testing::HasSubstr("\"" + at("Bo.sav.pending") + "\" is not a regular file"));
     EXPECT_THAT(refused.refusal, testing::HasSubstr("move it away"));
     EXPECT_EQ(before, contents());
     fs::rename(at("Bo.sav.pending"), at("moved"));
@@ -494,8 +494,8 @@ TEST_F(SaveFamilyRecord, ARecordNamingAMemberOverAndOverReadsItOnce)
 {
     std::string level(1 << 20, 'l');
     put(at("Bo.01a.pending"), level);
-    const std::string line =
-        save_family_record_text({{at("Bo.01a"), false}}).substr(sizeof "yorel save family commit 3\n1\n" - 1);
+    const std::string line = save_family_record_text({{at("Bo.01a"), false}})
+                                 .substr(sizeof "yorel save family commit 3\n1\n" - 1);
     std::string body = "yorel save family commit 3\n100\n";
     for (int i = 0; i < 100; ++i)
         body += line.substr(0, line.find('\n') + 1);

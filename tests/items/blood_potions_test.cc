@@ -301,12 +301,9 @@ TEST_F(BloodPotionTest, DamagedTimerRecordsAreRebuiltFromTheStack)
     {
         const char* name;
         void (*damage)(item_record&);
-    } cases[] = {{"wrong element type", wrong_type},
-                 {"empty", empty},
-                 {"out of order", out_of_order},
-                 {"not a vector", not_a_vector},
-                 {"missing", missing},
-                 {"bounded at its size", bounded}};
+    } cases[] = {
+        {"wrong element type", wrong_type}, {"empty", empty},     {"out of order", out_of_order},
+        {"not a vector", not_a_vector},     {"missing", missing}, {"bounded at its size", bounded}};
     for (const auto& c : cases)
     {
         item_record stack = blood({3000, 2000, 1500});

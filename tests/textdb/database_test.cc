@@ -15,8 +15,8 @@
 #include <utime.h>
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "config/command_line.h"
 #include "config/files.h"
@@ -372,8 +372,9 @@ TEST_F(TextDbTest, ALinkOrADirectoryAtAStoresNameIsNeverOpenedThrough)
     const std::string other = root + "other.sqlite";
     sqlite3* connection = nullptr;
     ASSERT_EQ(SQLITE_OK, sqlite3_open(other.c_str(), &connection));
-    ASSERT_EQ(SQLITE_OK, sqlite3_exec(connection, "CREATE TABLE mine (x); INSERT INTO mine VALUES (1);",
-                                      nullptr, nullptr, nullptr));
+    ASSERT_EQ(SQLITE_OK,
+              sqlite3_exec(connection, "CREATE TABLE mine (x); INSERT INTO mine VALUES (1);",
+                           nullptr, nullptr, nullptr));
     sqlite3_close(connection);
     const std::string empty = root + "empty";
     std::ofstream(empty).flush();
@@ -396,8 +397,9 @@ TEST_F(TextDbTest, ALinkOrADirectoryAtAStoresNameIsNeverOpenedThrough)
     fs::remove(compiled);
     fs::create_directory(compiled);
     EXPECT_EXIT(db.open_store(), ExitedWithCode(1),
-                testing::HasSubstr("/save/db/test.db is a directory, where the game keeps a file it builds from "
-                                     "its texts; move the directory away to play."));
+                testing::HasSubstr(
+                    "/save/db/test.db is a directory, where the game keeps a file it builds from "
+                    "its texts; move the directory away to play."));
 }
 
 TEST_F(TextDbTest, CompiledNamesKeepTheirCase)
