@@ -1000,19 +1000,19 @@ void write_seed_text(FILE* file, void* data) { fputs(static_cast<const char*>(da
 
 // The save family's commit record as a commit writes it, kept in place by a
 // first rename that cannot happen (a directory holds the level file's
-// place), and forms of it a start must refuse.
+// place), and forms of it damaged or forged, which a start salvages.
 void save_record_seeds()
 {
     const std::string kept_dir = options.save_dir;
     const std::string dir = fuzz::scratch_dir() + "record/";
     std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir + "Fuzz.01.lev");
-    fclose(fopen((dir + "Fuzz.01.lev/blocker").c_str(), "wb"));
+    std::filesystem::create_directories(dir + "Fuzz.01a");
+    fclose(fopen((dir + "Fuzz.01a/blocker").c_str(), "wb"));
     options.save_dir = dir;
     open_save_family("Fuzz");
     char level[] = "new level one\n";
     char player[] = "new player\n";
-    write_family_file(dir + "Fuzz.01.lev", write_seed_text, level, false);
+    write_family_file(dir + "Fuzz.01a", write_seed_text, level, false);
     write_family_file(dir + "Fuzz.sav", write_seed_text, player);
     remove_family_file(dir + "Fuzz.msg");
     fuzz::run_reader([] { commit_save_family(); });
@@ -1044,8 +1044,11 @@ void save_record_seeds()
                std::vector<unsigned char>(record.begin(), record.begin() + record.size() / 2));
     save_bytes("save_record", "foreign.commit", replaced("Fuzz.sav", "Other.sav"));
     save_bytes("save_record", "parent.commit", replaced("Fuzz.msg", "../x"));
-    save_bytes("save_record", "absolute.commit", replaced("Fuzz.01.lev", "/x"));
+    save_bytes("save_record", "absolute.commit", replaced("Fuzz.01a", "/x"));
     save_bytes("save_record", "nul.commit", replaced("Fuzz.sav", std::string("Fuzz.sav\0", 9)));
+    // A whole record forged to remove the play lock of the running game.
+    const std::string lock = save_family_record_text({{dir + "Fuzz.lock", true}});
+    save_bytes("save_record", "lock.commit", std::vector<unsigned char>(lock.begin(), lock.end()));
     // A record of the older format, which named no sizes or checksums.
     const std::string older = "yorel save family commit\n2\nwrite Fuzz.sav\nremove Fuzz.msg\nend\n";
     save_bytes("save_record", "older.commit",
