@@ -17,6 +17,7 @@ static void (*_request_quit)(int) = nullptr;
 // How long a start that has been asked to end may take to answer the
 // request before it is ended at once.
 static const unsigned QUIT_GRACE_SECONDS = 5;
+static volatile sig_atomic_t _grace_armed = 0;
 
 // Ends the program at once, saying why (only calls that are safe in a
 // signal handler).
@@ -51,8 +52,12 @@ static void _on_quit_signal(int sig)
     if (_request_quit)
     {
         _request_quit(sig);
-        if (!yorel_state.need_save)
+        // Armed once: signals that follow do not put the end off.
+        if (!yorel_state.need_save && !_grace_armed)
+        {
+            _grace_armed = 1;
             alarm(QUIT_GRACE_SECONDS);
+        }
         return;
     }
     // No quit request can be made: end at once.
