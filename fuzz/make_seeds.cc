@@ -225,6 +225,18 @@ void item_seeds()
     marshall_item(th, blood);
     save_bytes("item", "blood.item", bytes);
 
+    // The same stack with its timers bounded by the save at what they hold.
+    item_record bounded = blood;
+    StoreVector times = bounded.props[BLOOD_TIMER_KEY].get_vector();
+    bounded.props.erase(BLOOD_TIMER_KEY);
+    StoreVector& tight = bounded.props[BLOOD_TIMER_KEY].new_vector(SV_LONG);
+    tight.set_max_size(times.size());
+    for (const YorelStoreValue& time : times)
+        tight.push_back(time);
+    bytes.clear();
+    marshall_item(th, bounded);
+    save_bytes("item", "blood-timers-bounded-at-their-size", bytes);
+
     // A random artefact with its property vectors and texts.
     item_record ring;
     ring.base_type = OBJ_JEWELLERY;
@@ -258,6 +270,28 @@ void item_seeds()
     bytes.clear();
     marshall_item(th, deck);
     save_bytes("item", "deck.item", bytes);
+
+    // The same deck as a damaged save may hold it: its list of drawn cards
+    // already at the bound the save stored for it, and its card flags
+    // bounded below its number of cards.
+    item_record full = deck;
+    full.props.erase("drawn_cards");
+    StoreVector& drawn = full.props["drawn_cards"].new_vector(SV_BYTE);
+    drawn.set_max_size(2);
+    drawn.push_back(YorelStoreValue(static_cast<int8_t>(CARD_FLAME)));
+    drawn.push_back(YorelStoreValue(static_cast<int8_t>(CARD_FROST)));
+    bytes.clear();
+    marshall_item(th, full);
+    save_bytes("item", "deck-drawn-list-full", bytes);
+
+    item_record few_flags = deck;
+    few_flags.props.erase("card_flags");
+    StoreVector& flags_kept = few_flags.props["card_flags"].new_vector(SV_BYTE);
+    flags_kept.set_max_size(2);
+    flags_kept.push_back(YorelStoreValue(static_cast<int8_t>(CARD_SEEN)));
+    bytes.clear();
+    marshall_item(th, few_flags);
+    save_bytes("item", "deck-flags-bounded-below-its-cards", bytes);
 }
 
 void quiver_block_seeds()
@@ -966,19 +1000,19 @@ void write_seed_text(FILE* file, void* data) { fputs(static_cast<const char*>(da
 
 // The save family's commit record as a commit writes it, kept in place by a
 // first rename that cannot happen (a directory holds the level file's
-// place), and forms of it a start must refuse.
+// place), and forms of it damaged or forged, which a start salvages.
 void save_record_seeds()
 {
     const std::string kept_dir = options.save_dir;
     const std::string dir = fuzz::scratch_dir() + "record/";
     std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir + "Fuzz.01.lev");
-    fclose(fopen((dir + "Fuzz.01.lev/blocker").c_str(), "wb"));
+    std::filesystem::create_directories(dir + "Fuzz.01a");
+    fclose(fopen((dir + "Fuzz.01a/blocker").c_str(), "wb"));
     options.save_dir = dir;
     open_save_family("Fuzz");
     char level[] = "new level one\n";
     char player[] = "new player\n";
-    write_family_file(dir + "Fuzz.01.lev", write_seed_text, level, false);
+    write_family_file(dir + "Fuzz.01a", write_seed_text, level, false);
     write_family_file(dir + "Fuzz.sav", write_seed_text, player);
     remove_family_file(dir + "Fuzz.msg");
     fuzz::run_reader([] { commit_save_family(); });
@@ -1010,8 +1044,11 @@ void save_record_seeds()
                std::vector<unsigned char>(record.begin(), record.begin() + record.size() / 2));
     save_bytes("save_record", "foreign.commit", replaced("Fuzz.sav", "Other.sav"));
     save_bytes("save_record", "parent.commit", replaced("Fuzz.msg", "../x"));
-    save_bytes("save_record", "absolute.commit", replaced("Fuzz.01.lev", "/x"));
+    save_bytes("save_record", "absolute.commit", replaced("Fuzz.01a", "/x"));
     save_bytes("save_record", "nul.commit", replaced("Fuzz.sav", std::string("Fuzz.sav\0", 9)));
+    // A whole record forged to remove the play lock of the running game.
+    const std::string lock = save_family_record_text({{dir + "Fuzz.lock", true}});
+    save_bytes("save_record", "lock.commit", std::vector<unsigned char>(lock.begin(), lock.end()));
     // A record of the older format, which named no sizes or checksums.
     const std::string older = "yorel save family commit\n2\nwrite Fuzz.sav\nremove Fuzz.msg\nend\n";
     save_bytes("save_record", "older.commit",

@@ -3,9 +3,11 @@
 // small family with a staged generation (the player file, a level file and a
 // side file, each with its ".pending" copy), another character's files and,
 // beside the save directory, a folder the record must never reach. After the
-// start every file of the family must be the old or the new generation whole
-// (a refused record leaves the old one), the other character's files and the
-// folder beside must be untouched, and no record or staged copy may be left.
+// start the family must be one generation whole, the old or the new (a
+// record that is taken or salvaged gives the new one, a refusal leaves every
+// file as it was), the other character's files and the folder beside must
+// be untouched, and no record or staged copy may be left, but for a damaged
+// record set aside under its own name with the warning naming it.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,12 +35,16 @@ struct family_file
     const char* new_text;
 };
 const family_file FAMILY[] = {{"Fuzz.sav", "old player\n", "new player\n"},
-                              {"Fuzz.01.lev", "old level one\n", "new level one\n"},
+                              {"Fuzz.01a", "old level one\n", "new level one\n"},
                               {"Fuzz.msg", "old messages\n", "new messages\n"}};
-// Files that are not this character's, in the save directory and beside it.
+// Files that are not of this character's family, in the save directory and
+// beside it.
 const family_file UNTOUCHED[] = {{"Other.sav", "other player\n", nullptr},
                                  {"Other.sav.pending", "other staged\n", nullptr},
-                                 {"Fuzzy.sav", "fuzzy player\n", nullptr}};
+                                 {"Fuzzy.sav", "fuzzy player\n", nullptr},
+                                 // The play lock of the running game is no
+                                 // member of the family.
+                                 {"Fuzz.lock", "4242\n", nullptr}};
 const char* const OUTSIDE_TEXT = "outside\n";
 
 std::string text_of(const std::string& path, bool& exists)
@@ -112,20 +118,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const family_file& f : UNTOUCHED)
         check_text(save + f.file, f.old_text);
 
-    // Each file of the family is one generation whole: the new one (or
-    // removed) only when the record was taken.
-    const bool taken = finished && warning.empty();
+    // The family is one generation whole: every file the old one, or every
+    // file the new one or removed (a record's removal); the new one only
+    // when the start finished.
+    bool all_old = true, all_new = true;
     for (const family_file& f : FAMILY)
     {
         bool exists = false;
         const std::string text = text_of(save + f.file, exists);
-        const bool whole = exists ? text == f.old_text || (taken && text == f.new_text) : taken;
-        if (!whole)
-            fail(std::string(f.file) + " is neither generation whole: \"" + text + "\"");
+        all_old = all_old && exists && text == f.old_text;
+        all_new = all_new && (!exists || text == f.new_text);
     }
+    if (!all_old && !(finished && all_new))
+        fail("the family is neither generation whole");
 
     // A start that finished leaves no record and no staged copy of the
-    // family; one that ended keeps the record for the next start.
+    // family, but a damaged record set aside, which its warning names; one
+    // that ended keeps the record for the next start.
     if (finished)
     {
         std::set<std::string> expected;
@@ -134,6 +143,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const family_file& f : FAMILY)
             if (fs::exists(save + f.file))
                 expected.insert(f.file);
+        const std::string aside = save + "Fuzz.commit.damaged";
+        if (warning.find(aside) != std::string::npos)
+        {
+            expected.insert("Fuzz.commit.damaged");
+            check_text(aside, fuzz::as_string(data, size));
+        }
         if (entries_of(save) != expected)
             fail("the save directory holds a leftover record or staged copy");
     }

@@ -43,13 +43,18 @@ std::string take_play_lock(const std::string& name)
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
     {
-        // An unwritable save directory: the saves fail and say so.
-        if (errno == ELOOP)
+        // Without the lock nothing keeps a second game off the character's
+        // files: a lock that cannot be taken refuses the start, whatever the
+        // cause (a file that cannot be written, a save directory that
+        // cannot).
+        const int cause = errno;
+        if (cause == ELOOP)
             return "The lock file " + path + " is a symbolic link; move it away to play.";
         struct stat st;
         if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
             return "The lock file " + path + " is not a regular file; move it away to play.";
-        return "";
+        return "The lock file " + path + " cannot be opened for writing (" + strerror(cause)
+               + "); make it writable or move it away to play.";
     }
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))

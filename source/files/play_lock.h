@@ -9,7 +9,8 @@
 // Takes the lock of the character `name`, letting go of one held for
 // another name. The lock file is opened without following a link and must
 // be a regular file. The empty text when the lock is held, else why it is
-// not (another process holds it, naming the lock file and that process).
+// not (another process holds it, naming the lock file and that process; or
+// the file cannot be opened for writing, naming it and the cause).
 std::string take_play_lock(const std::string& name);
 // Lets go of the lock, if one is held.
 void release_play_lock();

@@ -2,11 +2,14 @@
 // HACKING.md, "The save family").
 #include "files/save_family.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,16 +120,32 @@ void remove_leftovers(const std::string& name, bool refuse_stuck)
         }
 }
 
-// A name the record may hold: a file of this family in the save directory,
-// never a staged copy, a temporary or the record itself. A NUL would cut the
-// name the system is given short of the name checked here.
+// The extensions a member of the family has after "Name.": the player file,
+// the side files, the four special levels, and a dungeon level's depth in
+// two digits with its branch letter. Nothing else in the save directory (the
+// play lock, the record itself, another program's file) is ever a member.
+bool is_member_extension(const std::string& ext)
+{
+    static const char* const fixed[] = {"sav", "st",  "kil", "tc",  "nts", "tut",
+                                        "msg", "lua", "lab", "abs", "pan", "ptl"};
+    for (const char* known : fixed)
+        if (ext == known)
+            return true;
+    return ext.size() == 3 && isdigit(static_cast<unsigned char>(ext[0]))
+           && isdigit(static_cast<unsigned char>(ext[1])) && ext[2] >= 'a' && ext[2] <= 'z';
+}
+// How many members a family can have: each of its names at most once.
+const size_t MAX_FAMILY_MEMBERS = 12 + 100 * 26;
+
+// A name the record may hold: a file of this family in the save directory
+// with a member's extension, never the play lock, a staged copy, a
+// temporary or the record itself (a NUL, a '/' or a second '.' cannot pass
+// the extension's form).
 bool is_family_member(const std::string& name, const std::string& file)
 {
     const std::string prefix = family_prefix(name);
     return file.size() > prefix.size() && file.compare(0, prefix.size(), prefix) == 0
-           && file.find('/') == std::string::npos && file.find('\\') == std::string::npos
-           && file.find('\0') == std::string::npos
-           && !is_leftover_name(file) && file != get_base_filename(save_family_record_path(name));
+           && is_member_extension(file.substr(prefix.size()));
 }
 
 // FNV-1a over the bytes, 64 bits, as sixteen hex digits.
@@ -305,32 +324,57 @@ bool apply_entry(const std::string& path, bool removal)
     return rename(staged.c_str(), path.c_str()) == 0 || errno == ENOENT;
 }
 
-// How a record read at a start turned out.
-enum class record_reading
-{
-    sound,   // whole, of this family, every line proven by the last
-    dropped, // not a record of this format: dropped with its staged files
-    damaged  // has the form of a whole record but is not one: refused
-};
-
 bool is_hex_checksum(const std::string& text)
 {
     return text.size() == 16 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-// The entries of a record. A record that neither begins with the first line
-// of format 3 or 2 nor ends with "end" and a checksum (the first format,
-// anything else) proves nothing and is dropped; one that has either is sound only
-// when the checksum holds and every line names a file of this family in the
-// form a commit writes, so that no single changed byte can make a record
-// that renames were taken from pass for one to drop.
-record_reading parse_record(const std::string& name, const std::string& text,
-                            std::vector<record_entry>& entries)
+// One line of a record as a commit writes it ("write <size> <checksum>
+// <file>" or "remove <file>"), naming a member of this family; false for
+// any other line.
+bool parse_entry(const std::string& name, const std::string& line, bool byte_checksums,
+                 record_entry& entry)
+{
+    std::istringstream fields(line);
+    std::string kind, file;
+    entry = record_entry();
+    entry.proof.byte_checksum = byte_checksums;
+    fields >> kind;
+    if (kind == "write")
+    {
+        std::string size;
+        fields >> size >> entry.proof.checksum;
+        char* end = nullptr;
+        entry.proof.size = strtoull(size.c_str(), &end, 10);
+        if (size.empty() || *end || !is_hex_checksum(entry.proof.checksum)
+            || entry.proof.size > MAX_FAMILY_FILE_BYTES)
+        {
+            return false;
+        }
+    }
+    else if (kind == "remove")
+        entry.removal = true;
+    else
+        return false;
+    if (!(fields >> file) || fields.get() != EOF || !is_family_member(name, file))
+        return false;
+    entry.path = save_dir_file_name(file);
+    return true;
+}
+
+// The entries of a record: true only when it begins with the first line of
+// format 3 or 2, its last line's checksum proves the lines above, and every
+// line names a different file of this family in the form a commit writes.
+// Anything else (a record cut short, a byte changed, the first format, a
+// forged line) is damaged, and the start salvages what it still shows.
+bool parse_record(const std::string& name, const std::string& text,
+                  std::vector<record_entry>& entries)
 {
     const std::string header = std::string(RECORD_HEADER) + "\n";
     const std::string byte_header = std::string(BYTE_CHECKSUM_RECORD_HEADER) + "\n";
     const bool byte_checksums = text.compare(0, byte_header.size(), byte_header) == 0;
-    const bool new_header = byte_checksums || text.compare(0, header.size(), header) == 0;
+    if (!byte_checksums && text.compare(0, header.size(), header) != 0)
+        return false;
     std::string end_line;
     size_t last_start = text.size();
     if (!text.empty() && text.back() == '\n')
@@ -342,11 +386,9 @@ record_reading parse_record(const std::string& name, const std::string& text,
     }
     const bool trailer = end_line.size() == 20 && end_line.compare(0, 4, "end ") == 0
                          && is_hex_checksum(end_line.substr(4));
-    if (!new_header && !trailer)
-        return record_reading::dropped;
     const std::string body = text.substr(0, last_start);
     if (!trailer || end_line.substr(4) != checksum_of(body))
-        return record_reading::damaged;
+        return false;
 
     std::istringstream in(body);
     std::string line;
@@ -354,43 +396,26 @@ record_reading parse_record(const std::string& name, const std::string& text,
         || line != (byte_checksums ? BYTE_CHECKSUM_RECORD_HEADER : RECORD_HEADER)
         || !std::getline(in, line))
     {
-        return record_reading::damaged;
+        return false;
     }
     char* end = nullptr;
     const unsigned long count = strtoul(line.c_str(), &end, 10);
-    if (line.empty() || *end || count > 100000)
-        return record_reading::damaged;
+    if (line.empty() || *end || count > MAX_FAMILY_MEMBERS)
+        return false;
+    // A commit names each member once; a name repeated is damage (and would
+    // have the start read that member once for every line).
+    std::set<std::string> named;
     for (unsigned long i = 0; i < count; ++i)
     {
-        if (!std::getline(in, line))
-            return record_reading::damaged;
-        std::istringstream fields(line);
-        std::string kind, file;
         record_entry entry;
-        entry.proof.byte_checksum = byte_checksums;
-        fields >> kind;
-        if (kind == "write")
+        if (!std::getline(in, line) || !parse_entry(name, line, byte_checksums, entry)
+            || !named.insert(entry.path).second)
         {
-            std::string size;
-            fields >> size >> entry.proof.checksum;
-            end = nullptr;
-            entry.proof.size = strtoull(size.c_str(), &end, 10);
-            if (size.empty() || *end || !is_hex_checksum(entry.proof.checksum)
-                || entry.proof.size > MAX_FAMILY_FILE_BYTES)
-            {
-                return record_reading::damaged;
-            }
+            return false;
         }
-        else if (kind == "remove")
-            entry.removal = true;
-        else
-            return record_reading::damaged;
-        if (!(fields >> file) || fields.get() != EOF || !is_family_member(name, file))
-            return record_reading::damaged;
-        entry.path = save_dir_file_name(file);
         entries.push_back(entry);
     }
-    return std::getline(in, line) ? record_reading::damaged : record_reading::sound;
+    return !std::getline(in, line);
 }
 
 // Whether the file at `path` is the one the record names; `why` says what
@@ -458,6 +483,137 @@ bool read_record(const std::string& path, std::string& text)
     if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     return read_file_safely(path, RECORD_LIMIT, text).ok();
+}
+
+// The size and both checksums of a file, read once however many lines of a
+// record name it; `read` false when it is missing or not a regular file.
+struct file_sums
+{
+    bool read = false;
+    uintmax_t size = 0;
+    std::string lanes;
+    std::string bytes;
+};
+
+file_sums sums_of_file(const std::string& path)
+{
+    file_sums sums;
+    std::string content;
+    struct stat st;
+    if (!read_file_safely(path, MAX_FAMILY_FILE_BYTES, content).ok()
+        || lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        return sums;
+    }
+    sums.read = true;
+    sums.size = content.size();
+    sums.lanes = member_checksum_of(content.data(), content.size());
+    sums.bytes = checksum_of(content);
+    return sums;
+}
+
+// A damaged record's line proves a file only when both its size and its
+// checksum are the file's: no damage to the line can make it match by
+// chance. A line whose header is lost may be of either format.
+bool line_proves(const record_entry& line, const file_sums& sums)
+{
+    return !line.removal && sums.read && sums.size == line.proof.size
+           && (sums.lanes == line.proof.checksum || sums.bytes == line.proof.checksum);
+}
+
+// A record that is not whole, found at a start (a power loss or a bad
+// sector after its commit; a kill cannot make one). A record is put in
+// place only once every file it writes is staged, and the renames then take
+// the staged copies one by one, so every staged copy of the family now is a
+// member of its generation not yet renamed, and every member without one is
+// in place already. Finishing the renames therefore makes that generation,
+// whatever the damage hid, and nothing else can: the generation before may
+// be partly replaced already. The lines that still read prove what they
+// can (a line proves a staged copy only by its size and checksum both, which
+// no damage makes match by chance), and the warning names every staged copy
+// none proves, which its reader checks when it reads it. A removal a damaged
+// record names is left undone: a changed byte could make it name another
+// member, and the file it would have removed is one the generation does not
+// read (a special level is built afresh, a level the saved game has not
+// visited is removed before it is read). The record is then set aside under
+// a name that says so. Only something no save makes, a staged name that is
+// not a regular file, refuses the start, naming it.
+family_recovery salvage_record(const std::string& name, const std::string& record,
+                               const std::string& text)
+{
+    family_recovery outcome;
+    std::vector<record_entry> lines;
+    for (size_t from = 0; from < text.size();)
+    {
+        const size_t end = text.find('\n', from);
+        if (end == std::string::npos)
+            break; // a line cut short
+        record_entry entry;
+        if (parse_entry(name, text.substr(from, end - from), false, entry))
+            lines.push_back(entry);
+        from = end + 1;
+    }
+
+    // The staged copies, each read once.
+    std::map<std::string, file_sums> staged;
+    for (const std::string& file : list_directory_files(save_directory()))
+    {
+        if (!ends_with(file, STAGED_SUFFIX)
+            || !is_family_member(name, file.substr(0, file.size() - strlen(STAGED_SUFFIX))))
+        {
+            continue;
+        }
+        const std::string path = save_dir_file_name(file);
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        {
+            // A kill leaves no such thing: something put it there, and
+            // renaming it over a member would put it in the save.
+            outcome.refusal =
+                "\"" + path + "\" is not a regular file, beside the damaged save commit record \""
+                + record + "\"; move it away to play: the save then takes the file in its place, \""
+                + path.substr(0, path.size() - strlen(STAGED_SUFFIX)) + "\", as it is.";
+            return outcome;
+        }
+        staged[path.substr(0, path.size() - strlen(STAGED_SUFFIX))] = sums_of_file(path);
+    }
+
+    // The lines by the member they name (a damaged record may name one many
+    // times).
+    std::multimap<std::string, const record_entry*> by_member;
+    for (const record_entry& line : lines)
+        by_member.emplace(line.path, &line);
+    std::vector<std::string> unproven;
+    for (const auto& copy : staged)
+    {
+        const auto named_here = by_member.equal_range(copy.first);
+        const bool proven =
+            std::any_of(named_here.first, named_here.second,
+                        [&](const auto& line) { return line_proves(*line.second, copy.second); });
+        if (!proven)
+            unproven.push_back(staged_family_path(copy.first));
+    }
+    std::string named;
+    for (const std::string& path : unproven)
+        named += (named.empty() ? "\"" : ", \"") + path + "\"";
+    for (const auto& copy : staged)
+        if (!apply_entry(copy.first, false))
+            end_program(EXIT_SAVE_ERROR, true, "Unable to rename \"%s\"",
+                        staged_family_path(copy.first).c_str());
+    const std::string aside = record + ".damaged";
+    const bool set_aside = rename(record.c_str(), aside.c_str()) == 0;
+    if (!set_aside)
+        unlink(record.c_str());
+    outcome.warning = "The save commit record \"" + record
+                      + "\" was damaged; the save it commits was finished from the files beside "
+                        "it"
+                      + (unproven.empty() ? std::string()
+                                          : " (" + named
+                                                + " taken as staged, which the record "
+                                                  "could not check)")
+                      + (set_aside ? ", and the record was set aside as \"" + aside + "\"."
+                                   : ", and the record was removed.");
+    return outcome;
 }
 } // namespace
 
@@ -697,40 +853,45 @@ void commit_save_family()
         end_program(EXIT_SAVE_ERROR, true, "Unable to remove \"%s\"", record.c_str());
 }
 
-std::string recover_save_family(const std::string& name)
+family_recovery recover_save_family_files(const std::string& name)
 {
-    std::string warning;
+    family_recovery outcome;
     const std::string record = save_family_record_path(name);
     std::string why;
     // A directory at the record's name could never be replaced: every save
     // would fail. The start is refused and the files stay as they are.
     if (!no_directory_at(record, why))
-        end_program(EXIT_SAVE_ERROR, false,
-                    "The save commit record %s, not a regular file; move it away to play.",
-                    why.c_str());
+    {
+        outcome.refusal =
+            "The save commit record " + why + ", not a regular file; move it away to play.";
+        return outcome;
+    }
     struct stat st;
     if (lstat(record.c_str(), &st) == 0)
     {
         std::string text;
         std::vector<record_entry> entries;
-        const record_reading reading =
-            read_record(record, text) ? parse_record(name, text, entries) : record_reading::dropped;
-        if (reading == record_reading::damaged)
-            end_program(EXIT_SAVE_ERROR, false,
-                        "The save commit record \"%s\" is damaged; the files it names are left "
-                        "as they are.",
-                        record.c_str());
-        if (reading == record_reading::sound)
+        const bool readable = read_record(record, text);
+        if (!readable || !parse_record(name, text, entries))
+        {
+            // Never whole at a start without harm done to it after its
+            // commit (a kill cannot make one): what it still shows decides.
+            outcome = salvage_record(name, record, readable ? text : std::string());
+            if (!outcome.refusal.empty())
+                return outcome;
+        }
+        else
         {
             // Every entry is checked before any is applied: a staged copy
             // or a renamed file that is not the one the record names stops
             // the start with every file as it was.
             why = check_entries(entries);
             if (!why.empty())
-                end_program(EXIT_SAVE_ERROR, false,
-                            "The save commit record \"%s\" cannot be finished: %s. The files "
-                            "are left as they are.",
-                            record.c_str(), why.c_str());
+            {
+                outcome.refusal = "The save commit record \"" + record + "\" cannot be finished: "
+                                  + why + ". The files are left as they are.";
+                return outcome;
+            }
             for (const record_entry& entry : entries)
                 if (!apply_entry(entry.path, entry.removal))
                 {
@@ -739,15 +900,19 @@ std::string recover_save_family(const std::string& name)
                     end_program(EXIT_SAVE_ERROR, true, "Unable to rename \"%s\"",
                                 staged_family_path(entry.path).c_str());
                 }
+            unlink(record.c_str());
         }
-        else
-            warning = "The save commit record \"" + record
-                      + "\" could not be used (damaged, or of an older format); the files it "
-                        "named were dropped.";
-        unlink(record.c_str());
     }
     remove_leftovers(name, true);
-    return warning;
+    return outcome;
+}
+
+std::string recover_save_family(const std::string& name)
+{
+    const family_recovery outcome = recover_save_family_files(name);
+    if (!outcome.refusal.empty())
+        end_program(EXIT_SAVE_ERROR, false, "%s", outcome.refusal.c_str());
+    return outcome.warning;
 }
 
 void remove_save_family_leftovers(const std::string& name)

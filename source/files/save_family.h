@@ -60,11 +60,24 @@ std::string family_read_path(const std::string& path);
 // record in place is then finished at the next start.
 void commit_save_family();
 
+// What a start made of the family's files: a warning for the start-up
+// messages, or why the start cannot go on (the files then as they were).
+struct family_recovery
+{
+    std::string warning;
+    std::string refusal;
+};
 // At the start of the character `name`, before any of its files is read:
 // finishes a complete commit record and removes every staged and temporary
-// file of the family. Returns a warning for a record that could not be read
-// (its staged files are dropped), else the empty text; a rename that fails
-// ends the program with the record kept for the next start.
+// file of the family. A damaged record (cut short, a byte changed) is
+// salvaged: when the lines it still shows prove the generation it commits,
+// that generation is finished and the record set aside as
+// "<record>.damaged", with a warning naming it; else the refusal names the
+// file to move and what moving it loses. A rename that fails ends the
+// program with the record kept for the next start.
+family_recovery recover_save_family_files(const std::string& name);
+// The same, ending the program (status 255) on a refusal; returns the
+// warning.
 std::string recover_save_family(const std::string& name);
 // Removes the commit record and every staged and temporary file of the
 // family of `name`, and closes the family; the death's clean-up.

@@ -248,6 +248,44 @@ FILE* open_file_safely(const std::string& path, uintmax_t max_bytes, safe_read_r
 
 // The mode a new file would get, so that the rename leaves no 0600 file
 // where the game used to write an ordinary one.
+FILE* append_file_safely(const std::string& path, std::string* error)
+{
+    const auto refuse = [&](const std::string& why) -> FILE*
+    {
+        if (error)
+            *error = why;
+        return nullptr;
+    };
+    const int fd =
+        open(path.c_str(),
+             O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        const int err = errno;
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return refuse(path + " is " + kind_of_file(st.st_mode) + ", not a regular file");
+        return refuse(path + " cannot be written: " + strerror(err));
+    }
+    struct stat st;
+    const int flags = fcntl(fd, F_GETFL);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0
+        || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    {
+        const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        close(fd);
+        return refuse(regular ? path + " cannot be written"
+                              : path + " is " + kind_of_file(st.st_mode) + ", not a regular file");
+    }
+    FILE* file = fdopen(fd, "a");
+    if (!file)
+    {
+        close(fd);
+        return refuse(path + " cannot be written: " + strerror(errno));
+    }
+    return file;
+}
+
 static mode_t target_mode(const std::string& path)
 {
     struct stat st;

@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <cstring>
 #include <sys/stat.h>
+#include <vector>
 
+#include "foundation/safe_file.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10431 $");
@@ -88,7 +90,14 @@ void play_wav_async(const char* path)
     SDL_AudioSpec wav_spec;
     Uint8* wav_samples = nullptr;
     Uint32 wav_length = 0;
-    if (!SDL_LoadWAV(path, &wav_spec, &wav_samples, &wav_length))
+    // The library is given the file's bytes, read as a regular file within
+    // the bound, never its name (which could be swapped for a FIFO after
+    // the look above).
+    std::vector<unsigned char> bytes;
+    if (!read_file_safely(path, SOUND_FILE_MAX_BYTES, bytes).ok())
+        return;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source || !SDL_LoadWAV_RW(source, 1, &wav_spec, &wav_samples, &wav_length))
         return;
 
     // The device is opened in the file's own format, so SDL converts nothing

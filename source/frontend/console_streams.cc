@@ -88,7 +88,8 @@ void echo_errors_to_caller()
     fflush(stderr);
     if (caller_error_fd < 0)
         return;
-    const int file = open(error_file_path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Not waited on should a FIFO have been put at the name.
+    const int file = open(error_file_path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file >= 0)
     {
         char buffer[4096];

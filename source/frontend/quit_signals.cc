@@ -5,6 +5,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 
@@ -13,17 +14,15 @@ REVISION("$Rev: 10480 $");
 static volatile sig_atomic_t _quit_signal = 0;
 // The event library's handler, which makes the quit request.
 static void (*_request_quit)(int) = nullptr;
+// How long a start that has been asked to end may take to answer the
+// request before it is ended at once.
+static const unsigned QUIT_GRACE_SECONDS = 5;
+static volatile sig_atomic_t _grace_armed = 0;
 
-static void _on_quit_signal(int sig)
+// Ends the program at once, saying why (only calls that are safe in a
+// signal handler).
+static void _end_now(int sig)
 {
-    _quit_signal = sig;
-    if (_request_quit)
-    {
-        _request_quit(sig);
-        return;
-    }
-    // No quit request can be made: end at once, saying why (only calls that
-    // are safe in a signal handler).
     char text[] = "Ended by signal     before the game began; nothing was saved.\n";
     char* digits = text + sizeof "Ended by signal" - 1; // the five blanks after
     int length = sig >= 100 ? 3 : sig >= 10 ? 2 : 1;
@@ -36,6 +35,33 @@ static void _on_quit_signal(int sig)
     }
     (void)!write(STDERR_FILENO, text, strlen(text));
     _exit(128 + sig);
+}
+
+// A quit request made before the game began that the start has not
+// answered in time: the start is stuck where it reads no events (a file
+// that blocks, a wait on a worker that does), and there is nothing to save.
+static void _on_quit_grace_over(int)
+{
+    if (_quit_signal && !yorel_state.need_save)
+        _end_now(_quit_signal);
+}
+
+static void _on_quit_signal(int sig)
+{
+    _quit_signal = sig;
+    if (_request_quit)
+    {
+        _request_quit(sig);
+        // Armed once: signals that follow do not put the end off.
+        if (!yorel_state.need_save && !_grace_armed)
+        {
+            _grace_armed = 1;
+            alarm(QUIT_GRACE_SECONDS);
+        }
+        return;
+    }
+    // No quit request can be made: end at once.
+    _end_now(sig);
 }
 
 static const int _quit_signals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -102,6 +128,11 @@ void watch_quit_signals()
     {
         _request_quit = old.sa_handler;
     }
+    struct sigaction grace;
+    memset(&grace, 0, sizeof grace);
+    grace.sa_handler = _on_quit_grace_over;
+    sigemptyset(&grace.sa_mask);
+    sigaction(SIGALRM, &grace, nullptr);
     _set_handlers(_on_quit_signal);
     _hold_quit_signals(SIG_UNBLOCK);
 }

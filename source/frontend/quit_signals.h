@@ -20,7 +20,9 @@ void stop_watching_early_quit_signals();
 
 // After the event library has set its own handlers (or failed to start):
 // wraps them, so that the signal is remembered before the quit request is
-// made, and lets a held-back signal through.
+// made, and lets a held-back signal through. A request made before the game
+// began that is not answered within a few seconds (the start stuck where it
+// reads no events) ends the program at once, as the early signals do.
 void watch_quit_signals();
 
 // While it lives, the quit signals are held back on the calling thread, and a

@@ -8,10 +8,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 #include "config/files.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/appearance_words.h"
@@ -93,6 +95,8 @@ bool FTFont::render_font(const char* font_name, int size, bool outline, font_atl
         return false;
     }
 
+    // The font's bytes outlive the library, which reads its faces from them.
+    std::vector<unsigned char> bytes;
     freetype_library ft;
     if (FT_Init_FreeType(&ft.lib))
     {
@@ -107,9 +111,22 @@ bool FTFont::render_font(const char* font_name, int size, bool outline, font_atl
         return false;
     }
 
+    // The library is given the font's bytes, never its name: a name an
+    // option gives may be a FIFO or a device, which would block or read
+    // without end, and the font worker would then hold up the start.
+    const safe_read_result read = read_file_safely(path, FONT_FILE_MAX_BYTES, bytes);
+    if (!read.ok())
+    {
+        font_message(messages, "Could not read font '%s': %s\n", font_name, read.error.c_str());
+        return false;
+    }
     FT_Face face;
-    const FT_Error error = FT_New_Face(ft.lib, path.c_str(), 0, &face);
-    if (error == FT_Err_Unknown_File_Format)
+    const FT_Error error =
+        FT_New_Memory_Face(ft.lib, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face);
+    // From memory, a file shorter than every format's header reads past
+    // the bytes given: a format unknown as well.
+    if (error == FT_Err_Unknown_File_Format || error == FT_Err_Invalid_Stream_Read
+        || error == FT_Err_Invalid_Stream_Operation)
     {
         font_message(messages, "Unknown font format for file '%s'\n", path.c_str());
         return false;

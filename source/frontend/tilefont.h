@@ -29,6 +29,8 @@ struct glyph_metrics
 // Pixel sizes outside 1..FONT_SIZE_MAX are refused, so that every glyph's
 // metrics fit their signed bytes.
 constexpr int FONT_SIZE_MAX = 64;
+// The largest font file read.
+constexpr uintmax_t FONT_FILE_MAX_BYTES = 64 * 1024 * 1024;
 
 // A rendered font before its upload: the atlas pixels, RGBA, and its size.
 struct font_atlas_pixels

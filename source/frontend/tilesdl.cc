@@ -268,11 +268,11 @@ bool VezazFramework::open_window()
     // The icon is one of the game's data files, wherever the game is started
     // from.
     const std::string icon_file = find_data_file("emberfold_icon-win32.png");
-    SDL_Surface* icon = icon_file.empty() ? nullptr : IMG_Load(icon_file.c_str());
+    std::string icon_error = "emberfold_icon-win32.png not found";
+    SDL_Surface* icon = icon_file.empty() ? nullptr : load_picture_file(icon_file, &icon_error);
     if (!icon)
     {
-        fprintf(stderr, "Failed to load icon: %s\n",
-               icon_file.empty() ? "emberfold_icon-win32.png not found" : SDL_GetError());
+        fprintf(stderr, "Failed to load icon: %s\n", icon_error.c_str());
         return false;
     }
     SDL_WM_SetIcon(icon, nullptr);

@@ -13,6 +13,7 @@
 
 #include "config/files.h"
 #include "foundation/debug.h"
+#include "foundation/safe_file.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 9983 $");
@@ -121,11 +122,28 @@ struct png_reader
 constexpr png_uint_32 MAX_DECODED_SIDE = 8192;
 } // namespace
 
+SDL_Surface* load_picture_file(const std::string& path, std::string* error)
+{
+    std::vector<unsigned char> bytes;
+    const safe_read_result read = read_file_safely(path, PICTURE_FILE_MAX_BYTES, bytes);
+    if (!read.ok())
+    {
+        if (error)
+            *error = read.error;
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* picture = source ? IMG_Load_RW(source, 1) : nullptr;
+    if (!picture && error)
+        *error = IMG_GetError();
+    return picture;
+}
+
 bool decode_rgba_png(const std::string& path, bool pad_to_power_of_two, decoded_picture& out)
 {
     out = decoded_picture();
     png_reader r;
-    r.file = std::fopen(path.c_str(), "rb");
+    r.file = open_file_safely(path, PICTURE_FILE_MAX_BYTES);
     if (!r.file)
         return false;
     unsigned char signature[8];
@@ -204,10 +222,11 @@ bool GenericTexture::load_from_file(const char* filename, bool nearest_only, pix
         return false;
     }
 
-    SDL_Surface* img = IMG_Load(path.c_str());
+    std::string why;
+    SDL_Surface* img = load_picture_file(path, &why);
     if (!img)
     {
-        fprintf(stderr, "Couldn't load texture '%s'.\n", path.c_str());
+        fprintf(stderr, "%s\nCouldn't load texture '%s'.\n", why.c_str(), path.c_str());
         return false;
     }
 

@@ -37,6 +37,17 @@ struct rgba_pixels
 // must stay alive (and is left locked by nothing) while the result may point into it.
 bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& out);
 
+// The largest picture file (a tile sheet, the title, the icon) read.
+constexpr uintmax_t PICTURE_FILE_MAX_BYTES = 64 * 1024 * 1024;
+
+// Decodes the picture file at `path` with the picture library, handing it
+// the file's bytes, never its name: the file is read as a regular file of
+// at most PICTURE_FILE_MAX_BYTES (a FIFO or a device at the name, which the
+// library would wait on or read without end, is refused). nullptr when it
+// is refused or cannot be decoded, `error` then saying why; free the
+// surface with SDL_FreeSurface.
+SDL_Surface* load_picture_file(const std::string& path, std::string* error = nullptr);
+
 // A picture decoded ahead of its upload: the file it came from, its pixels as
 // surface_to_rgba lays them out, and its size before padding.
 struct decoded_picture

@@ -36,7 +36,9 @@ static bool timer_record_is_sound(const item_record& stack)
     if (value.get_type() != SV_VEC)
         return false;
     const StoreVector& timer = value.get_vector();
-    if (timer.get_type() != SV_LONG || timer.get_max_size() > VEC_MAX_SIZE
+    // A bound below the usual one (which a damaged file may store) would
+    // stop the game when a potion joins the stack.
+    if (timer.get_type() != SV_LONG || timer.get_max_size() != VEC_MAX_SIZE
         || (timer.empty() && stack.quantity > 0))
     {
         return false;

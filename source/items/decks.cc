@@ -275,6 +275,25 @@ static void rebuild_card_flags(item_record& deck)
     deck.props = rebuilt;
 }
 
+// Gives the byte vector at `key` the usual bound, keeping its values (a byte
+// vector never holds more than the usual bound). A damaged save may store a
+// bound below what the deck holds or draws, and a push past a vector's
+// bound stops the game. The table is rebuilt as for the flags above.
+static void widen_byte_vector(item_record& deck, const char* key)
+{
+    std::vector<int8_t> values;
+    for (const YorelStoreValue& value : deck.props[key].get_vector())
+        values.push_back(value.get_byte());
+    StoreHashTable rebuilt;
+    for (const auto& [other, value] : deck.props)
+        if (other != key)
+            rebuilt[other] = value;
+    StoreVector& widened = rebuilt[key].new_vector(SV_BYTE);
+    for (const int8_t value : values)
+        widened.push_back(YorelStoreValue(value));
+    deck.props = rebuilt;
+}
+
 static StoreVector& cards_of(item_record& deck) { return deck.props["cards"].get_vector(); }
 static StoreVector& flags_of(item_record& deck) { return deck.props["card_flags"].get_vector(); }
 
@@ -381,6 +400,16 @@ void deck_record_drawn_card(item_record& deck, int card, bool allow_id)
         deck.props.erase("drawn_cards");
         deck.props["drawn_cards"].new_vector(SV_BYTE);
     }
+    // A list full at a bound a damaged save stored gets the usual bound; one
+    // full at that (more cards drawn than a deck holds) lets its oldest go.
+    if (deck.props["drawn_cards"].get_vector().size()
+        >= deck.props["drawn_cards"].get_vector().get_max_size())
+    {
+        widen_byte_vector(deck, "drawn_cards");
+        StoreVector& full = deck.props["drawn_cards"].get_vector();
+        if (full.size() >= full.get_max_size())
+            full.erase(0);
+    }
     StoreVector& drawn = deck.props["drawn_cards"].get_vector();
     drawn.push_back(YorelStoreValue(static_cast<int8_t>(card)));
     if (allow_id && (drawn.size() > 1 || origin_is_god_gift(deck)))
@@ -483,6 +512,9 @@ deck_repair repair_deck(item_record& deck)
     // save; they are rebuilt empty and repaired below like any other fault.
     if (!has_byte_vector(deck, "card_flags"))
         rebuild_card_flags(deck);
+    // Room for a flag for every card.
+    if (deck.props["card_flags"].get_vector().get_max_size() < cards_of(deck).size())
+        widen_byte_vector(deck, "card_flags");
 
     bool fixed = false;
     StoreVector& cards = cards_of(deck);

@@ -171,8 +171,11 @@ void build_special_room(int level_number, special_room_record& sr, const map_def
     sr.top_left = coord_def(x + 9, y + 9);
     sr.bottom_right = coord_def(x + w + 11, y + h + 11);
 
-    env.properties["level_extras_key"].get_vector().push_back(
-        YorelStoreValue(make_stringf("special room [%s %d]", map->name.c_str(), level_number)));
+    // A full list of the level's extras keeps what it has.
+    StoreVector& extras = env.properties["level_extras_key"].get_vector();
+    if (extras.size() < extras.get_max_size())
+        extras.push_back(
+            YorelStoreValue(make_stringf("special room [%s %d]", map->name.c_str(), level_number)));
 
     // The map's own scripts may ask for the room's corners while it is
     // placed, and only then.

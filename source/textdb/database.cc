@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "config/files.h"
@@ -156,6 +157,15 @@ void text_db::open_store()
 {
     close_store();
     const std::string db_path = database_path();
+    // Anything else at the store's name is replaced by the rebuild below,
+    // but a directory cannot be.
+    struct stat st;
+    const std::string compiled = db_path + ".db";
+    if (lstat(compiled.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        end_program(EXIT_DATA_ERROR, false,
+                    "The database %s is a directory, where the game keeps a file it builds from "
+                    "its texts; move the directory away to play.",
+                    compiled.c_str());
     if (!is_stale())
     {
         store = dbm_open(db_path.c_str());

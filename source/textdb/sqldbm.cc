@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "foundation/debug.h"
 #include "foundation/version.h"
@@ -171,7 +173,27 @@ int dbm_handle::open_file(const std::string& file_name)
     if (!_ends_with(file_path, ".db"))
         file_path += ".db";
 
-    const int result = record_result(sqlite3_open(file_path.c_str(), &connection));
+    // A store is a regular file the game made: a link at its name (to
+    // another program's database, or to an empty file SQLite would turn
+    // into one) is never opened through, nor is a FIFO, a device or a
+    // directory. SQLite's own no-follow flag refuses the link even when it
+    // is put there after this look.
+    struct stat st;
+    if (lstat(file_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    {
+        last_result = SQLITE_CANTOPEN;
+        last_error_text = file_path + " is not a regular file";
+        return last_result;
+    }
+    // SQLite opens the rollback journal beside the store by its name alone:
+    // anything but a regular file there (a link it would write through)
+    // goes first; a journal is never more than this store's own.
+    const std::string journal = file_path + "-journal";
+    if (lstat(journal.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        unlink(journal.c_str());
+    const int result = record_result(sqlite3_open_v2(
+        file_path.c_str(), &connection,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr));
     if (result == SQLITE_OK)
     {
         // Outside any transaction, where these settings may change.

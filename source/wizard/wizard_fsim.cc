@@ -1,8 +1,6 @@
 #include "wizard/wizard_fsim.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -10,6 +8,7 @@
 #include "combat/melee.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
@@ -309,10 +308,11 @@ bool simulate_target_attacks(std::FILE* file, int target, int /*missile_slot*/)
 
 bool run_fight_simulation(int target, int missile_slot, fight_simulation simulation)
 {
-    std::FILE* file = std::fopen(FIGHT_STAT_FILE, "a");
+    std::string why;
+    std::FILE* file = append_file_safely(FIGHT_STAT_FILE, &why);
     if (!file)
     {
-        mprf_channel(MSGCH_ERROR, "Can't write fight.stat: %s", std::strerror(errno));
+        mprf_channel(MSGCH_ERROR, "Can't write fight.stat: %s", why.c_str());
         return false;
     }
 

@@ -9,12 +9,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "foundation/message.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -388,10 +387,11 @@ bool write_randart_stats(const item_record& item, std::FILE* file, uint32_t seed
 
 void wizard_item_generation_stats()
 {
-    stat_file out{std::fopen("items.stat", "a")};
+    std::string why;
+    stat_file out{append_file_safely("items.stat", &why)};
     if (!out.file)
     {
-        mprf_channel(MSGCH_ERROR, "Can't write items.stat: %s", std::strerror(errno));
+        mprf_channel(MSGCH_ERROR, "Can't write items.stat: %s", why.c_str());
         return;
     }
     mpr("Generate stats for: [a] acquirement [b] randart properties");

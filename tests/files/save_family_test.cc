@@ -3,7 +3,9 @@
 // drops one that never happened.
 #include "files/save_family.h"
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -38,6 +40,18 @@ void put(const std::string& path, const std::string& text)
 void write_text(FILE* file, void* data)
 {
     fputs(static_cast<const char*>(data), file);
+}
+
+// FNV-1a over the bytes as sixteen hex digits: the checksum of a format 2
+// record's members and of every record's last line.
+std::string byte_checksum(const std::string& bytes)
+{
+    uint64_t hash = 14695981039346656037ULL;
+    for (unsigned char c : bytes)
+        hash = (hash ^ c) * 1099511628211ULL;
+    char text[17];
+    snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
 class SaveFamily : public testing::Test
@@ -257,6 +271,12 @@ TEST_F(SaveFamily, TheNextStartFinishesACommitOrDropsWhatWasOnlyStaged)
     }
 }
 
+// A record that is not a whole record of the family (the first format, one
+// cut short, a forged line naming a file outside the family) is dropped: set
+// aside under a name that says so, with a warning naming it. The staged copy
+// beside it can only be a member of the generation it committed (a record
+// is put in place once every member is staged), so that generation is
+// finished. No other family's file is touched.
 TEST_F(SaveFamily, ARecordThatIsNotAWholeRecordOfTheFamilyIsDropped)
 {
     using namespace std::string_literals;
@@ -280,13 +300,16 @@ TEST_F(SaveFamily, ARecordThatIsNotAWholeRecordOfTheFamilyIsDropped)
         put(at("Other.sav"), "other");
         put(at("Other.sav.pending"), "other new");
         put(at("Bo.commit"), text);
-        EXPECT_NE("", recover_save_family("Bo"));
-        EXPECT_EQ("old sav", text_of(at("Bo.sav")));
+        EXPECT_THAT(recover_save_family("Bo"), testing::HasSubstr(at("Bo.commit.damaged")));
+        EXPECT_EQ(text, text_of(at("Bo.commit.damaged")));
+        EXPECT_EQ("new sav", text_of(at("Bo.sav")));
         EXPECT_EQ("other", text_of(at("Other.sav")));
+        EXPECT_EQ("other new", text_of(at("Other.sav.pending")));
         EXPECT_FALSE(fs::exists(at("Bo.commit")));
         EXPECT_FALSE(fs::exists(at("Bo.sav.pending")));
     }
-    // A record that is a FIFO is refused without waiting for a writer.
+    // A record that is a FIFO is read without waiting for a writer; with
+    // nothing staged it is set aside.
     ASSERT_EQ(0, mkfifo(at("Bo.commit").c_str(), 0600));
     EXPECT_NE("", recover_save_family("Bo"));
     EXPECT_FALSE(fs::exists(at("Bo.commit")));
@@ -330,9 +353,9 @@ using SaveFamilyRecordDeathTest = SaveFamilyRecord;
 
 // A member of a whole record counts as renamed only when the file in its
 // place is the one the record names; a staged copy missing, replaced or
-// cut, a file put in place by anything else, a byte of the record changed
-// or a directory at a member's name stops the start by name, before any
-// rename, with every file left as it was.
+// cut, a file put in place by anything else or a directory at a member's
+// name stops the start by name, before any rename, with every file left as
+// it was (a damaged record is salvaged instead: see below).
 TEST_F(SaveFamilyRecordDeathTest, AMemberNotAsRecordedStopsTheStartWithNothingRenamed)
 {
     const struct
@@ -362,22 +385,6 @@ TEST_F(SaveFamilyRecordDeathTest, AMemberNotAsRecordedStopsTheStartWithNothingRe
              fs::create_directory(t.at("Bo.sav.pending"));
          },
          "Bo.sav.pending is a directory"},
-        {"a byte of the record changed",
-         [](SaveFamilyRecord& t)
-         {
-             std::string text = t.record;
-             text[text.find("Bo.sav")] = 'C';
-             put(t.at("Bo.commit"), text);
-         },
-         "is damaged"},
-        {"the record's last line changed",
-         [](SaveFamilyRecord& t)
-         {
-             std::string text = t.record;
-             text[text.rfind("end ")] = 'E';
-             put(t.at("Bo.commit"), text);
-         },
-         "is damaged"},
     };
     for (const auto& c : cases)
     {
@@ -403,26 +410,134 @@ TEST_F(SaveFamilyRecord, AMemberRenamedBeforeTheKillIsProvenInPlace)
               contents());
 }
 
-// An older build's record proves nothing of its members: it is taken for a
-// damaged one, and the warning says so.
+// A record damaged after its commit (a power loss, a bad sector), cut at
+// every length or with any byte changed or bytes added after its last
+// line, at every step of the renames: the start finishes the generation it
+// commits and sets the record aside under a name that says so (finishing is
+// the one way to a whole generation once a rename is done, and the record
+// cannot always show whether one is). Only a staged name that no save makes
+// stops the start, naming the file to move; moved, the start finishes.
+TEST_F(SaveFamilyRecord, ADamagedRecordRestoresAWholeGenerationOrNamesTheFileToMove)
+{
+    using contents_map = std::map<std::string, std::string>;
+    const contents_map new_generation = {{"Bo.01a", "new level"}, {"Bo.sav", "new sav"}};
+    // The removal a damaged record names is left undone (its line may name
+    // another member after the damage): the level it removes stays unread.
+    contents_map new_with_removal_undone = new_generation;
+    new_with_removal_undone["Bo.02a"] = "gone level";
+
+    std::vector<std::string> damaged;
+    for (size_t length = 0; length < record.size(); ++length)
+        damaged.push_back(record.substr(0, length));
+    for (size_t i = 0; i < record.size(); ++i)
+        for (const char change : {'\x01', '\x20', '\x80'})
+        {
+            std::string text = record;
+            text[i] = static_cast<char>(text[i] ^ change);
+            damaged.push_back(text);
+        }
+    for (const char* added : {"x", "\n", "end 0000000000000000\n", "remove Bo.01a\n"})
+        damaged.push_back(record + added);
+
+    // The steps of the renames, in the record's order, after which a start
+    // may find the record.
+    const std::vector<std::pair<std::string, std::string>> steps = {
+        {"Bo.01a.pending", "Bo.01a"}, {"", "Bo.02a"}, {"Bo.sav.pending", "Bo.sav"}};
+    const auto reach = [&](size_t done, const std::string& text)
+    {
+        for (const std::string& file : list_directory_files(dir.path))
+            fs::remove_all(at(file));
+        SetUp();
+        for (size_t step = 0; step < done; ++step)
+            if (steps[step].first.empty())
+                fs::remove(at(steps[step].second));
+            else
+                fs::rename(at(steps[step].first), at(steps[step].second));
+        put(at("Bo.commit"), text);
+    };
+    for (size_t done = 0; done <= steps.size(); ++done)
+        for (const std::string& text : damaged)
+        {
+            SCOPED_TRACE(testing::Message()
+                         << done << " steps done, record " << testing::PrintToString(text));
+            reach(done, text);
+            const family_recovery outcome = recover_save_family_files("Bo");
+            EXPECT_EQ("", outcome.refusal);
+            contents_map files = contents();
+            EXPECT_EQ(text, files["Bo.commit.damaged"]);
+            files.erase("Bo.commit.damaged");
+            EXPECT_THAT(files, testing::AnyOf(new_generation, new_with_removal_undone));
+            EXPECT_THAT(outcome.warning, testing::HasSubstr(at("Bo.commit.damaged")));
+        }
+
+    // A link at a staged name, which no save makes, is named as the file to
+    // move and nothing is changed; moved, the start finishes the rest.
+    reach(1, record.substr(0, 40));
+    fs::remove(at("Bo.sav.pending"));
+    fs::create_symlink(at("elsewhere"), at("Bo.sav.pending"));
+    put(at("elsewhere"), "not a save");
+    const contents_map before = contents();
+    const family_recovery refused = recover_save_family_files("Bo");
+    EXPECT_THAT(refused.refusal,
+                testing::HasSubstr("\"" + at("Bo.sav.pending") + "\" is not a regular file"));
+    EXPECT_THAT(refused.refusal, testing::HasSubstr("move it away"));
+    EXPECT_EQ(before, contents());
+    fs::rename(at("Bo.sav.pending"), at("moved"));
+    EXPECT_EQ("", recover_save_family_files("Bo").refusal);
+    EXPECT_EQ("new level", text_of(at("Bo.01a")));
+    EXPECT_EQ("old sav", text_of(at("Bo.sav")));
+}
+
+// A record that names a member more than once is damaged: the start reads
+// each staged copy once however many lines name it.
+TEST_F(SaveFamilyRecord, ARecordNamingAMemberOverAndOverReadsItOnce)
+{
+    std::string level(1 << 20, 'l');
+    put(at("Bo.01a.pending"), level);
+    const std::string line = save_family_record_text({{at("Bo.01a"), false}})
+                                 .substr(sizeof "yorel save family commit 3\n1\n" - 1);
+    std::string body = "yorel save family commit 3\n100\n";
+    for (int i = 0; i < 100; ++i)
+        body += line.substr(0, line.find('\n') + 1);
+    put(at("Bo.commit"), body + "end " + byte_checksum(body) + "\n");
+    fs::remove(at("Bo.sav.pending"));
+
+    // Every open of a file in the save directory, as the system reports it
+    // (with the closes, which keep the system from merging opens in a row
+    // into one event).
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dir.path.c_str(), IN_OPEN | IN_CLOSE), 0);
+    const family_recovery outcome = recover_save_family_files("Bo");
+    std::map<std::string, int> opens;
+    alignas(struct inotify_event) char events[64 * 1024];
+    for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;)
+        for (char* at_event = events; at_event < events + got;)
+        {
+            const auto* event = reinterpret_cast<const struct inotify_event*>(at_event);
+            if (event->len && (event->mask & IN_OPEN))
+                ++opens[event->name];
+            at_event += sizeof *event + event->len;
+        }
+    close(watch);
+
+    EXPECT_EQ("", outcome.refusal);
+    EXPECT_EQ(level, text_of(at("Bo.01a")));
+    EXPECT_EQ(1, opens["Bo.01a.pending"]);
+}
+
+// An older build's record proves nothing of its members: it is dropped as a
+// damaged one, and the generation it committed is finished from the staged
+// copies, which the warning names as unchecked.
 TEST_F(SaveFamilyRecord, AnOlderFormatRecordIsDroppedAsDamaged)
 {
     put(at("Bo.commit"), "yorel save family commit\n1\nwrite Bo.sav\nend\n");
-    EXPECT_THAT(recover_save_family("Bo"), testing::HasSubstr("older format"));
-    EXPECT_EQ("old sav", text_of(at("Bo.sav")));
+    const std::string warning = recover_save_family("Bo");
+    EXPECT_THAT(warning, testing::HasSubstr("was damaged"));
+    EXPECT_THAT(warning, testing::HasSubstr(at("Bo.sav.pending") + "\" taken as staged"));
+    EXPECT_EQ("new sav", text_of(at("Bo.sav")));
+    EXPECT_EQ("new level", text_of(at("Bo.01a")));
     EXPECT_FALSE(fs::exists(at("Bo.sav.pending")));
-}
-
-// FNV-1a over the bytes as sixteen hex digits: the checksum of a format 2
-// record's members and of every record's last line.
-std::string byte_checksum(const std::string& bytes)
-{
-    uint64_t hash = 14695981039346656037ULL;
-    for (unsigned char c : bytes)
-        hash = (hash ^ c) * 1099511628211ULL;
-    char text[17];
-    snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
 }
 
 // A record an older build left, proving its members by the byte checksum,

@@ -210,6 +210,42 @@ TEST(SafeFileWrite, RefusesAPlantedLinkOrFifoByName)
     EXPECT_FALSE(temporaries_left(dir.path));
 }
 
+// A log added to in place (wizard mode's statistics, at fixed names in the
+// current directory) is appended to and made when missing, but never
+// written through a link planted at its name, and a FIFO there is refused
+// at once.
+TEST(SafeFileAppend, AppendsToARegularFileOnlyAndNeverThroughALink)
+{
+    temp_directory dir;
+    const std::string log = dir.path + "items.stat";
+    for (const char* line : {"first\n", "second\n"})
+    {
+        FILE* file = append_file_safely(log);
+        ASSERT_NE(file, nullptr);
+        fputs(line, file);
+        fclose(file);
+    }
+    EXPECT_EQ(file_text(log), "first\nsecond\n");
+
+    const std::string victim = dir.path + "victim";
+    put(victim, "precious");
+    const std::string link = dir.path + "fight.stat";
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+    std::string error;
+    EXPECT_EQ(append_file_safely(link, &error), nullptr);
+    EXPECT_EQ(error, link + " is a symbolic link, not a regular file");
+    EXPECT_EQ(file_text(victim), "precious");
+    const std::string dangling = dir.path + "dangling.stat";
+    ASSERT_EQ(symlink((dir.path + "nowhere").c_str(), dangling.c_str()), 0);
+    EXPECT_EQ(append_file_safely(dangling), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(dir.path + "nowhere"));
+
+    const std::string fifo = dir.path + "fifo.stat";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(append_file_safely(fifo, &error), nullptr);
+    EXPECT_EQ(error, fifo + " is a FIFO, not a regular file");
+}
+
 TEST(SafeFileWrite, AMissingDirectoryIsAFailureNamingTheFile)
 {
     std::string error;

@@ -35,6 +35,27 @@ TEST(QuitSignalsDeathTest, ASignalWhileTheLibraryStartsIsRememberedAndPassedOn)
         testing::ExitedWithCode(0), "");
 }
 
+// A quit request the start does not answer (stuck where it reads no
+// events: a file that blocks, a wait on a worker that does) still ends the
+// program, a few seconds later, saying why: before the game began there is
+// nothing to save.
+TEST(QuitSignalsDeathTest, AStartStuckWhereItReadsNoEventsStillEndsOnTheSignal)
+{
+    EXPECT_EXIT(
+        {
+            struct sigaction library = {};
+            library.sa_handler = library_quit_request;
+            sigemptyset(&library.sa_mask);
+            sigaction(SIGTERM, &library, nullptr);
+            watch_quit_signals();
+            raise(SIGTERM);
+            for (;;)
+                pause();
+        },
+        testing::ExitedWithCode(128 + SIGTERM),
+        "^Ended by signal 15 before the game began; nothing was saved.\n$");
+}
+
 // A worker started while the signals are held back keeps them held back for
 // good, so a signal sent to the program is always left to the main thread;
 // the main thread's own mask is put back as it was.

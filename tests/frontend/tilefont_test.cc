@@ -7,9 +7,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "foundation/format.h"
+#include "temp_files.h"
 #include "test_font.h"
+#include "time_limited_child.h"
 
 namespace
 {
@@ -108,6 +111,32 @@ TEST(FontRendering, SizesAreBoundedAndBadFilesRefused)
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Unknown font format for file '" + path + "'\n");
     std::remove(path.c_str());
+}
+
+// A font option may name anything: a FIFO (which an open by name would
+// wait on for a writer, holding up the start) or a device is refused at
+// once, naming it.
+TEST(FontRendering, AFontThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    temp_directory dir;
+    const std::string fifo = dir.path + "font.fifo";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    for (const std::string& path : {fifo, std::string("/dev/zero")})
+    {
+        SCOPED_TRACE(path);
+        const child_outcome outcome = run_in_time_limited_child(
+            [&]
+            {
+                FTFont font;
+                font_atlas_pixels atlas;
+                std::string said;
+                return font.render_font(path.c_str(), 12, false, atlas, &said) ? "rendered" : said;
+            });
+        ASSERT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.output, "Could not read font '" + path + "': " + path + " is a "
+                                      + (path == fifo ? "FIFO" : "character device")
+                                      + ", not a regular file\n");
+    }
 }
 
 // A rendering on a worker keeps its messages for later: nothing reaches the

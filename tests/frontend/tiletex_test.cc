@@ -14,11 +14,13 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "config/files.h"
 #include "frontend/tilereg-image.h"
 #include "temp_files.h"
+#include "time_limited_child.h"
 
 namespace
 {
@@ -165,6 +167,37 @@ TEST(Textures, AMissingPictureNeedNotBeFatal)
         testing::internal::GetCapturedStderr().find("Couldn't find texture 'no-such-title.png'.\n"),
         std::string::npos);
     EXPECT_EQ(tex.m_handle, 0u);
+}
+
+// A picture is handed to the libraries as its bytes, read as a regular
+// file: a FIFO at a picture's name is refused at once by both decoders,
+// naming it, and a picture that is one is still decoded.
+TEST(Textures, APictureThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    temp_directory dir;
+    const std::string fifo = dir.path + "title.png";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    const child_outcome outcome = run_in_time_limited_child(
+        [&]
+        {
+            std::string why;
+            SDL_Surface* picture = load_picture_file(fifo, &why);
+            decoded_picture ahead;
+            const bool decoded = decode_rgba_png(fifo, false, ahead);
+            return std::string(picture || decoded ? "decoded" : "") + why;
+        });
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.output, fifo + " is a FIFO, not a regular file");
+
+    surface_holder img(
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 5, 3, 24, 0x0000ff, 0x00ff00, 0xff0000, 0));
+    const std::string bmp = dir.path + "picture.bmp";
+    ASSERT_EQ(SDL_SaveBMP(img.surface, bmp.c_str()), 0);
+    SDL_Surface* picture = load_picture_file(bmp);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 5);
+    EXPECT_EQ(picture->h, 3);
+    SDL_FreeSurface(picture);
 }
 
 namespace

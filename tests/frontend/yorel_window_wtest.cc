@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -551,6 +552,26 @@ TEST_F(GameWindowTest, ASignalSaysWhyTheGameEnded)
     EXPECT_NE(err().find("Ended by signal 15 (Terminated); saving the game."), std::string::npos)
         << err();
     EXPECT_TRUE(std::filesystem::exists(run_dir + "/saves/Odo.sav")) << err();
+}
+
+// A font option naming a FIFO neither holds up the start (the font is
+// refused by name and the fallback font is used) nor keeps a signal from
+// ending the game.
+TEST_F(GameWindowTest, AFontOptionNamingAFifoNeitherBlocksTheStartNorOutlastsASignal)
+{
+    const std::string fifo = scratch + "/font.fifo";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    const std::string init = scratch + "/init.txt";
+    std::ofstream(init) << "tile_key_repeat_delay = 0\ntile_font_crt_file = " << fifo << "\n";
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", init, "-name", "Odo"}));
+    EXPECT_NE(err().find("Could not read font '" + fifo + "': " + fifo
+                         + " is a FIFO, not a regular file"),
+              std::string::npos)
+        << err();
+    kill(pid, SIGTERM);
+    EXPECT_EQ(exit_status(pid), 0);
+    pid = -1;
+    EXPECT_NE(err().find("Ended by signal 15"), std::string::npos) << err();
 }
 
 // A signal as soon as the program listens for one, most likely before its

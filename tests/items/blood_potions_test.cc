@@ -288,15 +288,22 @@ TEST_F(BloodPotionTest, DamagedTimerRecordsAreRebuiltFromTheStack)
         item.props[BLOOD_TIMER_KEY].get_long() = 4;
     };
     auto missing = [](item_record& item) { item.props.clear(); };
+    // Bounded at what it holds, so that no potion could join the stack.
+    auto bounded = [](item_record& item)
+    {
+        item.props.clear();
+        StoreVector& timer = item.props[BLOOD_TIMER_KEY].new_vector(SV_LONG);
+        timer.set_max_size(item.quantity);
+        for (int i = 0; i < item.quantity; ++i)
+            timer.push_back(YorelStoreValue(static_cast<int32_t>(3000 - i)));
+    };
     const struct
     {
         const char* name;
         void (*damage)(item_record&);
-    } cases[] = {{"wrong element type", wrong_type},
-                 {"empty", empty},
-                 {"out of order", out_of_order},
-                 {"not a vector", not_a_vector},
-                 {"missing", missing}};
+    } cases[] = {
+        {"wrong element type", wrong_type}, {"empty", empty},     {"out of order", out_of_order},
+        {"not a vector", not_a_vector},     {"missing", missing}, {"bounded at its size", bounded}};
     for (const auto& c : cases)
     {
         item_record stack = blood({3000, 2000, 1500});

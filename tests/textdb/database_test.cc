@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "config/command_line.h"
 #include "config/files.h"
@@ -352,6 +353,53 @@ TEST_F(TextDbTest, ADamagedFileNewerThanItsSourcesIsRebuilt)
     EXPECT_EQ(std::vector<std::string>{"k"}, find_db_keys(db.store, ".", false, nullptr));
     EXPECT_EQ(2u, keys.size());
     db.close_store();
+}
+
+// A link at a store's name (to another program's database, or to an empty
+// file) is never opened through, even when it looks newer than the sources:
+// the store is built as a file of its own and the linked file is left as it
+// was. A directory there, which no rebuild can replace, ends the start
+// saying so and how to mend it.
+TEST_F(TextDbTest, ALinkOrADirectoryAtAStoresNameIsNeverOpenedThrough)
+{
+    text_db db("db/test", {"src/a.txt"});
+    write("src/a.txt", "%%%%\nk\nkept\n%%%%\n");
+    set_time(data + "src/a.txt", 5);
+    fs::create_directories(save + "db");
+    const std::string compiled = save + "db/test.db";
+
+    // Another program's database, and an empty file.
+    const std::string other = root + "other.sqlite";
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(other.c_str(), &connection));
+    ASSERT_EQ(SQLITE_OK,
+              sqlite3_exec(connection, "CREATE TABLE mine (x); INSERT INTO mine VALUES (1);",
+                           nullptr, nullptr, nullptr));
+    sqlite3_close(connection);
+    const std::string empty = root + "empty";
+    std::ofstream(empty).flush();
+    for (const std::string& target : {other, empty})
+    {
+        SCOPED_TRACE(target);
+        const std::string before = file_text(target);
+        set_time(target, 10);
+        fs::remove(compiled);
+        fs::create_symlink(target, compiled);
+        ASSERT_FALSE(db.is_stale());
+        db.open_store();
+        ASSERT_NE(nullptr, db.store);
+        EXPECT_EQ("kept\n", query_text_db(db.store, "k", false));
+        db.close_store();
+        EXPECT_EQ(before, file_text(target));
+        EXPECT_FALSE(fs::is_symlink(compiled));
+    }
+
+    fs::remove(compiled);
+    fs::create_directory(compiled);
+    EXPECT_EXIT(db.open_store(), ExitedWithCode(1),
+                testing::HasSubstr(
+                    "/save/db/test.db is a directory, where the game keeps a file it builds from "
+                    "its texts; move the directory away to play."));
 }
 
 TEST_F(TextDbTest, CompiledNamesKeepTheirCase)
