@@ -39,6 +39,7 @@
 #include "temp_files.h"
 #include "test_items.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/place.h"
 #include "world/terrain.h"
 
@@ -398,8 +399,18 @@ TEST_F(EnterLevelTest, ARoyalJellyFollowingThroughTheSlimePitsLeavesTheWallsAlon
     grd(sixth_mark) = DNGN_STONE_WALL;
     clear_jellies();
 
+    // Leaving the sixth, the jelly's level: a stone wall in sight beside the
+    // stairs, on which the jelly's death would show the colour oozing out.
     jelly_follows(coord_def(22, 35));
+    const coord_def wall_in_sight(22, 34);
+    grd(wall_in_sight) = DNGN_STONE_WALL;
+    update_player_los();
+    ASSERT_TRUE(player_sees_cell(wall_in_sight));
+    clear_message_history();
     to(DNGN_STONE_STAIRS_UP_I, 5);
+    for (const char* cleared : {"Suddenly, all colour oozes out of the stone walls.",
+                                "You feel a strange vibration for a moment."})
+        EXPECT_THAT(all_messages(), testing::Not(testing::Contains(cleared)));
     EXPECT_EQ(DNGN_STONE_WALL, grd(fifth_mark)) << "the fifth level as it was left";
     EXPECT_EQ(DNGN_FLOOR, grd(sixth_mark)) << "not the sixth under the fifth's name";
     clear_jellies();
