@@ -392,25 +392,23 @@ TEST_F(EnterLevelTest, ARoyalJellyFollowingThroughTheSlimePitsLeavesTheWallsAlon
     to(DNGN_STONE_STAIRS_DOWN_I, 5);
     grd(fifth_mark) = DNGN_STONE_WALL;
     jelly_follows(coord_def(58, 35));
-    clear_message_history();
-    to(DNGN_STONE_STAIRS_DOWN_I, 6);
-    EXPECT_THAT(all_messages(), testing::Not(testing::Contains(
-                                    "Suddenly, all colour oozes out of the stone walls.")));
-    grd(sixth_mark) = DNGN_STONE_WALL;
-    clear_jellies();
-
-    // Leaving the sixth, the jelly's level: a stone wall in sight beside the
-    // stairs, on which the jelly's death would show the colour oozing out.
-    jelly_follows(coord_def(22, 35));
-    const coord_def wall_in_sight(22, 34);
+    // A stone wall in sight beside the stairs: a jelly's death on the way
+    // into its level would show the colour oozing out of it (or, without
+    // one in sight, the vibration).
+    const coord_def wall_in_sight(58, 34);
     grd(wall_in_sight) = DNGN_STONE_WALL;
     update_player_los();
     ASSERT_TRUE(player_sees_cell(wall_in_sight));
     clear_message_history();
-    to(DNGN_STONE_STAIRS_UP_I, 5);
+    to(DNGN_STONE_STAIRS_DOWN_I, 6);
     for (const char* cleared : {"Suddenly, all colour oozes out of the stone walls.",
                                 "You feel a strange vibration for a moment."})
         EXPECT_THAT(all_messages(), testing::Not(testing::Contains(cleared)));
+    grd(sixth_mark) = DNGN_STONE_WALL;
+    clear_jellies();
+
+    jelly_follows(coord_def(22, 35));
+    to(DNGN_STONE_STAIRS_UP_I, 5);
     EXPECT_EQ(DNGN_STONE_WALL, grd(fifth_mark)) << "the fifth level as it was left";
     EXPECT_EQ(DNGN_FLOOR, grd(sixth_mark)) << "not the sixth under the fifth's name";
     clear_jellies();
