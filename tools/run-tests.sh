@@ -8,21 +8,46 @@
 # names it with the seeds its games started from (every window test's starts
 # are seeded from its name, tests/support/start_seeds.h) and the command
 # that replays it.
+#
+# A test program passes only when it ran every test it selected: a suite's
+# process, a test's own and the two one-process runs each end with the test
+# framework's end lines and their counts (tools/check-test-runs.py reads them
+# in ctest's log), so a test that ends the process early, or a crash, fails
+# the run named with the tests left unrun. A skipped test fails the run too,
+# unless the list below names it with its reason; the skips let through are
+# printed.
 set -u
 build_dir=${1:-build}
 jobs=${2:-$(nproc)}
+# Further arguments go to ctest (-R PATTERN runs some tests only).
+shift $(($# < 2 ? $# : 2))
 
 # No sound card in tests; SDL's dummy drivers keep audio silent.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
+# The tests that may skip, each with its reason.
+allowed_skips=(
+    # Their statements move the standard streams, which stay on a terminal.
+    ConsoleStreams.WithoutATerminalTheStreamsGoToFiles
+    ConsoleStreams.AFailureThatEndsTheProgramTellsTheCaller
+    ConsoleStreams.APlantedLinkIsNeitherFollowedNorEmptied
+    ConsoleStreams.TheEnvironmentNamesTheDirectory
+    # The operations' table slots are read from the x86-64 layout.
+    ActorInterface.OperationsOccupyTheirSlots
+)
+tools_dir=$(cd "$(dirname "$0")" && pwd)
+
 cd "$build_dir" || exit 1
 window_tests=$(ctest -N -L window | sed -n 's/^ *Test *#[0-9]*: *//p')
 times=$(mktemp)
-trap 'rm -f "$times"' EXIT
+incomplete=$(mktemp)
+replays=$(mktemp)
+trap 'rm -f "$times" "$incomplete" "$replays"' EXIT
 
-# ctest counts a skipped test as passed; a window test that skipped (no
-# display) has tested nothing, so it fails the run. Each finished test's
-# line is stamped with the seconds since the run began, for the figures.
+# ctest counts a skipped test as passed; a skipped test has tested nothing,
+# so it fails the run unless it is one of the allowed skips. Each finished
+# test's line is stamped with the seconds since the run began, for the
+# figures.
 run_ctest() {
     local log status start
     log=$(mktemp)
@@ -37,11 +62,23 @@ run_ctest() {
     status=${PIPESTATUS[0]}
     skipped=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$log")
     rm -f "$log"
-    if [ -n "$skipped" ] && grep -qxFf <(printf '%s\n' "$skipped") <<<"$window_tests"; then
-        echo "Window tests were skipped (no X display?); the run fails." >&2
+    refused=$(grep -vxFf <(printf '%s\n' "${allowed_skips[@]}") <<<"$skipped")
+    if [ -n "$refused" ]; then
+        echo "Tests were skipped (a window test: no X display?); the run fails:" >&2
+        printf '  %s\n' $refused >&2
         return 2
     fi
     return "$status"
+}
+
+# Every test program ran all its tests, and skipped none but the allowed.
+check_runs() {
+    local args=() name
+    for name in "${allowed_skips[@]}"; do
+        args+=(--allow-skip "$name")
+    done
+    python3 "$tools_dir/check-test-runs.py" Testing/Temporary/LastTest.log \
+        --failed "$incomplete" --replays "$replays" "${args[@]}"
 }
 
 # The wall time of a group: the latest stamp of its tests.
@@ -62,17 +99,21 @@ figures() {
     sort -k2,2 -rn "$times" | head -10 | awk '{ printf "  %8.2f  %s\n", $2, $1 }'
 }
 
-# Each failed test: its name, the seeds its games started from (the window
-# fixture prints them in a failed test's output) and the command that runs
-# it again alone, with the same seeds.
+# Each failed test (ctest's, and those the run check failed): its name, the
+# seeds its games started from (the window fixture prints them in a failed
+# test's output), the ctest command that runs it again alone, with the same
+# seeds, and for each test inside it that failed or was running when its
+# program ended, the command that runs that test alone.
 report_failures() {
-    local failed=Testing/Temporary/LastTestsFailed.log
     local log=Testing/Temporary/LastTest.log
-    [ -s "$failed" ] || return 0
+    local names
+    names=$({ [ "$ctest_status" -eq 0 ] || sed 's/^[0-9]*://' Testing/Temporary/LastTestsFailed.log
+              cat "$incomplete"; } | awk '!seen[$0]++')
+    [ -n "$names" ] || return 0
     echo
     echo "---- Failed tests (each ran once; a failure replays with the same seeds)"
-    while IFS= read -r line; do
-        local name=${line#*:} seeds
+    while IFS= read -r name; do
+        local seeds exact
         seeds=$(awk -v want="$name" '
             /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); current = $0; next }
             current == want && /^seeds of the game.s starts/ { sub(/^[^:]*: */, ""); print; exit }' \
@@ -86,12 +127,18 @@ report_failures() {
         fi
         echo "$name"
         echo "  seeds:  $seeds"
-        echo "  replay: (cd $(pwd) && ctest -R '^$name\$' --output-on-failure)"
-    done <"$failed"
+        # The name as a regular expression matching it alone ("Item.*"
+        # is no prefix of "ItemCache.*").
+        exact=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$name")
+        echo "  replay: (cd $(pwd) && ctest -R '^$exact\$' --output-on-failure)"
+        awk -F '\t' -v want="$name" '$1 == want { print "  test:   " $2 }' "$replays"
+    done <<<"$names"
 }
 
-run_ctest --output-on-failure -j "$jobs"
-status=$?
+run_ctest --output-on-failure -j "$jobs" "$@"
+ctest_status=$?
+status=$ctest_status
+check_runs || status=1
 [ "$status" -eq 0 ] || report_failures
 figures
 [ "$status" -eq 0 ]

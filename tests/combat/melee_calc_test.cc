@@ -1,6 +1,8 @@
 // To-hit, damage, armour, resistances, blood and attack delay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/beam.h"
 #include "combat/melee.h"
 #include "combat_fixture.h"
@@ -314,6 +316,24 @@ TEST_F(MeleeCalcTest, ArmourReductions)
         attk.damage_range = 4;
         attk.player_calc_damage();
         EXPECT_GE(attk.damage_done, 0);
+    }
+
+    // Without a stab the armour takes 0 to all of its AC from the blow,
+    // every amount of it in reach: the blow ranges over d - AC to d.
+    for (const int ac : {1, 4, 12, 40})
+    {
+        goblin->ac = ac;
+        melee_context blow(&you, goblin, false);
+        blow.stab_quality = 0;
+        int least = 1000, most = -1000;
+        for (int i = 0; i < 3000; ++i)
+        {
+            const int d = blow.defender_armour_reduction(100);
+            least = std::min(least, d);
+            most = std::max(most, d);
+        }
+        EXPECT_EQ(least, 100 - ac) << "AC " << ac;
+        EXPECT_EQ(most, 100) << "AC " << ac;
     }
 
     // However large the player's armour, a monster's blow is never below 0.

@@ -747,8 +747,8 @@ TEST(YLuaDatum, ShutdownReleasesEveryDatumOnce)
 // temporary's name is never written through, nor committed in its place.
 TEST(YLuaSave, SaveHookFollowsNoPlantedLink)
 {
-    const fs::path dir = fs::temp_directory_path() / ("ylua_link_" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const own_test_directory own;
+    const fs::path dir = own.path;
     const std::string path = (dir / "hero.lua.pending").string();
     const std::string victim = (dir / "victim").string();
     std::ofstream(victim) << "victim";
@@ -767,8 +767,8 @@ TEST(YLuaSave, SaveHookFollowsNoPlantedLink)
 
 TEST(YLuaSave, SaveHookWritesTheSideFileWhole)
 {
-    const fs::path dir = fs::temp_directory_path() / ("ylua_save_" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const own_test_directory own;
+    const fs::path dir = own.path;
     const std::string path = (dir / "hero.lua").string();
     auto contents = [&]
     {

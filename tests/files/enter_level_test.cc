@@ -39,6 +39,7 @@
 #include "temp_files.h"
 #include "test_items.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/place.h"
 #include "world/terrain.h"
 
@@ -391,10 +392,18 @@ TEST_F(EnterLevelTest, ARoyalJellyFollowingThroughTheSlimePitsLeavesTheWallsAlon
     to(DNGN_STONE_STAIRS_DOWN_I, 5);
     grd(fifth_mark) = DNGN_STONE_WALL;
     jelly_follows(coord_def(58, 35));
+    // A stone wall in sight beside the stairs: a jelly's death on the way
+    // into its level would show the colour oozing out of it (or, without
+    // one in sight, the vibration).
+    const coord_def wall_in_sight(58, 34);
+    grd(wall_in_sight) = DNGN_STONE_WALL;
+    update_player_los();
+    ASSERT_TRUE(player_sees_cell(wall_in_sight));
     clear_message_history();
     to(DNGN_STONE_STAIRS_DOWN_I, 6);
-    EXPECT_THAT(all_messages(), testing::Not(testing::Contains(
-                                    "Suddenly, all colour oozes out of the stone walls.")));
+    for (const char* cleared : {"Suddenly, all colour oozes out of the stone walls.",
+                                "You feel a strange vibration for a moment."})
+        EXPECT_THAT(all_messages(), testing::Not(testing::Contains(cleared)));
     grd(sixth_mark) = DNGN_STONE_WALL;
     clear_jellies();
 

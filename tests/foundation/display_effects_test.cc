@@ -36,10 +36,23 @@ TEST_F(DisplayEffectsTable, ACallGoesToTheFilledEntry)
     EXPECT_EQ(overlaid, (std::vector<coord_def>{coord_def(3, 4)}));
 }
 
+// Nothing: the program goes on, the entry stays unfilled, and no answer is
+// called (the one installed before, say); filled, the call reaches it.
 TEST_F(DisplayEffectsTable, ClosingTheWindowUnfilledDoesNothing)
 {
+    struct shutting_effects : window_display_effects
+    {
+        void shut_window() override { ++shut; }
+        int shut = 0;
+    } stand_in;
+    display_effects.install(&stand_in);
     display_effects.install(nullptr);
     shut_display_window();
+    EXPECT_FALSE(display_effects.installed());
+    EXPECT_EQ(stand_in.shut, 0);
+    display_effects.install(&stand_in);
+    shut_display_window();
+    EXPECT_EQ(stand_in.shut, 1);
 }
 
 TEST(DisplayEffectsTableDeathTest, AnUnfilledEntryStopsTheProgramNamingIt)

@@ -368,9 +368,8 @@ TEST_F(MessageHistoryTest, RandomBytesNeverCrashTheReader)
 
 TEST_F(MessageHistoryTest, TheSideFileIsWrittenWholeAndADamagedOneIsSkipped)
 {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("yorel_msg_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const own_test_directory own;
+    const std::filesystem::path dir = own.path;
     const std::string path = (dir / "Hero.msg").string();
 
     store_numbered(1, 1002);

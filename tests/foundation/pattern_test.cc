@@ -14,6 +14,7 @@
 
 #include "foundation/pattern.h"
 #include "foundation/sound.h"
+#include "temp_files.h"
 
 static bool regex_matches(const char* pattern, const std::string& text, bool ignore_case = false)
 {
@@ -122,9 +123,10 @@ TEST(GlobPattern, MatchesAnywhere)
 }
 
 // A short 8-bit mono WAV file of silence, made for the test.
-static std::string write_test_wav(const std::string& name)
+// The file goes in the test's own directory (`dir`).
+static std::string write_test_wav(const own_test_directory& dir, const std::string& name)
 {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = dir.path + name;
     const uint32_t rate = 8000, samples = 4000; // half a second
     std::vector<uint8_t> bytes;
     auto put32 = [&](uint32_t v)
@@ -166,7 +168,8 @@ TEST(PlaySound, EmptyOrMissingNamesPlayNothing)
     EXPECT_FALSE(sound_device_open());
     play_sound("/nonexistent/dir/none.wav");
     EXPECT_FALSE(sound_playing());
-    const std::string not_wav = testing::TempDir() + "not_a_sound.wav";
+    const own_test_directory dir;
+    const std::string not_wav = dir.path + "not_a_sound.wav";
     FILE* f = fopen(not_wav.c_str(), "w");
     fputs("plain text, no RIFF header", f);
     fclose(f);
@@ -178,7 +181,8 @@ TEST(PlaySound, EmptyOrMissingNamesPlayNothing)
 TEST(PlaySound, PlaysAsynchronouslyOnTheDummyDevice)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string path = write_test_wav("yorel_sound_test.wav");
+    const own_test_directory dir;
+    const std::string path = write_test_wav(dir, "yorel_sound_test.wav");
     const auto start = std::chrono::steady_clock::now();
     play_sound(path.c_str());
     // Returns at once, long before the half second of sound has been played.
@@ -198,7 +202,8 @@ TEST(PlaySound, NoAudioDeviceIsSilent)
     const char* driver = getenv("SDL_AUDIODRIVER");
     const std::string saved_driver = driver ? driver : "";
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-    const std::string path = write_test_wav("yorel_sound_nodev.wav");
+    const own_test_directory dir;
+    const std::string path = write_test_wav(dir, "yorel_sound_nodev.wav");
     play_sound(path.c_str());
     EXPECT_FALSE(sound_device_open());
     EXPECT_FALSE(sound_playing());
@@ -208,7 +213,7 @@ TEST(PlaySound, NoAudioDeviceIsSilent)
 
     // After the shutdown a working driver is tried again.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string good = write_test_wav("yorel_sound_again.wav");
+    const std::string good = write_test_wav(dir, "yorel_sound_again.wav");
     play_sound(good.c_str());
     EXPECT_TRUE(sound_device_open());
     sound_shutdown();
@@ -238,7 +243,8 @@ TEST(PlaySound, FilesPastTheBoundAreNotRead)
     const char* saved = getenv("SDL_AUDIODRIVER");
     const std::string saved_driver = saved ? saved : "";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string path = write_test_wav("yorel_sound_big.wav");
+    const own_test_directory dir;
+    const std::string path = write_test_wav(dir, "yorel_sound_big.wav");
     EXPECT_TRUE(sound_file_acceptable(path.c_str()));
     ASSERT_EQ(0, truncate(path.c_str(), SOUND_FILE_MAX_BYTES));
     EXPECT_TRUE(sound_file_acceptable(path.c_str()));

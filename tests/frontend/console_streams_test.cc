@@ -18,9 +18,10 @@ TEST(ConsoleStreams, WithoutATerminalTheStreamsGoToFiles)
 {
     if (isatty(STDOUT_FILENO))
         GTEST_SKIP() << "run from a terminal, the streams stay on it";
-    // One name for the test and the child that runs the statement again.
-    const std::string dir_name = ::testing::TempDir() + "yorel-streams";
-    mkdir(dir_name.c_str(), 0755);
+    // The test's own directory: the child that runs the statement again
+    // finds the same one.
+    const own_test_directory own;
+    const std::string dir_name = own.path.substr(0, own.path.size() - 1);
     const char* dir = dir_name.c_str();
     // In a child, whose streams may be moved.
     EXPECT_EXIT(
@@ -43,8 +44,8 @@ TEST(ConsoleStreams, AFailureThatEndsTheProgramTellsTheCaller)
 {
     if (isatty(STDOUT_FILENO))
         GTEST_SKIP() << "run from a terminal, the streams stay on it";
-    const std::string dir = ::testing::TempDir() + "yorel-streams-caller";
-    mkdir(dir.c_str(), 0755);
+    const own_test_directory own;
+    const std::string dir = own.path.substr(0, own.path.size() - 1);
     EXPECT_EXIT(
         {
             attach_console_streams(dir);
@@ -78,8 +79,8 @@ TEST(ConsoleStreams, APlantedLinkIsNeitherFollowedNorEmptied)
 {
     if (isatty(STDOUT_FILENO))
         GTEST_SKIP() << "run from a terminal, the streams stay on it";
-    const std::string dir = ::testing::TempDir() + "yorel-streams-link";
-    mkdir(dir.c_str(), 0755);
+    const own_test_directory own;
+    const std::string dir = own.path.substr(0, own.path.size() - 1);
     const std::string target = dir + "/precious";
     std::ofstream(target) << "keep me\n";
     unlink((dir + "/stderr.txt").c_str());
@@ -106,8 +107,8 @@ TEST(ConsoleStreams, TheEnvironmentNamesTheDirectory)
 {
     if (isatty(STDOUT_FILENO))
         GTEST_SKIP() << "run from a terminal, the streams stay on it";
-    const std::string dir = ::testing::TempDir() + "yorel-streams-env";
-    mkdir(dir.c_str(), 0755);
+    const own_test_directory own;
+    const std::string dir = own.path.substr(0, own.path.size() - 1);
     std::ofstream(dir + "/stdout.txt") << "an old run's output, longer than the new\n";
     EXPECT_EXIT(
         {

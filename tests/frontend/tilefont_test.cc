@@ -104,7 +104,8 @@ TEST(FontRendering, SizesAreBoundedAndBadFilesRefused)
     EXPECT_FALSE(font.render_font("no-such-font.ttf", 12, false, atlas));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not find font 'no-such-font.ttf'\n");
 
-    const std::string path = testing::TempDir() + "not-a-font.ttf";
+    const own_test_directory dir;
+    const std::string path = dir.path + "not-a-font.ttf";
     std::ofstream(path) << "just some text, not a font\n";
     testing::internal::CaptureStderr();
     EXPECT_FALSE(font.render_font(path.c_str(), 12, false, atlas));

@@ -9,7 +9,9 @@
 
 #include <cstdio>
 
+#include "config/options.h"
 #include "foundation/state.h"
+#include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-text.h"
@@ -52,12 +54,17 @@ struct describing_region : recording_region
     {
         px = py = 0;
         qx = qy = 5000;
+        // Cells of 10 pixels, for the pointer's cell.
+        dx = dy = 10;
+        mx = my = 500;
     }
     bool hover_description(std::string& desc) override
     {
         desc = "Floor. Bare ground.";
+        ++described;
         return true;
     }
+    int described = 0;
 };
 } // namespace
 
@@ -332,6 +339,45 @@ TEST_F(KeyLoopTest, NewMessagesAreNotCoveredByAHoverText)
         EXPECT_EQ(vezaz_framework.get_key(), 'a');
         EXPECT_EQ(vezaz_framework.m_message_region->m_hover_text, "") << with_timer_tick;
     }
+
+    // Read between the events: the key comes from the key source once the
+    // queued ones are handled, and the source reads the hover text then.
+    static std::string hover_before_key;
+    static bool moved_long_ago;
+    set_headless_key_source(
+        []
+        {
+            hover_before_key = vezaz_framework.m_message_region->m_hover_text;
+            // The key comes a while after the pointer's move and the redraw
+            // it brought (more than the 30 ms between hover redraws): the
+            // key's own event looks at the pointer again.
+            if (moved_long_ago)
+                SDL_Delay(40);
+            return static_cast<int>('a');
+        });
+    // The pointer resting since before this wait: the timer's tick brings
+    // no description.
+    vezaz_framework.m_last_mouse_activity = SDL_GetTicks() - 2000;
+    vezaz_framework.m_need_redraw = false;
+    moved_long_ago = false;
+    hover_before_key = "unread";
+    vezaz_framework.queue_event(tick);
+    EXPECT_EQ(vezaz_framework.get_key(), 'a');
+    EXPECT_EQ(hover_before_key, "") << "the tick described the cell the pointer rested on";
+
+    // The pointer moved during the wait: the key's event describes its
+    // cell, and the key leaves no description over what it sets off. (No
+    // timed redraw comes between the move and the key.)
+    options.tile_update_rate = 1000000;
+    vezaz_framework.m_last_mouse_activity = SDL_GetTicks() - 2000;
+    vezaz_framework.m_need_redraw = false;
+    moved_long_ago = true;
+    describer.described = 0;
+    vezaz_framework.queue_event(motion_event(200, 200));
+    EXPECT_EQ(vezaz_framework.get_key(), 'a');
+    EXPECT_GT(describer.described, 0) << "the key's event looked at the pointer";
+    EXPECT_EQ(vezaz_framework.m_message_region->m_hover_text, "");
+    set_headless_key_source(nullptr);
     layer.erase(layer.begin());
 }
 

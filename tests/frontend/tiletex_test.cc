@@ -226,7 +226,8 @@ TEST(Textures, LoadingFailuresLeaveTheTextureEmpty)
     // A hook that refuses: the sizes are recorded, nothing is uploaded.
     surface_holder img(
         SDL_CreateRGBSurface(SDL_SWSURFACE, 100, 60, 24, 0x0000ff, 0x00ff00, 0xff0000, 0));
-    const std::string bmp = testing::TempDir() + std::to_string(getpid()) + "refused.bmp";
+    const own_test_directory dir;
+    const std::string bmp = dir.path + "refused.bmp";
     ASSERT_EQ(SDL_SaveBMP(img.surface, bmp.c_str()), 0);
     EXPECT_FALSE(tex.load_from_file(bmp.c_str(), true, refusing_hook, true));
     EXPECT_EQ(hook_width, 128u);

@@ -28,6 +28,7 @@
 #include "config/files.h"
 #include "start_seeds.h"
 #include "temp_files.h"
+#include "x_refusal.h"
 
 // Xlib's macros (None, Bool, ...) would break the test framework's headers:
 // it comes last.
@@ -247,19 +248,21 @@ struct GameWindowTest : ProgramTest
 
     // Starts the game and waits for its window and for the game to wait
     // for the first key. On a loaded machine the X server may refuse a
-    // connection now and then; a game that ends before its window is
-    // started again, twice at most.
+    // connection now and then: a game it refused is started again, twice at
+    // most. Any other end before the window fails the test, with the game's
+    // error stream.
     void start_game(const std::vector<std::string>& args = {})
     {
         bool shown = false;
-        for (int attempt = 0; attempt < 3 && !shown; ++attempt)
+        bool refused = true;
+        for (int attempt = 0; attempt < 3 && !shown && refused; ++attempt)
         {
             ASSERT_NO_FATAL_FAILURE(start_program(args, {}, attempt > 0));
             bool ended = false;
+            int status = 0;
             shown = wait_for(
                 [&]
                 {
-                    int status = 0;
                     ended = ended || waitpid(pid, &status, WNOHANG) == pid;
                     if (ended)
                         return true;
@@ -275,6 +278,13 @@ struct GameWindowTest : ProgramTest
             {
                 pid = -1;
                 shown = false;
+                refused = x_server_refused(WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                                           early_out() + err());
+                ASSERT_TRUE(refused)
+                    << "the game ended before its window, "
+                    << (WIFEXITED(status) ? "with status " : "by signal ")
+                    << (WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status)) << ":\n"
+                    << early_out() << err();
             }
         }
         ASSERT_TRUE(shown) << early_out() << out() << err();

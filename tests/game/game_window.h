@@ -24,6 +24,7 @@
 #include "config/files.h"
 #include "start_seeds.h"
 #include "temp_files.h"
+#include "x_refusal.h"
 
 extern char** environ;
 
@@ -279,12 +280,14 @@ struct GameWindowFixture : ::testing::Test
 
     // Starts the game and waits for its window and, unless the game is
     // started to play on by itself (the arena), for it to wait for the
-    // first key. Three times at most when the X server refuses it.
+    // first key. Three times at most when the X server refuses it; any other
+    // end before the window fails the test, with the game's error stream.
     void start_game(const std::vector<std::string>& args, bool waits_for_input = true)
     {
         using namespace game_window;
         bool shown = false;
-        for (int attempt = 0; attempt < 3 && !shown; ++attempt)
+        bool refused = true;
+        for (int attempt = 0; attempt < 3 && !shown && refused; ++attempt)
         {
             ASSERT_NO_FATAL_FAILURE(start_program(args, attempt > 0));
             shown = wait_for(
@@ -301,9 +304,17 @@ struct GameWindowFixture : ::testing::Test
                 60000);
             if (ended())
             {
-                waitpid(pid, nullptr, 0);
+                int status = 0;
+                waitpid(pid, &status, 0);
                 pid = -1;
                 shown = false;
+                refused = x_server_refused(WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                                           file_text(scratch + "/game.out") + err());
+                ASSERT_TRUE(refused)
+                    << "the game ended before its window, "
+                    << (WIFEXITED(status) ? "with status " : "by signal ")
+                    << (WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status)) << ":\n"
+                    << file_text(scratch + "/game.out") << err();
             }
         }
         ASSERT_TRUE(shown) << file_text(scratch + "/game.out") << err();

@@ -235,10 +235,13 @@ TEST_F(NewGameWindowTest, PresetsOfTheInitFileChooseWithoutAnyScreen)
 TEST_F(NewGameWindowTest, AnImpossiblePresetPairEndsWithOne)
 {
     // The game ends before any screen: its window may come and go at once.
-    // A start the X server refused (status 255, as start_game also allows)
-    // is tried again, three times at most.
+    // A start the X server refused (status 255 with the display named, as
+    // start_game also allows) is tried again, three times at most.
     int status = -1;
-    for (int attempt = 0; attempt < 3 && (attempt == 0 || status == 255); ++attempt)
+    for (int attempt = 0;
+         attempt < 3
+         && (attempt == 0 || x_server_refused(status, file_text(scratch + "/game.out") + err()));
+         ++attempt)
     {
         ASSERT_NO_FATAL_FAILURE(
             start_program(init_args("name = Una\nspecies = Mummy\njob = Healer\n")));

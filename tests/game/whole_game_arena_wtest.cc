@@ -1,6 +1,7 @@
 // The arena through the real program: short contests on each shipped arena
 // level write their results file and end with exit code 0, a bad
 // specification writes its error line, and Escape cancels a contest.
+#include "screen_text.h"
 #include "whole_game_fixture.h"
 
 namespace
@@ -125,6 +126,7 @@ TEST_F(WholeGameTest, ArenaKeysPauseTheContestAndItGoesOn)
     std::ofstream(scratch + "/init.txt") << "tile_key_repeat_delay = 0\narena_dump_msgs = true\n";
     const std::string spec = "ogre v ogre t:3 delay:300";
     const std::string path = run_dir + "/arena.result";
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(start_game(args({"-arena", spec}), false));
     // The contest's turns show in the file only when a key writes it out.
     // The round looks for a key once before each turn (the input report
@@ -141,6 +143,7 @@ TEST_F(WholeGameTest, ArenaKeysPauseTheContestAndItGoesOn)
     const size_t looked = turn_lines(result_lines(path));
     EXPECT_GT(looked, 0u) << "the look-around key did not write out the results";
     const picture looking = screenshot();
+    const std::string looking_words = screen.words();
     press("Escape"); // the contest goes on
     turns(5);
 
@@ -148,6 +151,7 @@ TEST_F(WholeGameTest, ArenaKeysPauseTheContestAndItGoesOn)
     const size_t replayed = turn_lines(result_lines(path));
     EXPECT_GT(replayed, looked) << "no turn between the two keys";
     const picture history = screenshot();
+    const std::string history_words = screen.words();
     press("Escape");
     turns(3);
     // Suspend: nothing to do on this platform, but the key writes out the
@@ -168,6 +172,12 @@ TEST_F(WholeGameTest, ArenaKeysPauseTheContestAndItGoesOn)
     ASSERT_GT(looking.w, 0);
     ASSERT_GT(history.w, 0);
     EXPECT_NE(looking.px, history.px) << "the message history did not show";
+    // By the words: the look-around's prompt, then the history of the
+    // contest's messages and turns.
+    EXPECT_NE(looking_words.find("Move the cursor around to observe a square"), std::string::npos)
+        << looking_words;
+    EXPECT_EQ(history_words.rfind("An ogre enters the arena!", 0), 0u) << history_words;
+    EXPECT_NE(history_words.find("---- Turn #1 ----"), std::string::npos) << history_words;
 }
 
 // Test spawners on both sides keep the round going while their energy is

@@ -3,6 +3,7 @@
 // next start; the score line of a quit game; runs and rests; the
 // tutorial file; an ignored pile; the dump and the morgue file; a note.
 #include "foundation/string_utils.h"
+#include "screen_text.h"
 #include "whole_game_fixture.h"
 
 // A new character appears on the first level with its kit; the view shows
@@ -645,6 +646,7 @@ TEST_F(WholeGameTest, TheDumpCommandAndTheMorgueFileHoldTheSections)
 // section holds it and the death note, under the score entry's text.
 TEST_F(WholeGameTest, AUserNoteSurvivesARestoreIntoTheMorgueFile)
 {
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     key("colon");
     type("buried");
@@ -665,8 +667,14 @@ TEST_F(WholeGameTest, AUserNoteSurvivesARestoreIntoTheMorgueFile)
     const picture map = screenshot();
     key("question");
     const picture help = screenshot();
+    const std::string help_words = screen.words();
     key("colon");
     const picture journal = screenshot();
+    // The notes screen by its words: the notes' heading and the note.
+    const std::string journal_words = screen.words();
+    EXPECT_NE(help_words.find(":: Browse character notes"), std::string::npos) << help_words;
+    EXPECT_EQ(journal_words.rfind("Turn | Place | Note", 0), 0u) << journal_words;
+    EXPECT_NE(journal_words.find("| D:1 | buried gold"), std::string::npos) << journal_words;
     ASSERT_FALSE(journal.px.empty());
     EXPECT_NE(help.px, journal.px) << "the notes screen did not open";
     EXPECT_GT(pixels_apart(map, journal), journal.px.size() / 20)

@@ -2,23 +2,61 @@
 // descriptions with their shipped texts, the religion screen, the
 // starting books, the tutorial's hints, the wizard's look around and the
 // help menu's monster and ability lookups.
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "foundation/string_utils.h"
 #include "screen_text.h"
 #include "whole_game_fixture.h"
+
+// The kind of monster the look-around named last among the kinds with a
+// shipped description, and that description's paragraphs (none when it
+// named none). The look-around names what the cursor rested on in the
+// first line of its description and says more of it in the lines after
+// ("It is mindless."), and "goblin, wielding a club" is of the kind before
+// the comma.
+static std::pair<std::string, std::vector<std::string>> looked_at_kind(const std::string& log)
+{
+    static const std::regex looked(R"(>(?:(?:A|An|The) )?([^.<>]+)\.<)");
+    std::vector<std::string> said;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), looked);
+         it != std::sregex_iterator(); ++it)
+        said.push_back((*it)[1]);
+    std::string kind;
+    std::vector<std::string> entry;
+    for (auto it = said.rbegin(); it != said.rend() && entry.empty(); ++it)
+    {
+        kind = lowercase_string(it->substr(0, it->find(',')));
+        entry = shipped_entry_lines("descript/monsters.txt", kind);
+    }
+    return {kind, entry};
+}
 
 // The skill screen's '?' and a skill's letter open the skill's description:
 // its heading is the skill's name, drawn as the skill screen draws it, with
 // the description's text below; a key goes back to the skill screen.
 TEST_F(WholeGameTest, ASkillsDescriptionOpensFromTheSkillScreen)
 {
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     key("m");
     key("question");
     const picture skills = screenshot();
+    const std::string skills_words = screen.words();
     key("a"); // Fighting, the Fighter's first skill
     const picture description = screenshot();
+    const std::string description_words = screen.words();
     key("space");
     const picture again = screenshot();
+    const std::string again_words = screen.words();
+    // By the words: the skill screen lists Fighting first, the description
+    // is headed by its name, and the skill screen comes back as it was.
+    EXPECT_NE(skills_words.find("a + Fighting"), std::string::npos) << skills_words;
+    EXPECT_EQ(description_words.rfind("Fighting General skill in close combat", 0), 0u)
+        << description_words;
+    EXPECT_EQ(again_words, skills_words);
     key("Escape");
     ASSERT_GT(skills.w, 0) << "no screenshot of the window";
     ASSERT_EQ(description.w, skills.w);
@@ -90,6 +128,7 @@ TEST_F(WholeGameTest, TheSkillDescriptionShowsTheShippedText)
 // key closes it, and the look-around then shows the map again.
 TEST_F(WholeGameTest, TheLookAroundOpensAMonstersDescription)
 {
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     bool beside = false;
@@ -126,11 +165,15 @@ TEST_F(WholeGameTest, TheLookAroundOpensAMonstersDescription)
     key("x");
     key("plus");
     key("v");
+    ASSERT_TRUE(game_window::wait_for([&] { return screen.text().rfind("== crt ==", 0) == 0; }))
+        << screen.text();
+    const std::string description_words = lowercase_string(screen.words());
     const picture description = screenshot();
     key("space");
     const picture after = screenshot();
     key("Escape");
     ASSERT_GT(description.w, 0) << "no screenshot of the window";
+
 
     int map_cells = 0;
     find_view(after, dngn, player_sheet, &map_cells);
@@ -151,6 +194,19 @@ TEST_F(WholeGameTest, TheLookAroundOpensAMonstersDescription)
     EXPECT_LT(lit_pixels(description, description.h) * 4, lit_pixels(after, after.h))
         << "the map still shows under the description";
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    // By the words: the screen is the description of the monster the cursor
+    // went to, headed by its kind (the saved messages hold what the
+    // look-around named).
+    const auto looked = looked_at_kind(messages());
+    ASSERT_FALSE(looked.second.empty()) << "no monster named by the look-around: " << messages();
+    bool headed = false;
+    for (const char* article : {"", "a ", "an ", "the "})
+        headed = headed || description_words.rfind(article + looked.first + " ", 0) == 0;
+    EXPECT_TRUE(headed) << looked.first << ": not the heading of " << description_words;
+    EXPECT_NE(description_words.find(lowercase_string(normalised_words(looked.second[0]))),
+              std::string::npos)
+        << looked.first << ": its description is not on " << description_words;
 }
 
 // The item screen of the pack offers the inscription prompt: the first
@@ -276,6 +332,7 @@ TEST_F(WholeGameTest, AnItemOfThePackAndTheReligionScreenAreShown)
 // end with the toggle hint on the same row.
 TEST_F(WholeGameTest, TheReligionScreenTogglesBetweenItsPages)
 {
+    const screen_text_file screen(run_dir);
     stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game(args()));
     key("space"); // the title picture
@@ -286,12 +343,17 @@ TEST_F(WholeGameTest, TheReligionScreenTogglesBetweenItsPages)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
+    // Each page read by its words: the overview names the god and its
+    // favour, the details the god's own powers and likes.
     key("asciicircum");
     const picture overview = screenshot();
+    const std::string overview_words = screen.words();
     key("exclam");
     const picture details = screenshot();
+    const std::string details_words = screen.words();
     key("exclam");
     const picture again = screenshot();
+    const std::string again_words = screen.words();
     key("Escape");
     ASSERT_GT(overview.w, 0) << "no screenshot of the window";
     const auto overview_bands = text_bands(overview);
@@ -302,6 +364,15 @@ TEST_F(WholeGameTest, TheReligionScreenTogglesBetweenItsPages)
     EXPECT_NE(overview.px, details.px);
     EXPECT_EQ(again.px, overview.px);
     EXPECT_EQ(overview_bands.back(), details_bands.back());
+    for (const char* words : {"Religion Vezu the Wrathful",
+                              "Favour - Vezu has noted your presence.", "Granted powers:"})
+        EXPECT_NE(overview_words.find(words), std::string::npos) << overview_words;
+    EXPECT_EQ(
+        details_words.rfind("Vezu the Wrathful As your piety grows, Vezu grants these powers:", 0),
+        0u)
+        << details_words;
+    EXPECT_NE(details_words.find("Vezu likes it when"), std::string::npos) << details_words;
+    EXPECT_EQ(again_words, overview_words);
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
 
@@ -603,25 +674,10 @@ TEST_F(WholeGameTest, TheFirstMonsterMetShowsItsShippedDescription)
     key("Escape");
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
-    // The look-around names what the cursor rested on in the first line of
-    // its description, and says more of it in the lines after ("It is
-    // mindless."): the name is the last of its lines that names a kind
+    // The name is the last of the look-around's lines that names a kind
     // with a shipped description.
     const std::string log = messages();
-    static const std::regex looked(R"(>(?:(?:A|An|The) )?([^.<>]+)\.<)");
-    std::vector<std::string> said;
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), looked);
-         it != std::sregex_iterator(); ++it)
-        said.push_back((*it)[1]);
-    ASSERT_FALSE(said.empty()) << "no monster named by the look-around: " << log;
-    std::string kind;
-    std::vector<std::string> entry;
-    for (auto it = said.rbegin(); it != said.rend() && entry.empty(); ++it)
-    {
-        // "goblin, wielding a club": the kind is the part before the comma.
-        kind = lowercase_string(it->substr(0, it->find(',')));
-        entry = shipped_entry_lines("descript/monsters.txt", kind);
-    }
+    const auto [kind, entry] = looked_at_kind(log);
     ASSERT_FALSE(entry.empty()) << "no shipped description of what the look-around named: " << log;
     for (const std::string& paragraph : entry)
         EXPECT_NE(shown.find(normalised_words(paragraph)), std::string::npos)

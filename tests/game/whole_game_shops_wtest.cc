@@ -4,6 +4,10 @@
 // shop's square enters it.
 #include "whole_game_fixture.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "item_rules/item_value.h"
 #include "item_rules/shopping.h"
 #include "items/items.h"
 #include "levelgen/dgn_services.h"
@@ -54,8 +58,11 @@ TEST_F(ShopGameTest, AnItemIsBoughtThroughTheShopsOwnPrompts)
         ASSERT_NE(shop, nullptr);
         const std::vector<int> stock = shop_stock(static_cast<int>(shop - &env.shop[0]));
         ASSERT_FALSE(stock.empty());
-        price = item_price_in_shop(mitm[stock[0]], shop->greed,
-                                   shoptype_identifies_stock(shop->type));
+        // The shop's price: the item's value times the shop's greed in
+        // tenths, rounded down (no bargain runs), and at least 1.
+        const uint32_t value = static_cast<uint32_t>(
+            shop_price_of(mitm[stock[0]], shoptype_identifies_stock(shop->type)));
+        price = std::max(1, static_cast<int>(value * shop->greed / 10));
         write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
         reset_level();
     }

@@ -4,12 +4,14 @@
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
 #include "screen_text.h"
+#include "travel/travel_exclude.h"
 #include "whole_game_fixture.h"
 
 // The level map ('X') makes an exclusion at the player's square with 'e':
-// back in the game the view marks the squares around as excluded. On the
-// map again, 'e' twice shrinks it and takes it away, and the view is as it
-// was.
+// back in the game the view marks the squares around as excluded, and the
+// saved travel cache holds it, of the full radius, on that square. On the
+// map again, 'e' twice shrinks it and takes it away: the view is as it was,
+// and the level keeps no exclusion.
 TEST_F(WholeGameTest, AnExclusionSetOnTheLevelMapShowsInTheView)
 {
     ASSERT_NO_FATAL_FAILURE(new_character());
@@ -20,12 +22,38 @@ TEST_F(WholeGameTest, AnExclusionSetOnTheLevelMapShowsInTheView)
     key("e");
     key("Escape");
     const picture marked = screenshot();
+    // The level's exclusions as the travel cache file keeps them.
+    const auto saved_exclusions = [&]
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "tc");
+        options.save_dir = kept_dir;
+        travel_cache.clear();
+        EXPECT_TRUE(load_travel_cache_file(path)) << path;
+        const auto entry =
+            travel_cache.levels.find(level_id{BRANCH_MAIN_DUNGEON, 1, LEVEL_DUNGEON});
+        std::vector<travel_exclusion> found;
+        if (entry != travel_cache.levels.end())
+            found = entry->second.exclusions;
+        travel_cache.clear();
+        return found;
+    };
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    const std::vector<travel_exclusion> set = saved_exclusions();
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(set[0].pos, start.pos);
+    EXPECT_EQ(set[0].radius, EXCLUSION_RADIUS);
+    ASSERT_NO_FATAL_FAILURE(restore_character());
     key("X");
     key("e");
     key("e");
     key("Escape");
     const picture cleared = screenshot();
-    ASSERT_NO_FATAL_FAILURE(quit_and_leave());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    EXPECT_TRUE(saved_exclusions().empty());
 
     const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX, dngn_tile_rect};
     const tile_sheet player_sheet{load_picture(data_file("player.png")), TILE_MAIN_MAX,

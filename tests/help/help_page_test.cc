@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "config/command.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "description_db_fixture.h"
+#include "foundation/command_type.h"
 #include "foundation/defines.h"
 #include "foundation/info_pages.h"
 #include "foundation/message.h"
@@ -390,4 +393,150 @@ TEST(InfoPageTableDeathTest, AnEmptyEntryStopsTheProgramNamingIt)
             info_pages->god_overview(1);
         },
         "info_pages was used before start-up installed it");
+}
+
+// Every line of the full list of keys names keys the main game binds to
+// that line's command, as the key table has them now: the line's
+// description says which command, the key table which key does it. The
+// item kinds' lines, which show a kind's glyph, and the run and door lines,
+// which name a key with a direction, name no key of a command.
+TEST_F(HelpPageTest, EveryLineOfTheKeyListNamesAKeyOfItsCommand)
+{
+    const std::map<std::string, std::vector<command_type>> commands = {
+        {"save the game and leave", {CMD_SAVE_GAME}},
+        {"save and leave without asking", {CMD_SAVE_GAME_NOW}},
+        {"quit (the character dies)", {CMD_QUIT}},
+        {"show the character's status", {CMD_DISPLAY_CHARACTER_STATUS}},
+        {"show the skills, set their training", {CMD_DISPLAY_SKILLS}},
+        {"show the character overview", {CMD_RESISTS_SCREEN}},
+        {"show your religion", {CMD_DISPLAY_RELIGION}},
+        {"show the mutations", {CMD_DISPLAY_MUTATIONS}},
+        {"show the item kinds you know", {CMD_DISPLAY_KNOWN_OBJECTS}},
+        {"show the armour you wear", {CMD_LIST_ARMOUR}},
+        {"show the weapon you wield", {CMD_LIST_WEAPONS}},
+        {"show the jewellery you wear", {CMD_LIST_JEWELLERY}},
+        {"show your gold", {CMD_LIST_GOLD}},
+        {"show your experience", {CMD_EXPERIENCE_CHECK}},
+        {"open or close a door", {CMD_OPEN_DOOR, CMD_CLOSE_DOOR}},
+        {"use a staircase (< enter shop)", {CMD_GO_UPSTAIRS, CMD_GO_DOWNSTAIRS}},
+        {"tell what lies where you stand", {CMD_INSPECT_FLOOR}},
+        {"look around", {CMD_LOOK_AROUND}},
+        {"show the level map", {CMD_DISPLAY_MAP}},
+        {"list monsters and items in view", {CMD_FULL_VIEW}},
+        {"show the dungeon overview", {CMD_DISPLAY_OVERMAP}},
+        {"toggle autopickup", {CMD_TOGGLE_AUTOPICKUP}},
+        {"set what your allies pick up", {CMD_TOGGLE_FRIENDLY_PICKUP}},
+        {"show the inventory", {CMD_DISPLAY_INVENTORY}},
+        {"show the worn armour and jewellery", {CMD_LIST_EQUIPMENT}},
+        {"inscribe an item", {CMD_INSCRIBE_ITEM}},
+        {"fire the quivered missile", {CMD_FIRE}},
+        {"fire a missile you choose", {CMD_THROW_ITEM_NO_QUIVER}},
+        {"choose the missile to quiver", {CMD_QUIVER_ITEM}},
+        {"cycle the quivered missile", {CMD_CYCLE_QUIVER_FORWARD, CMD_CYCLE_QUIVER_BACKWARD}},
+        {"Eat food (tries floor first)", {CMD_EAT}},
+        {"quaff a potion", {CMD_QUAFF}},
+        {"read a scroll or book", {CMD_READ}},
+        {"memorise a spell from a book", {CMD_MEMORISE_SPELL}},
+        {"wield an item (- for none)", {CMD_WIELD_WEAPON}},
+        {"wield a, or b while a is in hand", {CMD_WEAPON_SWAP}},
+        {"evoke the wielded item", {CMD_EVOKE_WIELDED}},
+        {"evoke a wand, rod or other item", {CMD_EVOKE}},
+        {"wear or take off armour", {CMD_WEAR_ARMOUR, CMD_REMOVE_ARMOUR}},
+        {"put on or remove jewellery", {CMD_WEAR_JEWELLERY, CMD_REMOVE_JEWELLERY}},
+        {"pick up items (also g)", {CMD_PICKUP}},
+        {"drop an item", {CMD_DROP}},
+        {"drop part of a stack", {CMD_DROP}},
+        {"Chop up a corpse", {CMD_BUTCHER}},
+        {"Eat food from floor", {CMD_EAT}},
+        {"rest and search for one turn", {CMD_SEARCH}},
+        {"rest and search until rested", {CMD_REST}},
+        {"explore the level automatically", {CMD_EXPLORE}},
+        {"travel to another level", {CMD_INTERLEVEL_TRAVEL}},
+        {"travel to an item or feature", {CMD_SEARCH_STASHES}},
+        {"set a waypoint", {CMD_FIX_WAYPOINT}},
+        {"forget the stash you stand on", {CMD_FORGET_STASH}},
+        {"use a special ability", {CMD_USE_ABILITY}},
+        {"pray to your god", {CMD_PRAY}},
+        {"cast a spell", {CMD_CAST_SPELL}},
+        {"cast a spell without a range check", {CMD_FORCE_CAST_SPELL}},
+        {"list the memorised spells", {CMD_DISPLAY_SPELLS}},
+        {"tell your allies what to do", {CMD_SHOUT}},
+        {"repeat the last command", {CMD_PREV_CMD_AGAIN}},
+        {"repeat the next command n times", {CMD_REPEAT_CMD}},
+        {"show the previous messages", {CMD_REPLAY_MESSAGES}},
+        {"redraw the screen", {CMD_REDRAW_SCREEN}},
+        {"forget monsters out of sight", {CMD_CLEAR_MAP}},
+        {"annotate the current level", {CMD_ANNOTATE_LEVEL}},
+        {"write a character dump file", {CMD_CHARACTER_DUMP}},
+        {"add a note to the notes", {CMD_MAKE_NOTE}},
+        {"add or change a macro or keymap", {CMD_MACRO_ADD}},
+        {"change an item's or spell's letter", {CMD_ADJUST_INVENTORY}},
+        {"edit your character's tile", {CMD_EDIT_PLAYER_TILE}},
+    };
+    const std::set<std::string> no_command = {
+        "run that way",
+        "open/close/attack",
+        "hand weapons (wield)",
+        "missiles (Quiver, fire, (/) cycle)",
+        "armour (Wear and Take off)",
+        "corpses and food (chop up and eat)",
+        "scrolls (read)",
+        "potions (quaff)",
+        "rings (Put on and Remove)",
+        "amulets (Put on and Remove)",
+        "wands (evoke)",
+        "books (read, Memorise, zap, Zap)",
+        "staves and rods (wield and evoke)",
+        "miscellaneous items (evoke)",
+        "gold ($ counts your gold)",
+        "the Ziv or Aru",
+    };
+    // "Ctrl-F" is the key's control code; "d#" the key, then a count.
+    auto key_code = [](const std::string& name)
+    {
+        if (name.rfind("Ctrl-", 0) == 0 && name.size() == 6)
+            return name[5] & 0x1f;
+        return static_cast<int>(static_cast<unsigned char>(name[0]));
+    };
+    options.tutorial.events_left = 0;
+    std::set<std::string> seen;
+    for (const formatted_text& line : help_screen_lines())
+    {
+        const std::string text = formatted_plain_text(line);
+        // The two columns: the second begins at screen column 41.
+        for (std::string half : {text.substr(0, std::min<size_t>(40, text.size())),
+                                 text.size() > 40 ? text.substr(40) : std::string()})
+        {
+            half.erase(half.find_last_not_of(' ') + 1);
+            const size_t colon = half.find(" : ");
+            if (colon == std::string::npos || colon == 0)
+                continue;
+            const std::string keys = half.substr(0, colon), description = half.substr(colon + 3);
+            seen.insert(description);
+            if (no_command.count(description))
+                continue;
+            const auto found = commands.find(description);
+            if (found == commands.end())
+            {
+                ADD_FAILURE() << "a line of no known command: " << half;
+                continue;
+            }
+            // "O/C" names two keys, the commands in order; a lone key may be
+            // the slash itself.
+            std::vector<std::string> names;
+            for (size_t from = 0; from <= keys.size();)
+            {
+                const size_t slash = keys.size() > 1 ? keys.find('/', from) : std::string::npos;
+                names.push_back(keys.substr(from, slash - from));
+                from = slash == std::string::npos ? keys.size() + 1 : slash + 1;
+            }
+            ASSERT_EQ(names.size(), found->second.size()) << half;
+            for (size_t i = 0; i < names.size(); ++i)
+                EXPECT_EQ(command_to_name(key_to_command(key_code(names[i]), KMC_DEFAULT)),
+                          command_to_name(found->second[i]))
+                    << half << ": key " << names[i];
+        }
+    }
+    for (const auto& entry : commands)
+        EXPECT_TRUE(seen.count(entry.first)) << "not in the list: " << entry.first;
 }

@@ -141,9 +141,11 @@ TEST_F(Autopickup, FlyingDoesNotStopAutopickup)
     you.duration[DUR_LEVITATION] = levitation;
     you.duration[DUR_CONTROLLED_FLIGHT] = flight;
 
+    // The flight kind is read from the durations: controlled flight flies,
+    // levitation alone levitates.
+    EXPECT_EQ(flying, FL_FLY);
+    EXPECT_EQ(levitating, FL_LEVITATE);
     EXPECT_TRUE(while_flying);
-    if (flying != FL_FLY || levitating != FL_LEVITATE)
-        GTEST_SKIP() << "the player's flight kind does not read durations yet";
     EXPECT_FALSE(while_levitating);
 }
 

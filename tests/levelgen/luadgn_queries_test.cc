@@ -19,6 +19,7 @@
 #include "map_list_fixture.h"
 #include "map_test_fixture.h"
 #include "scripting/lua_yorel.h"
+#include "temp_files.h"
 #include "world/place.h"
 
 namespace
@@ -188,9 +189,8 @@ TEST_F(DungeonQueries, SpecialRoomInfo)
 
 TEST_F(DungeonQueries, MapDumpsGoIntoTheMorgueByPlainName)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "yorel_dump_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const own_test_directory own;
+    const std::filesystem::path dir = own.path;
     const std::string saved_morgue = options.morgue_dir;
     options.morgue_dir = dir.string();
 
@@ -217,7 +217,6 @@ TEST_F(DungeonQueries, MapDumpsGoIntoTheMorgueByPlainName)
     EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escape.map"));
 
     options.morgue_dir = saved_morgue;
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(DungeonQueries, MapFileNamesStayInTheDataDirectories)

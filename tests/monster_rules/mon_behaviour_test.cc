@@ -106,6 +106,12 @@ TEST_F(BehaviourTest, EveryTransitionOfTheStateMachine)
         {"neutral never takes the player", MONS_GOBLIN, near_cell, BEH_SEEK, MHITYOU,
          [](monsters& m) { m.attitude = ATT_NEUTRAL; }, BEH_WANDER, MHITNOT},
         {"hurt animal flees", MONS_RAT, near_cell, BEH_SEEK, MHITYOU, hurt, BEH_FLEE, MHITYOU},
+        // Hurt is at most a quarter of the most hit points, less one: 9 of
+        // 40, and 10 is not.
+        {"animal at the edge of hurt flees", MONS_RAT, near_cell, BEH_SEEK, MHITYOU,
+         [](monsters& m) { m.hp = 9; }, BEH_FLEE, MHITYOU},
+        {"animal just above hurt keeps seeking", MONS_RAT, near_cell, BEH_SEEK, MHITYOU,
+         [](monsters& m) { m.hp = 10; }, BEH_SEEK, MHITYOU},
         {"hurt thinker keeps seeking", MONS_GOBLIN, near_cell, BEH_SEEK, MHITYOU, hurt, BEH_SEEK,
          MHITYOU},
         {"healthy fleer turns back", MONS_GOBLIN, near_cell, BEH_FLEE, MHITYOU, nothing, BEH_SEEK,

@@ -249,11 +249,24 @@ TEST_F(RetributionTest, TheCardGiftCountdownRunsDownWithThePietyDrift)
         worship(GOD_ROVIRAV_EZIDI, 200);
         you.penance.init(0);
         you.attribute[ATTR_GIFT_COUNTDOWN] = 1000;
+        // Each call: the countdown drops by one at most, and only in a call
+        // that lost piety (on a coin flip of it); over the calls it drops. A
+        // loss the piety bank takes is a loss too.
+        const auto standing = [] { return you.piety - you.piety_bank; };
+        int lost = 0, drops = 0;
         for (int i = 0; i < 350; ++i)
+        {
+            const int before = standing(), countdown = you.attribute[ATTR_GIFT_COUNTDOWN];
             periodic_god_update();
-        const int lost = 200 - you.piety;
-        const int drops = 1000 - you.attribute[ATTR_GIFT_COUNTDOWN];
-        EXPECT_GT(lost, 0);
+            const bool loss = standing() < before;
+            const int dropped = countdown - you.attribute[ATTR_GIFT_COUNTDOWN];
+            EXPECT_GE(dropped, 0) << "call " << i;
+            EXPECT_LE(dropped, loss ? 1 : 0) << "call " << i;
+            lost += loss;
+            drops += dropped;
+        }
+        EXPECT_GT(200 - you.piety, 0);
+        EXPECT_GT(drops, 0);
         EXPECT_LE(drops, lost);
     }
     you.attribute[ATTR_GIFT_COUNTDOWN] = 0;

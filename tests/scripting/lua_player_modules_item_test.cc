@@ -13,6 +13,7 @@
 #include "lua_modules_fixture.h"
 #include "menus/invent.h"
 #include "scripting/lua_player_modules.h"
+#include "temp_files.h"
 #include "travel/travel.h"
 
 namespace
@@ -184,7 +185,8 @@ TEST_P(LuaItemFunctions, ArgumentChecks)
     ASSERT_EQ(run("function c_save(h) probe = pcall(item.name, h) and 'took' or 'refused'\n"
                   "local ok, e = pcall(file.write, item.inslot(0), 'x') kept = e end"),
               "");
-    EXPECT_TRUE(lua().call_save_hook(testing::TempDir() + "lua_item_handle.lua"));
+    const own_test_directory dir;
+    EXPECT_TRUE(lua().call_save_hook(dir.path + "lua_item_handle.lua"));
     expect_script("assert(probe == 'refused')\n"
                   "assert(string.find(kept, 'Expected filehandle at arg 1', 1, true), kept)");
 }

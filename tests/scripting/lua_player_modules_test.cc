@@ -20,6 +20,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "scripting/lua_player_modules.h"
+#include "temp_files.h"
 #include "travel/travel.h"
 #include "world/env.h"
 
@@ -252,8 +253,8 @@ protected:
 // Lua source; a hook that writes nothing leaves the file of the last save.
 TEST_P(LuaFileWrite, TheSaveHookWritesASideFileThatLoadsBack)
 {
-    const std::string path =
-        testing::TempDir() + "lua_file_write_" + interpreter_name({GetParam(), 0}) + ".lua";
+    const own_test_directory dir;
+    const std::string path = dir.path + "lua_file_write.lua";
     ASSERT_EQ(run("function c_save(h)\n"
                   "  file.write(h, 'restored = { gold = ' .. you.gold())\n"
                   "  file.write(h, ', weapon = \"' .. item.name(item.inslot(0)) .. '\" }\\n')\n"

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,10 @@ public:
         if (!again || seeds_.empty())
         {
             ++starts_;
-            seeds_.push_back(own ? static_cast<uint32_t>(strtoul(own, nullptr, 10))
-                                 : seed_of(test_name(), starts_));
+            seeds_.push_back(own       ? static_cast<uint32_t>(strtoul(own, nullptr, 10))
+                             : chosen_ ? *chosen_
+                                       : seed_of(test_name(), starts_));
+            chosen_.reset();
         }
         if (own)
             return {};
@@ -69,8 +72,12 @@ public:
 
     bool any() const { return !seeds_.empty(); }
 
+    // The next start (not one tried again) is seeded with `seed`.
+    void choose_next(uint32_t seed) { chosen_ = seed; }
+
 private:
     int starts_ = 0;
+    std::optional<uint32_t> chosen_;
     std::vector<uint32_t> seeds_;
 };
 } // namespace start_seeds

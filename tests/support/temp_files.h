@@ -2,6 +2,9 @@
 // writers.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +35,40 @@ inline void note_test_temp_path(const std::string& path)
     if (run_dir && *run_dir)
         std::ofstream(std::string(run_dir) + "/temp-paths.txt", std::ios::app) << path << '\n';
 }
+
+// The running test's own directory, named for the test inside the test
+// run's directory (which is this process's, and which a death test's child
+// inherits, so the child finds the same one; without a run directory, the
+// process id keeps it apart). Made on construction, removed with everything
+// in it when the holder goes; `path` ends in '/'.
+struct own_test_directory
+{
+    std::string path;
+
+    explicit own_test_directory(const char* tail = "")
+    {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = test ? std::string(test->test_suite_name()) + "." + test->name()
+                                : std::string("no-test");
+        for (char& c : name)
+            if (c == '/')
+                c = '_';
+        const char* run_dir = getenv("YOREL_TEST_RUN_DIR");
+        const std::string process =
+            run_dir && *run_dir ? std::string() : "yorel-" + std::to_string(getpid()) + "-";
+        path = test_temp_root() + process + name + tail + "/";
+        std::error_code ignored;
+        std::filesystem::create_directories(path, ignored);
+        note_test_temp_path(path);
+    }
+    ~own_test_directory()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    own_test_directory(const own_test_directory&) = delete;
+    own_test_directory& operator=(const own_test_directory&) = delete;
+};
 
 // A fresh directory under /tmp, removed with everything in it when the
 // holder goes (or at the end of the test run); `path` ends in '/'.

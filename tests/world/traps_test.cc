@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/string_utils.h"
 #include "items/itemprop.h"
 #include "monsters/monster.h"
@@ -292,12 +294,33 @@ TEST_F(Traps, AmmunitionRunsOutWithItsMessage)
 
 TEST_F(Traps, CountsAndKindsByLevel)
 {
-    // The default count does not depend on depth.
-    for (int i = 0; i < 200; ++i)
+    // The default count does not depend on depth: 0 to 8 at every depth,
+    // spread alike (half the sum of a draw of 0 to 8 and one of 0 to 9:
+    // about 4).
+    const struct
     {
-        const int n = num_traps_for_place(-1, level(BRANCH_LAIR, 3));
-        EXPECT_GE(n, 0);
-        EXPECT_LE(n, 8);
+        const char* what;
+        int number;
+        level_id place;
+    } depths[] = {{"Lair:3", -1, level(BRANCH_LAIR, 3)},
+                  {"D:1", 0, level(BRANCH_MAIN_DUNGEON, 1)},
+                  {"D:5", -1, level(BRANCH_MAIN_DUNGEON, 5)},
+                  {"D:14", -1, level(BRANCH_MAIN_DUNGEON, 14)},
+                  {"D:27", 26, level(BRANCH_MAIN_DUNGEON, 27)}};
+    for (const auto& d : depths)
+    {
+        SCOPED_TRACE(d.what);
+        int total = 0, least = 99, most = -1;
+        for (int i = 0; i < 3000; ++i)
+        {
+            const int n = num_traps_for_place(d.number, d.place);
+            total += n;
+            least = std::min(least, n);
+            most = std::max(most, n);
+        }
+        EXPECT_EQ(least, 0);
+        EXPECT_EQ(most, 8);
+        EXPECT_NEAR(total / 3000.0, 4.0, 0.15);
     }
     EXPECT_EQ(0, num_traps_for_place(-1, level(BRANCH_ECUMENICAL_TEMPLE, 1)));
     const int abyss = num_traps_for_place(-1, level(0, -1, LEVEL_ABYSS));

@@ -1,0 +1,2 @@
+// The one file that may ask for the temporary folder.
+inline std::string root() { return testing::TempDir(); }

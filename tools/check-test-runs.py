@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""Checks that every test program of a ctest run ran all its tests.
+
+Reads ctest's log of the run (Testing/Temporary/LastTest.log), which holds
+each test's command and whole output. A test program of GoogleTest (its
+output carries the framework's lines, or its command names one of the
+project's test programs) proves it ran every test it selected by the
+framework's end lines: "[==========] N tests from M test suites ran." with
+the N of its "Running N tests" line, and as many tests passed, failed or
+skipped. A program that ended before them (a test called exit(), or the
+process crashed) fails, named with the test that was running and the tests
+it never ran: the tests its filter selects, listed by the program itself
+(--gtest_list_tests), less those that started.
+
+A skipped test fails the run too, unless --allow-skip names it: the
+allowed skips are printed.
+
+Writes the names of the ctest tests it failed, one a line, to --failed, and
+exits 1 when there are any. Writes to --replays, for each ctest test in
+which a test failed or was running when its program ended, a line of the
+ctest name, a tab, and the command that runs that one test again.
+"""
+import argparse
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+BLOCK_START = re.compile(r"^\d+/\d+ Test: (.*)$")
+ARG = re.compile(r'"((?:[^"\\]|\\.)*)"|(\S+)')
+RUNNING = re.compile(r"^\[==========\] Running (\d+) tests? from")
+RAN = re.compile(r"^\[==========\] (\d+) tests? from .* ran\.")
+PASSED = re.compile(r"^\[  PASSED  \] (\d+) tests?\.")
+RUN = re.compile(r"^\[ RUN      \] (\S+)")
+OK = re.compile(r"^\[       OK \] (\S+) \(")
+# A failed or skipped test's own line, or its line in the closing list (a
+# parameter's failure adds ", where GetParam() = ...").
+FAILED = re.compile(r"^\[  FAILED  \] ([^\s,]+)( \(|,|$)")
+SKIPPED = re.compile(r"^\[  SKIPPED \] ([^\s,]+)( \(|,|$)")
+GTEST_LINE = re.compile(r"^(\[==========\]|\[ RUN      \]|Note: Google Test filter = )")
+PROGRAMS = ("yorel_unit_tests", "yorel_window_tests")
+
+
+def blocks(log):
+    """(name, command, directory, output lines) of each test in the log."""
+    name = command = directory = None
+    output = None
+    with open(log, errors="replace") as f:
+        for raw in f:
+            line = raw.rstrip("\n")
+            if output is not None:
+                if line == "<end of output>":
+                    yield name, command, directory, output
+                    name, output = None, None
+                else:
+                    output.append(line)
+                continue
+            match = BLOCK_START.match(line)
+            if match:
+                name, command, directory = match.group(1), [], None
+            elif name is not None and line.startswith("Command: "):
+                command = [m.group(1) if m.group(1) is not None else m.group(2)
+                           for m in ARG.finditer(line[len("Command: "):])]
+            elif name is not None and line.startswith("Directory: "):
+                directory = line[len("Directory: "):]
+            elif name is not None and line == "Output:":
+                output = []
+                next(f, None)  # the rule under "Output:"
+
+
+def is_gtest_program(command, output):
+    if any(os.path.basename(arg) in PROGRAMS for arg in command):
+        return True
+    return any(GTEST_LINE.match(line) for line in output)
+
+
+def listed_tests(command, directory):
+    """The tests the command's filter selects, as the program lists them."""
+    try:
+        listing = subprocess.run(command + ["--gtest_list_tests"], cwd=directory or None,
+                                 capture_output=True, text=True, timeout=120).stdout
+    except (OSError, subprocess.SubprocessError) as error:
+        return None, str(error)
+    tests, suite = [], None
+    for line in listing.splitlines():
+        line = re.sub(r"\s*#.*$", "", line)
+        if not line.strip():
+            continue
+        if not line.startswith(" "):
+            suite = line.strip().rstrip(".")
+        elif suite:
+            tests.append(f"{suite}.{line.strip()}")
+    return tests, None
+
+
+def check(name, command, directory, output):
+    """The faults of one test's output: a list of lines to print."""
+    running = ran = passed = None
+    started, finished, failed, skipped = [], set(), set(), []
+    for line in output:
+        for pattern, action in ((RUNNING, "running"), (RAN, "ran"), (PASSED, "passed")):
+            match = pattern.match(line)
+            if match:
+                value = int(match.group(1))
+                if action == "running":
+                    running = value
+                elif action == "ran":
+                    ran = value
+                else:
+                    passed = value
+        match = RUN.match(line)
+        if match:
+            started.append(match.group(1))
+        for pattern, into in ((OK, None), (FAILED, failed), (SKIPPED, skipped)):
+            match = pattern.match(line)
+            if match:
+                finished.add(match.group(1))
+                if isinstance(into, set):
+                    into.add(match.group(1))
+                elif isinstance(into, list) and match.group(1) not in into:
+                    into.append(match.group(1))
+    broken = [t for t in started if t not in finished or t in failed]
+    complete = (running is not None and ran == running and passed is not None
+                and passed + len(failed) + len(skipped) == running)
+    if complete:
+        return [], skipped, broken
+    faults = []
+    if running is None:
+        faults.append("  it ended before it started its tests")
+    else:
+        faults.append(f"  it ran {len(started)} of its {running} tests and ended"
+                      " without the test framework's end lines")
+    unfinished = [t for t in started if t not in finished]
+    if unfinished:
+        faults.append(f"  running when it ended: {', '.join(unfinished)}")
+    tests, error = listed_tests(command, directory)
+    if tests is None:
+        faults.append(f"  (its tests could not be listed: {error})")
+    else:
+        seen = set(started)
+        unrun = [t for t in tests if t not in seen]
+        if unrun:
+            faults.append(f"  not run ({len(unrun)}): {', '.join(unrun)}")
+    return faults, skipped, broken
+
+
+def replay(command, directory, test):
+    """The shell command that runs one test of the program again."""
+    kept = [a for a in command if not a.startswith("--gtest_filter=")]
+    return (f"(cd {shlex.quote(directory or '.')} && "
+            f"{' '.join(shlex.quote(a) for a in kept)} {shlex.quote('--gtest_filter=' + test)})")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("log")
+    parser.add_argument("--allow-skip", action="append", default=[])
+    parser.add_argument("--failed", help="file to write the failed ctest tests' names to")
+    parser.add_argument("--replays", help="file to write the replay commands of failed tests to")
+    args = parser.parse_args()
+    allowed = set(args.allow_skip)
+    failed_tests = []
+    incomplete, refused_skips, allowed_skips, replays = [], [], [], []
+    for name, command, directory, output in blocks(args.log):
+        # A relative directory is the log's own (the checker's test fixture).
+        directory = os.path.join(os.path.dirname(os.path.abspath(args.log)), directory or ".")
+        if not command or not is_gtest_program(command, output):
+            continue
+        faults, skipped, broken = check(name, command, directory, output)
+        replays.extend(f"{name}\t{replay(command, directory, t)}\n" for t in broken)
+        if faults:
+            incomplete.append((name, faults))
+        refused = [t for t in skipped if t not in allowed]
+        replays.extend(f"{name}\t{replay(command, directory, t)}\n" for t in refused)
+        refused_skips.extend((name, t) for t in refused)
+        allowed_skips.extend((name, t) for t in skipped if t in allowed)
+        if faults or refused:
+            failed_tests.append(name)
+    if incomplete:
+        print("\n---- Test programs that ended before all their tests ran (the run fails)")
+        for name, faults in incomplete:
+            print(name)
+            print("\n".join(faults))
+    if refused_skips:
+        print("\n---- Skipped tests (a skip tests nothing: the run fails)")
+        for name, test in refused_skips:
+            print(f"{test}  (in {name})")
+    if allowed_skips:
+        print("\n---- Skips let through (tools/run-tests.sh lists them with their reasons)")
+        for name, test in allowed_skips:
+            print(f"{test}  (in {name})")
+    if args.failed:
+        with open(args.failed, "w") as f:
+            f.writelines(f"{name}\n" for name in failed_tests)
+    if args.replays:
+        with open(args.replays, "w") as f:
+            f.writelines(replays)
+    return 1 if failed_tests else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
