@@ -390,8 +390,13 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
         timing_calls = false;
         synced_ns += fsync_ns;
         renamed_ns += rename_ns;
-        // A restore starts from a game with no notes, as start-up does.
+        // A restore starts from the empty records of a program starting,
+        // as at start-up; emptying them is not timed.
         journal_notes.clear();
+        stash_tracker = StashRegistry();
+        travel_cache = travel_cache_record();
+        *you.kills = kill_records();
+        clear_message_history();
         const auto read_start = bench_clock::now();
         read_saved_game();
         const auto level_read = bench_clock::now();

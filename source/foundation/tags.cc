@@ -146,8 +146,13 @@ static bool _length_fits(tag_reader& th, int len)
     return true;
 }
 
+// The text of len bytes; on damage, empty. Bytes held in memory are taken
+// whole; a file, or too few bytes left, reads on in chunks, which finds and
+// marks the damage.
 static std::string _read_text(tag_reader& th, size_t len)
 {
+    if (const unsigned char* whole = th.take(len))
+        return std::string(reinterpret_cast<const char*>(whole), len);
     std::string text;
     unsigned char chunk[4096];
     while (len > 0 && !th.damaged())
@@ -157,6 +162,8 @@ static std::string _read_text(tag_reader& th, size_t len)
         text.append(reinterpret_cast<const char*>(chunk), got);
         len -= want;
     }
+    if (th.damaged())
+        text.clear();
     return text;
 }
 
@@ -165,8 +172,7 @@ std::string unmarshall_string(tag_reader& th)
     const int32_t len = unmarshall_long(th);
     if (!_length_fits(th, len))
         return "";
-    std::string text = _read_text(th, len);
-    return th.damaged() ? "" : text;
+    return _read_text(th, len);
 }
 
 std::string unmarshall_string16(tag_reader& th, int limit)
@@ -177,7 +183,9 @@ std::string unmarshall_string16(tag_reader& th, int limit)
     const int keep = limit > 0 ? std::min(len, limit - 1) : 0;
     std::string text = _read_text(th, keep);
     th.read_bytes(nullptr, len - keep);
-    return th.damaged() ? "" : text;
+    if (th.damaged())
+        text.clear();
+    return text;
 }
 
 int unmarshall_string16_buf(tag_reader& th, char* buf, int size)

@@ -464,9 +464,10 @@ void load_notes(tag_reader& th)
         return;
     }
     std::vector<journal_note> read;
+    read.reserve(count);
     for (int32_t i = 0; i < count && !th.damaged(); ++i)
     {
-        journal_note note;
+        journal_note& note = read.emplace_back(journal_note::unstamped());
         note.type = unmarshall_long(th);
         note.turn = unmarshall_long(th);
         note.packed_place = static_cast<uint16_t>(unmarshall_short(th));
@@ -475,10 +476,14 @@ void load_notes(tag_reader& th)
         note.name = unmarshall_string(th);
         note.place_text = unmarshall_string(th);
         note.desc = unmarshall_string(th);
-        read.push_back(note);
     }
-    if (!th.damaged())
-        journal_notes.insert(journal_notes.end(), read.begin(), read.end());
+    if (th.damaged())
+        return;
+    if (journal_notes.empty())
+        journal_notes.swap(read);
+    else
+        journal_notes.insert(journal_notes.end(), std::make_move_iterator(read.begin()),
+                             std::make_move_iterator(read.end()));
 }
 
 bool load_notes_file(const std::string& path)
