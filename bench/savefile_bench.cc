@@ -41,6 +41,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -63,7 +64,9 @@
 #include "foundation/defines.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
+#include "items/identify.h"
 #include "items/itemname.h"
+#include "items/randart.h"
 #include "monster_rules/mon_names.h"
 #include "player/journal.h"
 #include "player/kill_records.h"
@@ -172,6 +175,10 @@ void clear_game_records()
     you.used_unique_map_names.clear();
     you.used_unique_map_tags.clear();
     you.uniques_placed.init(false);
+    // What a program starting knows: no item kind known, no unrandart made.
+    reset_type_id_table();
+    for (int i = 0; i < NO_UNRANDARTS; ++i)
+        set_unrandart_exist(i, false);
 }
 
 // What a game does on the current level before it leaves: every cell seen
@@ -326,6 +333,21 @@ void read_file(const std::string& path, std::vector<char>& bytes, size_t count)
     }
 }
 
+// A digest of the files' bytes, in order: a change meant only to speed the
+// save up keeps it (run the benchmark alone to compare).
+uint64_t digest_files(const std::string& dir, const std::vector<std::string>& names)
+{
+    uint64_t digest = 1469598103934665603ULL;
+    for (const std::string& name : names)
+        if (FILE* in = fopen((dir + name).c_str(), "rb"))
+        {
+            for (int ch; (ch = getc(in)) != EOF;)
+                digest = (digest ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+            fclose(in);
+        }
+    return digest;
+}
+
 void remove_tree(const std::string& dir)
 {
     for (const auto& file : files_in(dir))
@@ -370,7 +392,9 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
     double saved = 0, writing = 0, level_change = 0, plain = 0, over = 0;
     long long synced_ns = 0, renamed_ns = 0;
     long save_bytes = 0, all_bytes = 0;
+    uint64_t first_save_digest = 0;
     int turn = you.num_turns;
+    const int first_turn = turn;
     timed_thread = std::this_thread::get_id();
     for (auto _ : state)
     {
@@ -410,6 +434,8 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
         saved += save_part + seconds_since(read_start);
 
         // What the save left, measured outside the timing.
+        if (turn == 1 + first_turn)
+            first_save_digest = digest_files(base, save_files);
         std::vector<long> sizes;
         save_bytes = 0;
         for (const std::string& name : save_files)
@@ -459,9 +485,11 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
     state.counters["notes_kb"] = file_size(base + save_files[6]) / 1024.0;
     state.counters["messages_kb"] = file_size(base + save_files[8]) / 1024.0;
     state.counters["stashes_kb"] = file_size(base + save_files[2]) / 1024.0;
+    char digest[40];
+    snprintf(digest, sizeof digest, "; first save %016" PRIx64, first_save_digest);
     state.SetLabel(std::to_string(levels) + (levels == 1 ? " level, " : " levels, ")
                    + (on_tmpfs ? "tmpfs " : "build dir ") + root
-                   + "; goal: plain_x within 3 on tmpfs, plain_x_unsynced on the disk");
+                   + "; goal: plain_x within 3 on tmpfs, plain_x_unsynced on the disk" + digest);
     remove_tree(plain_dir);
     remove_tree(over_dir);
     remove_tree(base);

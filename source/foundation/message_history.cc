@@ -175,6 +175,8 @@ static std::string read_stored_text(tag_reader& th)
         th.mark_damaged();
         return "";
     }
+    if (const unsigned char* whole = th.take(length))
+        return std::string(reinterpret_cast<const char*>(whole), length);
     std::string text(length, '\0');
     if (length > 0)
         th.read_bytes(reinterpret_cast<unsigned char*>(&text[0]), length);

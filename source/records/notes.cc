@@ -1,6 +1,7 @@
 #include "records/notes.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "config/console_input.h"
 #include "config/options.h"
@@ -436,17 +437,39 @@ void save_notes(tag_writer& th)
     }
     marshall_long(th, NOTES_VERSION);
     marshall_long(th, static_cast<int32_t>(count));
+    // Each note is packed whole and appended at once, as the marshall_*
+    // calls would write it; a note too long for the block is written by
+    // them.
+    unsigned char block[512];
     for (size_t i = 0; i < count; ++i)
     {
         const journal_note& note = journal_notes[i];
-        marshall_long(th, note.type);
-        marshall_long(th, note.turn);
-        marshall_short(th, note.packed_place);
-        marshall_long(th, note.first);
-        marshall_long(th, note.second);
-        marshall_string(th, note.name);
-        marshall_string(th, note.place_text);
-        marshall_string(th, note.desc);
+        if (note_file_bytes(note) > sizeof block)
+        {
+            marshall_long(th, note.type);
+            marshall_long(th, note.turn);
+            marshall_short(th, note.packed_place);
+            marshall_long(th, note.first);
+            marshall_long(th, note.second);
+            marshall_string(th, note.name);
+            marshall_string(th, note.place_text);
+            marshall_string(th, note.desc);
+            continue;
+        }
+        byte_packer pack(block);
+        pack.long32(note.type);
+        pack.long32(note.turn);
+        pack.short16(note.packed_place);
+        pack.long32(note.first);
+        pack.long32(note.second);
+        size_t used = pack.size();
+        for (const std::string* text : {&note.name, &note.place_text, &note.desc})
+        {
+            store_big_endian32(block + used, static_cast<uint32_t>(text->size()));
+            memcpy(block + used + 4, text->data(), text->size());
+            used += 4 + text->size();
+        }
+        th.write_bytes(block, used);
     }
 }
 
@@ -468,11 +491,24 @@ void load_notes(tag_reader& th)
     for (int32_t i = 0; i < count && !th.damaged(); ++i)
     {
         journal_note& note = read.emplace_back(journal_note::unstamped());
-        note.type = unmarshall_long(th);
-        note.turn = unmarshall_long(th);
-        note.packed_place = static_cast<uint16_t>(unmarshall_short(th));
-        note.first = unmarshall_long(th);
-        note.second = unmarshall_long(th);
+        // The five numbers in place when the bytes are there; else the
+        // readers, which find and mark the end.
+        if (const unsigned char* numbers = th.take(18))
+        {
+            note.type = static_cast<int32_t>(load_big_endian32(numbers));
+            note.turn = static_cast<int32_t>(load_big_endian32(numbers + 4));
+            note.packed_place = load_big_endian16(numbers + 8);
+            note.first = static_cast<int32_t>(load_big_endian32(numbers + 10));
+            note.second = static_cast<int32_t>(load_big_endian32(numbers + 14));
+        }
+        else
+        {
+            note.type = unmarshall_long(th);
+            note.turn = unmarshall_long(th);
+            note.packed_place = static_cast<uint16_t>(unmarshall_short(th));
+            note.first = unmarshall_long(th);
+            note.second = unmarshall_long(th);
+        }
         note.name = unmarshall_string(th);
         note.place_text = unmarshall_string(th);
         note.desc = unmarshall_string(th);
