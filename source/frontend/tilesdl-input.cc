@@ -17,6 +17,7 @@
 #include "foundation/version.h"
 #include "frontend/headless_driver.h"
 #include "frontend/input_report.h"
+#include "frontend/startup_report.h"
 #include "frontend/quit_signals.h"
 #include "frontend/screen_text_dump.h"
 #include "frontend/tilereg-dgn.h"
@@ -272,6 +273,7 @@ bool VezazFramework::wait_event(SDL_Event& event)
 {
     if (window_open())
     {
+        report_first_key_wait();
         if (input_report_wanted())
         {
             // Waiting with nothing queued: every press so far is answered
