@@ -59,32 +59,32 @@
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "files/tag_file.h"
-#include "game/newgame.h"
-#include "game/starting_kit.h"
 #include "foundation/defines.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
+#include "foundation/stuff.h"
+#include "game/newgame.h"
+#include "game/starting_kit.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/randart.h"
+#include "levelgen/dungeon.h"
 #include "monster_rules/mon_names.h"
 #include "player/journal.h"
 #include "player/kill_records.h"
-#include "records/notes.h"
-#include "travel/stash.h"
-#include "travel/travel_cache.h"
-#include "foundation/stuff.h"
-#include "levelgen/dungeon.h"
 #include "player/player.h"
 #include "player/species.h"
 #include "player/species_job.h"
-#include "world/branch.h"
+#include "records/notes.h"
+#include "travel/stash.h"
+#include "travel/travel_cache.h"
 #include "world/beam_flavours.h"
+#include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/level_id.h"
 #include "world/map_knowledge.h"
 #include "world/place.h"
-#include "world/level_id.h"
 
 namespace
 {
@@ -209,8 +209,7 @@ void play_through_level(int& turn)
         you.kills->record_kill(mon, KILL_PLAYER, false);
         record_message("You kill " + monster_name(mon, DESC_NOCAP_THE) + "!", MSGCH_PLAIN, 0,
                        LIGHTGREY, 1);
-        record_journal_note(make_journal_note(NOTE_DEFEAT_MONSTER, mon.type, 0, name, ""),
-                            true);
+        record_journal_note(make_journal_note(NOTE_DEFEAT_MONSTER, mon.type, 0, name, ""), true);
     }
     for (int x = 1; x < GXM - 1; ++x)
         for (int y = 1; y < GYM - 1; ++y)

@@ -44,7 +44,7 @@ enum fixture_kind
 };
 
 const char* const fixture_names[NUM_FIXTURES] = {
-    "cave with pools", "rooms behind doors", "perfect maze",      "depth-first maze",
+    "cave with pools", "rooms behind doors", "perfect maze",    "depth-first maze",
     "braided maze",    "division maze",      "spiral corridor", "serpentine corridor"};
 
 typedef std::vector<std::vector<dungeon_feature_type>> feature_map; // [x][y]
