@@ -243,8 +243,9 @@ void build_family(int levels)
     begin_new_character();
     give_starting_kit();
     finish_new_character();
-    // No play time is kept, so that what is saved depends on the seed alone
-    // (the first save's digest).
+    // Born at a fixed time, and no play time kept, so that what is saved
+    // depends on the seed alone (the first save's digest).
+    you.birth_time = you.play_start_time = 1798700000;
     you.real_time = -1;
     you.level_type = LEVEL_DUNGEON;
     // The game takes notes from its start.
