@@ -330,7 +330,11 @@ static void sync_directory_of(const std::string& path)
     }
 }
 
-bool SafeFileWriter::commit()
+bool SafeFileWriter::commit() { return finish(true); }
+
+bool SafeFileWriter::commit_unsynced() { return finish(false); }
+
+bool SafeFileWriter::finish(bool synced)
 {
     if (!_file)
     {
@@ -338,7 +342,7 @@ bool SafeFileWriter::commit()
             _error = _path + " cannot be written: no file open";
         return false;
     }
-    bool ok = !ferror(_file) && fflush(_file) == 0 && fsync(fileno(_file)) == 0;
+    bool ok = !ferror(_file) && fflush(_file) == 0 && (!synced || fsync(fileno(_file)) == 0);
     int err = ok ? 0 : (errno ? errno : EIO);
     if (fclose(_file) != 0 && ok)
     {
@@ -361,7 +365,8 @@ bool SafeFileWriter::commit()
     }
     _temp.clear();
     _error.clear();
-    sync_directory_of(_path);
+    if (synced)
+        sync_directory_of(_path);
     return true;
 }
 
