@@ -1,8 +1,10 @@
 // The travel pathfinder runs at every step of travel and explore, and floods
 // from every staircase when the travel cache is refreshed: it must stay
-// cheap. Plain floods that fill the distance grid are measured on three
-// full-size fixture levels (a cave with pools of shallow water, rooms and
-// corridors behind closed doors, a perfect maze of one-cell corridors), and
+// cheap. Plain floods that fill the distance grid are measured on full-size
+// fixture levels (a cave with pools of shallow water, rooms and corridors
+// behind closed doors, mazes of one-cell corridors made four ways, and a
+// single corridor that winds in from the border in a spiral or sweeps the
+// rows as a serpentine, where the flood meets no branch at all), and
 // where Debian's libtcod is present its Dijkstra map is computed over the
 // same maps, seeds and costs (one step, two through shallow water and
 // doors, diagonals alike) in the same run; the comparison benchmark reports
@@ -36,12 +38,14 @@ enum fixture_kind
     DEPTH_FIRST_MAZE,
     BRAIDED_MAZE,
     DIVISION_MAZE,
+    SPIRAL_CORRIDOR,
+    SERPENTINE_CORRIDOR,
     NUM_FIXTURES
 };
 
-const char* const fixture_names[NUM_FIXTURES] = {"cave with pools", "rooms behind doors",
-                                                 "perfect maze",    "depth-first maze",
-                                                 "braided maze",    "division maze"};
+const char* const fixture_names[NUM_FIXTURES] = {
+    "cave with pools", "rooms behind doors", "perfect maze",    "depth-first maze",
+    "braided maze",    "division maze",      "spiral corridor", "serpentine corridor"};
 
 typedef std::vector<std::vector<dungeon_feature_type>> feature_map; // [x][y]
 
@@ -222,6 +226,51 @@ feature_map division_maze()
     return m;
 }
 
+// One corridor from the top left corner, along the border and then round
+// and round inwards, a wall's width from its last turn, until it can go no
+// further.
+feature_map spiral_corridor()
+{
+    feature_map m = solid_map();
+    static const coord_def dirs[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    const auto inside = [](const coord_def& c)
+    { return c.x >= 1 && c.x <= GXM - 2 && c.y >= 1 && c.y <= GYM - 2; };
+    coord_def at(1, 1);
+    m[at.x][at.y] = DNGN_FLOOR;
+    int d = 0;
+    for (int blocked = 0; blocked < 2;)
+    {
+        const coord_def next = at + dirs[d], beyond = next + dirs[d];
+        if (inside(next) && !(inside(beyond) && m[beyond.x][beyond.y] == DNGN_FLOOR))
+        {
+            at = next;
+            m[at.x][at.y] = DNGN_FLOOR;
+            blocked = 0;
+        }
+        else
+        {
+            d = (d + 1) % 4;
+            ++blocked;
+        }
+    }
+    return m;
+}
+
+// One corridor sweeping the odd rows from side to side, each joined to the
+// next at alternate ends.
+feature_map serpentine_corridor()
+{
+    feature_map m = solid_map();
+    for (int y = 1; y <= GYM - 2; y += 2)
+    {
+        for (int x = 1; x <= GXM - 2; ++x)
+            m[x][y] = DNGN_FLOOR;
+        if (y + 2 <= GYM - 2)
+            m[(y / 2) % 2 == 0 ? GXM - 2 : 1][y + 1] = DNGN_FLOOR;
+    }
+    return m;
+}
+
 feature_map make_fixture(int kind)
 {
     switch (kind)
@@ -236,12 +285,16 @@ feature_map make_fixture(int kind)
         return perfect_maze(2906);
     case BRAIDED_MAZE:
         return braided_maze();
+    case SPIRAL_CORRIDOR:
+        return spiral_corridor();
+    case SERPENTINE_CORRIDOR:
+        return serpentine_corridor();
     default:
         return division_maze();
     }
 }
 
-// Mazes cost one step everywhere.
+// Mazes and corridors cost one step everywhere.
 bool one_cost(int kind) { return kind >= PERFECT_MAZE; }
 
 bool passable(dungeon_feature_type f) { return f != DNGN_ROCK_WALL; }

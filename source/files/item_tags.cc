@@ -169,7 +169,10 @@ bool unmarshall_item(tag_reader& th, item_record& item, int depth)
         th.mark_damaged();
         return false;
     }
-    item.props = props;
+    // Most items have no properties: an empty table over an empty one
+    // changes nothing.
+    if (!props.empty() || !item.props.empty())
+        item.props = props;
     // The artefact readers assert the shapes of their cells; a file that
     // breaks them is damaged.
     if (!artefact_storage_is_sound(item))

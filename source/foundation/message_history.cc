@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "foundation/debug.h"
 #include "foundation/defines.h"
@@ -53,7 +54,10 @@ void clear_message_history()
     next_message = 0;
 }
 
-void record_message(const std::string& text, int channel, int param, int colour, int repeats)
+// record_message's work; a restore hands over the texts it read (Text a
+// std::string to move), play copies its own.
+template <typename Text>
+static void store_message(Text&& text, int channel, int param, int colour, int repeats)
 {
     bool merged = false;
     message_entry& newest = message_history[newest_slot()];
@@ -81,9 +85,14 @@ void record_message(const std::string& text, int channel, int param, int colour,
     slot.channel = channel;
     slot.param = param;
     slot.colour = static_cast<unsigned char>(colour);
-    slot.text = text;
+    slot.text = std::forward<Text>(text);
     slot.repeats = repeats;
     next_message = (next_message + 1) % NUM_STORED_MESSAGES;
+}
+
+void record_message(const std::string& text, int channel, int param, int colour, int repeats)
+{
+    store_message(text, channel, param, colour, repeats);
 }
 
 static std::string plain_text_of(const std::string& text)
@@ -166,6 +175,8 @@ static std::string read_stored_text(tag_reader& th)
         th.mark_damaged();
         return "";
     }
+    if (const unsigned char* whole = th.take(length))
+        return std::string(reinterpret_cast<const char*>(whole), length);
     std::string text(length, '\0');
     if (length > 0)
         th.read_bytes(reinterpret_cast<unsigned char*>(&text[0]), length);
@@ -197,13 +208,14 @@ bool load_message_history(tag_reader& th)
     if (!th.at_end())
         return false;
 
-    for (const message_entry& entry : entries)
+    for (message_entry& entry : entries)
     {
         if (message_sinks->settings().condense_repeats)
         {
             // Merging makes one call with all the repeats the same as one
-            // call per repeat.
-            record_message(entry.text, entry.channel, entry.param, entry.colour, entry.repeats);
+            // call per repeat. The entry is not read again.
+            store_message(std::move(entry.text), entry.channel, entry.param, entry.colour,
+                          entry.repeats);
         }
         else
         {

@@ -129,16 +129,20 @@ static safe_read_result read_whole(const std::string& path, uintmax_t max_bytes,
     const int fd = open_regular(path, max_bytes, size, result);
     if (fd < 0)
         return result;
-    content.reserve(static_cast<size_t>(size));
     // Reads to the end rather than to the size seen at opening, still
     // stopping one byte past the bound, so that a file growing meanwhile is
-    // refused instead of read without end.
-    char chunk[65536];
+    // refused instead of read without end. The bytes go straight into the
+    // content: each read asks for the rest of the size seen and one byte
+    // more (so an unchanged file takes one read and the one-byte read that
+    // finds its end), and a file past that size for 64 KiB at a time.
+    size_t have = 0;
     for (;;)
     {
-        const uintmax_t room = max_bytes - std::min<uintmax_t>(max_bytes, content.size());
-        const size_t want = static_cast<size_t>(std::min<uintmax_t>(sizeof(chunk), room + 1));
-        const ssize_t n = read(fd, chunk, want);
+        const uintmax_t room = max_bytes - std::min<uintmax_t>(max_bytes, have);
+        const uintmax_t expected = have <= size ? size - have + 1 : 65536;
+        const size_t want = static_cast<size_t>(std::min<uintmax_t>(expected, room + 1));
+        content.resize(have + want);
+        const ssize_t n = read(fd, &content[have], want);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -153,8 +157,9 @@ static safe_read_result read_whole(const std::string& path, uintmax_t max_bytes,
             result = too_large(path, max_bytes);
             break;
         }
-        content.insert(content.end(), chunk, chunk + n);
+        have += static_cast<size_t>(n);
     }
+    content.resize(have);
     close(fd);
     if (!result.ok())
         content.clear();
@@ -363,7 +368,11 @@ static void sync_directory_of(const std::string& path)
     }
 }
 
-bool SafeFileWriter::commit()
+bool SafeFileWriter::commit() { return finish(true); }
+
+bool SafeFileWriter::commit_unsynced() { return finish(false); }
+
+bool SafeFileWriter::finish(bool synced)
 {
     if (!_file)
     {
@@ -371,7 +380,7 @@ bool SafeFileWriter::commit()
             _error = _path + " cannot be written: no file open";
         return false;
     }
-    bool ok = !ferror(_file) && fflush(_file) == 0 && fsync(fileno(_file)) == 0;
+    bool ok = !ferror(_file) && fflush(_file) == 0 && (!synced || fsync(fileno(_file)) == 0);
     int err = ok ? 0 : (errno ? errno : EIO);
     if (fclose(_file) != 0 && ok)
     {
@@ -394,7 +403,8 @@ bool SafeFileWriter::commit()
     }
     _temp.clear();
     _error.clear();
-    sync_directory_of(_path);
+    if (synced)
+        sync_directory_of(_path);
     return true;
 }
 

@@ -87,6 +87,10 @@ public:
     // target. False (the temporary removed) when any step failed, the
     // stream included.
     bool commit();
+    // The same without the fsyncs, for a file that is rebuilt when it is
+    // found damaged (a cache): a reader still meets the old file or the
+    // whole new one, but a crash may leave it empty or lose it.
+    bool commit_unsynced();
     void abandon();
 
     // Renames the temporary over the target at once, for a file that is
@@ -100,6 +104,8 @@ public:
     const std::string& error() const { return _error; }
 
 private:
+    bool finish(bool synced);
+
     std::string _path;
     std::string _temp;
     std::string _error;

@@ -146,7 +146,11 @@ static bool _length_fits(tag_reader& th, int len)
     return true;
 }
 
-static std::string _read_text(tag_reader& th, size_t len)
+// The text of len bytes read from a file (or from too few bytes left) in
+// chunks, which finds and marks the damage; on damage, empty. Apart from
+// the callers' path for bytes held in memory, which takes them whole, so
+// that its frame has no chunk.
+static std::string __attribute__((noinline)) _read_text_in_chunks(tag_reader& th, size_t len)
 {
     std::string text;
     unsigned char chunk[4096];
@@ -157,27 +161,37 @@ static std::string _read_text(tag_reader& th, size_t len)
         text.append(reinterpret_cast<const char*>(chunk), got);
         len -= want;
     }
+    if (th.damaged())
+        text.clear();
     return text;
+}
+
+static std::string _read_text(tag_reader& th, size_t len)
+{
+    if (const unsigned char* whole = th.take(len))
+        return std::string(reinterpret_cast<const char*>(whole), len);
+    return _read_text_in_chunks(th, len);
 }
 
 std::string unmarshall_string(tag_reader& th)
 {
     const int32_t len = unmarshall_long(th);
     if (!_length_fits(th, len))
-        return "";
-    std::string text = _read_text(th, len);
-    return th.damaged() ? "" : text;
+        return std::string();
+    return _read_text(th, len);
 }
 
 std::string unmarshall_string16(tag_reader& th, int limit)
 {
     const int len = unmarshall_short(th);
     if (!_length_fits(th, len))
-        return "";
+        return std::string();
     const int keep = limit > 0 ? std::min(len, limit - 1) : 0;
     std::string text = _read_text(th, keep);
     th.read_bytes(nullptr, len - keep);
-    return th.damaged() ? "" : text;
+    if (th.damaged())
+        text.clear();
+    return text;
 }
 
 int unmarshall_string16_buf(tag_reader& th, char* buf, int size)

@@ -19,6 +19,7 @@
 #include "frontend/input_report.h"
 #include "frontend/quit_signals.h"
 #include "frontend/screen_text_dump.h"
+#include "frontend/startup_report.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
@@ -272,6 +273,7 @@ bool VezazFramework::wait_event(SDL_Event& event)
 {
     if (window_open())
     {
+        report_first_key_wait();
         if (input_report_wanted())
         {
             // Waiting with nothing queued: every press so far is answered

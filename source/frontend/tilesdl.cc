@@ -28,6 +28,7 @@
 #include "frontend/headless_driver.h"
 #include "frontend/input_report.h"
 #include "frontend/quit_signals.h"
+#include "frontend/startup_report.h"
 #include "frontend/tilebuf.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilepick-view.h"
@@ -511,6 +512,7 @@ void VezazFramework::redraw()
     }
 
     SDL_GL_SwapBuffers();
+    report_first_picture();
     // The first picture is on its way to the screen: the sheets' smaller
     // levels are built while it is looked at.
     m_images.build_pending_mipmaps();

@@ -331,9 +331,10 @@ static bool is_artefact_vector(const StoreHashTable& props, const char* key, sto
 
 bool artefact_storage_is_sound(const item_record& item)
 {
-    for (const char* key : {RANDART_NAME_KEY, RANDART_APPEAR_KEY})
-        if (item.props.exists(key) && item.props[key].get_type() != SV_STR)
-            return false;
+    if (!item.props.empty())
+        for (const char* key : {RANDART_NAME_KEY, RANDART_APPEAR_KEY})
+            if (item.props.exists(key) && item.props[key].get_type() != SV_STR)
+                return false;
     // A used-up pack slot keeps its flags until the slot is reused (its
     // table is cleared): it is no artefact, and no namer ever reads it.
     if (item.base_type == OBJ_UNASSIGNED || !is_random_artefact(item))

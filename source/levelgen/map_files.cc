@@ -399,10 +399,13 @@ bool load_map_cache(const std::string& des_path)
 
 // Each cache file is written through a fresh temporary renamed into place
 // once it is complete, so that a reader never meets half a file and a link
-// planted at a temporary's name is never written through.
+// planted at a temporary's name is never written through. Nothing is
+// synced: a cache a crash leaves damaged is parsed again from its map file
+// and rewritten, and waiting for the disk at each of the hundred files of a
+// first start would cost more than all their parsing.
 static void finish_cache_file(SafeFileWriter& out)
 {
-    if (!out.commit())
+    if (!out.commit_unsynced())
         end_program(EXIT_DATA_ERROR, false, "Unable to open %s for writing: %s", out.path().c_str(),
                     out.error().c_str());
 }

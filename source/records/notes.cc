@@ -1,6 +1,7 @@
 #include "records/notes.h"
 
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "config/console_input.h"
@@ -478,17 +479,39 @@ void save_notes(tag_writer& th)
     }
     marshall_long(th, NOTES_VERSION);
     marshall_long(th, static_cast<int32_t>(count));
+    // Each note is packed whole and appended at once, as the marshall_*
+    // calls would write it; a note too long for the block is written by
+    // them.
+    unsigned char block[512];
     for (size_t i = 0; i < count; ++i)
     {
         const journal_note& note = journal_notes[i];
-        marshall_long(th, note.type);
-        marshall_long(th, note.turn);
-        marshall_short(th, note.packed_place);
-        marshall_long(th, note.first);
-        marshall_long(th, note.second);
-        marshall_string(th, note.name);
-        marshall_string(th, note.place_text);
-        marshall_string(th, note.desc);
+        if (note_file_bytes(note) > sizeof block)
+        {
+            marshall_long(th, note.type);
+            marshall_long(th, note.turn);
+            marshall_short(th, note.packed_place);
+            marshall_long(th, note.first);
+            marshall_long(th, note.second);
+            marshall_string(th, note.name);
+            marshall_string(th, note.place_text);
+            marshall_string(th, note.desc);
+            continue;
+        }
+        byte_packer pack(block);
+        pack.long32(note.type);
+        pack.long32(note.turn);
+        pack.short16(note.packed_place);
+        pack.long32(note.first);
+        pack.long32(note.second);
+        size_t used = pack.size();
+        for (const std::string* text : {&note.name, &note.place_text, &note.desc})
+        {
+            store_big_endian32(block + used, static_cast<uint32_t>(text->size()));
+            memcpy(block + used + 4, text->data(), text->size());
+            used += 4 + text->size();
+        }
+        th.write_bytes(block, used);
     }
 }
 
@@ -506,25 +529,44 @@ void load_notes(tag_reader& th)
         return;
     }
     std::vector<journal_note> read;
+    read.reserve(count);
     // The notes past the journal's memory bound are read and dropped.
     uintmax_t memory = journal_memory_bytes();
     for (int32_t i = 0; i < count && !th.damaged(); ++i)
     {
-        journal_note note;
-        note.type = unmarshall_long(th);
-        note.turn = unmarshall_long(th);
-        note.packed_place = static_cast<uint16_t>(unmarshall_short(th));
-        note.first = unmarshall_long(th);
-        note.second = unmarshall_long(th);
+        journal_note& note = read.emplace_back(journal_note::unstamped());
+        // The five numbers in place when the bytes are there; else the
+        // readers, which find and mark the end.
+        if (const unsigned char* numbers = th.take(18))
+        {
+            note.type = static_cast<int32_t>(load_big_endian32(numbers));
+            note.turn = static_cast<int32_t>(load_big_endian32(numbers + 4));
+            note.packed_place = load_big_endian16(numbers + 8);
+            note.first = static_cast<int32_t>(load_big_endian32(numbers + 10));
+            note.second = static_cast<int32_t>(load_big_endian32(numbers + 14));
+        }
+        else
+        {
+            note.type = unmarshall_long(th);
+            note.turn = unmarshall_long(th);
+            note.packed_place = static_cast<uint16_t>(unmarshall_short(th));
+            note.first = unmarshall_long(th);
+            note.second = unmarshall_long(th);
+        }
         note.name = unmarshall_string(th);
         note.place_text = unmarshall_string(th);
         note.desc = unmarshall_string(th);
         memory += journal_note_memory_bytes(note);
-        if (memory <= MAX_NOTES_MEMORY_BYTES)
-            read.push_back(std::move(note));
+        if (memory > MAX_NOTES_MEMORY_BYTES)
+            read.pop_back();
     }
-    if (!th.damaged())
-        journal_notes.insert(journal_notes.end(), read.begin(), read.end());
+    if (th.damaged())
+        return;
+    if (journal_notes.empty())
+        journal_notes.swap(read);
+    else
+        journal_notes.insert(journal_notes.end(), std::make_move_iterator(read.begin()),
+                             std::make_move_iterator(read.end()));
 }
 
 bool load_notes_file(const std::string& path)

@@ -15,6 +15,11 @@ struct journal_note
     // Stamps the note with the turn and the place of the moment, as
     // make_journal_note does, and leaves everything else empty.
     journal_note();
+    // A note with every field empty, for a reader to fill.
+    struct unstamped
+    {
+    };
+    explicit journal_note(unstamped) {}
 
     int type = 0;
     int first = 0;

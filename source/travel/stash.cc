@@ -327,12 +327,13 @@ bool read_record(tag_reader& th, StashRecord& record)
     record.contents_known = flags & 1;
     record.tracked = !(flags & 2);
     record.items.clear();
+    record.items.reserve(count);
     for (int i = 0; i < count; ++i)
     {
-        item_record item;
-        if (!unmarshall_item(th, item))
+        // Read in place: an item's properties are copied, never moved.
+        record.items.emplace_back();
+        if (!unmarshall_item(th, record.items.back()))
             return false;
-        record.items.push_back(item);
     }
     return !th.damaged();
 }
@@ -390,7 +391,7 @@ bool read_level(tag_reader& th, StashLevel& level)
         if (!read_record(th, record))
             return false;
         if (!record.is_forgettable())
-            level.stashes[record.square_index] = record;
+            level.stashes[record.square_index] = std::move(record);
     }
     level.shops.clear();
     const int shops = read_count(th, MAX_STASHES_PER_LEVEL, MIN_SHOP_BYTES);
@@ -405,7 +406,7 @@ bool read_level(tag_reader& th, StashLevel& level)
             th.mark_damaged();
             return false;
         }
-        level.shops.push_back(shop);
+        level.shops.push_back(std::move(shop));
     }
     return !th.damaged();
 }
@@ -452,14 +453,14 @@ void read_stash_tracker(tag_reader& th)
         if (!read_level(th, level))
             break;
         if (!level.empty())
-            read.levels[level.place] = level;
+            read.levels[level.place] = std::move(level);
     }
     if (th.damaged())
     {
         stash_tracker = StashRegistry();
         return;
     }
-    stash_tracker = read;
+    stash_tracker = std::move(read);
 }
 
 bool load_stash_tracker_file(const std::string& path)

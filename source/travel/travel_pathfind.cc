@@ -34,6 +34,11 @@ static FixedVector<coord_def, TRAVEL_FRONTIER_SIZE> frontiers[2];
 // nor hazards); offered again from another neighbour they are not tested
 // again. Whether a square is one does not change within a search.
 static FixedArray<bool, GXM, GYM> obstacles(false);
+// Squares of the running search that the safety test would pass on their
+// first offer by its shortest way (remembered as they are, no monster on
+// them, a feature travel crosses, no exclusion on the level); valid while
+// safe_marks is set (mark_rock_obstacles).
+static FixedArray<bool, GXM, GYM> plainly_safe(false);
 static bool search_running = false;
 
 bool travel_search_running() { return search_running; }
@@ -140,17 +145,12 @@ coord_def travel_pathfind::pathfind(int run_mode)
     frontiers[0][0] = start;
     second_flood = false;
     distances.init(0);
-    obstacles.init(false);
     // The squares off bounds and the seed are never entered: marked as
     // obstacles, path_flood refuses them with the others. path_step asks
     // for bounds and the destination before it reads the mark.
-    for (int x = 0; x < GXM; ++x)
-        obstacles[x][0] = obstacles[x][GYM - 1] = true;
-    for (int y = 0; y < GYM; ++y)
-        obstacles[0][y] = obstacles[GXM - 1][y] = true;
+    mark_rock_obstacles();
     if (map_bounds(start))
         obstacles(start) = true;
-    mark_rock_obstacles();
     // An explore flood looks at every neighbour, reached or not, for the
     // edge of the unknown.
     plain_steps = typeid(*this) == typeid(travel_pathfind)
@@ -196,28 +196,56 @@ coord_def travel_pathfind::pathfind(int run_mode)
 // all. enter_square would find each an obstacle, after asking twice for a
 // monster there; marked in one pass over the map before the flood, they are
 // never offered. Nothing of this changes while the flood runs.
+//
+// The same pass writes every mark of the map (the border's too, so nothing
+// is cleared first) and, beside it, the squares the safety test passes by
+// its shortest way, which enter_square then takes without asking it.
 void travel_pathfind::mark_rock_obstacles()
 {
+    safe_marks = false;
     if (!travel_exclusions.empty())
-        return;
-    bool rock[NUM_REAL_FEATURES];
-    for (int feat = 0; feat < NUM_REAL_FEATURES; ++feat)
-        rock[feat] = travel_terrain[feat] != TRAVEL_TRAVERSABLE && !is_trap_feature(feat)
-                     && !is_water_feature(feat) && feat != DNGN_LAVA;
-    for (int x = 1; x < GXM - 1; ++x)
     {
+        obstacles.init(false);
+        for (int x = 0; x < GXM; ++x)
+            obstacles[x][0] = obstacles[x][GYM - 1] = true;
+        for (int y = 0; y < GYM; ++y)
+            obstacles[0][y] = obstacles[GXM - 1][y] = true;
+        return;
+    }
+    bool rock[NUM_REAL_FEATURES];
+    bool crossed[NUM_REAL_FEATURES];
+    for (int feat = 0; feat < NUM_REAL_FEATURES; ++feat)
+    {
+        crossed[feat] = travel_terrain[feat] == TRAVEL_TRAVERSABLE;
+        rock[feat] = !crossed[feat] && !is_trap_feature(feat) && !is_water_feature(feat)
+                     && feat != DNGN_LAVA;
+    }
+    for (int x = 0; x < GXM; ++x)
+    {
+        bool* const marks = &obstacles[x][0];
+        bool* const safe = &plainly_safe[x][0];
+        if (x == 0 || x == GXM - 1)
+        {
+            for (int y = 0; y < GYM; ++y)
+                marks[y] = true, safe[y] = false;
+            continue;
+        }
+        marks[0] = marks[GYM - 1] = true;
+        safe[0] = safe[GYM - 1] = false;
         const dungeon_feature_type* const feats = &grd[x][0];
         const uint16_t* const monsters_here = &mgrd[x][0];
         const remembered_cell* const memory = &env.remembered_map[x][0];
-        bool* const marks = &obstacles[x][0];
         for (int y = 1; y < GYM - 1; ++y)
         {
             const int feat = feats[y];
-            marks[y] |= feat >= 0 && feat < NUM_REAL_FEATURES && rock[feat]
-                        && monsters_here[y] == NON_MONSTER
-                        && (memory[y].object == feat || !memory[y].known());
+            const bool real = feat >= 0 && feat < NUM_REAL_FEATURES;
+            const bool empty = monsters_here[y] == NON_MONSTER;
+            const bool as_remembered = memory[y].object == feat;
+            marks[y] = real && rock[feat] && empty && (as_remembered || !memory[y].known());
+            safe[y] = real && crossed[feat] && empty && as_remembered && memory[y].known();
         }
     }
+    safe_marks = true;
 }
 
 void travel_pathfind::mark_exclusions_unreached()
@@ -392,7 +420,7 @@ bool travel_pathfind::path_step(const coord_def& from, const coord_def& to)
 
 void travel_pathfind::enter_square(const coord_def& to)
 {
-    if (is_travelsafe_square(to, second_flood))
+    if ((safe_marks && !second_flood && plainly_safe(to)) || is_travelsafe_square(to, second_flood))
     {
         frontiers[!frontier_index][next_count++] = to;
         distances(to) = flood_distance;

@@ -98,6 +98,8 @@ private:
     // neighbour needs a look once reached: path_flood refuses the reached
     // squares and known obstacles itself and calls the step directly.
     bool plain_steps = false;
+    // plainly_safe holds for this search (no exclusion on the level).
+    bool safe_marks = false;
 
     // Expands one square; true when the search is over.
     bool path_flood(const coord_def& c);

@@ -15,6 +15,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "game/main_loop.h"
+#include "temp_files.h"
 #include "world/map_knowledge.h"
 
 class StepTest : public CombatTest
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         CombatTest::SetUp();
-        dump = tmpfile();
+        dump = test_tmpfile();
         set_msg_dump_file(dump);
         you.turn_is_over = false;
         you.time_taken = 10;

@@ -32,8 +32,8 @@ protected:
 
     void SetUp() override
     {
-        char tmpl[] = "/tmp/yorel-files-XXXXXX";
-        root = mkdtemp(tmpl);
+        std::string tmpl = test_temp_base() + "yorel-files-XXXXXX";
+        root = mkdtemp(tmpl.data());
         note_test_temp_path(root);
         root += "/";
         options.save_dir.clear();

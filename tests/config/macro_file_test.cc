@@ -50,7 +50,9 @@ protected:
         return all;
     }
 
-    temp_directory dir{"yorel-macros"};
+    // A short name: the failed write's message names the path, and a path
+    // much longer than this would wrap it onto a second line.
+    temp_directory dir{"ymac"};
 };
 } // namespace
 

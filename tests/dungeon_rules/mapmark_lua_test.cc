@@ -10,6 +10,7 @@
 #include "foundation/message.h"
 #include "foundation/tags.h"
 #include "levelgen/luadgn.h"
+#include "temp_files.h"
 #include "world/dgnevent.h"
 
 namespace
@@ -199,7 +200,7 @@ TEST_F(lua_markers, BadSavedDataMarksTheReaderDamaged)
 // is read back: after start-up the registry refuses with a diagnostic.
 TEST_F(lua_markers, MarkerKindsAreRegisteredOnlyAtStartUp)
 {
-    FILE* log = tmpfile();
+    FILE* log = test_tmpfile();
     set_msg_dump_file(log);
     run("function LateKind(marker, th) return { } end\n"
         "dlua_register_marker_kind('late_kind', LateKind)\n"

@@ -611,8 +611,9 @@ TEST_F(EnterLevelTest, BadLevelFilesEndTheGame)
     write_bytes_at(first, wrong);
     EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255),
                 testing::HasSubstr("Level file is invalid."));
-    EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255),
-                testing::ContainsRegex("\\(/tmp/yorel-levels-[^/]*/Bo\\.01a\\)"));
+    EXPECT_EXIT(
+        go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255),
+        testing::ContainsRegex("\\(" + test_temp_base() + "yorel-levels-[^/]*/Bo\\.01a\\)"));
 
     // Bytes after the last tag that make no tag.
     std::vector<unsigned char> trailing = stored;
@@ -686,10 +687,11 @@ TEST_F(EnterLevelTest, AnUnwritableLevelFileEndsTheGameNamingIt)
 {
     options.save_dir = dir.path + "missing/";
     // The child of the death test has a directory of its own.
-    EXPECT_EXIT(
-        write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON), testing::ExitedWithCode(255),
-        testing::ContainsRegex("Unable to open \"/tmp/yorel-levels-[^/]*/missing/Bo\\.01a\" "
-                               "for writing: "));
+    EXPECT_EXIT(write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON),
+                testing::ExitedWithCode(255),
+                testing::ContainsRegex("Unable to open \"" + test_temp_base()
+                                       + "yorel-levels-[^/]*/missing/Bo\\.01a\" "
+                                         "for writing: "));
 }
 
 // A restored game whose current level file is gone gets a new level, says

@@ -453,7 +453,7 @@ static void read_level_without_attitudes()
     set_tag_handlers(TAG_LEVEL_ITEMS, no_body_writer, no_body_reader);
     set_tag_handlers(TAG_LEVEL_ATTITUDE, nullptr, read_level_attitude_tag);
     set_tag_handlers(TAG_LEVEL_VEZAZ, nullptr, nullptr);
-    FILE* f = tmpfile();
+    FILE* f = test_tmpfile();
     write_tag_file(f, TAGTYPE_LEVEL, false);
     for (monsters& m : menv)
         m = monsters();

@@ -153,9 +153,9 @@ TEST_F(SaveFamilyTest, LeavingWritesTheLevelAndEndsWithTheFarewell)
 TEST_F(SaveFamilyTest, BadPlayerFilesEndTheGame)
 {
     const std::string path = dir.path + "Bo.sav";
-    EXPECT_EXIT(
-        read_saved_game(), testing::ExitedWithCode(255),
-        testing::ContainsRegex("Unable to open /tmp/yorel-saves-[^/]*/Bo\\.sav for reading!"));
+    EXPECT_EXIT(read_saved_game(), testing::ExitedWithCode(255),
+                testing::ContainsRegex("Unable to open " + test_temp_base()
+                                       + "yorel-saves-[^/]*/Bo\\.sav for reading!"));
     write_saved_game(false, nullptr);
     const bytes good = read_all(path);
 
@@ -165,7 +165,7 @@ TEST_F(SaveFamilyTest, BadPlayerFilesEndTheGame)
     EXPECT_EXIT(read_saved_game(), testing::ExitedWithCode(255),
                 testing::HasSubstr("Save file is invalid."));
     EXPECT_EXIT(read_saved_game(), testing::ExitedWithCode(255),
-                testing::ContainsRegex("\\(/tmp/yorel-saves-[^/]*/Bo\\.sav\\)"));
+                testing::ContainsRegex("\\(" + test_temp_base() + "yorel-saves-[^/]*/Bo\\.sav\\)"));
 
     // A negative tag id stops the reading while bytes remain.
     bytes trailing = good;
@@ -181,8 +181,9 @@ TEST_F(SaveFamilyTest, BadPlayerFilesEndTheGame)
 
     options.save_dir = dir.path + "missing/";
     EXPECT_EXIT(write_saved_game(false, nullptr), testing::ExitedWithCode(255),
-                testing::ContainsRegex("Unable to open \"/tmp/yorel-saves-[^/]*/missing/Bo\\.sav\" "
-                                       "for writing!"));
+                testing::ContainsRegex("Unable to open \"" + test_temp_base()
+                                       + "yorel-saves-[^/]*/missing/Bo\\.sav\" "
+                                         "for writing!"));
 }
 
 // Reads a player or level file's header and tags; false when either is

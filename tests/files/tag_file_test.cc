@@ -104,7 +104,7 @@ protected:
 
     bytes written(int kind, bool extended)
     {
-        FILE* f = tmpfile();
+        FILE* f = test_tmpfile();
         write_tag_file(f, kind, extended);
         bytes b = file_bytes(f);
         fclose(f);
@@ -489,7 +489,8 @@ bytes after_version(const bytes& data)
 
 bool tags_read(const bytes& data, int kind, std::string* reason)
 {
-    FILE* f = file_with(after_version(data));
+    const size_t skip = std::min<size_t>(data.size(), 2);
+    FILE* f = memory_file_over(data.data() + skip, data.size() - skip);
     const bool ok = read_tags(f, kind, 16, reason);
     fclose(f);
     return ok;
@@ -601,7 +602,8 @@ TEST_F(SavedDataMutation, DamagedBonesAreRefusedAndPlayGoesOn)
     for (int round = 0; round < 4000; ++round)
     {
         const bytes data = mutated(framed, round, rng);
-        FILE* f = file_with(after_version(data));
+        const size_t skip = std::min<size_t>(data.size(), 2);
+        FILE* f = memory_file_over(data.data() + skip, data.size() - skip);
         // Any end of the program here fails the whole test run.
         refused += !read_tag_file(f, "saves/bones.dgn", TAGTYPE_GHOST, 16);
         fclose(f);

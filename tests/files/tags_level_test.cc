@@ -461,7 +461,7 @@ protected:
 
     static bytes file_of(int kind)
     {
-        FILE* f = tmpfile();
+        FILE* f = test_tmpfile();
         write_tag_file(f, kind, false);
         bytes b = file_bytes(f);
         fclose(f);

@@ -27,6 +27,7 @@
 #include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/quiver.h"
+#include "temp_files.h"
 #include "world/branch.h"
 #include "world/place.h"
 
@@ -448,7 +449,7 @@ TEST_F(LuaHookTest, ASaveSummaryRunsNoHook)
                      "function dgn_load_data(th) hook_value = file.unmarshall_number(th) end",
                      "test"));
     populate_player();
-    FILE* file = tmpfile();
+    FILE* file = test_tmpfile();
     ASSERT_NE(file, nullptr);
     write_tag_file(file, TAGTYPE_PLAYER, false);
     rewind(file);
@@ -593,7 +594,7 @@ TEST(PlayerFile, APlaceOutsideItsBranchIsRefused)
         you.level_type = LEVEL_DUNGEON;
         you.branch = static_cast<branch_type>(c.branch);
         you.your_level = c.level;
-        FILE* file = tmpfile();
+        FILE* file = test_tmpfile();
         ASSERT_NE(file, nullptr);
         write_tag_file(file, TAGTYPE_PLAYER, false);
         rewind(file);
@@ -620,7 +621,7 @@ TEST(PlayerFile, WritesAndReadsThePlayerTags)
     you.inv[3].link = 3;
     you.uniques_placed[100] = true;
 
-    FILE* file = tmpfile();
+    FILE* file = test_tmpfile();
     ASSERT_NE(file, nullptr);
     write_tag_file(file, TAGTYPE_PLAYER, false);
 
@@ -662,7 +663,7 @@ TEST(PlayerFile, KeepsMemorisedSpellsLettersAndSeenSpells)
     you.spells_seen[SPELL_FIRE_STORM] = true;
     const player before = you;
 
-    FILE* file = tmpfile();
+    FILE* file = test_tmpfile();
     ASSERT_NE(file, nullptr);
     write_tag_file(file, TAGTYPE_PLAYER, false);
     rewind(file);

@@ -21,6 +21,7 @@
 #include "message_fixture.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "temp_files.h"
 
 using testing::HasSubstr;
 
@@ -504,7 +505,7 @@ TEST_F(MessageWindowTest, PrintfTextsAreCutTo199Characters)
 
 TEST_F(MessageWindowTest, TheLogFileGetsEveryText)
 {
-    FILE* log = tmpfile();
+    FILE* log = test_tmpfile();
     ASSERT_NE(log, nullptr);
     set_msg_dump_file(log);
     mpr("logged", MSGCH_PLAIN);
@@ -522,7 +523,7 @@ TEST_F(MessageWindowTest, TheLogFileGetsEveryText)
 // as mark-up or printed directly.
 TEST_F(MessageWindowTest, FormattedMessagesReachTheLogOnce)
 {
-    FILE* log = tmpfile();
+    FILE* log = test_tmpfile();
     ASSERT_NE(log, nullptr);
     set_msg_dump_file(log);
     mpr("a <red>tagged</red> line");

@@ -151,6 +151,20 @@ TEST(SafeFileWrite, ReplacesTheTargetWholeAndLeavesNoTemporary)
     }
     EXPECT_EQ(file_text(dir.path + "fresh.txt"), "3 lines\n");
     EXPECT_FALSE(temporaries_left(dir.path));
+
+    // Unsynced, the same: the old text replaced whole, its mode kept, and
+    // no temporary left.
+    {
+        SafeFileWriter writer(path);
+        ASSERT_TRUE(writer.is_open()) << writer.error();
+        fputs("cached\n", writer.file());
+        EXPECT_EQ(file_text(path), "new text\n");
+        EXPECT_TRUE(writer.commit_unsynced()) << writer.error();
+    }
+    EXPECT_EQ(file_text(path), "cached\n");
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_FALSE(temporaries_left(dir.path));
 }
 
 // A published writer's file is in place, with what has been flushed, while

@@ -26,7 +26,7 @@ template <typename F> bytes written(F fn)
     tag_writer vw(&buf);
     fn(vw);
 
-    FILE* f = tmpfile();
+    FILE* f = test_tmpfile();
     tag_writer fw(f);
     fn(fw);
     const bytes from_file = file_bytes(f);
@@ -209,7 +209,7 @@ TEST(Encoding, NumbersCutShortByTheEndFillWith255)
 
 TEST(Encoding, FileWritersAndReadersMixWithDirectFileAccess)
 {
-    FILE* f = tmpfile();
+    FILE* f = test_tmpfile();
     {
         tag_writer a(f);
         marshall_short(a, 0x0102);
@@ -378,7 +378,7 @@ TEST(DamagedInput, FileStringsGrowOnlyAsFarAsTheirBytes)
 
 TEST(Encoding, TellIsTheFilePosition)
 {
-    FILE* f = tmpfile();
+    FILE* f = test_tmpfile();
     tag_writer w(f);
     marshall_long(w, 1);
     marshall_short(w, 1);

@@ -169,8 +169,8 @@ struct ProgramTest : ::testing::Test
 {
     void SetUp() override
     {
-        char dir[] = "/tmp/yorel-window-XXXXXX";
-        ASSERT_TRUE(mkdtemp(dir));
+        std::string dir = test_temp_base() + "yorel-window-XXXXXX";
+        ASSERT_TRUE(mkdtemp(dir.data()));
         scratch = dir;
         run_dir = scratch + "/run";
         std::filesystem::create_directory(run_dir);

@@ -30,6 +30,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "temp_files.h"
 #include "test_levels.h"
 #include "world/env.h"
 #include "world/globals.h"
@@ -61,7 +62,7 @@ protected:
         searches_before = searches_made;
         clear_recording();
         add_key_recorder(&repeat_again_rec);
-        dump = tmpfile();
+        dump = test_tmpfile();
         set_msg_dump_file(dump);
         mark_messages();
     }

@@ -78,7 +78,7 @@ protected:
         reset_key_buffer();
         // Other tests count travel starts as differences and leave the count.
         forget_travel_start();
-        dump = tmpfile();
+        dump = test_tmpfile();
         set_msg_dump_file(dump);
         mark_messages();
     }

@@ -231,8 +231,8 @@ struct GameWindowFixture : ::testing::Test
     {
         if (!getenv("DISPLAY"))
             GTEST_SKIP() << "no X display";
-        char dir[] = "/tmp/yorel-newgame-XXXXXX";
-        ASSERT_TRUE(mkdtemp(dir));
+        std::string dir = test_temp_base() + "yorel-newgame-XXXXXX";
+        ASSERT_TRUE(mkdtemp(dir.data()));
         scratch = dir;
         run_dir = scratch + "/run";
         std::filesystem::create_directories(run_dir + "/saves");

@@ -21,6 +21,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/player.h"
+#include "temp_files.h"
 #include "test_events.h"
 #include "test_items.h"
 #include "view/view.h"
@@ -185,7 +186,7 @@ struct InscribePromptTest : HeadlessTest
         for (unsigned char c : typed)
             vezaz_framework.queue_key(c);
         FILE* saved = msg_dump_file;
-        msg_dump_file = tmpfile();
+        msg_dump_file = test_tmpfile();
         inscribe_prompt(item, in_message_window);
         flush_pending_message();
         std::string all;

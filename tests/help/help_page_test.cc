@@ -28,6 +28,7 @@
 #include "help/help_screens.h"
 #include "menu_fixture.h"
 #include "player/player.h"
+#include "temp_files.h"
 
 namespace
 {
@@ -68,7 +69,7 @@ struct HelpPageTest : MenuTest
 // The pieces a file makes and their hotkeys, "text|keys" each.
 std::vector<std::string> appended(const std::string& text, int first_hotkey, bool sections)
 {
-    std::FILE* file = std::tmpfile();
+    std::FILE* file = test_tmpfile();
     std::fputs(text.c_str(), file);
     std::rewind(file);
     formatted_scroller scroller;
@@ -103,7 +104,7 @@ TEST(HelpDocFile, SectionHotkeysFollowDashLines)
 
 TEST(HelpDocFile, LongLinesContinueInTheNextEntryAfterABarrier)
 {
-    std::FILE* file = std::tmpfile();
+    std::FILE* file = test_tmpfile();
     std::fputs((std::string(250, 'q') + "\nend\n").c_str(), file);
     std::rewind(file);
     formatted_scroller scroller;

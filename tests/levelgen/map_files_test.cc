@@ -331,7 +331,7 @@ TEST_F(MapFilesDeathTest, ReadingANameTwiceEndsTheProgram)
         },
         testing::ExitedWithCode(1),
         testing::ContainsRegex("/data/dup.des:1: Map named 'fx_alpha' already loaded at "
-                               "/tmp/[^ ]*/data/entry.des:3"));
+                               + test_temp_base() + "[^ ]*/data/entry.des:3"));
     // The name is known from the cache on a later start as well.
     start_and_load("entry.des");
     EXPECT_EXIT(
@@ -340,7 +340,7 @@ TEST_F(MapFilesDeathTest, ReadingANameTwiceEndsTheProgram)
             load_des_file("dup.des");
         },
         testing::ExitedWithCode(1),
-        testing::ContainsRegex("already loaded at /tmp/[^ ]*/data/entry.des:3"));
+        testing::ContainsRegex("already loaded at " + test_temp_base() + "[^ ]*/data/entry.des:3"));
 }
 
 // A damaged map cache is dropped and built again from the map file, the

@@ -31,7 +31,7 @@ namespace
 // The picture as write_map_dump writes it.
 std::string picture(bool full)
 {
-    FILE* file = tmpfile();
+    FILE* file = test_tmpfile();
     write_map_dump(file, full);
     std::string text;
     rewind(file);

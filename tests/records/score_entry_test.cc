@@ -15,6 +15,7 @@
 #include "player/species.h"
 #include "player/species_job.h"
 #include "religion/religion.h"
+#include "temp_files.h"
 #include "world/branch.h"
 
 namespace
@@ -349,7 +350,7 @@ TEST(ScoreEntry, CopiesLeaveTheFieldListOut)
 TEST(ScoreLine, WrittenWithALineFeed)
 {
     score_entry e = fixture_entry();
-    FILE* file = tmpfile();
+    FILE* file = test_tmpfile();
     ASSERT_NE(nullptr, file);
     write_score_line(file, e);
     rewind(file);

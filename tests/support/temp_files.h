@@ -3,23 +3,43 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+// The folder that holds every temporary file and folder of the tests: the
+// one YOREL_TEST_TMPDIR names, else /dev/shm when it is a folder the tests
+// may write (a file system in memory, where the saves' flushes to the disk
+// cost nothing: thousands of them in a run), else /tmp. Ends in '/'.
+inline const std::string& test_temp_base()
+{
+    static const std::string base = []
+    {
+        const char* chosen = getenv("YOREL_TEST_TMPDIR");
+        std::string dir = chosen && *chosen                      ? chosen
+                          : access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm"
+                                                                 : "/tmp";
+        if (dir.back() != '/')
+            dir += '/';
+        return dir;
+    }();
+    return base;
+}
+
 // A directory inside the test run's own directory when there is one (the
-// run removes it at its end), else /tmp/. Ends in '/'.
+// run removes it at its end), else the temporary base. Ends in '/'.
 inline std::string test_temp_root()
 {
     const char* run_dir = getenv("YOREL_TEST_RUN_DIR");
     if (!run_dir || !*run_dir)
-        return "/tmp/";
+        return test_temp_base();
     const std::string root = std::string(run_dir) + "/tmp/";
     std::error_code ignored;
     std::filesystem::create_directories(root, ignored);
@@ -70,15 +90,15 @@ struct own_test_directory
     own_test_directory& operator=(const own_test_directory&) = delete;
 };
 
-// A fresh directory under /tmp, removed with everything in it when the
-// holder goes (or at the end of the test run); `path` ends in '/'.
+// A fresh directory in the temporary base, removed with everything in it
+// when the holder goes (or at the end of the test run); `path` ends in '/'.
 struct temp_directory
 {
     std::string path;
 
     explicit temp_directory(const char* prefix = "yorel")
     {
-        std::string tmpl = std::string("/tmp/") + prefix + "-XXXXXX";
+        std::string tmpl = test_temp_base() + prefix + "-XXXXXX";
         path = std::string(mkdtemp(tmpl.data())) + "/";
         note_test_temp_path(path);
     }
@@ -91,14 +111,39 @@ struct temp_directory
     temp_directory& operator=(const temp_directory&) = delete;
 };
 
+// An anonymous temporary file open for update, as tmpfile() makes one, but
+// in the temporary base; gone when closed.
+inline FILE* test_tmpfile()
+{
+    const int fd = open(test_temp_base().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return tmpfile();
+    FILE* f = fdopen(fd, "w+b");
+    if (!f)
+        close(fd);
+    return f;
+}
+
 // A temporary file holding the bytes, positioned at its start.
 inline FILE* file_with(const std::vector<unsigned char>& data)
 {
-    FILE* f = tmpfile();
+    FILE* f = test_tmpfile();
     if (!data.empty())
         fwrite(data.data(), 1, data.size(), f);
     rewind(f);
     return f;
+}
+
+// A stream in memory over the `size` bytes at `data`, positioned at their
+// start, for a reader that only reads them (a loop over thousands of
+// files): nothing is made or copied, and the bytes must stay as they are
+// until the stream is closed.
+inline FILE* memory_file_over(const unsigned char* data, size_t size)
+{
+    if (size == 0)
+        return file_with({});
+    FILE* f = fmemopen(const_cast<unsigned char*>(data), size, "rb");
+    return f ? f : file_with(std::vector<unsigned char>(data, data + size));
 }
 
 // Every byte of the file, from its start.

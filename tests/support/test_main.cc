@@ -56,6 +56,7 @@
 #include "religion/god_monsters.h"
 #include "religion/religion.h"
 #include "scripting/lua_yorel.h"
+#include "temp_files.h"
 #include "travel/interlevel.h"
 #include "travel/travel_cache.h"
 #include "view/directn.h"
@@ -239,10 +240,10 @@ int main(int argc, char** argv)
     init_feature_table();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
-    char run_dir[] = "/tmp/yorel-test-run-XXXXXX";
+    std::string run_dir = test_temp_base() + "yorel-test-run-XXXXXX";
     const char* inherited = getenv("YOREL_TEST_RUN_DIR");
     const bool owner = !inherited;
-    const std::string run_path = owner ? mkdtemp(run_dir) : inherited;
+    const std::string run_path = owner ? mkdtemp(run_dir.data()) : inherited;
     if (owner)
         setenv("YOREL_TEST_RUN_DIR", run_path.c_str(), 1);
     test_save_dir = run_path + "/saves/";
@@ -258,7 +259,7 @@ int main(int argc, char** argv)
         // tests' children left behind.
         std::ifstream listed(run_path + "/temp-paths.txt");
         for (std::string path; std::getline(listed, path);)
-            if (path.rfind("/tmp/", 0) == 0)
+            if (path.rfind(test_temp_base(), 0) == 0 || path.rfind("/tmp/", 0) == 0)
                 std::filesystem::remove_all(path, ignored);
         std::filesystem::remove_all(run_path, ignored);
     }

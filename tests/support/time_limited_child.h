@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "temp_files.h"
+
 struct child_outcome
 {
     bool finished = false; // false: killed at the time limit
@@ -25,11 +27,11 @@ inline child_outcome run_in_time_limited_child(const std::function<std::string()
                                                int seconds = 30)
 {
     child_outcome outcome;
-    char name[] = "/tmp/yorel-child-XXXXXX";
-    const int out = mkstemp(name);
+    std::string name = test_temp_base() + "yorel-child-XXXXXX";
+    const int out = mkstemp(name.data());
     if (out < 0)
         return outcome;
-    unlink(name);
+    unlink(name.c_str());
     fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0)

@@ -328,7 +328,7 @@ TEST_F(StashTest, LookShowsTheRememberedPile)
     EXPECT_EQ(record_at(42, 35)->description(), top + " (...2)");
 
     // The look channel is not kept in the history: read what is printed.
-    FILE* dump = tmpfile();
+    FILE* dump = test_tmpfile();
     ASSERT_NE(dump, nullptr);
     set_msg_dump_file(dump);
     const auto channels = options.channel;

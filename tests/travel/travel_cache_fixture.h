@@ -10,6 +10,7 @@
 #include "dungeon_rules/overmap.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "temp_files.h"
 #include "travel/interlevel.h"
 #include "travel/travel_cache.h"
 #include "travel_fixture.h"
@@ -29,7 +30,7 @@ protected:
         travel_through_answer = travel_through_memo();
         yorel_state.startup_errors.clear();
         reset_key_buffer();
-        dump = tmpfile();
+        dump = test_tmpfile();
         set_msg_dump_file(dump);
         options.show_more_prompt = false;
     }

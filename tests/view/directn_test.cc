@@ -21,6 +21,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
+#include "temp_files.h"
 #include "view/directn.h"
 #include "view/look_description.h"
 #include "view/target_wizard_commands.h"
@@ -456,7 +457,7 @@ TEST_F(TargetingLoopTest, TheLineOfFireGoesToTheFrontEnd)
 // Every text printed while the function runs, prompts included, one a line.
 template <typename F> static std::string printed_during(F run)
 {
-    FILE* dump = std::tmpfile();
+    FILE* dump = test_tmpfile();
     set_msg_dump_file(dump);
     run();
     flush_pending_message();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_files.h"
 #include "world_fixture.h"
 #include "config/ylua.h"
 #include "foundation/string_utils.h"
@@ -495,7 +496,7 @@ TEST_F(DebugChecksTest, MarkerChecksAndLuaMarkerDump)
     EXPECT_EQ(expected, lines());
 
     // No Lua marker, nothing dumped.
-    FILE* f = tmpfile();
+    FILE* f = test_tmpfile();
     dump_lua_markers(f);
     EXPECT_EQ(0L, ftell(f));
     fclose(f);
@@ -512,7 +513,7 @@ TEST_F(DebugChecksTest, LuaMarkersAreDumpedWithTheirTables)
     lua->pos = coord_def(7, 7);
     env.markers.add_marker(lua);
 
-    FILE* f = tmpfile();
+    FILE* f = test_tmpfile();
     dump_lua_markers(f);
     std::string text(static_cast<size_t>(ftell(f)), '\0');
     rewind(f);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_files.h"
 #include "world_fixture.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -52,7 +53,7 @@ protected:
 
     static std::string player_dump()
     {
-        FILE* f = tmpfile();
+        FILE* f = test_tmpfile();
         debug_dump_player(f);
         std::string out(static_cast<size_t>(ftell(f)), '\0');
         rewind(f);

@@ -13,6 +13,7 @@
 #include "foundation/state.h"
 #include "frontend/headless_driver.h"
 #include "player/player.h"
+#include "temp_files.h"
 #include "wizard/wizard.h"
 
 class WizardTest : public CombatTest
@@ -24,7 +25,7 @@ protected:
         you.wizard = true;
         you.turn_is_over = false;
         options.show_gold_turns = false;
-        dump = tmpfile();
+        dump = test_tmpfile();
         set_msg_dump_file(dump);
     }
 

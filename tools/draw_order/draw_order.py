@@ -131,6 +131,8 @@ class Clang:
         self.severity = fn("clang_getDiagnosticSeverity", C.c_int, C.c_void_p)
         self.format_diagnostic = fn("clang_formatDiagnostic", String, C.c_void_p, C.c_uint)
         self.dispose_diagnostic = fn("clang_disposeDiagnostic", None, C.c_void_p)
+        self.save_unit = fn("clang_saveTranslationUnit", C.c_int, C.c_void_p, C.c_char_p, C.c_uint)
+        self.dispose_unit = fn("clang_disposeTranslationUnit", None, C.c_void_p)
         self.file_names = {}
 
     def text(self, s):
@@ -422,19 +424,34 @@ class Scanner:
             self.clang.dispose_overridden(overridden)
 
 
-def scan(out_path, path, args, root):
-    clang = Clang()
-    index = clang.create_index(0, 0)
+def parse_unit(clang, index, path, args):
+    """The unit parsed with the arguments, and its errors' texts."""
     argv = [a.encode() for a in args]
     unit = clang.parse(index, path.encode(), (C.c_char_p * len(argv))(*argv), len(argv), None, 0, 0)
     if not unit:
-        sys.exit("%s: clang could not parse it" % path)
+        return None, ["%s: clang could not parse it" % path]
     errors = []
     for i in range(clang.num_diagnostics(unit)):
         d = clang.diagnostic(unit, i)
         if clang.severity(d) >= 3:
             errors.append(clang.text(clang.format_diagnostic(d, 1)))
         clang.dispose_diagnostic(d)
+    return unit, errors
+
+
+def scan(out_path, path, args, root, pch=None):
+    """With pch (the standard headers precompiled with these same
+    arguments), the unit is parsed with it included first; a unit it does
+    not fit is parsed again without it."""
+    clang = Clang()
+    index = clang.create_index(0, 0)
+    unit, errors = parse_unit(clang, index, path, (["-include-pch", pch] if pch else []) + args)
+    if pch and errors:
+        if unit:
+            clang.dispose_unit(unit)
+        unit, errors = parse_unit(clang, index, path, args)
+    if not unit:
+        sys.exit(errors[0])
     if errors:
         sys.exit("\n".join(errors[:5]))
     scanner = Scanner(clang, root)
@@ -461,11 +478,36 @@ def unit_arguments(entry):
     return path, keep + ["-w"]
 
 
+# The standard headers most units include, precompiled once for a scan of
+# the whole database: parsing them is most of a unit's parse, and they hold
+# nothing the scan looks at (it skips system headers).
+PRECOMPILED_HEADERS = ["algorithm", "array", "cstdint", "cstdio", "cstdlib", "cstring", "deque",
+                       "functional", "map", "memory", "set", "sstream", "string",
+                       "unordered_map", "vector"]
+
+
+def precompile_headers(args, directory, out_dir):
+    """The precompiled headers for units parsed with args, or None."""
+    header = os.path.join(out_dir, "standard.h")
+    with open(header, "w") as f:
+        f.write("".join("#include <%s>\n" % h for h in PRECOMPILED_HEADERS))
+    clang = Clang()
+    index = clang.create_index(0, 0)
+    os.chdir(directory)
+    unit, errors = parse_unit(clang, index, header, ["-x", "c++-header"] + args)
+    pch = header + ".pch"
+    if not unit:
+        return None
+    saved = not errors and clang.save_unit(unit, pch.encode(), 0) == 0
+    clang.dispose_unit(unit)
+    return pch if saved else None
+
+
 def scan_unit(job):
-    out_path, directory, path, args, root = job
+    out_path, directory, path, args, root, pch = job
     os.chdir(directory)
     try:
-        scan(out_path, path, args, root)
+        scan(out_path, path, args, root, pch)
     except SystemExit as e:
         return "%s: %s" % (path, e.code)
     return None
@@ -485,6 +527,12 @@ def scan_database(db_path, root, jobs, out_dir):
         work.append((os.path.join(out_dir, "%d.json" % len(work)), entry["directory"], path, args, root))
     if not work:
         sys.exit("no file under %s in %s" % (root, db_path))
+    # The headers are precompiled with the arguments most units share (and
+    # from their directory); the others are parsed without them.
+    shared = max(set(tuple(job[3]) for job in work), key=lambda a: sum(tuple(j[3]) == a for j in work))
+    directory = next(job[1] for job in work if tuple(job[3]) == shared)
+    pch = None if os.environ.get("DRAW_ORDER_NO_PCH") else precompile_headers(list(shared), directory, out_dir)
+    work = [job + (pch if tuple(job[3]) == shared else None,) for job in work]
     with multiprocessing.Pool(jobs, maxtasksperchild=10) as pool:
         failures = [f for f in pool.imap_unordered(scan_unit, work) if f]
     if failures:

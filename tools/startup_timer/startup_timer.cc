@@ -1,11 +1,16 @@
 // Times the game from its start to the title screen under an X server: the
-// game is started in a directory of its own, and the time runs until its
-// window first shows anything but black (the title picture is the first
-// thing it draws). "Cold" runs start in a fresh directory each time, so the
-// text databases and map caches are built; "warm" runs reuse a directory
-// that one untimed run has filled. Prints every run and the medians. With a
+// game is started in a directory of its own, and tells through a pipe when
+// it has drawn its first picture (the title) and when it first waits for a
+// key (frontend/startup_report.h), each moment stamped with the monotonic
+// clock as it happens. The timer only waits on the pipe while the game
+// starts: it asks the X server nothing (looking at the window over and
+// over would keep the server awake and so shorten the very start it
+// measures). "Cold" runs start in a fresh directory each time, so the text
+// databases and map caches are built; "warm" runs reuse a directory that
+// one untimed run has filled. Prints every run and the medians. With a
 // second game (e.g. a copy of an older build), the two are timed in turn,
-// run by run, so that both meet the same load, and both medians are printed.
+// run by run, so that both meet the same load, and both medians are
+// printed.
 //
 // Usage: yorel_startup_timer GAME [RUNS [OTHER_GAME]]   (needs DISPLAY)
 #include <X11/Xlib.h>
@@ -18,11 +23,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -36,7 +43,11 @@ constexpr double GOAL_WARM_MS = 170;
 constexpr double GOAL_COLD_MS = 220;
 constexpr int GIVE_UP_MS = 20000;
 
-pid_t start_game(const std::string& game, const std::string& dir)
+// The descriptor the game writes its report to.
+constexpr int REPORT_FD = 3;
+
+// The game started in dir, its report going to report_end.
+pid_t start_game(const std::string& game, const std::string& dir, int report_end)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -44,12 +55,20 @@ pid_t start_game(const std::string& game, const std::string& dir)
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, report_end, REPORT_FD);
     std::vector<char*> argv{const_cast<char*>(game.c_str()), nullptr};
     pid_t pid = -1;
     if (posix_spawn(&pid, game.c_str(), &actions, nullptr, argv.data(), environ) != 0)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
+}
+
+long long monotonic_ns()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
 bool named_window(Display* display, Window w)
@@ -62,39 +81,23 @@ bool named_window(Display* display, Window w)
     return match;
 }
 
-// Whether a viewable window of the game shows a pixel that is not black, on
-// a few rows across it; with `any_window`, whether the game has a window.
-bool window_shows_something(Display* display, bool any_window = false)
+// Whether the game has a viewable window.
+bool game_window_open(Display* display)
 {
     Window root_back, parent, *children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(display, DefaultRootWindow(display), &root_back, &parent, &children, &count))
         return false;
-    bool shown = false;
-    for (unsigned i = 0; i < count && !shown; ++i)
+    bool open = false;
+    for (unsigned i = 0; i < count && !open; ++i)
     {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes)
-            || attributes.map_state != IsViewable || !named_window(display, children[i]))
-        {
-            continue;
-        }
-        shown = any_window;
-        for (int row = 1; row <= 7 && !shown; ++row)
-        {
-            const int y = attributes.height * row / 8;
-            XImage* image =
-                XGetImage(display, children[i], 0, y, attributes.width, 1, AllPlanes, ZPixmap);
-            if (!image)
-                continue;
-            for (int x = 0; x < attributes.width && !shown; ++x)
-                shown = (XGetPixel(image, x, 0) & 0xffffff) != 0;
-            XDestroyImage(image);
-        }
+        open = XGetWindowAttributes(display, children[i], &attributes)
+               && attributes.map_state == IsViewable && named_window(display, children[i]);
     }
     if (children)
         XFree(children);
-    return shown;
+    return open;
 }
 
 // The processor time the process has used so far, in milliseconds.
@@ -120,35 +123,64 @@ double cpu_ms(pid_t pid)
     return (user + system) * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
-// Milliseconds from the start to the first drawing, or -1; the processor
-// time the game had used by then in `cpu`.
+// Milliseconds from the start to the first picture, or -1; the
+// milliseconds to the first wait for a key in `waiting` (-1 if not told),
+// and the processor time the game had used when the first picture was read
+// in `cpu`.
 double time_one_start(Display* display, const std::string& game, const std::string& dir,
-                      double& cpu)
+                      double& waiting, double& cpu)
 {
-    const auto start = timer_clock::now();
-    const pid_t pid = start_game(game, dir);
-    if (pid < 0)
+    waiting = -1;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
         return -1;
-    double ms = -1;
-    while (true)
+    const long long start = monotonic_ns();
+    const pid_t pid = start_game(game, dir, ends[1]);
+    close(ends[1]);
+    if (pid < 0)
     {
-        const double elapsed =
-            std::chrono::duration<double, std::milli>(timer_clock::now() - start).count();
-        int status = 0;
-        if (elapsed > GIVE_UP_MS || waitpid(pid, &status, WNOHANG) == pid)
-            break;
-        if (window_shows_something(display))
-        {
-            ms = elapsed;
-            cpu = cpu_ms(pid);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        close(ends[0]);
+        return -1;
     }
+    double ms = -1;
+    std::string told;
+    // Blocks on the pipe alone until both moments are told, the game ends
+    // (the pipe's end) or the time runs out.
+    while (ms < 0 || waiting < 0)
+    {
+        const int left_ms = GIVE_UP_MS - static_cast<int>((monotonic_ns() - start) / 1000000);
+        pollfd wanted = {ends[0], POLLIN, 0};
+        if (left_ms <= 0 || poll(&wanted, 1, left_ms) <= 0)
+            break;
+        char buffer[256];
+        const ssize_t n = read(ends[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        told.append(buffer, static_cast<size_t>(n));
+        for (size_t end; (end = told.find('\n')) != std::string::npos; told.erase(0, end + 1))
+        {
+            char what[16] = {};
+            long long at = 0;
+            if (std::sscanf(told.substr(0, end).c_str(), "%15s %lld", what, &at) != 2)
+                continue;
+            const double since = (at - start) / 1e6;
+            if (std::strcmp(what, "picture") == 0 && ms < 0)
+            {
+                ms = since;
+                cpu = cpu_ms(pid);
+            }
+            else if (std::strcmp(what, "waiting") == 0 && waiting < 0)
+                waiting = since;
+        }
+    }
+    // The pipe stays open until the game is gone, so that no write of its
+    // meets a closed pipe.
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    // The server drops the window of a killed client a little later.
-    for (int wait = 0; wait < 2000 && window_shows_something(display, true); ++wait)
+    close(ends[0]);
+    // The server drops the window of a killed client a little later; the
+    // next run starts once it has, outside any timing.
+    for (int wait = 0; wait < 2000 && game_window_open(display); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return ms;
 }
@@ -181,28 +213,30 @@ struct timings
 {
     std::string game;
     std::string warm_dir;
-    std::vector<double> warm, cold, warm_cpu, cold_cpu;
+    std::vector<double> warm, cold, warm_wait, cold_wait, warm_cpu, cold_cpu;
     std::vector<std::string> cold_dirs;
 };
 
 void time_runs(Display* display, timings& t, int run)
 {
     // Alternate, so that both kinds meet the same load.
-    double w_cpu = -1, c_cpu = -1;
-    const double w = time_one_start(display, t.game, t.warm_dir, w_cpu);
+    double w_cpu = -1, c_cpu = -1, w_wait = -1, c_wait = -1;
+    const double w = time_one_start(display, t.game, t.warm_dir, w_wait, w_cpu);
     t.cold_dirs.push_back(fresh_directory());
-    const double c = time_one_start(display, t.game, t.cold_dirs.back(), c_cpu);
-    std::printf("run %d of %s: warm %.1f ms (processor %.0f ms), cold %.1f ms (processor %.0f "
-                "ms)\n",
-                run + 1, t.game.c_str(), w, w_cpu, c, c_cpu);
+    const double c = time_one_start(display, t.game, t.cold_dirs.back(), c_wait, c_cpu);
+    std::printf("run %d of %s: warm %.1f ms (key wait %.1f ms, processor %.0f ms), cold %.1f ms "
+                "(key wait %.1f ms, processor %.0f ms)\n",
+                run + 1, t.game.c_str(), w, w_wait, w_cpu, c, c_wait, c_cpu);
     if (w >= 0)
     {
         t.warm.push_back(w);
+        t.warm_wait.push_back(w_wait);
         t.warm_cpu.push_back(w_cpu);
     }
     if (c >= 0)
     {
         t.cold.push_back(c);
+        t.cold_wait.push_back(c_wait);
         t.cold_cpu.push_back(c_cpu);
     }
 }
@@ -211,10 +245,10 @@ void print_medians(const timings& t, bool name)
 {
     if (name)
         std::printf("%s: ", t.game.c_str());
-    std::printf("median warm %.1f ms (goal %.0f, processor %.0f ms), median cold %.1f ms (goal "
-                "%.0f, processor %.0f ms)\n",
-                median(t.warm), GOAL_WARM_MS, median(t.warm_cpu), median(t.cold), GOAL_COLD_MS,
-                median(t.cold_cpu));
+    std::printf("median warm %.1f ms (goal %.0f, key wait %.1f ms, processor %.0f ms), median "
+                "cold %.1f ms (goal %.0f, key wait %.1f ms, processor %.0f ms)\n",
+                median(t.warm), GOAL_WARM_MS, median(t.warm_wait), median(t.warm_cpu),
+                median(t.cold), GOAL_COLD_MS, median(t.cold_wait), median(t.cold_cpu));
 }
 } // namespace
 
@@ -241,12 +275,13 @@ int main(int argc, char** argv)
     for (const char* name : {"YOREL_RC", "YOREL_DIR", "YOREL_NAME"})
         unsetenv(name);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("YOREL_STARTUP_REPORT_FD", std::to_string(REPORT_FD).c_str(), 1);
 
     for (timings& t : games)
     {
         t.warm_dir = fresh_directory();
-        double cpu = 0;
-        time_one_start(display, t.game, t.warm_dir, cpu);
+        double cpu = 0, waiting = 0;
+        time_one_start(display, t.game, t.warm_dir, waiting, cpu);
     }
     for (int run = 0; run < runs; ++run)
         for (timings& t : games)
