@@ -318,6 +318,15 @@ void mpr_literal(const std::string& text, int channel, int param)
     show_message(text, channel, param, false);
 }
 
+std::string format_whole(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat_whole(format, args);
+    va_end(args);
+    return text;
+}
+
 void mprf_va(int channel, int param, const char* format, va_list args)
 {
     char buf[MESSAGE_SCRATCH_SIZE];
@@ -428,11 +437,11 @@ void mpr_comma_list(const std::string& prefix, const std::vector<std::string>& i
             line += piece;
         else
         {
-            mpr(line, channel, param);
+            mpr_literal(line, channel, param);
             line = piece;
         }
     }
-    mpr(line, channel, param);
+    mpr_literal(line, channel, param);
 }
 
 void mesclr(bool force)

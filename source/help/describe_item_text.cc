@@ -64,7 +64,7 @@ std::string fallback_name(const item_record& item)
 std::string database_text(const item_record& item, bool noquote, bool& fallback)
 {
     fallback = false;
-    const std::string key = item_name(item, DESC_DATABASE_NAME, true);
+    const std::string key = item_name(item, DESC_DATABASE_NAME, true, false, false);
     std::string desc = lookup_long_description(key);
     if (!noquote && !is_known_artefact(item))
     {
@@ -243,7 +243,8 @@ std::string item_description_text(const item_record& item, bool verbose, bool du
         {
             description << "$$";
             if (dump)
-                description << "[" << item_name(item, DESC_DATABASE_NAME, true) << "]";
+                description << "[" << item_name(item, DESC_DATABASE_NAME, true, false, false)
+                            << "]";
             else
             {
                 bool fallback = false;

@@ -82,13 +82,12 @@ MARKUP_SINKS = {
     "mprf_channel_param": 2,
     "mpr_wrapped": [0],
     "print_message_lines": [0],
-    "mpr_comma_list": [0, 1],
     "parse_formatted_text": [0],
     "parse_formatted_lines": [0],
     "show_description_text": [0],
 }
 # Functions of the game whose result is made from all their arguments.
-TRANSPARENT = {"make_stringf", "vmake_stringf"}
+TRANSPARENT = {"make_stringf", "format_whole", "vformat_whole"}
 # Library functions that write what their later arguments give into the
 # first.
 WRITES_FIRST = {"snprintf", "sprintf", "vsnprintf", "strcpy", "strncpy", "strcat", "strncat",
@@ -104,7 +103,7 @@ FIELD_SINKS = {
     ("description_parts", "quote"),
 }
 # Calls that show their text as written: not sinks. Declared for the reader.
-PLAIN_SINKS = {"mpr_literal", "yesno", "yesnoquit", "keyboard_yesno", "keyboard_yesnoquit",
+PLAIN_SINKS = {"mpr_literal", "mpr_comma_list", "yesno", "yesnoquit", "keyboard_yesno", "keyboard_yesnoquit",
                "formatted_text_from_text", "add_text"}
 
 # Cursor kinds of libclang.
@@ -586,6 +585,13 @@ def scan_database(db_path, root, jobs, out_dir, cache_dir):
 # field -> why.
 GAME_TEXT_FIELDS = {
     "c:@S@sql_datum@FI@dptr": "a database key or the entry it finds: a lookup gives the database's text",
+    "c:@S@MenuEntry@FI@text": "given a name only by InvEntry and its kinds (the check finds no other), "
+                              "whose display_text escapes it in every menu that reads mark-up "
+                              "(escape_markup is set from MENU_MARKUP as the menu is loaded)",
+}
+# Sinks left as they are, each with its reason: (file under source/, the
+# line's text) -> why.
+ALLOWED_SINKS = {
 }
 # Functions whose parameters are not followed into their bodies: the sinks
 # themselves (checked where they are called) and the plain-text forms.
@@ -594,7 +600,19 @@ def unfollowed(function):
     return bool(m) and (m.group(1) in MARKUP_SINKS or m.group(1) in PLAIN_SINKS)
 
 
-def report(paths):
+def line_text(path, line):
+    with open(path, errors="replace") as f:
+        return f.read().split("\n")[line - 1].strip()
+
+
+def allowed(path, line):
+    for (name, text) in ALLOWED_SINKS:
+        if path.endswith("/" + name) and line_text(path, line) == text:
+            return True
+    return False
+
+
+def report(paths, explain=False):
     returns, passes, fields, sinks, bases = [], [], [], [], {}
     for p in paths:
         with open(p) as f:
@@ -662,7 +680,8 @@ def report(paths):
             if key not in named_params and named(atoms, True):
                 named_params.add(key)
                 changed = True
-    found = {(path, line) for path, line, atoms in sinks if named(atoms, True)}
+    found = {(path, line) for path, line, atoms in sinks if named(atoms, True)
+             and not allowed(path, line)}
     # A field that carries a name to a sink is named where it is given it
     # (a beam named after the item it throws): the named fields found
     # through the functions, parameters and fields the found sinks read.
@@ -691,10 +710,31 @@ def report(paths):
     for field, atoms, path, line in fields:
         if field in shown and named([a for a in atoms if a != "f:" + field], True):
             found.add((path, line))
+    def why(atoms, depth, seen):
+        """The way a name reaches a value, one step a line."""
+        for a in atoms:
+            if not named([a], True) or a in seen:
+                continue
+            seen.add(a)
+            if a == "n":
+                return ["a name"]
+            if a[0] == "[":
+                _, function, index, inner = json.loads(a)
+                return ["argument %d of %s, which it hands on" % (index, function)] + \
+                    why(inner, depth + 1, seen)
+            for atoms_of in defined.get(a, ()):
+                if named(atoms_of, True):
+                    return [a] + why(atoms_of, depth + 1, seen)
+            return [a]
+        return []
+
     for path, line in sorted(found):
         with open(path, errors="replace") as f:
             text = f.read().split("\n")[line - 1].strip()
         print("%s:%d: %s" % (path, line, text))
+        if explain:
+            for atoms in [a for p_, l_, a in sinks if (p_, l_) == (path, line)][:1]:
+                print("    from " + " <- ".join(why(atoms, 0, set())))
     return 1 if found else 0
 
 
@@ -706,6 +746,8 @@ def main():
         scan(out_path, os.path.realpath(path), sys.argv[split + 1:], os.path.realpath(root))
         return 0
     if len(sys.argv) >= 2 and sys.argv[1] == "report":
+        if len(sys.argv) >= 3 and sys.argv[2] == "--why":
+            return report(sys.argv[3:], True)
         return report(sys.argv[2:])
     if len(sys.argv) == 7 and sys.argv[1] == "scan-db":
         db, root, jobs, out_dir, cache_dir = sys.argv[2:]
