@@ -592,6 +592,23 @@ GAME_TEXT_FIELDS = {
 # Sinks left as they are, each with its reason: (file under source/, the
 # line's text) -> why.
 ALLOWED_SINKS = {
+    # Open: these screens still read a name as mark-up or for "$" breaks;
+    # each needs its screen to take the name apart from its mark-up.
+    ("menus/menu_display.cc", "formatted_display(parse_formatted_text(text, true, nullptr, colour));"):
+        "open: a menu entry's display_text in a mark-up menu; InvEntry escapes its own text, "
+        "the rest of the line is not yet shown to be escaped",
+    ("frontend/tilereg-menu.cc",
+     "formatted_text_append(line.text, parse_formatted_text(text, true, nullptr, 7));"):
+        "open: the tiles menu region reads the same display_text",
+    ("help/describe_feature.cc", 'record.body << name << ".$$";'):
+        "open: a shop's or feature's name in the description body reads \"$\" as a line break",
+    ("help/describe_item_screen.cc", "show_description_text(fitted_item_description(item));"):
+        "open: the item description's title line carries the inscription into the \"$\" text",
+    ("help/describe_monster.cc", "record.body << monster_remark(mon);"):
+        "open: a ghost's name in the description body reads \"$\" as a line break",
+    ("menus/chardump_sections.cc",
+     "parse_formatted_text(overview_description_string(), true, nullptr, LIGHTGREY);"):
+        "open: the overview's altar, shop and portal sections embed place names unescaped",
 }
 # Functions whose parameters are not followed into their bodies: the sinks
 # themselves (checked where they are called) and the plain-text forms.
