@@ -69,7 +69,9 @@ void describe_item_screen(item_record& item, bool allow_inscribe)
 {
     while (is_valid_item(item))
     {
-        show_description_text(fitted_item_description(item));
+        description_parts parts;
+        item_description_into_record(item, fitted_item_description(item), parts);
+        show_description(parts);
 
         if (options.tutorial.events_left != 0)
             tutorial_item_note(item);

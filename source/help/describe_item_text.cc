@@ -359,6 +359,34 @@ void write_item_description(const item_record& item, std::ostream& out, bool spe
     out << item_description_text(item, verbose, false, tutorial_running);
 }
 
+void item_description_into_record(const item_record& item, const std::string& text,
+                                  description_parts& record)
+{
+    const std::string title = item_name(item, DESC_INVENTORY_EQUIP, false, false, true);
+    if (text.compare(0, title.size(), title) != 0)
+    {
+        record.body << text;
+        return;
+    }
+    // The title stands apart by an empty line, as the "$$" after the name
+    // set it apart.
+    std::string rest = text.substr(title.size());
+    if (rest.compare(0, 2, "$$") == 0)
+        rest.erase(0, 2);
+    else if (rest.compare(0, 1, "$") == 0)
+        rest.erase(0, 1);
+    record.title = title;
+    record.body << rest;
+}
+
+void write_item_description(const item_record& item, description_parts& record,
+                            bool spell_list_mode)
+{
+    std::ostringstream text;
+    write_item_description(item, text, spell_list_mode);
+    item_description_into_record(item, text.str(), record);
+}
+
 void book_spell_list_text(std::string& description, const item_record& item)
 {
     if (!item_has_spell_list(item))

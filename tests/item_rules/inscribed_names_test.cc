@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@
 #include "item_rules/jewellery.h"
 #include "item_rules/potion.h"
 #include "item_rules/throw_item.h"
+#include "help/describe.h"
 #include "help/describe_item_text.h"
+#include "help/describe_print.h"
 #include "item_rules/enchant.h"
 #include "item_rules/item_use.h"
 #include "items/identify.h"
@@ -198,6 +201,29 @@ TEST_F(InscribedNamesTest, TheDescriptionOfAnInscribedItemIsItsKinds)
         // The title names the item as typed; all below it is the kind's.
         EXPECT_TRUE(has(text, "{" + inscription + "}$$")) << text;
         EXPECT_EQ(plain.substr(plain.find("$$")), text.substr(text.find("}$$") + 1));
+
+        // On the screen the title is one line as typed (the long one runs
+        // on whole over the next), and the empty line follows it.
+        description_parts parts;
+        item_description_into_record(dagger, text, parts);
+        struct screen : description_processor
+        {
+            std::vector<std::string> lines{""};
+            int width() const override { return 79; }
+            int height() const override { return 24; }
+            void print(const std::string& piece) override { lines.back() += piece; }
+            void next_line() override { lines.emplace_back(); }
+        } shown;
+        print_description_wrapped(shown, parts);
+        const std::string title = "A +0,+0 dagger {" + inscription + "}";
+        size_t rows = 0;
+        std::string first;
+        while (rows < shown.lines.size() && !shown.lines[rows].empty())
+            first += shown.lines[rows++];
+        EXPECT_EQ(without_blanks(first), without_blanks(title));
+        EXPECT_EQ(rows, title.size() <= 79 ? 1u : 4u);
+        ASSERT_LT(rows + 1, shown.lines.size());
+        EXPECT_NE(shown.lines[rows + 1], "");
     }
 }
 } // namespace
