@@ -8,20 +8,23 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "actions/delay_completion.h"
 #include "combat/beam.h"
 #include "equip_fixture.h"
 #include "foundation/format.h"
 #include "foundation/message_history.h"
-#include "item_rules/drop.h"
-#include "item_rules/jewellery.h"
-#include "item_rules/potion.h"
-#include "item_rules/throw_item.h"
+#include "game/world_turn.h"
 #include "help/describe.h"
 #include "help/describe_item_text.h"
 #include "help/describe_print.h"
+#include "item_rules/drop.h"
 #include "item_rules/enchant.h"
 #include "item_rules/item_use.h"
+#include "item_rules/jewellery.h"
+#include "item_rules/potion.h"
+#include "item_rules/throw_item.h"
+#include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-self-enchant.h"
@@ -139,7 +142,7 @@ static std::string without_blanks(std::string text)
 // screen's line break, and one long enough to pass any fixed buffer.
 static const std::string typed_inscriptions[] = {"Bo</w>x<3", "a<3", "$x", std::string(200, 'q')};
 
-TEST_F(InscribedNamesTest, WeaponTextsShowTheWholeInscription)
+TEST_F(InscribedNamesTest, SpellsBrandsAndTimedActionsShowTheWholeInscription)
 {
     struct action
     {
@@ -164,6 +167,35 @@ TEST_F(InscribedNamesTest, WeaponTextsShowTheWholeInscription)
              set_item_ego_type(you.inv[0], OBJ_WEAPONS, SPWPN_FLAMING);
          },
          [] { unwield_effects(true); }, "dagger of flaming {", "} stops flaming."},
+        {"put on armour over several turns",
+         [this] { give(0, make_item(OBJ_ARMOUR, ARM_CLOAK, ISFLAG_IDENT_MASK)); },
+         []
+         {
+             queue_delay(DELAY_ARMOUR_ON, 3, 0);
+             run_delay_turn();
+             you.delay_queue.clear();
+         },
+         "You continue putting on your +0 cloak {", "}."},
+        {"blood potions coagulating",
+         [this]
+         {
+             item_record& blood = give(0, make_item(OBJ_POTIONS, POT_BLOOD, ISFLAG_IDENT_MASK));
+             blood.quantity = 2;
+         },
+         []
+         {
+             std::string verb = "coagulate%s";
+             announce_potion_stack_change(you.inv[0], 2, verb);
+         },
+         "Your 2 potions of blood {", "} coagulate."},
+        {"the brand running out",
+         [this]
+         {
+             equip(EQ_WEAPON, 0, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK));
+             set_item_ego_type(you.inv[0], OBJ_WEAPONS, SPWPN_FLAMING);
+             you.duration[DUR_WEAPON_BRAND] = 1;
+         },
+         [] { world_turn(); }, "dagger {", "} goes out."},
         {"cast poison ammunition",
          [this] { equip(EQ_WEAPON, 0, make_item(OBJ_MISSILES, MI_DART, ISFLAG_IDENT_MASK)); },
          [] { cast_poison_ammunition(); }, "dart {", "} is covered in a thin film of poison."},
