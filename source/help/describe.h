@@ -37,10 +37,6 @@ void write_item_description(const item_record& item, std::ostream& out, bool spe
 // inscription breaks no line there.
 void write_item_description(const item_record& item, description_parts& record,
                             bool spell_list_mode);
-// Puts an item's description text into the record: the name it begins with
-// as the title, the rest as the body.
-void item_description_into_record(const item_record& item, const std::string& text,
-                                  description_parts& record);
 
 // Shows the item's description screen and returns when the player leaves
 // it: after one key (or a click); for a readable book, staff or rod, after

@@ -480,7 +480,9 @@ DiscEntry::DiscEntry(const InvEntry& entry) : InvEntry(*entry.item) {}
 
 std::string DiscEntry::display_text() const
 {
-    return " " + item_name(*item, DESC_PLAIN, false, false, true);
+    // A kind the player has learnt, made for this list: it has no
+    // inscription.
+    return " " + item_name(*item, DESC_PLAIN, false, false, false);
 }
 
 MenuEntry* disc_entry_maker(MenuEntry* entry)

@@ -15,7 +15,6 @@
 #include "foundation/format.h"
 #include "foundation/message_history.h"
 #include "game/world_turn.h"
-#include "help/describe.h"
 #include "help/describe_item_text.h"
 #include "help/describe_print.h"
 #include "item_rules/drop.h"
@@ -237,7 +236,7 @@ TEST_F(InscribedNamesTest, TheDescriptionOfAnInscribedItemIsItsKinds)
         // On the screen the title is one line as typed (the long one runs
         // on whole over the next), and the empty line follows it.
         description_parts parts;
-        item_description_into_record(dagger, text, parts);
+        item_description_record(dagger, true, true, parts);
         struct screen : description_processor
         {
             std::vector<std::string> lines{""};

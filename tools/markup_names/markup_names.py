@@ -59,12 +59,14 @@ NAME_FUNCTIONS = {
     "item_name_with_quantity": None,
     "shop_name": None,
     "shop_title": None,
-    "level_area_name": None,
 }
 # Fields that hold a name: (record, field).
 NAME_FIELDS = {
     ("item_record", "inscription"),
     ("player", "your_name"),
+    ("player", "level_type_name"),  # a portal level's name, from its level script
+    ("player", "level_type_name_abbrev"),
+    ("player", "level_type_origin"),
     ("ghost_record", "name"),
     ("monsters", "given_name"),
     ("journal_note", "name"),
@@ -594,12 +596,6 @@ GAME_TEXT_FIELDS = {
 ALLOWED_SINKS = {
     # Open: these screens still read a name as mark-up or for "$" breaks;
     # each needs its screen to take the name apart from its mark-up.
-    ("menus/menu_display.cc", "formatted_display(parse_formatted_text(text, true, nullptr, colour));"):
-        "open: a menu entry's display_text in a mark-up menu; InvEntry escapes its own text, "
-        "the rest of the line is not yet shown to be escaped",
-    ("frontend/tilereg-menu.cc",
-     "formatted_text_append(line.text, parse_formatted_text(text, true, nullptr, 7));"):
-        "open: the tiles menu region reads the same display_text",
     ("help/describe_feature.cc", 'record.body << name << ".$$";'):
         "open: a shop's or feature's name in the description body reads \"$\" as a line break",
     ("help/describe_item_screen.cc", "show_description_text(fitted_item_description(item));"):
