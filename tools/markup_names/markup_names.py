@@ -594,17 +594,12 @@ GAME_TEXT_FIELDS = {
 # Sinks left as they are, each with its reason: (file under source/, the
 # line's text) -> why.
 ALLOWED_SINKS = {
-    # Open: these screens still read a name as mark-up or for "$" breaks;
-    # each needs its screen to take the name apart from its mark-up.
     ("help/describe_feature.cc", 'record.body << name << ".$$";'):
-        "open: a shop's or feature's name in the description body reads \"$\" as a line break",
-    ("help/describe_item_screen.cc", "show_description_text(fitted_item_description(item));"):
-        "open: the item description's title line carries the inscription into the \"$\" text",
+        "a feature's name is the game's own words, and a shop's (shop_title) is made by "
+        "make_random_name from letters and the shop's kind: neither holds a \"$\" or a \"<\"",
     ("help/describe_monster.cc", "record.body << monster_remark(mon);"):
-        "open: a ghost's name in the description body reads \"$\" as a line break",
-    ("menus/chardump_sections.cc",
-     "parse_formatted_text(overview_description_string(), true, nullptr, LIGHTGREY);"):
-        "open: the overview's altar, shop and portal sections embed place names unescaped",
+        "a ghost's name is a character's name: letters and digits only, checked by "
+        "name_has_valid_characters when a bones file is read, so it holds no \"$\" or \"<\"",
 }
 # Functions whose parameters are not followed into their bodies: the sinks
 # themselves (checked where they are called) and the plain-text forms.
