@@ -2,10 +2,12 @@
 // darts names them as typed, and the player's blow on a dancing weapon names
 // the weapon, inscription and all, as typed and whole.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "actions/safety.h"
 #include "combat/beam.h"
 #include "combat/melee.h"
 #include "combat_fixture.h"
@@ -99,30 +101,46 @@ TEST_F(InscribedNamesInFightsTest, AMonsterThrowsTheInscribedDartsByTheirName)
     }
 }
 
-// The hit message (the one that waits for the blow's damage) names a
-// dancing weapon by its weapon, inscription as typed.
-TEST_F(InscribedNamesInFightsTest, ThePlayersHitNamesAnInscribedDancingWeapon)
+// A dancing weapon is named by its weapon: the player's hit (the message
+// that waits for the blow's damage) and the warning that stops a rest name
+// it, inscription as typed.
+TEST_F(InscribedNamesInFightsTest, ADancingWeaponIsNamedByItsInscribedWeapon)
 {
-    for (const std::string& inscription : typed_inscriptions)
+    struct action
     {
-        SCOPED_TRACE(inscription);
-        monsters& dancer = put_fighter(MONS_DANCING_WEAPON, you.pos() + coord_def(1, 0));
-        held_item(dancer, 2, OBJ_WEAPONS, WPN_DAGGER, inscription);
-        dancer.hp = dancer.max_hp = 1000;
-        dancer.ev = 0;
-        update_player_los();
-        take_messages();
+        const char* name;
+        std::function<void(monsters&)> act;
+        const char* before; // the text that leads up to the inscription
+        const char* after;  // the text that follows it
+    };
+    const action actions[] = {
+        {"the player's hit",
+         [](monsters& dancer)
+         {
+             melee_context attk(&you, &dancer, true);
+             attk.to_hit = 1000;
+             attk.player_attack();
+         },
+         "You hit the dagger {", "}"},
+        {"a rest refused", [](monsters&) { check_player_safety(true, false, false); },
+         "Not with a dagger {", "} in view!"},
+    };
+    for (const std::string& inscription : typed_inscriptions)
+        for (const action& a : actions)
         {
-            melee_context attk(&you, &dancer, true);
-            attk.to_hit = 1000;
-            attk.player_attack();
+            SCOPED_TRACE(std::string(a.name) + " " + inscription);
+            monsters& dancer = put_fighter(MONS_DANCING_WEAPON, you.pos() + coord_def(1, 0));
+            held_item(dancer, 2, OBJ_WEAPONS, WPN_DAGGER, inscription);
+            dancer.hp = dancer.max_hp = 1000;
+            dancer.ev = 0;
+            update_player_los();
+            take_messages();
+            a.act(dancer);
+            const std::string text = read_messages();
+            EXPECT_NE(std::string::npos, text.find(squeezed(a.before + inscription + a.after)))
+                << text;
+            remove(dancer);
+            mitm[2].clear();
         }
-        const std::string text = read_messages();
-        EXPECT_NE(std::string::npos,
-                  text.find(squeezed("You hit the dagger {" + inscription + "}")))
-            << text;
-        remove(dancer);
-        mitm[2].clear();
-    }
 }
 } // namespace
