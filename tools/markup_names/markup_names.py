@@ -233,10 +233,15 @@ class Scanner:
                 index += 1
         # Assignments may come after a use in a loop: two passes see every
         # assignment before the uses are recorded.
+        kids = [k for k in self.clang.children(cursor) if k.kind != PARM]
         for record in (False, True):
             self.recording = record
-            for kid in self.clang.children(cursor):
-                if kid.kind != PARM:
+            for i, kid in enumerate(kids):
+                # A constructor's member initialisers: a field named, then
+                # its value.
+                if kid.kind == MEMBER_REF and i + 1 < len(kids):
+                    self.initialise(kid, kids[i + 1], key)
+                elif i == 0 or kids[i - 1].kind != MEMBER_REF:
                     self.statement(kid, key)
 
     def note_overrides(self, cursor):
@@ -280,17 +285,16 @@ class Scanner:
                     COMPOUND_ASSIGN) or 100 <= kind < 200:
             self.atoms(cursor, owner)
             return
-        # A constructor's member initialisers: a field named, then its value.
-        kids = self.clang.children(cursor)
-        for i, kid in enumerate(kids):
-            if kid.kind == MEMBER_REF and i + 1 < len(kids):
-                field = self.clang.referenced(kid)
-                atoms = self.atoms(kids[i + 1], owner)
-                if atoms and self.recording:
-                    path, line, _ = self.clang.where(self.clang.location(kid))
-                    self.fields.append([self.clang.usr(field), sorted(atoms, key=json.dumps), path, line])
-            else:
-                self.statement(kid, owner)
+        for kid in self.clang.children(cursor):
+            self.statement(kid, owner)
+
+    def initialise(self, member, value, owner):
+        """A member initialiser: the field is given the value."""
+        field = self.clang.referenced(member)
+        atoms = self.atoms(value, owner)
+        if atoms and self.recording:
+            path, line, _ = self.clang.where(self.clang.location(member))
+            self.fields.append([self.clang.usr(field), sorted(atoms, key=json.dumps), path, line])
 
     def assign_local(self, usr, atoms):
         self.locals.setdefault(usr, set()).update(atoms)
@@ -443,7 +447,7 @@ class Scanner:
             for a in arg_atoms[1:]:
                 value |= a
             self.assign(args[0], value, owner)
-        if project and target.kind != CONSTRUCTOR and self.recording:
+        if project and self.recording:
             key = self.key(target)
             for i, a in enumerate(arg_atoms):
                 if a:
@@ -587,13 +591,21 @@ def scan_database(db_path, root, jobs, out_dir, cache_dir):
 # field -> why.
 GAME_TEXT_FIELDS = {
     "c:@S@sql_datum@FI@dptr": "a database key or the entry it finds: a lookup gives the database's text",
-    "c:@S@MenuEntry@FI@text": "given a name only by InvEntry and its kinds (the check finds no other), "
-                              "whose display_text escapes it in every menu that reads mark-up "
-                              "(escape_markup is set from MENU_MARKUP as the menu is loaded)",
 }
 # Sinks left as they are, each with its reason: (file under source/, the
 # line's text) -> why.
 ALLOWED_SINKS = {
+    # Open: a menu line is its entry's display_text. InvEntry and DiscEntry
+    # escape the item's name when escape_markup is set (from MENU_MARKUP and
+    # the tiles display, as the menu loads them), which the check cannot
+    # see; but a plain MenuEntry built from a name is read as mark-up by the
+    # tiles menu region, which parses every line: the saved-characters list
+    # (a name read from a save file) is one. Not yet mended.
+    ("menus/menu_display.cc", "formatted_display(parse_formatted_text(text, true, nullptr, colour));"):
+        "open: mark-up menus show InvEntry lines, escaped when escape_markup is set",
+    ("frontend/tilereg-menu.cc",
+     "formatted_text_append(line.text, parse_formatted_text(text, true, nullptr, 7));"):
+        "open: the tiles menu region parses every entry, a plain MenuEntry's name included",
     ("help/describe_feature.cc", 'record.body << name << ".$$";'):
         "a feature's name is the game's own words, and a shop's (shop_title) is made by "
         "make_random_name from letters and the shop's kind: neither holds a \"$\" or a \"<\"",
