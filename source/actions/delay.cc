@@ -324,10 +324,10 @@ static void continue_delay(delay_queue_entry& front)
         const std::string name = front.parm1 >= 0 && front.parm1 < ENDOFPACK
                                      ? item_name(you.inv[front.parm1], DESC_NOCAP_YOUR)
                                      : std::string("your armour");
-        mprf_channel(MSGCH_MULTITURN_ACTION,
-                     front.type == DELAY_ARMOUR_ON ? "You continue putting on %s."
-                                                   : "You continue taking off %s.",
-                     name.c_str());
+        mpr_literal(format_whole(front.type == DELAY_ARMOUR_ON ? "You continue putting on %s."
+                                                               : "You continue taking off %s.",
+                                 name.c_str()),
+                    MSGCH_MULTITURN_ACTION);
         break;
     }
     case DELAY_JEWELLERY_ON:

@@ -11,6 +11,7 @@
 #include "config/ylua.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "levelgen/mon_pathfind.h"
 #include "levelgen/mon_place.h"
@@ -147,7 +148,7 @@ bool check_player_safety(bool announce, bool want_move, bool just_monsters, int 
         {
             const std::string name =
                 mons_is_mimic(mon.type) ? std::string("a mimic") : monster_name(mon, DESC_NOCAP_A);
-            mprf_channel(MSGCH_WARN, "Not with %s in view!", name.c_str());
+            mpr_literal(format_whole("Not with %s in view!", name.c_str()), MSGCH_WARN);
         }
         else
             tutorial_monster_first_seen(mon);

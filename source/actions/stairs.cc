@@ -12,6 +12,7 @@
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -95,8 +96,9 @@ bool stair_slides_away(int stair)
     const std::string name = describe_feature_at(you.pos(), false, DESC_CAP_THE, false, false);
     if (!move_feature_nearby(you.pos(), coord_def(-1, -1), false))
         return false;
-    mprf_channel(MSGCH_PLAIN, "%s moves away as you attempt to %s it!", name.c_str(),
-                 stair_climb_verb(stair).c_str());
+    mpr_literal(format_whole("%s moves away as you attempt to %s it!", name.c_str(),
+                             stair_climb_verb(stair).c_str()),
+                MSGCH_PLAIN);
     you.turn_is_over = true;
     return true;
 }

@@ -341,7 +341,8 @@ void beam::initialise_fire()
             mpr("Tracer with range == -1, skipping.", MSGCH_ERROR);
             return;
         }
-        mpr(make_stringf("beam '%s' (source '%s', item '%s') has range -1; setting to LOS_RADIUS",
+        mpr_literal(
+            make_stringf("beam '%s' (source '%s', item '%s') has range -1; setting to LOS_RADIUS",
                          name.c_str(), range_complaint_source(*this).c_str(),
                          item_plain_name(item).c_str()),
             MSGCH_ERROR);
@@ -369,7 +370,8 @@ void beam::initialise_fire()
         if (flavour != BEAM_VISUAL_EFFECTS && !is_tracer && !is_players()
             && !yorel_state.is_god_acting() && !firer_seen)
         {
-            mpr(make_stringf("%s appears from out of thin air!", article_a(name, false).c_str()));
+            mpr_literal(
+                make_stringf("%s appears from out of thin air!", article_a(name, false).c_str()));
         }
     }
 
@@ -449,8 +451,8 @@ static void fly(beam& bolt)
         {
             bolt.seen_by_player = true;
             if (bolt.flavour != BEAM_VISUAL_EFFECTS && !bolt.is_tracer)
-                mpr(make_stringf("%s appears from out of your range of vision.",
-                                 article_a(bolt.name, false).c_str()));
+                mpr_literal(make_stringf("%s appears from out of your range of vision.",
+                                         article_a(bolt.name, false).c_str()));
         }
 
         if (bolt.base_flavour == BEAM_CHAOS)
@@ -471,9 +473,9 @@ void fire_beam(beam& bolt)
         return;
     if (bolt.range >= 1 && bolt.range_spent >= bolt.range)
     {
-        mpr(make_stringf("fire_beam() called on already done beam '%s' (item = '%s')",
-                         bolt.name.c_str(), item_plain_name(bolt.item).c_str()),
-            MSGCH_DIAGNOSTICS);
+        mpr_literal(make_stringf("fire_beam() called on already done beam '%s' (item = '%s')",
+                                 bolt.name.c_str(), item_plain_name(bolt.item).c_str()),
+                    MSGCH_DIAGNOSTICS);
         return;
     }
 

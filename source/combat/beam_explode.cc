@@ -13,6 +13,7 @@
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -211,7 +212,7 @@ void beam::explosion_message()
     if (is_tracer)
         return;
     if (player_sees_cell(target) || target == you.pos())
-        mpr(seen);
+        mpr_literal(seen);
     else if (can_hear_at(target))
         mpr(heard, MSGCH_SOUND);
     else
@@ -367,7 +368,8 @@ bool beam::explode(bool show_more, bool skip_centre)
     {
         if (!is_tracer && player_sees_cell(target) && !name.empty())
         {
-            mpr(make_stringf("By Zin's power, the %s is contained.", name.c_str()), MSGCH_GOD);
+            mpr_literal(make_stringf("By Zin's power, the %s is contained.", name.c_str()),
+                        MSGCH_GOD);
             return true;
         }
         return false;

@@ -102,7 +102,7 @@ bool beam::monster_blocks(monsters& mon)
             identify_reflecting_shield(*shield);
         }
         else if (player_sees_cell(mon.pos()))
-            mpr(make_stringf("The %s bounces off of thin air!", name.c_str()));
+            mpr_literal(make_stringf("The %s bounces off of thin air!", name.c_str()));
         reflect();
     }
     else
@@ -166,7 +166,7 @@ bool beam::player_blocks()
                 }
                 else
                 {
-                    mpr(make_stringf("You block the %s.", name.c_str()));
+                    mpr_literal(make_stringf("You block the %s.", name.c_str()));
                     stop();
                 }
                 you.shield_block_succeeded();
@@ -184,7 +184,7 @@ bool beam::player_blocks()
 
     if (!beam_hit_roll(hit, evasion))
     {
-        mpr(make_stringf("The %s misses you.", name.c_str()));
+        mpr_literal(make_stringf("The %s misses you.", name.c_str()));
         return true;
     }
     return false;
@@ -294,7 +294,7 @@ void beam::affect_player()
         return;
 
     const bool engulfs = is_explosion || bursts_into_cloud;
-    mpr(make_stringf("The %s %s you!", name.c_str(), engulfs ? "engulfs" : "hits"));
+    mpr_literal(make_stringf("The %s %s you!", name.c_str(), engulfs ? "engulfs" : "hits"));
 
     const int burn_strength = is_explosion ? 5 : passes_through ? 3 : 2;
     const int hp_before = you.hp;

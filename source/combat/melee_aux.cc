@@ -321,13 +321,13 @@ bool melee_context::aux_attack_hits()
 
     const std::string target = defender_name(DESC_NOCAP_THE);
     if (damage_done < 1)
-        mpr("You " + aux_attack_name + " " + target
-            + (you.can_see(defender) ? ", but do no damage" : "") + ".");
+        mpr_literal("You " + aux_attack_name + " " + target
+                    + (you.can_see(defender) ? ", but do no damage" : "") + ".");
     else
     {
         practise_attack_skills();
-        mpr("You " + aux_attack_name + " " + target + damage_debug_suffix()
-            + attack_strength_punctuation());
+        mpr_literal("You " + aux_attack_name + " " + target + damage_debug_suffix()
+                    + attack_strength_punctuation());
         monsters& mon = static_cast<monsters&>(*defender);
         if (brand == SPWPN_VENOM && coinflip())
             poison_monster(mon, KC_YOU, 1, false, true);

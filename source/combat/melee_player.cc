@@ -299,15 +299,15 @@ int melee_context::player_apply_stab(int damage)
         break;
     case 2:
         if (one_chance_in(3))
-            mpr("You strike " + target + " from behind!");
+            mpr_literal("You strike " + target + " from behind!");
         else
-            mpr("You catch " + target + " completely off-guard!");
+            mpr_literal("You catch " + target + " completely off-guard!");
         break;
     case 3:
         if (coinflip())
-            mpr("You strike " + target + " from a blind spot!");
+            mpr_literal("You strike " + target + " from a blind spot!");
         else
-            mpr("You catch " + target + " momentarily off-guard.");
+            mpr_literal("You catch " + target + " momentarily off-guard.");
         break;
     default:
         break;
@@ -488,9 +488,9 @@ bool melee_context::player_vampire_bite(monsters& mon, int damage, bool stab_bit
     const bool bat = player_in_bat_form();
     const std::string target = mon.name(DESC_NOCAP_THE, false);
     if (!stab_bite || bat)
-        mpr("You draw " + target + "'s blood!");
+        mpr_literal("You draw " + target + "'s blood!");
     else
-        mpr("You bite " + target + ", and draw " + mon.pronoun(3, false) + " blood!");
+        mpr_literal("You bite " + target + ", and draw " + mon.pronoun(3, false) + " blood!");
 
     if (you.hp < you.hp_max)
     {

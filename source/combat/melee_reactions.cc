@@ -359,7 +359,7 @@ void melee_context::chaos_weapon_side_effects()
         return;
     }
 
-    mpr("Smoke pours forth from " + weapon_name(DESC_NOCAP_YOUR, 5) + "!");
+    mpr_literal("Smoke pours forth from " + weapon_name(DESC_NOCAP_YOUR, 5) + "!");
     const cloud_type smoke = random_smoke_type();
     big_cloud(smoke, KC_OTHER, where, 20, random2(8) + 4, -1);
     drop_level_zero_miscast(miscast_level);

@@ -11,6 +11,7 @@
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -475,7 +476,7 @@ void announce_feature_move(const coord_def& from, const coord_def& to)
         if (!party_to.empty())
             text += " " + word + " " + party_to;
     }
-    mpr(text + "!", MSGCH_PLAIN);
+    mpr_literal(text + "!", MSGCH_PLAIN);
 }
 
 bool fall_into_feature(const coord_def& old_pos, bool scramble_random, dungeon_feature_type feat)

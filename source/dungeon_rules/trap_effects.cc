@@ -121,7 +121,7 @@ static void blade_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
         const std::string who = player_can_perceive_monster(mon)
                                     ? " and slices into " + monster_name(mon, DESC_NOCAP_THE)
                                     : "";
-        mpr("A huge blade swings out" + who + "!");
+        mpr_literal("A huge blade swings out" + who + "!");
     }
     const int blade = random2avg(29, 2);
     const int damage = std::max(0, blade - random2(mon.ac + 1) + 10);
@@ -176,7 +176,7 @@ static void net_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
             const std::string who = player_can_perceive_monster(mon)
                                         ? " onto " + monster_name(mon, DESC_NOCAP_THE)
                                         : "";
-            mpr("A large net falls down" + who + "!");
+            mpr_literal("A large net falls down" + who + "!");
         }
         beam net;
         net.flavour = BEAM_MISSILE;
@@ -340,17 +340,17 @@ static void fire_at(trap_record& trap, const trap_victim& v, bool knows)
         if (shield >= random2(you.shield_block_penalty() + 20))
         {
             you.shield_block_succeeded();
-            mpr(msg + "hits your shield.");
+            mpr_literal(msg + "hits your shield.");
         }
         else
         {
             const int dodge = you.evasion(nullptr) + random2(you.stat_dex) / 3 - 2
                               + 10 * you.duration[DUR_REPEL_MISSILES];
             if (trap_hit < dodge || you.duration[DUR_DEFLECT_MISSILES] > 0)
-                mpr(msg + "misses you.");
+                mpr_literal(msg + "misses you.");
             else
             {
-                mpr(msg + "hits you!");
+                mpr_literal(msg + "hits you!");
                 if (poison)
                     player_poison(1 + random2(3));
                 damage_player(damage, TRAP_DEATH_SOURCE, DEATH_TRAP,

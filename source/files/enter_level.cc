@@ -24,6 +24,7 @@
 #include "foundation/display_effects.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -302,12 +303,12 @@ static void repel_arrival_stairs(int stair_taken)
     const std::string verb = stair_climb_verb(feat);
     if (coinflip() && move_feature_nearby(you.pos(), coord_def(), false))
     {
-        mpr_printf("%s slides away from you right after you %s through it!", name.c_str(),
-                   verb.c_str());
+        mpr_literal(format_whole("%s slides away from you right after you %s through it!",
+                                 name.c_str(), verb.c_str()));
     }
     if (coinflip())
     {
-        mpr_printf("%s settles down.", name.c_str());
+        mpr_literal(format_whole("%s settles down.", name.c_str()));
         you.duration[DUR_REPEL_STAIRS_MOVE] = 0;
         you.duration[DUR_REPEL_STAIRS_CLIMB] = 0;
     }

@@ -318,6 +318,15 @@ void mpr_literal(const std::string& text, int channel, int param)
     show_message(text, channel, param, false);
 }
 
+std::string format_whole(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat_whole(format, args);
+    va_end(args);
+    return text;
+}
+
 void mprf_va(int channel, int param, const char* format, va_list args)
 {
     char buf[MESSAGE_SCRATCH_SIZE];
@@ -357,9 +366,17 @@ static void print_formatted_message(const formatted_text& ft, int channel, int p
     const int colour = message_colour(plain, channel, param);
     if (colour == MSGCOL_MUTED)
         return;
-    message_more_check(colour);
-    print_formatted_message_line(ft, colour);
-    record_message(stored_plain_text(plain), channel, param, colour, 1);
+    // A line longer than the window goes on over the next lines, as a plain
+    // one does: a long name in a coloured line is shown whole.
+    // Each window line is a message of the history, as a plain one's are.
+    const size_t width = static_cast<size_t>(std::max(screen_columns() - 1, 1));
+    for (size_t start = 0; start == 0 || start < plain.size(); start += width)
+    {
+        message_more_check(colour);
+        print_formatted_message_line(
+            plain.size() > width ? formatted_text_substr(ft, start, width) : ft, colour);
+        record_message(stored_plain_text(plain.substr(start, width)), channel, param, colour, 1);
+    }
     if (channel == MSGCH_PROMPT || channel == MSGCH_ERROR)
         skip_more_prompts = false;
     if (channel == MSGCH_ERROR)
@@ -428,11 +445,11 @@ void mpr_comma_list(const std::string& prefix, const std::vector<std::string>& i
             line += piece;
         else
         {
-            mpr(line, channel, param);
+            mpr_literal(line, channel, param);
             line = piece;
         }
     }
-    mpr(line, channel, param);
+    mpr_literal(line, channel, param);
 }
 
 void mesclr(bool force)

@@ -30,7 +30,8 @@ void mpr_wrapped(const std::string& text, int channel = MSGCH_PLAIN, int param =
 // "delay_message_clear") and prints each line, the empty one after a final
 // newline too, as a message on the channel.
 void print_message_lines(std::string& text, int channel);
-// A list as a sentence, in as many messages as the window width needs.
+// A list as a sentence, in as many messages as the window width needs,
+// shown as written (its items are names and typed words, never mark-up).
 void mpr_comma_list(const std::string& prefix, const std::vector<std::string>& items,
                     const std::string& final_separator = ", and ",
                     const std::string& separator = ", ", int channel = MSGCH_PLAIN, int param = 0);

@@ -9,3 +9,6 @@
 #include "foundation/message_channel.h"
 
 void mpr_literal(const std::string& text, int channel = MSGCH_PLAIN, int param = 0);
+// The whole printf result, however long, for a line that carries a name:
+// no buffer may cut it.
+std::string format_whole(const char* format, ...) __attribute__((format(printf, 1, 2)));

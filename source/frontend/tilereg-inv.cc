@@ -302,7 +302,7 @@ bool InventoryRegion::hover_description(std::string& desc)
         return false;
 
     description_parts record;
-    write_item_description(item, record.body, true);
+    write_item_description(item, record, true);
     description_layout layout;
     layout.width = yorel_view.msg_size.x;
     layout.height = yorel_view.msg_size.y;

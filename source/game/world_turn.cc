@@ -12,6 +12,7 @@
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -286,7 +287,7 @@ void end_weapon_brand()
     case SPWPN_DISTORTION: text += " seems straighter."; break;
     default: text += " seems inexplicably less special."; break;
     }
-    mpr(text, MSGCH_DURATION);
+    mpr_literal(text, MSGCH_DURATION);
     you.redraw_weapon = true;
 }
 

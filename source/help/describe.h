@@ -9,6 +9,8 @@
 #include "help/artefact_inscription.h"
 #include "help/describe_monster.h"
 
+struct description_parts;
+
 struct item_record;
 struct monsters;
 
@@ -30,6 +32,11 @@ std::string draconian_description(const monsters& mon);
 // an item that carries spells when `spell_list_mode` is set, which gets the
 // short form; no quotation while the tutorial runs.
 void write_item_description(const item_record& item, std::ostream& out, bool spell_list_mode);
+// The same into a record, its first line (the item's name, inscription and
+// all) as the title, which the printer shows as written: a "$" in an
+// inscription breaks no line there.
+void write_item_description(const item_record& item, description_parts& record,
+                            bool spell_list_mode);
 
 // Shows the item's description screen and returns when the player leaves
 // it: after one key (or a click); for a readable book, staff or rod, after

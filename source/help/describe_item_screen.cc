@@ -28,14 +28,14 @@ namespace
 {
 // The verbose description, without its quotation when the screen would
 // leave two rows or fewer below it.
-std::string fitted_item_description(const item_record& item)
+void fitted_item_description(const item_record& item, description_parts& parts)
 {
-    const bool tutorial = options.tutorial.events_left != 0;
-    std::string desc = item_description_text(item, true, false, tutorial);
+    bool noquote = options.tutorial.events_left != 0;
+    const std::string desc = item_description_text(item, true, false, noquote);
     const int lines = count_description_lines(desc, screen_columns() - 1) + 1;
     if (screen_rows() - lines <= 2)
-        desc = item_description_text(item, true, false, true);
-    return desc;
+        noquote = true;
+    item_description_record(item, true, noquote, parts);
 }
 
 // Shows the item's spells below its text and reads the choice. True when a
@@ -69,7 +69,9 @@ void describe_item_screen(item_record& item, bool allow_inscribe)
 {
     while (is_valid_item(item))
     {
-        show_description_text(fitted_item_description(item));
+        description_parts parts;
+        fitted_item_description(item, parts);
+        show_description(parts);
 
         if (options.tutorial.events_left != 0)
             tutorial_item_note(item);

@@ -53,8 +53,9 @@ constexpr int NUM_SPELL_SCHOOLS = 13;
 std::string fallback_name(const item_record& item)
 {
     // The terse name carries no article of its own; a stack's begins with
-    // its count, which takes none.
-    const std::string name = item_name(item, DESC_CAP_A, true);
+    // its count, which takes none. It names the kind: the inscription is
+    // the title's, and the body reads "$" as a line break.
+    const std::string name = item_name(item, DESC_CAP_A, true, false, false);
     return item.quantity > 1 ? uppercase_first(name) : article_a(name, false);
 }
 
@@ -64,7 +65,7 @@ std::string fallback_name(const item_record& item)
 std::string database_text(const item_record& item, bool noquote, bool& fallback)
 {
     fallback = false;
-    const std::string key = item_name(item, DESC_DATABASE_NAME, true);
+    const std::string key = item_name(item, DESC_DATABASE_NAME, true, false, false);
     std::string desc = lookup_long_description(key);
     if (!noquote && !is_known_artefact(item))
     {
@@ -217,14 +218,18 @@ std::string card_names(const std::vector<int>& cards)
 }
 } // namespace
 
-std::string item_description_text(const item_record& item, bool verbose, bool dump, bool noquote)
+// The item's name as its description's title.
+static std::string description_title(const item_record& item)
+{
+    return item_name(item, DESC_INVENTORY_EQUIP, false, false, true);
+}
+
+// All of the description that follows the title.
+static std::string text_after_title(const item_record& item, bool verbose, bool dump, bool noquote)
 {
     if (dump)
         noquote = true;
     std::ostringstream description;
-
-    if (!dump)
-        description << item_name(item, DESC_INVENTORY_EQUIP, false, false, true);
 
     if (is_unrandom_artefact(item))
     {
@@ -243,7 +248,8 @@ std::string item_description_text(const item_record& item, bool verbose, bool du
         {
             description << "$$";
             if (dump)
-                description << "[" << item_name(item, DESC_DATABASE_NAME, true) << "]";
+                description << "[" << item_name(item, DESC_DATABASE_NAME, true, false, false)
+                            << "]";
             else
             {
                 bool fallback = false;
@@ -351,11 +357,39 @@ std::string item_description_text(const item_record& item, bool verbose, bool du
     return description.str();
 }
 
+std::string item_description_text(const item_record& item, bool verbose, bool dump, bool noquote)
+{
+    return (dump ? std::string() : description_title(item))
+           + text_after_title(item, verbose, dump, noquote);
+}
+
+void item_description_record(const item_record& item, bool verbose, bool noquote,
+                             description_parts& record)
+{
+    // The title stands apart by an empty line, as the "$$" after the name
+    // set it apart.
+    std::string rest = text_after_title(item, verbose, false, noquote);
+    if (rest.compare(0, 2, "$$") == 0)
+        rest.erase(0, 2);
+    else if (rest.compare(0, 1, "$") == 0)
+        rest.erase(0, 1);
+    record.title = description_title(item);
+    record.body << rest;
+}
+
 void write_item_description(const item_record& item, std::ostream& out, bool spell_list_mode)
 {
     const bool verbose = !(spell_list_mode && item_has_spell_list(item));
     const bool tutorial_running = options.tutorial.events_left != 0;
     out << item_description_text(item, verbose, false, tutorial_running);
+}
+
+void write_item_description(const item_record& item, description_parts& record,
+                            bool spell_list_mode)
+{
+    const bool verbose = !(spell_list_mode && item_has_spell_list(item));
+    const bool tutorial_running = options.tutorial.events_left != 0;
+    item_description_record(item, verbose, tutorial_running, record);
 }
 
 void book_spell_list_text(std::string& description, const item_record& item)

@@ -9,6 +9,7 @@
 
 #include <string>
 
+struct description_parts;
 struct item_record;
 
 // verbose: the item screen's full form; dump: the character dump's form
@@ -16,6 +17,11 @@ struct item_record;
 // quotation from the database.
 std::string item_description_text(const item_record& item, bool verbose, bool dump = false,
                                   bool noquote = false);
+// The same (not the dump's form) into a description record: the item's
+// name, inscription and all, as the title, which the printer shows as
+// written, and the rest as the body.
+void item_description_record(const item_record& item, bool verbose, bool noquote,
+                             description_parts& record);
 
 // Appends the table of the item's spells (name, schools, level) when the
 // item carries a spell list; a memorised spell is marked with "*".

@@ -18,13 +18,20 @@ int count_description_lines(const std::string& text, int width)
 
 // The title, body and those optional parts that fit in the height, joined
 // in the order they are printed; the footer is pushed down by newlines.
-static std::string fitted_text(const description_parts& parts, int W, int H)
+// The title is the describer's name for the thing (a monster's or an item's
+// name, inscription and all), shown as written: `title_at` is where it
+// begins, and no "$" in it is a line break.
+static std::string fitted_text(const description_parts& parts, int W, int H, size_t& title_at)
 {
     std::string text = parts.body.str();
+    title_at = 0;
     if (!parts.title.empty())
         text = parts.title + "$$" + text;
 
-    int L = count_description_lines(text, W) + 1;
+    // A "$" of the title takes a column like any other character.
+    std::string measured = text;
+    std::replace(measured.begin(), measured.begin() + parts.title.size(), '$', ' ');
+    int L = count_description_lines(measured, W) + 1;
     const int Ls = count_description_lines(parts.suffix, W);
     const int Lp = count_description_lines(parts.prefix, W);
     const int Lf = parts.footer.empty() ? 0 : count_description_lines(parts.footer, W) + 1;
@@ -40,6 +47,7 @@ static std::string fitted_text(const description_parts& parts, int W, int H)
     if (L + Lp + Lf <= H)
     {
         text = parts.prefix + text;
+        title_at = parts.prefix.size();
         L += Lp;
     }
     if (L + Lf + 1 + Lq <= H)
@@ -68,8 +76,18 @@ void print_description_wrapped(description_processor& processor, const descripti
     // A width below one would never move on.
     const int W = std::max(processor.width(), 1);
     const int H = processor.height();
-    const std::string text = fitted_text(parts, W, H);
+    size_t title_at = 0;
+    const std::string text = fitted_text(parts, W, H, title_at);
     const size_t w = static_cast<size_t>(W);
+    const size_t title_end = title_at + parts.title.size();
+    // The next "$" from a place on that breaks a line: none in the title.
+    const auto next_break = [&](size_t from)
+    {
+        size_t at = text.find('$', from);
+        if (at != std::string::npos && at >= title_at && at < title_end)
+            at = text.find('$', title_end);
+        return at;
+    };
 
     size_t p = 0;
     while (p < text.size())
@@ -79,7 +97,7 @@ void print_description_wrapped(description_processor& processor, const descripti
 
         // A break exactly at p + w does not end this line: the line ends at
         // a blank (or is cut) and the break is handled on the next one.
-        const size_t dollar = text.find('$', p);
+        const size_t dollar = next_break(p);
         if (dollar != std::string::npos && dollar < p + w)
         {
             processor.print(text.substr(p, dollar - p));

@@ -44,7 +44,7 @@ int equipment_line_colour(const std::string& line, const item_record* item, bool
 static void print_equipment_line(const std::string& line, const item_record* item,
                                  bool no_retry = false)
 {
-    mpr(line, MSGCH_EQUIPMENT, equipment_line_colour(line, item, no_retry));
+    mpr_literal(line, MSGCH_EQUIPMENT, equipment_line_colour(line, item, no_retry));
 }
 
 // The pack item in the equipment slot, or null.

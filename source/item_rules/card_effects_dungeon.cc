@@ -3,6 +3,7 @@
 // of traps, and the Stairs, which slide the staircases in view towards the
 // player or away from him, in turn.
 #include "foundation/command_type.h"
+#include "foundation/message_literal.h"
 #include "items/card_effects_groups.h"
 
 #include <string>
@@ -234,8 +235,9 @@ static bool _slide_stair_along(los_ray& ray, const coord_def& stair, bool away)
         if (player_sees_cell(c) && grd(c) == DNGN_FLOOR)
         {
             const std::string name = describe_feature_at(stair, false, DESC_CAP_THE, false, false);
-            mprf_channel(MSGCH_PLAIN, "%s slides %s you!", name.c_str(),
-                         away ? "away from" : "towards");
+            mpr_literal(
+                format_whole("%s slides %s you!", name.c_str(), away ? "away from" : "towards"),
+                MSGCH_PLAIN);
 
             const feature_display_row& shown = feature_display_entry(grd(stair));
             beam visual;
@@ -251,7 +253,8 @@ static bool _slide_stair_along(los_ray& ray, const coord_def& stair, bool away)
             redraw_dungeon_view(true, true);
 
             if (!swap_features(stair, c, false, false))
-                mprf_channel(MSGCH_ERROR, "_move_stair(): failed to move %s", name.c_str());
+                mpr_literal(format_whole("_move_stair(): failed to move %s", name.c_str()),
+                            MSGCH_ERROR);
             return true;
         }
         ray_regress(ray);

@@ -70,7 +70,8 @@ bool enchant_weapon_effect(int which, bool quiet, item_record& item)
     if (item.base_type == OBJ_WEAPONS)
     {
         if (!quiet)
-            mpr_printf("%s glows %s for a moment.", name.c_str(), to_hit ? "green" : "red");
+            mpr_literal(
+                format_whole("%s glows %s for a moment.", name.c_str(), to_hit ? "green" : "red"));
         if (to_hit)
             ++item.plus;
         else
@@ -79,7 +80,8 @@ bool enchant_weapon_effect(int which, bool quiet, item_record& item)
     else
     {
         if (!quiet)
-            mpr_printf("%s glow%s red for a moment.", name.c_str(), item.quantity == 1 ? "s" : "");
+            mpr_literal(format_whole("%s glow%s red for a moment.", name.c_str(),
+                                     item.quantity == 1 ? "s" : ""));
         ++item.plus;
     }
     if (cursed)
@@ -146,7 +148,8 @@ bool enchant_weapon_three()
         stock_message(STOCK_NOTHING_HAPPENS);
         return false;
     }
-    mpr_printf("%s glow%s bright yellow for a while.", name.c_str(), item->quantity < 2 ? "s" : "");
+    mpr_literal(format_whole("%s glow%s bright yellow for a while.", name.c_str(),
+                             item->quantity < 2 ? "s" : ""));
     return true;
 }
 
@@ -222,35 +225,35 @@ static bool make_brand_permanent(item_record& weapon, int brand)
     switch (brand)
     {
     case SPWPN_FLAMING:
-        mpr_printf("%s is engulfed in an explosion of flames!", text);
+        mpr_literal(format_whole("%s is engulfed in an explosion of flames!", text));
         immolation(10, IMMOLATION_BRAND, you.pos(), true, &you);
         break;
     case SPWPN_FREEZING:
-        mpr_printf("%s glows brilliantly blue for a moment.", text);
+        mpr_literal(format_whole("%s glows brilliantly blue for a moment.", text));
         cast_refrigeration(60);
         break;
     case SPWPN_VENOM:
-        mpr_printf("%s seems more permanently poisoned.", text);
+        mpr_literal(format_whole("%s seems more permanently poisoned.", text));
         cast_toxic_radiance();
         break;
     case SPWPN_DRAINING:
-        mpr_printf("%s thirsts for the lives of mortals!", text);
+        mpr_literal(format_whole("%s thirsts for the lives of mortals!", text));
         drain_experience(true);
         break;
     case SPWPN_VORPAL:
         if (get_damage_modifier_bits(weapon) & DAMV_CRUSHING)
-            mpr_printf("%s's heaviness feels very stable.", text);
+            mpr_literal(format_whole("%s's heaviness feels very stable.", text));
         else
-            mpr_printf("%s's sharpness seems more permanent.", text);
+            mpr_literal(format_whole("%s's sharpness seems more permanent.", text));
         break;
     case SPWPN_PAIN:
-        mpr_printf("%s shrieks out in agony!", text);
+        mpr_literal(format_whole("%s shrieks out in agony!", text));
         torment_monster(you.pos(), 0, -1, nullptr);
         apply_god_conduct(CONDUCT_UNHOLY, 10, type_id_is_known(OBJ_SCROLLS, SCR_VORPALISE_WEAPON));
         lasting = false;
         break;
     case SPWPN_DISTORTION:
-        mpr_printf("%s twongs alarmingly.", text);
+        mpr_literal(format_whole("%s twongs alarmingly.", text));
         spell_miscast(&you, NON_MONSTER, SPTYP_TRANSLOCATION, 9, 90, "distortion affixation", 0, 0,
                       "", true);
         lasting = false;

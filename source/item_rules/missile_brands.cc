@@ -117,7 +117,8 @@ bool reaping_on_hit(beam& bolt, actor* victim, int, int corpse)
         return false;
 
     if (you.can_see(victim))
-        mpr(make_stringf("%s turns into a zombie!", victim_name(victim, DESC_CAP_THE).c_str()));
+        mpr_literal(
+            make_stringf("%s turns into a zombie!", victim_name(victim, DESC_CAP_THE).c_str()));
     else if (raised >= 0 && raised < MAX_MONSTERS && you.can_see(&menv[raised]))
     {
         mpr_literal(make_stringf("%s appears out of thin air!",
@@ -133,8 +134,8 @@ bool penetrate_on_hit(beam& bolt, actor* victim, int& range_used)
     range_used = 0;
     if (!bolt.is_tracer && you.can_see(victim))
     {
-        mpr(make_stringf("The %s passes through %s!", bolt.name.c_str(),
-                         victim_name(victim, DESC_NOCAP_THE).c_str()));
+        mpr_literal(make_stringf("The %s passes through %s!", bolt.name.c_str(),
+                                 victim_name(victim, DESC_NOCAP_THE).c_str()));
     }
     return true;
 }

@@ -197,7 +197,7 @@ static bool takeoff_or_refuse(int slot)
     }
     if (item_cursed(item))
     {
-        mpr(stuck_to_body(item));
+        mpr_literal(stuck_to_body(item));
         return false;
     }
     if (!equip_change_is_safe(item, true, false))

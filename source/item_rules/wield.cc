@@ -535,7 +535,7 @@ bool unwield_effects(bool show)
                 break;
             }
             if (show && !told.empty())
-                mpr(told);
+                mpr_literal(told);
             if (brand == SPWPN_PROTECTION)
                 you.redraw_armour_class = true;
             else if (brand == SPWPN_DISTORTION)
@@ -582,20 +582,24 @@ void wield_warning(bool new_weapon)
     if (str < dex)
     {
         if (str > 10)
-            mprf_channel(MSGCH_WARN, "You'd be more effective with %s if you were stronger.",
-                         weapon.c_str());
+            mpr_literal(format_whole("You'd be more effective with %s if you were stronger.",
+                                     weapon.c_str()),
+                        MSGCH_WARN);
         else
-            mprf_channel(MSGCH_WARN, "You have %strouble swinging %s.", str < 7 ? "" : "a little ",
-                         weapon.c_str());
+            mpr_literal(format_whole("You have %strouble swinging %s.", str < 7 ? "" : "a little ",
+                                     weapon.c_str()),
+                        MSGCH_WARN);
     }
     else
     {
         if (dex > 10)
-            mprf_channel(MSGCH_WARN, "You'd be more effective with %s if you were nimbler.",
-                         weapon.c_str());
+            mpr_literal(format_whole("You'd be more effective with %s if you were nimbler.",
+                                     weapon.c_str()),
+                        MSGCH_WARN);
         else
-            mprf_channel(MSGCH_WARN, "Wielding %s is %s awkward.", weapon.c_str(),
-                         dex < 7 ? "fairly" : "a little");
+            mpr_literal(format_whole("Wielding %s is %s awkward.", weapon.c_str(),
+                                     dex < 7 ? "fairly" : "a little"),
+                        MSGCH_WARN);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/store.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
@@ -181,5 +182,5 @@ void announce_potion_stack_change(const item_record& stack, int num_changed, std
                          : num_changed < stack.quantity * 3 / 4 ? "Some of your"
                                                                 : "Most of your";
     const std::string name = item_name(stack, DESC_PLAIN);
-    mprf_channel(MSGCH_ROTTEN_MEAT, "%s %s %s.", prefix, name.c_str(), verb.c_str());
+    mpr_literal(format_whole("%s %s %s.", prefix, name.c_str(), verb.c_str()), MSGCH_ROTTEN_MEAT);
 }

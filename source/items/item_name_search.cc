@@ -155,7 +155,7 @@ item_name_match search_item_name(item_record& item, const std::string& wanted, i
             best = sub;
             best_position = position;
             if (verbose)
-                mprf_channel(MSGCH_PLAIN, "%s", name.c_str());
+                mpr_literal(format_whole("%s", name.c_str()), MSGCH_PLAIN);
         }
     }
     item.sub_type = static_cast<uint8_t>(std::max(best, 0));

@@ -15,6 +15,7 @@
 #include "config/lua_userdata.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -233,17 +234,21 @@ static int spec_argument_error(lua_State* ls, int arg, const char* format, int n
 static void warn_unused_spec_parts(const mons_spec& spec, const std::string& name)
 {
     if (spec.number != 0)
-        mprf_channel(MSGCH_ERROR, "dgn.set_random_mon_list() : number for %s being discarded.",
-                     name.c_str());
+        mpr_literal(format_whole("dgn.set_random_mon_list() : number for %s being discarded.",
+                                 name.c_str()),
+                    MSGCH_ERROR);
     if (spec.band)
-        mprf_channel(MSGCH_ERROR, "dgn.set_random_mon_list() : band request for %s being ignored.",
-                     name.c_str());
+        mpr_literal(format_whole("dgn.set_random_mon_list() : band request for %s being ignored.",
+                                 name.c_str()),
+                    MSGCH_ERROR);
     if (spec.colour != 0)
-        mprf_channel(MSGCH_ERROR, "dgn.set_random_mon_list() : colour for %s being ignored.",
-                     name.c_str());
+        mpr_literal(
+            format_whole("dgn.set_random_mon_list() : colour for %s being ignored.", name.c_str()),
+            MSGCH_ERROR);
     if (spec.items.size() > 0)
-        mprf_channel(MSGCH_ERROR, "dgn.set_random_mon_list() : items for %s being ignored.",
-                     name.c_str());
+        mpr_literal(
+            format_whole("dgn.set_random_mon_list() : items for %s being ignored.", name.c_str()),
+            MSGCH_ERROR);
 }
 
 // Outside a portal vault the list may be set only before a game begins,

@@ -44,7 +44,7 @@ static bool begin_attack(conduct_trigger (&conducts)[3], monsters& mon, int even
     {
         record_attack_conducts(conducts, mon, true);
         if (!announce.empty())
-            mpr(announce);
+            mpr_literal(announce);
         monster_event(mon, event, MHITYOU, source_pos, true);
     }
     enable_conduct_triggers(conducts);

@@ -4,6 +4,7 @@
 
 #include "combat/beam.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -134,7 +135,7 @@ static bool blast_monster(blast_state& blast, monsters& mon, int power)
             damage = 2 * roll(blast);
         if (damage_monster_for_player(mon, damage))
             dice.num += row.dice_on_death;
-        mpr_printf("%s shatters!", name.c_str());
+        mpr_literal(format_whole("%s shatters!", name.c_str()));
         return false;
     }
     if (is_bony(mon.type))
@@ -160,10 +161,10 @@ static bool blast_monster(blast_state& blast, monsters& mon, int power)
     }
     if (mon.type == MONS_WOOD_GOLEM)
     {
-        mpr_printf("%s shudders violently!", name.c_str());
+        mpr_literal(format_whole("%s shudders violently!", name.c_str()));
         dice.num = 2;
         damage_monster_for_player(mon, roll(blast));
-        mpr_printf("%s shatters!", name.c_str());
+        mpr_literal(format_whole("%s shatters!", name.c_str()));
         return false;
     }
     dice.num = 1;

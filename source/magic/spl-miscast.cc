@@ -7,6 +7,7 @@
 #include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -410,7 +411,7 @@ void spell_miscast::show_message(bool suppress_nothing_happens)
     if (target->atype() == ACT_MONSTER)
         msg = placeholder_substitution(msg, *static_cast<const monsters*>(target), 0);
 
-    mpr(msg, text_channel);
+    mpr_literal(msg, text_channel);
 }
 
 bool spell_miscast::reroll_if_lethal(int damage)

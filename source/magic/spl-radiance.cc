@@ -67,7 +67,7 @@ void print_counted_monsters(const counted_monster_list& list, const std::string&
     if (static_cast<int>(text.length()) >= screen_columns() - 2)
         mpr("The monsters around you are " + verb + "!");
     else
-        mpr(text);
+        mpr_literal(text);
 }
 
 // The opening of both spells: the message, the flash over everything in

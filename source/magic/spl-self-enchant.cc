@@ -5,6 +5,7 @@
 
 #include "dungeon_rules/noise.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -275,9 +276,9 @@ bool brand_weapon(int brand, int power)
         you.redraw_weapon = true;
     }
     if (!running || brand == SPWPN_PAIN)
-        mprf_channel(MSGCH_PLAIN, "%s%s", name.c_str(), text.c_str());
+        mpr_literal(format_whole("%s%s", name.c_str(), text.c_str()), MSGCH_PLAIN);
     else
-        mprf_channel(MSGCH_PLAIN, "%s flashes.", name.c_str());
+        mpr_literal(format_whole("%s flashes.", name.c_str()), MSGCH_PLAIN);
     if (brand == SPWPN_PAIN)
         make_noise(15, you.pos());
 

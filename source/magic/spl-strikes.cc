@@ -115,7 +115,7 @@ void cast_poison_ammunition()
         stock_message(STOCK_NOTHING_HAPPENS);
         return;
     }
-    mpr_printf("%s %s covered in a thin film of poison.", name.c_str(),
-               ammo->quantity == 1 ? "is" : "are");
+    mpr_literal(format_whole("%s %s covered in a thin film of poison.", name.c_str(),
+                             ammo->quantity == 1 ? "is" : "are"));
     you.redraw_weapon = true;
 }

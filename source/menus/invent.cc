@@ -480,7 +480,9 @@ DiscEntry::DiscEntry(const InvEntry& entry) : InvEntry(*entry.item) {}
 
 std::string DiscEntry::display_text() const
 {
-    return " " + item_name(*item, DESC_PLAIN, false, false, true);
+    // Escaped where the menu reads mark-up, as an inventory line is.
+    const std::string name = item_name(*item, DESC_PLAIN, false, false, true);
+    return " " + (escape_markup ? replace_all(name, "<", "<<") : name);
 }
 
 MenuEntry* disc_entry_maker(MenuEntry* entry)

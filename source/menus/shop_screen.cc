@@ -13,6 +13,7 @@
 #include "foundation/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
@@ -436,7 +437,8 @@ void enter_shop()
 
     if (shop_stock(slot).empty())
     {
-        mprf_channel(MSGCH_PLAIN, "%s appears to be closed.", shop_title(you.pos()).c_str());
+        mpr_literal(format_whole("%s appears to be closed.", shop_title(you.pos()).c_str()),
+                    MSGCH_PLAIN);
         destroy_shop_at_player();
         return;
     }
@@ -451,5 +453,5 @@ void enter_shop()
     redraw_screen();
 
     if (bought)
-        mprf_channel(MSGCH_PLAIN, "Thank you for shopping at %s!", title.c_str());
+        mpr_literal(format_whole("Thank you for shopping at %s!", title.c_str()), MSGCH_PLAIN);
 }

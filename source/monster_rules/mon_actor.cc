@@ -761,8 +761,8 @@ bool monsters::fall_through_shaft()
             if (monster_sight_reaches_player(*this))
             {
                 if (visible_to(&you))
-                    mpr_printf("A shaft briefly opens up underneath %s!",
-                         name(DESC_NOCAP_THE, false).c_str());
+                    mpr_literal(format_whole("A shaft briefly opens up underneath %s!",
+                                             name(DESC_NOCAP_THE, false).c_str()));
                 else
                     mpr("A shaft briefly opens up in the floor!");
             }

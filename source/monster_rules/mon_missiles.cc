@@ -185,12 +185,14 @@ static void name_the_shot(monsters& mon, beam& pbolt, const item_record& copy, i
     else
     {
         text += item_name(copy, DESC_NOCAP_A);
-        pbolt.name = item_name(copy, DESC_PLAIN);
+        // The beam is named without the inscription, as the player's own
+        // missiles are: its messages name the missile, not its label.
+        pbolt.name = item_name(copy, DESC_PLAIN, false, false, false);
     }
     text += ".";
     if (mon.visible_to_you())
     {
-        mpr(text, MSGCH_PLAIN);
+        mpr_literal(text, MSGCH_PLAIN);
         if ((launched && launcher && type_is_identified(*launcher))
             || (!launched && copy.base_type == OBJ_MISSILES))
         {

@@ -3,6 +3,7 @@
 // past an ally, and the things a monster does around its move: a step or
 // the attack it turns into, blinking, the player trading places with it, and
 // the per-turn abilities of a monster that sees its foe.
+#include "foundation/message_literal.h"
 #include "monsters/ghost_record.h"
 #include "monsters/mon_move.h"
 
@@ -672,7 +673,7 @@ void monster_nearby_ability(monsters& mon)
             {
                 const std::string text = mon.name(DESC_CAP_THE, false) + " stares at "
                                          + foe->name(DESC_NOCAP_THE, false) + ".";
-                mpr(text);
+                mpr_literal(text);
             }
             foe->paralyse(&mon, 2 + random2(3));
         }

@@ -2,6 +2,7 @@
 
 #include "combat/beam.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -131,8 +132,9 @@ void monster_square_effects(monsters& mon, const coord_def& old_cell)
             env.remembered_map(pos).flags &= ~MAP_BLOODY_FLAG;
             if (player_sees_cell(pos) && !mon.visible_to(&you))
             {
-                mpr("The bloodstain on " + describe_feature_at(pos, false, DESC_NOCAP_THE, false, false)
-                    + " disappears!");
+                mpr_literal("The bloodstain on "
+                            + describe_feature_at(pos, false, DESC_NOCAP_THE, false, false)
+                            + " disappears!");
             }
         }
     }

@@ -63,8 +63,9 @@ static std::string debug_name(const monsters& mon) { return mon.name(DESC_PLAIN,
 static void report_free_action(const monsters& mon, int last_energy, const char* what)
 {
     if (mon.energy == last_energy)
-        mprf_channel(MSGCH_DIAGNOSTICS, "%s for monster '%s' consumed no energy", what,
-                     debug_name(mon).c_str());
+        mpr_literal(
+            format_whole("%s for monster '%s' consumed no energy", what, debug_name(mon).c_str()),
+            MSGCH_DIAGNOSTICS);
 }
 
 static int food_on_floor(const coord_def& pos)
@@ -290,16 +291,18 @@ static turn_end monster_turn(monsters* monster)
 
         if (detached && mgrd(mon.pos()) == index)
         {
-            mprf_channel(MSGCH_DIAGNOSTICS,
-                         "Monster %s re-attached itself to mgrd in _handle_monster_move() loop",
-                         debug_name(mon).c_str());
+            mpr_literal(
+                format_whole("Monster %s re-attached itself to mgrd in _handle_monster_move() loop",
+                             debug_name(mon).c_str()),
+                MSGCH_DIAGNOSTICS);
             detached = false;
         }
         else if (!detached && mgrd(mon.pos()) != index)
         {
-            mprf_channel(MSGCH_ERROR,
-                         "Monster %s became detached from mgrd in _handle_monster_move() loop",
-                         debug_name(mon).c_str());
+            mpr_literal(
+                format_whole("Monster %s became detached from mgrd in _handle_monster_move() loop",
+                             debug_name(mon).c_str()),
+                MSGCH_ERROR);
             mpr("[[[[[[[[[[[[[[[[[[", MSGCH_WARN);
             ask_monster_grid_check();
             mpr("]]]]]]]]]]]]]]]]]]", MSGCH_WARN);
@@ -310,10 +313,11 @@ static turn_end monster_turn(monsters* monster)
         // spends nothing cannot loop forever.
         if (mon.energy >= last_energy)
         {
-            mprf_channel(MSGCH_DIAGNOSTICS,
-                         mon.energy == last_energy ? "'%s' has same energy as last loop"
-                                                   : "'%s' has MORE energy than last loop",
-                         debug_name(mon).c_str());
+            mpr_literal(format_whole(mon.energy == last_energy
+                                         ? "'%s' has same energy as last loop"
+                                         : "'%s' has MORE energy than last loop",
+                                     debug_name(mon).c_str()),
+                        MSGCH_DIAGNOSTICS);
             last_energy -= 10;
             mon.energy = last_energy;
             continue;

@@ -319,10 +319,11 @@ static int read_corpse_answer(const item_record& corpse)
     const bool living_not_sacrificing = !you.is_undead && !sacrificing_corpses();
     const std::string name = living_not_sacrificing
                                  ? item_name_in_pickup_colour(corpse, DESC_NOCAP_A)
-                                 : item_name(corpse, DESC_NOCAP_A);
+                                 : replace_all(item_name(corpse, DESC_NOCAP_A), "<", "<<");
     const bool bottle = !sacrificing_corpses() && can_bottle_blood_from_corpse(corpse.plus);
-    // The name is mark-up (its "<" doubled): the line is always parsed.
-    formatted_mpr(parse_formatted_text(make_stringf("%s %s? (yc/n/a/q/?)",
+    // The name is mark-up in both forms (its "<" doubled): the line is
+    // always parsed.
+    formatted_mpr(parse_formatted_text(format_whole("%s %s? (yc/n/a/q/?)",
                                                     bottle ? "Bottle" : "Butcher", name.c_str())),
                   MSGCH_PROMPT);
     const int key = getch_default();

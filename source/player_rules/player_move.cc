@@ -134,7 +134,7 @@ static void maybe_repel_stairs(const coord_def& target)
     const std::string prep = feature_preposition(feat, true, &you);
     if (!move_feature_nearby(you.pos(), coord_def(), false))
         return;
-    mpr_printf("%s slides away as you move %s it!", name.c_str(), prep.c_str());
+    mpr_literal(format_whole("%s slides away as you move %s it!", name.c_str(), prep.c_str()));
     if (monsters_threaten_player() && one_chance_in(5))
         raise_xom_interest(32);
 }

@@ -226,8 +226,8 @@ void enslave_soul(monsters& mon, bool hostile, bool quiet, bool unrestricted)
 
     if (!quiet)
     {
-        mpr(whose + " soul " + (twisted ? "becomes twisted" : "remains intact") + ", and "
-            + (hostile ? "fights you" : "is now yours") + ".");
+        mpr_literal(whose + " soul " + (twisted ? "becomes twisted" : "remains intact") + ", and "
+                    + (hostile ? "fights you" : "is now yours") + ".");
     }
 }
 

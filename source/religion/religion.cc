@@ -1,5 +1,6 @@
 #include "religion/religion.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "monsters/monsters.h"
 
@@ -62,9 +63,10 @@ void god_speaks(god_type god, const std::string& text)
         speaker.foe = MHITYOU;
         // The text is the god's words, never a format; only a text with
         // placeholders needs the speaker.
-        mpr(text.find('@') == std::string::npos ? text
-                                                : placeholder_substitution(text, speaker, -1),
-            MSGCH_GOD, god);
+        mpr_literal(text.find('@') == std::string::npos
+                        ? text
+                        : placeholder_substitution(text, speaker, -1),
+                    MSGCH_GOD, god);
     }
     if (on_level)
         mgrd(where) = saved_mgrd;

@@ -6,6 +6,7 @@
 #include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -235,7 +236,7 @@ void xom_harmless_miscast()
 
     const std::vector<std::string>& chosen =
         !priority.empty() && coinflip() ? priority : messages;
-    mpr(chosen[random2(static_cast<int>(chosen.size()))], MSGCH_PLAIN);
+    mpr_literal(chosen[random2(static_cast<int>(chosen.size()))], MSGCH_PLAIN);
 }
 
 void xom_body_part(std::string& hand, bool& can_plural)

@@ -637,7 +637,7 @@ bool xom_move_stair(coord_def stair_pos, bool away)
 
     const int feat = grd(stair_pos);
     const std::string name = describe_feature_at(stair_pos, false, DESC_CAP_THE, false, false);
-    mpr_printf("%s slides %s you!", name.c_str(), away ? "away from" : "towards");
+    mpr_literal(format_whole("%s slides %s you!", name.c_str(), away ? "away from" : "towards"));
 
     beam stair_beam;
     stair_beam.range = 30000;
@@ -654,7 +654,7 @@ bool xom_move_stair(coord_def stair_pos, bool away)
 
     if (!swap_features(stair_pos, dest, false, false))
     {
-        mprf_channel(MSGCH_ERROR, "_move_stair(): failed to move %s", name.c_str());
+        mpr_literal(format_whole("_move_stair(): failed to move %s", name.c_str()), MSGCH_ERROR);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -379,7 +380,7 @@ void stash_description_at(int x, int y)
         return;
     const std::string text = record->description();
     if (!text.empty())
-        mpr("[Stash: " + text + "]", MSGCH_EXAMINE_FILTER);
+        mpr_literal("[Stash: " + text + "]", MSGCH_EXAMINE_FILTER);
 }
 
 void update_stash_tracking()

@@ -177,8 +177,8 @@ void print_cell_look_messages(const coord_def& cell, bool in_range)
     std::string text = describe_feature_at(cell, bloody, DESC_CAP_A, true, false);
     if (_tutorial_active() && tutorial_cell_notable(cell.x, cell.y))
     {
-        text = _escaped(text) + " " + RIGHT_CLICK_NOTE;
-        print_message_lines(text, MSGCH_PLAIN);
+        std::string line = _escaped(text) + " " + RIGHT_CLICK_NOTE;
+        print_message_lines(line, MSGCH_PLAIN);
         return;
     }
 
@@ -189,7 +189,7 @@ void print_cell_look_messages(const coord_def& cell, bool in_range)
     const bool floor = feat == DNGN_FLOOR || feat == DNGN_FLOOR_SPECIAL;
     if (floor && !bloody && (monster_described || item_described || cloud_described))
         return;
-    mpr(text, floor || is_water_feature(feat) ? MSGCH_EXAMINE_FILTER : MSGCH_EXAMINE);
+    mpr_literal(text, floor || is_water_feature(feat) ? MSGCH_EXAMINE_FILTER : MSGCH_EXAMINE);
 }
 
 void cell_description_info(const coord_def& cell, description_parts& record, bool examine_monsters)
@@ -216,7 +216,7 @@ void cell_description_info(const coord_def& cell, description_parts& record, boo
     if (top == NON_ITEM)
         feature_description_text(cell, record);
     else if (is_valid_item(mitm[top]))
-        write_item_description(mitm[top], record.body, false);
+        write_item_description(mitm[top], record, false);
 }
 
 std::string terse_cell_description(const coord_def& cell)

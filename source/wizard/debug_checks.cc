@@ -33,7 +33,7 @@ static bool _item_index_invalid(int idx) { return idx < 0 || idx >= MAX_ITEMS; }
 
 void debug_dump_item(const std::string& title, int index, const item_record& item)
 {
-    mpr(title, MSGCH_ERROR);
+    mpr_literal(title, MSGCH_ERROR);
     mprf_channel(MSGCH_PLAIN, "    item #%d:  base: %d; sub: %d; plus: %d; plus2: %d; special: %ld",
                  index, static_cast<int>(item.base_type), item.sub_type, item.plus, item.plus2,
                  static_cast<long>(item.special));
@@ -252,16 +252,18 @@ static void _scan_grid_cells(grid_scan& scan)
                 if (!mon.alive())
                 {
                     scan.flag();
-                    mprf_channel(MSGCH_WARN, "mgrd at (%d,%d) points at dead monster %s", x, y,
-                                 name.c_str());
+                    mpr_literal(format_whole("mgrd at (%d,%d) points at dead monster %s", x, y,
+                                             name.c_str()),
+                                MSGCH_WARN);
                 }
                 continue;
             }
             scan.bogus_cells.emplace_back(coord_def(x, y), v);
             scan.flag();
-            mprf_channel(MSGCH_WARN,
-                         "Bogosity: mgrd at (%d,%d) points at %s, but monster is at (%d,%d)", x, y,
-                         name.c_str(), mon.pos().x, mon.pos().y);
+            mpr_literal(
+                format_whole("Bogosity: mgrd at (%d,%d) points at %s, but monster is at (%d,%d)", x,
+                             y, name.c_str(), mon.pos().x, mon.pos().y),
+                MSGCH_WARN);
             if (!mon.alive())
                 mpr("Additionally, it isn't alive.", MSGCH_WARN);
         }
@@ -274,16 +276,18 @@ static void _check_monster_item(grid_scan& scan, const monsters& mon, int i, int
     const std::string name = monster_full_name(mon, DESC_PLAIN);
     if (_item_index_invalid(idx))
     {
-        mprf_channel(MSGCH_ERROR, "Monster %s (%d, %d) has invalid item index %d in slot %d.",
-                     name.c_str(), pos.x, pos.y, idx, slot);
+        mpr_literal(format_whole("Monster %s (%d, %d) has invalid item index %d in slot %d.",
+                                 name.c_str(), pos.x, pos.y, idx, slot),
+                    MSGCH_ERROR);
         return;
     }
     const item_record& item = mitm[idx];
     if (!is_valid_item(item))
     {
         scan.flag();
-        mprf_channel(MSGCH_WARN, "Monster %s (%d, %d) holding invalid item in slot %d (midx = %d)",
-                     name.c_str(), pos.x, pos.y, slot, i);
+        mpr_literal(format_whole("Monster %s (%d, %d) holding invalid item in slot %d (midx = %d)",
+                                 name.c_str(), pos.x, pos.y, slot, i),
+                    MSGCH_WARN);
         return;
     }
     const monsters* holder = item.holding_monster();
@@ -310,8 +314,9 @@ static void _check_monster_item(grid_scan& scan, const monsters& mon, int i, int
         return;
     }
     scan.flag();
-    mprf_channel(MSGCH_WARN, "Monster %s (%d, %d) holding non-monster item (midx = %d)",
-                 name.c_str(), pos.x, pos.y, i);
+    mpr_literal(format_whole("Monster %s (%d, %d) holding non-monster item (midx = %d)",
+                             name.c_str(), pos.x, pos.y, i),
+                MSGCH_WARN);
     debug_dump_item(item_name(item, DESC_PLAIN, false, true), idx, item);
 }
 
@@ -330,8 +335,9 @@ static void _scan_monsters(grid_scan& scan)
             scan.floating.push_back(i);
             scan.is_floating[i] = true;
             scan.flag();
-            mprf_channel(MSGCH_WARN, "Floating monster: %s at (%d,%d), midx = %d", name.c_str(),
-                         pos.x, pos.y, i);
+            mpr_literal(format_whole("Floating monster: %s at (%d,%d), midx = %d", name.c_str(),
+                                     pos.x, pos.y, i),
+                        MSGCH_WARN);
             for (int j = 0; j < MAX_MONSTERS; ++j)
             {
                 const monsters& other = menv[j];
@@ -349,8 +355,9 @@ static void _scan_monsters(grid_scan& scan)
             }
         }
         else if (!in_bounds(pos))
-            mprf_channel(MSGCH_ERROR, "Out of bounds monster: %s at (%d, %d), midx = %d",
-                         name.c_str(), pos.x, pos.y, i);
+            mpr_literal(format_whole("Out of bounds monster: %s at (%d, %d), midx = %d",
+                                     name.c_str(), pos.x, pos.y, i),
+                        MSGCH_ERROR);
 
         for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot)
             if (mon.inv[slot] != NON_ITEM)
@@ -364,7 +371,7 @@ static void _report_vaults_at(const std::string& text, const coord_def& pos)
 {
     const std::vector<std::string> names = vault_names_at(pos);
     if (names.empty())
-        mprf_channel(MSGCH_WARN, "%s not in any vaults.", text.c_str());
+        mpr_literal(format_whole("%s not in any vaults.", text.c_str()), MSGCH_WARN);
     else
         mpr_comma_list(text + " in vault(s) ", names, " and ", ", ", MSGCH_WARN);
 }

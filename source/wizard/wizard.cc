@@ -630,10 +630,11 @@ void debug_monster_info(int monster_index)
                  mon.number, static_cast<unsigned long>(mon.flags));
 
     const coord_def target = mon.target;
-    mprf_channel(MSGCH_DIAGNOSTICS, "hab=%s beh=%s(%d) foe=%s(%d) mem=%d target=(%d,%d) god=%s",
-                 _habitat_word(mons_type_habitat(mon.type)), _behaviour_word(mon),
-                 static_cast<int>(mon.behaviour), _foe_word(mon).c_str(), mon.foe, mon.foe_memory,
-                 target.x, target.y, god_display_name(mon.god).c_str());
+    mpr_literal(format_whole("hab=%s beh=%s(%d) foe=%s(%d) mem=%d target=(%d,%d) god=%s",
+                             _habitat_word(mons_type_habitat(mon.type)), _behaviour_word(mon),
+                             static_cast<int>(mon.behaviour), _foe_word(mon).c_str(), mon.foe,
+                             mon.foe_memory, target.x, target.y, god_display_name(mon.god).c_str()),
+                MSGCH_DIAGNOSTICS);
 
     mprf_channel(MSGCH_DIAGNOSTICS, "resist: fire=%d cold=%d elec=%d pois=%d neg=%d",
                  monster_res_fire(mon), monster_res_cold(mon), monster_res_elec(mon),

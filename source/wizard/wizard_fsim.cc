@@ -8,6 +8,7 @@
 #include "combat/melee.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
@@ -201,8 +202,9 @@ bool simulate_player_attacks(std::FILE* file, int target, int missile_slot)
     for (int level = 0; level <= MAX_SKILL_ROW; ++level)
     {
         mesclr(true);
-        mprf_channel(MSGCH_PLAIN, "Calculating average damage for %s at skill %d",
-                     weapon_text.c_str(), level);
+        mpr_literal(format_whole("Calculating average damage for %s at skill %d",
+                                 weapon_text.c_str(), level),
+                    MSGCH_PLAIN);
 
         int slot = missile_slot;
         if (launcher)
@@ -250,7 +252,7 @@ bool simulate_player_attacks(std::FILE* file, int target, int missile_slot)
         if (cancel_requested())
             return false;
     }
-    mprf_channel(MSGCH_PLAIN, "Done fight simulation with %s", weapon_text.c_str());
+    mpr_literal(format_whole("Done fight simulation with %s", weapon_text.c_str()), MSGCH_PLAIN);
     return true;
 }
 
@@ -295,14 +297,15 @@ bool simulate_target_attacks(std::FILE* file, int target, int /*missile_slot*/)
         for (int level = 0; level <= MAX_SKILL_ROW; ++level)
         {
             mesclr(true);
-            mprf_channel(MSGCH_PLAIN, "Calculating average damage for %s at %s %d", name.c_str(),
-                         by_dodging ? "dodging" : "armour", level);
+            mpr_literal(format_whole("Calculating average damage for %s at %s %d", name.c_str(),
+                                     by_dodging ? "dodging" : "armour", level),
+                        MSGCH_PLAIN);
             write_defence_row(file, mon, by_dodging ? level : 0, by_dodging ? 0 : level);
             if (cancel_requested())
                 return false;
         }
     }
-    mprf_channel(MSGCH_PLAIN, "Done defence simulation with %s", name.c_str());
+    mpr_literal(format_whole("Done defence simulation with %s", name.c_str()), MSGCH_PLAIN);
     return true;
 }
 

@@ -247,7 +247,7 @@ static void ask_ego(item_record& item)
         {
             best = ego;
             best_position = position;
-            mprf_channel(MSGCH_PLAIN, "%s", name.c_str());
+            mpr_literal(format_whole("%s", name.c_str()), MSGCH_PLAIN);
         }
     }
     item.special = best;

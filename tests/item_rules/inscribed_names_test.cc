@@ -1,21 +1,33 @@
 // An inscription is the player's own text: every message that names an
 // inscribed item shows it exactly as typed, never read as colour mark-up,
 // whether or not the line also holds a "</".
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "actions/delay_completion.h"
 #include "combat/beam.h"
 #include "equip_fixture.h"
 #include "foundation/format.h"
 #include "foundation/message_history.h"
+#include "game/world_turn.h"
+#include "help/describe_item_text.h"
+#include "help/describe_print.h"
 #include "item_rules/drop.h"
+#include "item_rules/enchant.h"
+#include "item_rules/item_use.h"
 #include "item_rules/jewellery.h"
 #include "item_rules/potion.h"
 #include "item_rules/throw_item.h"
+#include "items/blood_potions.h"
 #include "items/identify.h"
+#include "items/itemprop.h"
+#include "magic/spl-self-enchant.h"
+#include "magic/spl-strikes.h"
 #include "player/quiver.h"
 #include "player_rules/butcher.h"
 #include "view/targeting.h"
@@ -116,5 +128,133 @@ TEST_F(InscribedNamesTest, EveryActionShowsTheInscriptionAsTyped)
         }
     empty_player_pack();
     reset_type_id_table();
+}
+
+static std::string without_blanks(std::string text)
+{
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
+               text.end());
+    return text;
+}
+
+// The inscriptions a player may type: mark-up, a lone "<", the description
+// screen's line break, and one long enough to pass any fixed buffer.
+static const std::string typed_inscriptions[] = {"Bo</w>x<3", "a<3", "$x", std::string(200, 'q')};
+
+TEST_F(InscribedNamesTest, SpellsBrandsAndTimedActionsShowTheWholeInscription)
+{
+    struct action
+    {
+        const char* name;
+        std::function<void()> set_up; // puts the item in pack slot 0
+        std::function<void()> act;
+        const char* before; // the text that leads up to the inscribed name
+        const char* after;  // the text that follows it
+    };
+    const action actions[] = {
+        {"read enchant weapon",
+         [this] { equip(EQ_WEAPON, 0, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK)); },
+         [] { enchant_weapon_effect(ENCHANT_TO_HIT, false, you.inv[0]); }, "dagger {",
+         "} glows green for a moment."},
+        {"cast a flame brand",
+         [this] { equip(EQ_WEAPON, 0, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK)); },
+         [] { brand_weapon(SPWPN_FLAMING, 50); }, "dagger {", "}"},
+        {"unwield a flaming weapon",
+         [this]
+         {
+             equip(EQ_WEAPON, 0, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK));
+             set_item_ego_type(you.inv[0], OBJ_WEAPONS, SPWPN_FLAMING);
+         },
+         [] { unwield_effects(true); }, "dagger of flaming {", "} stops flaming."},
+        {"put on armour over several turns",
+         [this] { give(0, make_item(OBJ_ARMOUR, ARM_CLOAK, ISFLAG_IDENT_MASK)); },
+         []
+         {
+             queue_delay(DELAY_ARMOUR_ON, 3, 0);
+             run_delay_turn();
+             you.delay_queue.clear();
+         },
+         "You continue putting on your +0 cloak {", "}."},
+        {"blood potions coagulating",
+         [this]
+         {
+             item_record& blood = give(0, make_item(OBJ_POTIONS, POT_BLOOD, ISFLAG_IDENT_MASK));
+             blood.quantity = 2;
+         },
+         []
+         {
+             std::string verb = "coagulate%s";
+             announce_potion_stack_change(you.inv[0], 2, verb);
+         },
+         "Your 2 potions of blood {", "} coagulate."},
+        {"the brand running out",
+         [this]
+         {
+             equip(EQ_WEAPON, 0, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK));
+             set_item_ego_type(you.inv[0], OBJ_WEAPONS, SPWPN_FLAMING);
+             you.duration[DUR_WEAPON_BRAND] = 1;
+         },
+         [] { world_turn(); }, "dagger {", "} goes out."},
+        {"cast poison ammunition",
+         [this] { equip(EQ_WEAPON, 0, make_item(OBJ_MISSILES, MI_DART, ISFLAG_IDENT_MASK)); },
+         [] { cast_poison_ammunition(); }, "dart {", "} is covered in a thin film of poison."},
+    };
+    for (const std::string& inscription : typed_inscriptions)
+        for (const action& a : actions)
+        {
+            SCOPED_TRACE(std::string(a.name) + " " + inscription);
+            empty_player_pack();
+            new_action();
+            a.set_up();
+            you.inv[0].inscription = inscription;
+            said();
+            a.act();
+            // A long line is shown as several; the name runs on whole
+            // across them.
+            const std::string text = read_messages();
+            EXPECT_TRUE(has(without_blanks(text), without_blanks(a.before + inscription + a.after)))
+                << text;
+        }
+    empty_player_pack();
+}
+
+// An inscribed item keeps its database description, and its name shows
+// whole on the description screen, a "$" in it breaking no line.
+TEST_F(InscribedNamesTest, TheDescriptionOfAnInscribedItemIsItsKinds)
+{
+    for (const std::string& inscription : typed_inscriptions)
+    {
+        SCOPED_TRACE(inscription);
+        item_record dagger = make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK);
+        const std::string plain = item_description_text(dagger, true, false, true);
+        dagger.inscription = inscription;
+        const std::string text = item_description_text(dagger, true, false, true);
+        // The title names the item as typed; all below it is the kind's.
+        EXPECT_TRUE(has(text, "{" + inscription + "}$$")) << text;
+        EXPECT_EQ(plain.substr(plain.find("$$")), text.substr(text.find("}$$") + 1));
+
+        // On the screen the title is one line as typed (the long one runs
+        // on whole over the next), and the empty line follows it.
+        description_parts parts;
+        item_description_record(dagger, true, true, parts);
+        struct screen : description_processor
+        {
+            std::vector<std::string> lines{""};
+            int width() const override { return 79; }
+            int height() const override { return 24; }
+            void print(const std::string& piece) override { lines.back() += piece; }
+            void next_line() override { lines.emplace_back(); }
+        } shown;
+        print_description_wrapped(shown, parts);
+        const std::string title = "A +0,+0 dagger {" + inscription + "}";
+        size_t rows = 0;
+        std::string first;
+        while (rows < shown.lines.size() && !shown.lines[rows].empty())
+            first += shown.lines[rows++];
+        EXPECT_EQ(without_blanks(first), without_blanks(title));
+        EXPECT_EQ(rows, title.size() <= 79 ? 1u : 4u);
+        ASSERT_LT(rows + 1, shown.lines.size());
+        EXPECT_NE(shown.lines[rows + 1], "");
+    }
 }
 } // namespace

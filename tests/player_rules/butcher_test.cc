@@ -1,10 +1,13 @@
 // The butcher command: its refusals, the tool it finds or switches to, the
 // per-corpse question, offerings while praying, bottling, the queued
 // actions and the equipment given back afterwards, and the pack hint.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "actions/delay.h"
 #include "food_fixture.h"
+#include "foundation/message.h"
 #include "item_rules/item_use.h"
 #include "player/mutation.h"
 #include "player/species.h"
@@ -303,4 +306,47 @@ TEST_F(ButcherTest, TheSwapBackWieldsAgainAndCostsLess)
     restore_weapon_after_butchering(7);
     EXPECT_EQ(you.time_taken, 10);
     EXPECT_EQ(messages(), "");
+}
+
+// The corpse question names the corpse as the player inscribed it, in the
+// pickup-coloured form of the living and the plain form of the undead: the
+// line is mark-up, and the name goes in escaped.
+TEST_F(ButcherTest, TheCorpseQuestionShowsAnInscriptionAsTyped)
+{
+    const auto squeezed = [](std::string text)
+    {
+        text.erase(
+            std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
+            text.end());
+        return text;
+    };
+    wield(known(make_item(OBJ_WEAPONS, WPN_DAGGER)));
+    for (const bool undead : {false, true})
+        for (const std::string& inscription : {std::string("Bo</w>x<3"), std::string("a<3"),
+                                               std::string("$x"), std::string(200, 'q')})
+        {
+            SCOPED_TRACE(std::string(undead ? "undead " : "living ") + inscription);
+            if (undead)
+                make_vampire(6);
+            // The top corpse, the one asked about first, is inscribed.
+            drop_here(corpse_of(corpse_type));
+            item_record corpse = corpse_of(corpse_type);
+            corpse.inscription = inscription;
+            drop_here(corpse);
+            options.always_confirm_butcher = true;
+            // A long question takes four lines of an empty window.
+            mesclr(true);
+            type("q");
+            butcher_corpses(-1);
+            const std::string asked = prompts();
+            EXPECT_NE(squeezed(asked).find(squeezed("{" + inscription + "}? (yc/n/a/q/?)")),
+                      std::string::npos)
+                << asked;
+            messages();
+            you.delay_queue.clear();
+            for (int i = 0; i < MAX_ITEMS; ++i)
+                if (mitm[i].pos == you.pos())
+                    mitm[i].clear();
+            igrd(you.pos()) = NON_ITEM;
+        }
 }
