@@ -97,8 +97,7 @@ MenuEntry* make_title(const std::string& text, int count)
 
 // Shows the menu until the player leaves it or asks for travel; a chosen
 // item is described (through `describe`) and the menu shown again.
-template <typename Describe>
-bool run_stash_menu(StashMenu& menu, Describe describe)
+template <typename Describe> bool run_stash_menu(StashMenu& menu, Describe describe)
 {
     while (true)
     {
@@ -138,8 +137,7 @@ std::string stash_search_annotation(const char* hook, const item_record& item, b
 {
     std::string text = stash_annotate_item(hook, item, exclusive);
     const bool listed_book = item.base_type == OBJ_BOOKS && type_is_identified(item)
-                             && item.sub_type != BOOK_MANUAL
-                             && item.sub_type != BOOK_DESTRUCTION;
+                             && item.sub_type != BOOK_MANUAL && item.sub_type != BOOK_DESTRUCTION;
     const bool spell_staff = item.base_type == OBJ_STAVES && count_staff_spells(item, true) >= 2;
     if (listed_book || spell_staff)
     {
@@ -206,14 +204,10 @@ bool StashShop::show_menu(const std::string& place_label, bool can_travel) const
         line->colour = 8;
         menu.menu_add_entry(line);
     }
-    // The tiles menu region reads every line as colour mark-up.
-    const bool reads_markup = menu.has_flag(MENU_MARKUP)
-                              || dynamic_cast<const MenuDisplayTile*>(&menu.display()) != nullptr;
     int letter = 'a';
     for (size_t i = 0; i < stock.size(); ++i)
     {
         auto* entry = new ShopItemEntry(shown[i], stock[i].price, letter);
-        entry->escape_markup = reads_markup;
         menu.menu_add_entry(entry);
         letter = next_letter(letter);
     }

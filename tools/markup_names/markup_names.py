@@ -25,9 +25,12 @@ Escaping ('<' written "<<" by `replace_all(text, "<", "<<")`) ends a name's
 way: the escaped text shows as typed in mark-up.
 
 A mark-up sink is a call that reads its text as mark-up (MARKUP_SINKS): the
-message forms other than `mpr_literal`, and `parse_formatted_text` with its
-line form, through which menus, the description and status screens, the
-dump and tooltips read mark-up. Each sink names the arguments it reads. The
+message forms other than `mpr_literal`, `parse_formatted_text` with its
+line form, through which the description and status screens, the dump and
+tooltips read mark-up, and the mark-up menu entries (`MarkupMenuEntry`
+and its toggling kind); a plain `MenuEntry` is drawn as written, so a menu
+line built from a name is found only where it is made mark-up, or where
+some display parses an entry's text. Each sink names the arguments it reads. The
 plain-text forms (PLAIN_SINKS: `mpr_literal`, the yes/no questions, the
 plain-text screens) show their text as written and are declared so here,
 once.
@@ -87,6 +90,10 @@ MARKUP_SINKS = {
     "parse_formatted_text": [0],
     "parse_formatted_lines": [0],
     "show_description_text": [0],
+    # A menu line in colour mark-up; every other menu entry shows its text
+    # as written, on the text screen and in the tiles menu region.
+    "MarkupMenuEntry": [0],
+    "ToggleableMenuEntry": [0, 1],
 }
 # Functions of the game whose result is made from all their arguments.
 TRANSPARENT = {"make_stringf", "format_whole", "vformat_whole"}
@@ -595,17 +602,6 @@ GAME_TEXT_FIELDS = {
 # Sinks left as they are, each with its reason: (file under source/, the
 # line's text) -> why.
 ALLOWED_SINKS = {
-    # Open: a menu line is its entry's display_text. InvEntry and DiscEntry
-    # escape the item's name when escape_markup is set (from MENU_MARKUP and
-    # the tiles display, as the menu loads them), which the check cannot
-    # see; but a plain MenuEntry built from a name is read as mark-up by the
-    # tiles menu region, which parses every line: the saved-characters list
-    # (a name read from a save file) is one. Not yet mended.
-    ("menus/menu_display.cc", "formatted_display(parse_formatted_text(text, true, nullptr, colour));"):
-        "open: mark-up menus show InvEntry lines, escaped when escape_markup is set",
-    ("frontend/tilereg-menu.cc",
-     "formatted_text_append(line.text, parse_formatted_text(text, true, nullptr, 7));"):
-        "open: the tiles menu region parses every entry, a plain MenuEntry's name included",
     ("help/describe_feature.cc", 'record.body << name << ".$$";'):
         "a feature's name is the game's own words, and a shop's (shop_title) is made by "
         "make_random_name from letters and the shop's kind: neither holds a \"$\" or a \"<\"",
