@@ -446,7 +446,8 @@ std::vector<const item_record*> item_pointers_of(const std::vector<item_record>&
 }
 
 std::vector<item_selection> floor_items_menu(const std::vector<const item_record*>& items,
-                                             const std::string& title, bool display_only, int kind)
+                                             const std::string& title, bool display_only,
+                                             int kind)
 {
     if (items.empty())
         return {};
@@ -463,7 +464,10 @@ std::vector<item_selection> floor_items_menu(const std::vector<const item_record
     return menu.inv_menu_selections();
 }
 
-int inventory_screen(int item_selector) { return show_inventory_list(item_selector); }
+int inventory_screen(int item_selector)
+{
+    return show_inventory_list(item_selector);
+}
 
 // ---------------------------------------------------------------------------
 // The known-items screen.

@@ -97,7 +97,8 @@ MenuEntry* make_title(const std::string& text, int count)
 
 // Shows the menu until the player leaves it or asks for travel; a chosen
 // item is described (through `describe`) and the menu shown again.
-template <typename Describe> bool run_stash_menu(StashMenu& menu, Describe describe)
+template <typename Describe>
+bool run_stash_menu(StashMenu& menu, Describe describe)
 {
     while (true)
     {
@@ -137,7 +138,8 @@ std::string stash_search_annotation(const char* hook, const item_record& item, b
 {
     std::string text = stash_annotate_item(hook, item, exclusive);
     const bool listed_book = item.base_type == OBJ_BOOKS && type_is_identified(item)
-                             && item.sub_type != BOOK_MANUAL && item.sub_type != BOOK_DESTRUCTION;
+                             && item.sub_type != BOOK_MANUAL
+                             && item.sub_type != BOOK_DESTRUCTION;
     const bool spell_staff = item.base_type == OBJ_STAVES && count_staff_spells(item, true) >= 2;
     if (listed_book || spell_staff)
     {

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "test_items.h"
+#include "temp_files.h"
+#include "monster_fixture.h"
 #include "config/macro.h"
 #include "config/ylua.h"
 #include "foundation/format.h"
@@ -17,11 +20,8 @@
 #include "item_rules/shopping.h"
 #include "items/itemprop.h"
 #include "menus/stash_search.h"
-#include "monster_fixture.h"
 #include "records/notes.h"
 #include "scripting/lua_player_modules.h"
-#include "temp_files.h"
-#include "test_items.h"
 #include "travel/stash.h"
 
 namespace
@@ -206,21 +206,14 @@ TEST_F(StashSearchTest, TheStashListOfEmptyAndFullRegistries)
                                       "[Shop] Ugg's Shop\n"
                                       "  (Shop contents are unknown)\n"
                                       "(0, 0, D:2)\n"
-                                      "  " + bolt
-                                          + "\n"
-                                            "  (unseen)\n"
-                                            "(2, 0, D:2)\n"
-                                            "  "
-                                          + arrows3
-                                          + "\n"
-                                            "(4, 3, D:2)\n"
-                                            "  "
-                                          + arrow
-                                          + " (still there?)\n"
-                                            "  "
-                                          + bolts
-                                          + " (still there?)\n"
-                                            "\n");
+                                      "  " + bolt + "\n"
+                                      "  (unseen)\n"
+                                      "(2, 0, D:2)\n"
+                                      "  " + arrows3 + "\n"
+                                      "(4, 3, D:2)\n"
+                                      "  " + arrow + " (still there?)\n"
+                                      "  " + bolts + " (still there?)\n"
+                                      "\n");
 }
 
 namespace
