@@ -115,10 +115,9 @@ public:
 
 std::string priced_item_name(const item_record& item, int price)
 {
-    char text[512];
-    snprintf(text, sizeof(text), "%s (%u gold)", remembered_item_name(item).c_str(),
-             static_cast<unsigned>(price));
-    return text;
+    // The name carries the player's inscription: whole, however long.
+    return remembered_item_name(item) + " (" + std::to_string(static_cast<unsigned>(price))
+           + " gold)";
 }
 
 bool record_matches_search(const StashRecord& record, const std::string& prefix,

@@ -73,7 +73,7 @@ void mark_god_gift(monsters& monster, god_type god)
 
     if (mon->flags & MF_GOD_GIFT)
     {
-        mpr_literal(make_stringf("Monster '%s' is already a gift of god '%s'",
+        mpr_literal(format_whole("Monster '%s' is already a gift of god '%s'",
                                  monster_name(*mon, DESC_PLAIN, true).c_str(),
                                  god_display_name(god).c_str()),
                     MSGCH_DIAGNOSTICS);
