@@ -546,7 +546,7 @@ bool throw_item(beam& bolt, int slot, bool magical, int accuracy_bonus, const ta
         bolt.to_hit += accuracy_bonus;
     scale_dice(bolt.damage, 24);
 
-    mpr_literal(make_stringf("%s %s%s %s.", magical ? "Magically, you" : "You",
+    mpr_literal(format_whole("%s %s%s %s.", magical ? "Magically, you" : "You",
                              launched || thrown ? "" : "awkwardly ", launched ? "shoot" : "throw",
                              ammo_name.c_str()));
     bolt.passes_through = false;

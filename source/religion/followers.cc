@@ -88,8 +88,9 @@ void mark_god_gift(monsters& monster, god_type god)
 static void speak_about(const monsters& mon, const std::string& key, int channel)
 {
     const std::string text = lookup_speech_string(key);
+    // The filled line names the monster and the player: shown as written.
     if (!text.empty())
-        mpr(placeholder_substitution(text, mon, -1), channel);
+        mpr_literal(placeholder_substitution(text, mon, -1), channel);
 }
 
 static void converted_orc_speech(const std::string& kind, const monsters& orc, int channel)

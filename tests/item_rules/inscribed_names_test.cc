@@ -56,6 +56,14 @@ protected:
     }
 };
 
+static std::string without_blanks(std::string text)
+{
+    text.erase(
+        std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
+        text.end());
+    return text;
+}
+
 TEST_F(InscribedNamesTest, EveryActionShowsTheInscriptionAsTyped)
 {
     struct action
@@ -115,7 +123,9 @@ TEST_F(InscribedNamesTest, EveryActionShowsTheInscriptionAsTyped)
         [] { restore_weapon_after_butchering(0); },
     };
     static_assert(sizeof actions / sizeof actions[0] == sizeof do_it / sizeof do_it[0], "");
-    for (const char* inscription : {"Bo</w>x<3", "a<3"})
+    // The last is longer than any buffer a line might be formatted in.
+    for (const std::string& inscription :
+         {std::string("Bo</w>x<3"), std::string("a<3"), std::string(450, 'q')})
         for (size_t i = 0; i < sizeof actions / sizeof actions[0]; ++i)
         {
             SCOPED_TRACE(std::string(actions[i].name) + " " + inscription);
@@ -125,19 +135,15 @@ TEST_F(InscribedNamesTest, EveryActionShowsTheInscriptionAsTyped)
             you.inv[0].inscription = inscription;
             said();
             do_it[i]();
+            // A long line is shown as several; the name runs on whole
+            // across them.
             const std::string text = read_messages();
-            EXPECT_TRUE(has(text, std::string(actions[i].before) + inscription + "}")) << text;
+            EXPECT_TRUE(has(without_blanks(text),
+                            without_blanks(actions[i].before + inscription + "}")))
+                << text;
         }
     empty_player_pack();
     reset_type_id_table();
-}
-
-static std::string without_blanks(std::string text)
-{
-    text.erase(
-        std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
-        text.end());
-    return text;
 }
 
 // The inscriptions a player may type: mark-up, a lone "<", the description

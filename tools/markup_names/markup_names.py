@@ -16,13 +16,15 @@ NAME_FIELDS below). A name reaches a text through
     a name source for its callers), or that hands on what its caller gave
     it (`uppercase_first(name)` carries `name`);
   - a parameter of a function that some caller passes a name (a helper
-    `say(name)` that builds a message from it);
+    `say(name)` that builds a message from it), and a local string that a
+    function it is passed to writes a name into through its reference
+    (`setup_beam(bolt, ammo_name)` assigning `ammo_name = item_name(...)`);
   - a field of a record that somewhere is given a name (a beam named after
     the item it throws: every text read from that field carries the name),
     and a virtual function one of whose overrides returns a name (a
     monster's `name()` that carries its weapon's name).
 Escaping ('<' written "<<" by `replace_all(text, "<", "<<")`) ends a name's
-way: the escaped text shows as typed in mark-up.
+way to the mark-up: the escaped text shows as typed there.
 
 A mark-up sink is a call that reads its text as mark-up (MARKUP_SINKS): the
 message forms other than `mpr_literal`, `parse_formatted_text` with its
@@ -34,6 +36,12 @@ some display parses an entry's text. Each sink names the arguments it reads. The
 plain-text forms (PLAIN_SINKS: `mpr_literal`, the yes/no questions, the
 plain-text screens) show their text as written and are declared so here,
 once.
+
+A bounded sink is a call that formats its text into a fixed buffer and cuts
+what does not fit (BOUNDED_SINKS: `make_stringf`, the printf message forms,
+`yes_confirm`, and `snprintf` and its kin into a char array). A name,
+escaped or not, reaching one is found too: a long inscription would be cut
+inside it. `format_whole` or string concatenation builds such a line whole.
 
 Usage: markup_names.py scan OUT.json FILE -- ARGS...   (one translation unit)
        markup_names.py scan-db COMPILE_COMMANDS ROOT JOBS OUT_DIR CACHE_DIR
@@ -189,6 +197,8 @@ class Scanner:
         self.fields = []    # [field, atoms]
         self.sinks = []     # [path, line, atoms]
         self.cuts = []      # [path, line, atoms]: texts formatted into a fixed buffer
+        self.outs = []      # [function key, parameter index, atoms]: what a function
+                            # writes into a string its caller passed by reference
         self.overrides = []  # [base, override]
         self.seen = set()
         # Per function: local variable -> atoms, filled as it is walked.
@@ -342,6 +352,12 @@ class Scanner:
         ref = self.clang.referenced(target)
         if target.kind == DECL_REF and ref.kind == VAR:
             self.assign_local(self.clang.usr(ref), atoms)
+        elif target.kind == DECL_REF and ref.kind == PARM and self.clang.usr(ref) in self.params:
+            # A string the caller passed by reference: the caller's variable
+            # is given it.
+            if self.recording:
+                key, index = self.params[self.clang.usr(ref)]
+                self.outs.append([key, index, sorted(atoms, key=json.dumps)])
         elif target.kind == MEMBER_REF_EXPR and ref.kind == FIELD and self.recording:
             path, line, _ = self.clang.where(self.clang.range_start(self.clang.extent(site)))
             field = (self.clang.text(self.clang.spelling(self.clang.semantic_parent(ref))),
@@ -349,6 +365,20 @@ class Scanner:
             if field in FIELD_SINKS:
                 self.sinks.append([path, line, sorted(atoms, key=json.dumps)])
             self.fields.append([self.clang.usr(ref), sorted(atoms, key=json.dumps), path, line])
+
+    def local_string(self, cursor):
+        """The local string variable an argument names, if it names one."""
+        while cursor.kind in (UNEXPOSED_EXPR, PAREN):
+            kids = self.clang.children(cursor)
+            if not kids:
+                return None
+            cursor = kids[0]
+        if cursor.kind != DECL_REF:
+            return None
+        ref = self.clang.referenced(cursor)
+        if ref.kind != VAR or not stringlike(self.clang.type_text(ref)):
+            return None
+        return self.clang.usr(ref)
 
     def underlying_type(self, cursor):
         """The type of what an argument names before it decays to a
@@ -498,11 +528,16 @@ class Scanner:
             for a in arg_atoms[1:]:
                 value |= a
             self.assign(args[0], value, owner)
-        if project and self.recording:
+        if project:
             key = self.key(target)
             for i, a in enumerate(arg_atoms):
-                if a:
+                if a and self.recording:
                     self.passes.append([key, i, sorted(a, key=json.dumps)])
+                # A local string passed in may be written by the callee
+                # through its reference.
+                local = self.local_string(args[i])
+                if local:
+                    self.assign_local(local, {"o:%s:%d" % (key, i)})
         if not stringlike(self.clang.type_text(cursor)):
             return set()
         out = set()
@@ -546,7 +581,7 @@ def scan(out_path, path, args, root):
     clang.inclusions(unit, INCLUSION_VISITOR(included), None)
     with open(out_path, "w") as f:
         json.dump({"returns": scanner.returns, "passes": scanner.passes, "fields": scanner.fields,
-                   "sinks": scanner.sinks, "cuts": scanner.cuts, "overrides": scanner.overrides,
+                   "sinks": scanner.sinks, "cuts": scanner.cuts, "outs": scanner.outs, "overrides": scanner.overrides,
                    "files": sorted(set(files) | {path})}, f)
 
 
@@ -686,14 +721,14 @@ def allowed(path, line, allow_list=None):
     return False
 
 
-def name_closure(returns, passes, fields, bases, escaped_count):
+def name_closure(returns, passes, fields, outs, bases, escaped_count):
     """What carries a name, over every unit's records: the named fields,
     function results and parameters, and the argument indices each
     function's result hands on. With escaped_count an escaped name is a name
     still (to a fixed buffer, which cuts it as it cuts any text); without,
     escaping ends its way (to the mark-up, where it shows as typed). Gives
     the test of a value's atoms, named(atoms, with_params)."""
-    named_fields, named_returns, named_params = set(), set(), set()
+    named_fields, named_returns, named_params, named_outs = set(), set(), set(), set()
     hands_on = {}  # function -> the argument indices its result carries
 
     def named(atoms, with_params):
@@ -714,6 +749,9 @@ def name_closure(returns, passes, fields, bases, escaped_count):
                     return True
             elif a.startswith("r:"):
                 if a[2:] in named_returns:
+                    return True
+            elif a.startswith("o:"):
+                if a[2:] in named_outs:
                     return True
             elif a.startswith("p:") and with_params and a[2:] in named_params \
                     and not unfollowed(a[2:], escaped_count):
@@ -760,6 +798,11 @@ def name_closure(returns, passes, fields, bases, escaped_count):
             if key not in named_params and named(atoms, True):
                 named_params.add(key)
                 changed = True
+        for function, index, atoms in outs:
+            key = "%s:%d" % (function, index)
+            if key not in named_outs and named(atoms, True):
+                named_outs.add(key)
+                changed = True
     return named, named_fields
 
 
@@ -773,7 +816,7 @@ def inner_atoms(a):
 
 
 def report(paths, explain=False):
-    returns, passes, fields, sinks, cuts, bases = [], [], [], [], [], {}
+    returns, passes, fields, sinks, cuts, outs, bases = [], [], [], [], [], [], {}
     for p in paths:
         with open(p) as f:
             unit = json.load(f)
@@ -782,9 +825,10 @@ def report(paths, explain=False):
         fields += unit["fields"]
         sinks += unit["sinks"]
         cuts += unit.get("cuts", [])
+        outs += unit.get("outs", [])
         for base, override in unit["overrides"]:
             bases.setdefault(override, set()).add(base)
-    named, named_fields = name_closure(returns, passes, fields, bases, False)
+    named, named_fields = name_closure(returns, passes, fields, outs, bases, False)
     found = {(path, line) for path, line, atoms in sinks if named(atoms, True)
              and not allowed(path, line)}
     # A field that carries a name to a sink is named where it is given it
@@ -797,6 +841,8 @@ def report(paths, explain=False):
         defined.setdefault("p:%s:%d" % (function, index), []).append(atoms)
     for field, atoms, _, _ in fields:
         defined.setdefault("f:" + field, []).append(atoms)
+    for function, index, atoms in outs:
+        defined.setdefault("o:%s:%d" % (function, index), []).append(atoms)
     todo = [a for path, line, atoms in sinks if (path, line) in found for a in atoms]
     reached = set()
     while todo:
@@ -818,7 +864,7 @@ def report(paths, explain=False):
             found.add((path, line))
 
     # Names, escaped or not, formatted into a fixed buffer.
-    cut_named, _ = name_closure(returns, passes, fields, bases, True)
+    cut_named, _ = name_closure(returns, passes, fields, outs, bases, True)
     cut = {(path, line) for path, line, atoms in cuts if cut_named(atoms, True)
            and not allowed(path, line, ALLOWED_CUTS)}
 
