@@ -283,7 +283,7 @@ static bool enter_read_monster(int index)
     mgrd(where) = index;
     if (occupant == NON_MONSTER || occupant >= MAX_MONSTERS)
         return true;
-    mpr_literal(make_stringf("(%d,%d) for %s already occupied by %s", where.x, where.y,
+    mpr_literal(format_whole("(%d,%d) for %s already occupied by %s", where.x, where.y,
                              monster_name(m, DESC_PLAIN, true).c_str(),
                              monster_name(menv[occupant], DESC_PLAIN, true).c_str()),
                 MSGCH_ERROR);

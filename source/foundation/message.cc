@@ -30,8 +30,9 @@ static message_entry pending_message;
 static bool pending_flushing = false;
 FILE* msg_dump_file = nullptr;
 
-// Printed texts with their repeat count and printf-style texts are cut to
-// this buffer's length.
+// Printf-style texts are cut to this buffer's length. They hold the game's
+// own words only: a line that carries a name is built as a string and shown
+// through mpr_literal (tools/markup_names finds any that is not).
 constexpr int MESSAGE_SCRATCH_SIZE = 200;
 
 // Channel names.
@@ -154,13 +155,10 @@ static void message_out(const std::string& text, int channel, int param, int col
     message_more_check(colour);
     write_marker(colour);
 
+    // The count follows the whole text, however long a name in it is.
     std::string shown = text;
     if (repeats > 1)
-    {
-        char buf[MESSAGE_SCRATCH_SIZE];
-        snprintf(buf, sizeof(buf), "%s (x%d)", text.c_str(), repeats);
-        shown = buf;
-    }
+        shown += " (x" + std::to_string(repeats) + ")";
     write_message_line(message_line, colour, shown, 0, true);
 
     if (channel == MSGCH_PROMPT || channel == MSGCH_ERROR)

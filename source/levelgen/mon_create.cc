@@ -338,7 +338,7 @@ static int natural_god(const monsters& mon, const placement_request& request)
         case MONS_JELLY:
             return GOD_NAMELESS;
         default:
-            mpr_literal(make_stringf("ERROR: Invalid monster priest '%s'",
+            mpr_literal(format_whole("ERROR: Invalid monster priest '%s'",
                                      mon.name(DESC_PLAIN, false).c_str()),
                         MSGCH_ERROR);
             ASSERT(!"Invalid monster priest");
@@ -534,7 +534,7 @@ bool check_aura_enrage(monsters& mon)
     if (you.can_see(&mon))
     {
         const char* aura = evil ? "holy" : holy ? "unholy" : chaotic ? "lawful" : "anti-magical";
-        mpr_literal(make_stringf("%s is enraged by your %s aura!",
+        mpr_literal(format_whole("%s is enraged by your %s aura!",
                                  mon.name(DESC_CAP_THE, false).c_str(), aura));
     }
     return true;

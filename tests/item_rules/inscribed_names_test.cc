@@ -14,6 +14,8 @@
 #include "equip_fixture.h"
 #include "foundation/format.h"
 #include "foundation/message_history.h"
+#include "foundation/view_geometry.h"
+#include "frontend/libgui.h"
 #include "game/world_turn.h"
 #include "help/describe_item_text.h"
 #include "help/describe_print.h"
@@ -53,6 +55,14 @@ protected:
         return all;
     }
 };
+
+static std::string without_blanks(std::string text)
+{
+    text.erase(
+        std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
+        text.end());
+    return text;
+}
 
 TEST_F(InscribedNamesTest, EveryActionShowsTheInscriptionAsTyped)
 {
@@ -113,7 +123,9 @@ TEST_F(InscribedNamesTest, EveryActionShowsTheInscriptionAsTyped)
         [] { restore_weapon_after_butchering(0); },
     };
     static_assert(sizeof actions / sizeof actions[0] == sizeof do_it / sizeof do_it[0], "");
-    for (const char* inscription : {"Bo</w>x<3", "a<3"})
+    // The last is longer than any buffer a line might be formatted in.
+    for (const std::string& inscription :
+         {std::string("Bo</w>x<3"), std::string("a<3"), std::string(450, 'q')})
         for (size_t i = 0; i < sizeof actions / sizeof actions[0]; ++i)
         {
             SCOPED_TRACE(std::string(actions[i].name) + " " + inscription);
@@ -123,18 +135,15 @@ TEST_F(InscribedNamesTest, EveryActionShowsTheInscriptionAsTyped)
             you.inv[0].inscription = inscription;
             said();
             do_it[i]();
+            // A long line is shown as several; the name runs on whole
+            // across them.
             const std::string text = read_messages();
-            EXPECT_TRUE(has(text, std::string(actions[i].before) + inscription + "}")) << text;
+            EXPECT_TRUE(has(without_blanks(text),
+                            without_blanks(actions[i].before + inscription + "}")))
+                << text;
         }
     empty_player_pack();
     reset_type_id_table();
-}
-
-static std::string without_blanks(std::string text)
-{
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
-               text.end());
-    return text;
 }
 
 // The inscriptions a player may type: mark-up, a lone "<", the description
@@ -215,6 +224,30 @@ TEST_F(InscribedNamesTest, SpellsBrandsAndTimedActionsShowTheWholeInscription)
             EXPECT_TRUE(has(without_blanks(text), without_blanks(a.before + inscription + a.after)))
                 << text;
         }
+    empty_player_pack();
+}
+
+// Dropping one dart and then another says the same line twice: the window,
+// wide enough for the line, shows it once with its count, the long
+// inscription whole before it.
+TEST_F(InscribedNamesTest, ARepeatedMessageShowsTheWholeInscriptionAndItsCount)
+{
+    options.msg_condense_repeats = true;
+    set_screen_size(300, 25);
+    const std::string inscription(200, 'q');
+    item_record& darts = give(0, make_item(OBJ_MISSILES, MI_DART, ISFLAG_TYPE_KNOWN));
+    darts.quantity = 3;
+    darts.inscription = inscription;
+    mesclr(true);
+    said();
+    drop_item(0, 1, false);
+    drop_item(0, 1, false);
+    flush_pending_message();
+    std::string window;
+    for (int line = 0; line < yorel_view.msg_size.y; ++line)
+        window += message_window_line(line);
+    EXPECT_TRUE(has(window, "You drop a dart {" + inscription + "}. (x2)")) << window;
+    set_screen_size(80, 25);
     empty_player_pack();
 }
 
