@@ -19,7 +19,7 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/executor.h"
-#include "game/hook_tables.h"
+#include "game/interface_answers.h"
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
@@ -50,7 +50,7 @@
 
 static void set_up_game_tables()
 {
-    fill_hook_tables();
+    install_interface_answers();
     check_branch_table_order();
     init_keymap_tables();
     init_monster_table();

@@ -33,7 +33,7 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"
-#include "game/hook_tables.h"
+#include "game/interface_answers.h"
 #include "game/main_loop.h"
 #include "game/newgame_flow.h"
 #include "game/newgame_prefs.h"
@@ -100,8 +100,8 @@ int main(int argc, char** argv)
     // 0. Every table through which a lower layer asks an upper one gets its
     // answers: the console, the window's effects and redraws, the level's
     // tiles, the messages, the prompts, the hints, the journal and the rest
-    // (game/hook_tables.h).
-    fill_hook_tables();
+    // (game/interface_answers.h).
+    install_interface_answers();
 
     // The monsters' shared turn state, released again by the exit routine.
     init_monstuff_statics();

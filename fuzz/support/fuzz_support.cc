@@ -32,7 +32,7 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/executor.h"
-#include "game/hook_tables.h"
+#include "game/interface_answers.h"
 #include "game/newgame_name.h"
 #include "game/startup.h"
 #include "help/help_screens.h"
@@ -187,7 +187,7 @@ void init_game_state()
     done = true;
 
     // Every hook table, as the game fills them first thing.
-    fill_hook_tables();
+    install_interface_answers();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

@@ -38,7 +38,7 @@
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
 #include "game/executor.h"
-#include "game/hook_tables.h"
+#include "game/interface_answers.h"
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
@@ -234,7 +234,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // As at the game's start-up, first thing: every hook table, then the key
     // maps.
-    fill_hook_tables();
+    install_interface_answers();
     init_keymap_tables();
     init_char_table(options.char_set);
     init_feature_table();

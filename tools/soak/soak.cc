@@ -41,7 +41,7 @@
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/hook_tables.h"
+#include "game/interface_answers.h"
 #include "game/main_loop.h"
 #include "item_rules/acquire.h"
 #include "item_rules/makeitem.h"
@@ -1696,7 +1696,7 @@ int main(int argc, char** argv)
     settings = parse(argc, argv);
     // Every hook table, as the game fills them first thing (the game's own
     // start-up fills them again).
-    fill_hook_tables();
+    install_interface_answers();
 
     namespace fs = std::filesystem;
     bool own_dir = false;

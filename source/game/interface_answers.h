@@ -7,4 +7,4 @@
 // the fuzz targets' shared set-up (the soak player runs the game's start-up).
 #pragma once
 
-void fill_hook_tables();
+void install_interface_answers();
