@@ -41,7 +41,7 @@
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/interface_answers.h"
+#include "game/program_setup.h"
 #include "game/main_loop.h"
 #include "item_rules/acquire.h"
 #include "item_rules/makeitem.h"
@@ -1694,9 +1694,10 @@ soak_settings parse(int argc, char** argv)
 int main(int argc, char** argv)
 {
     settings = parse(argc, argv);
-    // Every hook table, as the game fills them first thing (the game's own
-    // start-up fills them again).
-    install_interface_answers();
+    // The program wired, as the game wires itself first thing (each game's
+    // own start-up, in its child process, does it again); the soak's own
+    // process needs no table of the game but the command names at its end.
+    wire_program();
 
     namespace fs = std::filesystem;
     bool own_dir = false;
