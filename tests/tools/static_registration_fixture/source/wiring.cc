@@ -13,8 +13,9 @@ const bool rows_ready = fill_rows();
 } // namespace outer
 static const int counted = []() { return count(); }();
 static const revision_registration mark("$Rev: 1 $", __FILE__);
-extern "C" {
-int started = (start(), 3);
+extern "C"
+{
+    int started = (start(), 3);
 }
 
 static constexpr bool fixed = checked();
