@@ -476,8 +476,3 @@ void register_monster_tags()
     set_tag_handlers(TAG_LEVEL_MONSTERS, write_level_monsters_tag, read_level_monsters_tag);
     set_tag_handlers(TAG_LEVEL_ATTITUDE, write_level_attitude_tag, read_level_attitude_tag);
 }
-
-// The dispatch tables are constant-initialised, so the bodies can be
-// installed while the program starts; the tag reader links this file in
-// through rebuild_level_attitudes.
-static const bool monster_tags_registered = (register_monster_tags(), true);
