@@ -1,0 +1,2 @@
+// Blanks around the mark's parts are allowed.
+    REVISION( "$Rev: 7 $" ) ;
