@@ -40,7 +40,7 @@ void lazily()
 // A macro that makes a registering object, over two lines, and one that
 // makes none.
 #define MARK(text)                                                                                 \
-    static const revision_registration module_mark(text, __FILE__)
+    static const revision_registration module_revision_registration_of_this_file(text, __FILE__)
 #define CHECKED_MARK(text) static_assert(sizeof(text) > 1, "a mark")
 void set_up()
 {
