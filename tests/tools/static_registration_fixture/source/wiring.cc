@@ -36,3 +36,17 @@ void lazily()
     static const bool interpreter_ready = (start_interpreter(), true);
     static const bool tags_ready = (register_c(), true);
 }
+
+// A macro that makes a registering object, over two lines, and one that
+// makes none.
+#define MARK(text)                                                                                 \
+    static const revision_registration module_revision_registration_of_this_file(text, __FILE__)
+#define CHECKED_MARK(text) static_assert(sizeof(text) > 1, "a mark")
+void set_up()
+{
+    const revision_registration here("$Rev: 2 $", __FILE__);
+    revision_registration* const kept = nullptr;
+}
+[[maybe_unused]] static const int grown = fill_growth();
+static const int read_rows = count_rows();
+int rows_read() { return read_rows; }
