@@ -40,3 +40,14 @@ enum species_type
     NUM_SPECIES = 38,
     SP_UNKNOWN = 100 // not chosen yet
 };
+
+// The draconians: the nine coloured kinds and the one not coloured yet.
+inline bool species_is_draconian(int species)
+{
+    return species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN;
+}
+// The coloured draconians, which the colourless one becomes.
+inline bool species_is_coloured_draconian(int species)
+{
+    return species >= SP_RED_DRACONIAN && species <= SP_PALE_DRACONIAN;
+}
