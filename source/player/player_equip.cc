@@ -620,7 +620,7 @@ const char* equipment_slot_name(int slot)
 {
     if (slot == EQ_LEFT_RING || slot == EQ_RIGHT_RING || slot == EITHER_RING_SLOT)
         return "Ring";
-    if (slot == EQ_BOOTS && (you.species == SP_NAGA || you.species == SP_CENTAUR))
+    if (slot == EQ_BOOTS && species_wears_barding(you.species))
         return "Barding";
     if (slot < 0 || slot >= NUM_EQUIP)
         return "";

@@ -248,7 +248,7 @@ bool player_can_wear_armour_kind(equipment_type slot, bool special_armour)
     }
 
     // Their own barding goes where others wear boots.
-    if (slot == EQ_BOOTS && (you.species == SP_NAGA || you.species == SP_CENTAUR))
+    if (slot == EQ_BOOTS && species_wears_barding(you.species))
         return special_armour;
 
     if (you.species == SP_TROLL || you.species == SP_SPRIGGAN

@@ -46,6 +46,11 @@ inline bool species_is_draconian(int species)
 {
     return species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN;
 }
+// The species whose lower body takes a barding instead of boots.
+inline bool species_wears_barding(int species)
+{
+    return species == SP_NAGA || species == SP_CENTAUR;
+}
 // The coloured draconians, which the colourless one becomes.
 inline bool species_is_coloured_draconian(int species)
 {

@@ -25,3 +25,10 @@ TEST(SpeciesKinds, DraconiansAndColouredDraconiansOverEveryId)
         }
     }
 }
+
+TEST(SpeciesKinds, OnlyNagasAndCentaursWearBardings)
+{
+    for (int species = -1; species <= SP_UNKNOWN; ++species)
+        EXPECT_EQ(species_wears_barding(species), species == SP_NAGA || species == SP_CENTAUR)
+            << species;
+}
