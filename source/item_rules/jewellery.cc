@@ -90,8 +90,7 @@ artefact_prop_type ring_stat_property(int sub_type)
 bool has_own_controlled_flight()
 {
     const int form = you.attribute[ATTR_CURRENT_FORM];
-    return you.duration[DUR_CONTROLLED_FLIGHT] > 0
-           || (you.species >= SP_RED_DRACONIAN && you.species <= SP_DRACONIAN)
+    return you.duration[DUR_CONTROLLED_FLIGHT] > 0 || species_is_draconian(you.species)
            || (you.species == SP_KENKU && you.experience_level >= 5) || form == TRAN_DRAGON
            || form == TRAN_BAT;
 }

@@ -32,6 +32,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "religion/conduct.h"
@@ -64,7 +65,7 @@ int create_monster_near(placement_request request, bool fail_message)
     {
         request.pos = find_spot_for_type_near(htype, request.pos);
 
-        if (request.god != GOD_NO_GOD && request.god != GOD_XOM)
+        if (god_judges(request.god))
         {
             // A god gift is not sent into a cloud that would hurt it.
             monsters temp;

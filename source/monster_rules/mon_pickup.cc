@@ -41,18 +41,6 @@ REVISION("$Rev: 10531 $");
 
 namespace
 {
-bool hint_allows(const monsters& mon, int& near)
-{
-    if (near == -1)
-        return cached_visible_to_you(mon, near);
-    return near != 0;
-}
-
-bool is_launcher(const item_record* item)
-{
-    return item && item->base_type == OBJ_WEAPONS && is_range_weapon(*item);
-}
-
 int torso_size(const monsters& mon) { return mon.body_size(PSIZE_TORSO, false); }
 
 bool needs_two_hands(const monsters& mon, const item_record* item)
@@ -192,7 +180,7 @@ bool settle_old_holder(monsters& mon, item_record& item, int index, int slot)
 
 void monster_pickup_message(const monsters& mon, const item_record& item, int near)
 {
-    if (!hint_allows(mon, near))
+    if (!visible_to_you_by_hint(mon, near))
         return;
     const std::string what =
         item.base_type == OBJ_GOLD ? std::string("some gold") : item_name(item, DESC_NOCAP_A);
@@ -264,7 +252,7 @@ bool monster_drop_item(monsters& mon, int slot, int near)
 
     if (item.flags & ISFLAG_SUMMONED)
     {
-        if (hint_allows(mon, near))
+        if (visible_to_you_by_hint(mon, near))
             mpr_literal(format_whole("%s %s as %s drops %s!", item_name(item, DESC_CAP_THE).c_str(),
                                      summoned_item_vanish_verb(&mon, item).c_str(),
                                      mon.name(DESC_NOCAP_THE, false).c_str(),
@@ -288,7 +276,7 @@ bool monster_drop_item(monsters& mon, int slot, int near)
         item_record& moved = mitm[obj];
         if (monster_is_friendly(mon))
             moved.flags |= ISFLAG_DROPPED_BY_ALLY;
-        if (hint_allows(mon, near))
+        if (visible_to_you_by_hint(mon, near))
             mpr_literal(format_whole("%s drops %s.", mon.name(DESC_CAP_THE, false).c_str(),
                                      dropped.c_str()),
                         MSGCH_PLAIN);
@@ -324,7 +312,7 @@ bool monster_eat_corpse(monsters& mon, item_record& corpse, int near)
         mon.hp = std::min(100, mon.hp + random2(weight) / 100 + 1);
     mon.max_hp = std::max(mon.max_hp, mon.hp);
 
-    if (hint_allows(mon, near))
+    if (visible_to_you_by_hint(mon, near))
         mpr_literal(format_whole("%s eats %s.", mon.name(DESC_CAP_THE, false).c_str(),
                                  item_name(corpse, DESC_NOCAP_THE).c_str()),
                     MSGCH_PLAIN);

@@ -10,6 +10,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/species.h"
 
 REVISION("$Rev: 10432 $");
 
@@ -823,7 +824,7 @@ void init_mutation_table()
 
     // Draconians and Nagas have the tails and wings the table otherwise
     // never hands out at random.
-    if (species_in_genus(GENPC_DRACONIAN, you.species))
+    if (species_is_draconian(you.species))
     {
         for (mutation_definition& row : rows)
             if (row.id == MUT_STINGER || row.id == MUT_BIG_WINGS)
