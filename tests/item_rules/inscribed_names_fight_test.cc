@@ -1,6 +1,8 @@
 // An inscription in a fight: a monster that throws the player's inscribed
-// darts names them as typed, and the player's blow on a dancing weapon names
-// the weapon, inscription and all, as typed and whole.
+// darts names them as typed, and every line about a dancing weapon (the
+// player's blow and stab, a trap, a shaft, a stare, its soul) names the
+// weapon, inscription and all, as typed and whole; so do the lines that name
+// a monster by its own name.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -117,8 +119,9 @@ TEST_F(InscribedNamesInFightsTest, AMonsterThrowsTheInscribedDartsByTheirName)
 }
 
 // A dancing weapon is named by its weapon: the player's hit (the message
-// that waits for the blow's damage) and the warning that stops a rest name
-// it, inscription as typed.
+// that waits for the blow's damage), the warning that stops a rest, the
+// stabs, the blade trap, the shaft it floats over, a giant eyeball's stare
+// and its enslaved soul name it, inscription as typed.
 TEST_F(InscribedNamesInFightsTest, ADancingWeaponIsNamedByItsInscribedWeapon)
 {
     struct action
@@ -148,7 +151,7 @@ TEST_F(InscribedNamesInFightsTest, ADancingWeaponIsNamedByItsInscribedWeapon)
              attk.player_apply_stab(0);
          },
          "The dagger {", "} fails to defend itself."},
-        // The better stabs say one of two lines; both end on the name.
+        // The better stabs say one of two lines, the name within each.
         {"a stab from behind",
          [](monsters& dancer)
          {
@@ -235,8 +238,10 @@ TEST_F(InscribedNamesInFightsTest, ADancingWeaponIsNamedByItsInscribedWeapon)
         }
 }
 
-// A monster's own name (a ghost's is the name its player typed) shows as
-// written in the vampire's bite and in a convert's words.
+// The vampire's bite and a convert's words name the monster as its name()
+// gives it, which for a dancing weapon carries the inscription; since no
+// vampire bites one and only orcs convert, a given name stands in for the
+// typed one here, and shows as written.
 TEST_F(InscribedNamesInFightsTest, ANamedMonsterIsNamedAsWritten)
 {
     struct action
