@@ -748,16 +748,18 @@ void YLua::create_state()
     push_charged_function(ls, replaced_loadstring);
     lua_setglobal(ls, "loadstring");
     lua_register(ls, "load", replaced_load);
+    // newproxy makes userdata whose collector a script writes; a collector
+    // runs with the watchdog's hook switched off, so neither interpreter
+    // has it (and neither shows the game's metatables, whose collectors a
+    // script could replace).
+    lua_pushnil(ls);
+    lua_setglobal(ls, "newproxy");
     if (managed)
     {
         lua_getglobal(ls, "string");
         lua_pushnil(ls);
         lua_setfield(ls, -2, "dump");
         lua_pop(ls, 1);
-        // newproxy makes userdata whose collector a script writes; the
-        // collector would run unwatched.
-        lua_pushnil(ls);
-        lua_setglobal(ls, "newproxy");
         lua_getglobal(ls, "collectgarbage");
         lua_pushcclosure(ls, clamped_collectgarbage, 1);
         lua_setglobal(ls, "collectgarbage");
@@ -865,12 +867,10 @@ void register_lua_metatable(lua_State* ls, const char* name, const luaL_Reg* met
         lua_pushcfunction(ls, collector);
         lua_setfield(ls, -2, "__gc");
     }
-    // User scripts see the name in place of the metatable.
-    if (lua_is_managed_vm(ls))
-    {
-        lua_pushstring(ls, name);
-        lua_setfield(ls, -2, "__metatable");
-    }
+    // Scripts see the name in place of the metatable: a collector of their
+    // own would run unwatched.
+    lua_pushstring(ls, name);
+    lua_setfield(ls, -2, "__metatable");
     lua_settop(ls, top);
 }
 

@@ -307,8 +307,9 @@ void push_charged_function(lua_State* ls, int (*function)(lua_State*));
 // the stack top; each is pushed through push_charged_function.
 void register_charged_functions(lua_State* ls, const char* name, const luaL_Reg* functions);
 // Creates or reuses the named metatable with the methods in a separate table
-// behind "__index" and the collector; in the user interpreter "__metatable"
-// hides the metatable behind its name. The methods are charged as
+// behind "__index" and the collector; "__metatable" hides the metatable
+// behind its name, so that no script fits a collector of its own (collectors
+// run unwatched). The methods are charged as
 // register_charged_functions charges them. The stack is left as it was.
 void register_lua_metatable(lua_State* ls, const char* name, const luaL_Reg* methods = nullptr,
                             int (*collector)(lua_State*) = nullptr);

@@ -203,13 +203,13 @@ const char* const branch_flag_names[] = {"no_tele_control", "not_mappable", "no_
 void register_userdata_module(lua_State* ls, const char* module, const luaL_Reg* functions,
                               const char* metatable)
 {
+    // The module is a table of its own behind the metatable's "__index":
+    // the metatable stays hidden (see register_lua_metatable).
     const int top = lua_gettop(ls);
-    luaL_newmetatable(ls, metatable);
-    lua_pushvalue(ls, -1);
+    register_lua_metatable(ls, metatable, functions);
+    luaL_getmetatable(ls, metatable);
+    lua_getfield(ls, -1, "__index");
     lua_setglobal(ls, module);
-    luaL_register(ls, nullptr, functions);
-    lua_pushvalue(ls, -1);
-    lua_setfield(ls, -2, "__index");
     lua_settop(ls, top);
 }
 
@@ -250,6 +250,8 @@ void init_dungeon_lua()
     // 4. The map userdata carries no methods: maps are the first argument of
     // the dgn statements.
     luaL_newmetatable(ls, "dgn.mtmap");
+    lua_pushliteral(ls, "dgn.mtmap");
+    lua_setfield(ls, -2, "__metatable");
     lua_pop(ls, 1);
 
     // 5. Events and markers have their module's functions as methods.

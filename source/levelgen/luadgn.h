@@ -31,9 +31,10 @@ struct dgn_event;
 // The stack height is restored. Later calls do nothing.
 void init_dungeon_lua();
 
-// Makes the named metatable the global table `module`, with the functions as
-// its entries and "__index" pointing to itself, so that a userdata of that
-// type has the module's functions as methods. The stack is left as it was.
+// Makes the global table `module` of the functions and puts it behind the
+// named metatable's "__index", so that a userdata of that type has the
+// module's functions as methods; the metatable itself stays hidden from
+// scripts. The stack is left as it was.
 void register_userdata_module(lua_State* ls, const char* module, const luaL_Reg* functions,
                               const char* metatable);
 

@@ -708,11 +708,8 @@ void open_options_object(lua_State* ls)
     lua_setfield(ls, -2, "__index");
     push_charged_function(ls, options_newindex);
     lua_setfield(ls, -2, "__newindex");
-    if (lua_is_managed_vm(ls))
-    {
-        lua_pushstring(ls, metatable);
-        lua_setfield(ls, -2, "__metatable");
-    }
+    lua_pushstring(ls, metatable);
+    lua_setfield(ls, -2, "__metatable");
     lua_setmetatable(ls, -2);
     lua_setglobal(ls, "options");
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/lua_userdata.h"
 #include "dungeon_rules/mapmark_lua.h"
+#include "levelgen/mapdef.h"
 #include "luadgn_script_fixture.h"
 #include "scripting/lua_yorel.h"
 #include "world/mapmark.h"
@@ -262,4 +264,28 @@ TEST_F(MarkerScript, EventsNestAndARawEventBlockIsRefused)
     EXPECT_EQ(bad_arg(1, "type", "dgn.devent expected, got number"), eval("dgnevent.type(3)"));
     lua_pushnil(ls);
     lua_setglobal(ls, "t_raise_inner");
+}
+
+// A collector runs with the watchdog's hook switched off: the level
+// builder's scripts can make no userdata of their own and see none of the
+// game's metatables, so no collector of theirs ever runs. The modules whose
+// functions are a userdata's methods are tables of their own.
+TEST_F(MarkerScript, NoScriptCanFitACollectorToAUserdata)
+{
+    map_feature_marker* marker = new map_feature_marker(coord_def(6, 6), DNGN_STONE_ARCH);
+    env.markers.add_marker(marker);
+    give_marker("t_marker", marker);
+    map_def map;
+    push_mapdef_userdata(ls, &map);
+    lua_setglobal(ls, "t_other");
+    expect_cases({
+        {"type(newproxy)", "nil"},
+        {"type(getmetatable(t_marker))", "string"},
+        {"type(getmetatable(t_other))", "string"},
+        {"type(getmetatable(yorel.regex('a')))", "string"},
+        {"type(getmetatable(yorel.message_filter('a')))", "string"},
+        {"type(getmetatable(options))", "string"},
+        {"rawget(mapmarker, '__index'), rawget(dgnevent, '__index')", "nil nil"},
+        {"t_marker:pos()", "6 6"},
+    });
 }
