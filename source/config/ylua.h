@@ -292,15 +292,16 @@ bool lua_is_managed_vm(lua_State* ls);
 // returns at once in the dungeon interpreter.
 void forbid_in_user_script(lua_State* ls);
 // Charges work done for the script running in the state to its
-// interpreter's watchdog (nothing outside a call, or in the dungeon
-// interpreter): `bytes` read or written, or `instructions`. Either may raise
+// interpreter's watchdog (nothing outside a call): `bytes` read or written,
+// or `instructions`. Either may raise
 // the watchdog's kill, so a binding charges before it makes any C++ object
 // (a Lua error skips their destructors).
 void charge_lua_bytes(lua_State* ls, size_t bytes);
 void charge_lua_instructions(lua_State* ls, long instructions);
-// Pushes the C function; in the user interpreter it is wrapped so that each
-// call first charges the bytes of its string arguments and, once it has
-// returned, the bytes of its string results.
+// Pushes the C function wrapped so that each call first charges the bytes of
+// its string arguments and, once it has returned, the bytes of its string
+// results (in either interpreter: the level builder's runs outside input
+// too).
 void push_charged_function(lua_State* ls, int (*function)(lua_State*));
 // As luaL_register: the functions go into the global table `name` (made when
 // missing, and left on the stack) or, with a null name, into the table on

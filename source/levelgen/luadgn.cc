@@ -214,10 +214,11 @@ void register_userdata_module(lua_State* ls, const char* module, const luaL_Reg*
 }
 
 // Registers the functions into the global table of that name, made when
-// missing; entries of the same name are replaced.
+// missing; entries of the same name are replaced. Each is charged the bytes
+// of its texts, as the game's other bindings are (register_charged_functions).
 static void add_module_functions(lua_State* ls, const char* module, const luaL_Reg* functions)
 {
-    luaL_register(ls, module, functions);
+    register_charged_functions(ls, module, functions);
     lua_pop(ls, 1);
 }
 
@@ -382,4 +383,16 @@ void clamp_to_bounds(int& x, int& y, bool whole_map)
     const int low = whole_map ? 0 : 1;
     x = std::max(low, std::min(x, whole_map ? GXM - 1 : X_BOUND_2));
     y = std::max(low, std::min(y, whole_map ? GYM - 1 : Y_BOUND_2));
+}
+
+void charge_spec_text(lua_State* ls, int arg)
+{
+    if (!lua_isstring(ls, arg))
+        return;
+    size_t length = 0;
+    const char* text = lua_tolstring(ls, arg, &length);
+    long entries = 1;
+    for (size_t i = 0; i < length; ++i)
+        entries += strchr("/,;.|", text[i]) && text[i] ? 1 : 0;
+    charge_lua_instructions(ls, entries * SPEC_ENTRY_INSTRUCTIONS);
 }

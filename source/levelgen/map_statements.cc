@@ -46,8 +46,21 @@ struct statement_error
     throw statement_error{raise_kind::argument, arg, text};
 }
 
+// The bytes of the texts among the arguments, charged before the statement
+// parses them (and before any C++ object exists: the charge may raise the
+// watchdog's kill).
+static void charge_statement_texts(lua_State* ls)
+{
+    size_t bytes = 0;
+    for (int arg = 1, top = lua_gettop(ls); arg <= top; ++arg)
+        if (lua_type(ls, arg) == LUA_TSTRING)
+            bytes += lua_objlen(ls, arg);
+    charge_lua_instructions(ls, static_cast<long>(bytes) * MAP_STATEMENT_INSTRUCTIONS_PER_BYTE);
+}
+
 template <int (*Body)(lua_State*)> static int statement(lua_State* ls)
 {
+    charge_statement_texts(ls);
     raise_kind kind;
     int arg;
     try
@@ -544,6 +557,7 @@ static int mons_body(lua_State* ls)
     map_def& map = checked_map(ls);
     if (lua_gettop(ls) < 2)
         return 0;
+    charge_spec_text(ls, lua_type(ls, 2) == LUA_TSTRING ? 2 : 3);
     std::string error;
     if (lua_isnil(ls, 2))
         map.mons.clear();
@@ -564,6 +578,7 @@ static int item_body(lua_State* ls)
     map_def& map = checked_map(ls);
     if (lua_gettop(ls) < 2)
         return 0;
+    charge_spec_text(ls, lua_type(ls, 2) == LUA_TSTRING ? 2 : 3);
     std::string error;
     if (lua_isnil(ls, 2))
         map.items.clear();
@@ -620,6 +635,7 @@ typedef std::string (map_def::*key_adder)(const std::string&);
 static int key_statement(lua_State* ls, key_adder add)
 {
     map_def& map = checked_map(ls);
+    charge_spec_text(ls, 2);
     const std::string error = (map.*add)(text_arg(ls, 2));
     if (!error.empty())
         fail(error);

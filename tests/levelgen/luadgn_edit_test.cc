@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/ylua.h"
+#include "dungeon_lua_eval.h"
 #include "foundation/runtime_rand.h"
 #include "levelgen/luadgn.h"
 #include "levelgen_fixture.h"
@@ -85,27 +86,6 @@ struct code_case
     const char* result;
 };
 
-// The level builder's watchdog with a short instruction limit while it
-// lives, so that the work a binding is charged for shows after little of it.
-class short_instruction_limit
-{
-public:
-    explicit short_instruction_limit(long limit) : saved(dungeon_lua.instruction_limit)
-    {
-        dungeon_lua.instruction_limit = limit;
-    }
-    ~short_instruction_limit() { dungeon_lua.instruction_limit = saved; }
-    short_instruction_limit(const short_instruction_limit&) = delete;
-    short_instruction_limit& operator=(const short_instruction_limit&) = delete;
-
-private:
-    long saved;
-};
-
-bool killed(const std::string& outcome)
-{
-    return outcome.find(LUA_KILL_MESSAGE) != std::string::npos;
-}
 } // namespace
 
 TEST_F(DungeonEditLua, FillAndReplaceClampAndOrderTheirCorners)
