@@ -391,6 +391,8 @@ static int dgn_map_connectivity(lua_State* ls, int min_args, map_connect_test te
         luaL_checkint(ls, j + 1);
     }
 
+    // The flood may visit every cell of the map's grid.
+    charge_lua_instructions(ls, map->map.area());
     bool connected = false;
     {
         const map_def::map_feature_finder finder(*map);

@@ -448,7 +448,11 @@ static int map_body(lua_State* ls)
     std::vector<std::string>& rows = map.map.rows();
     const int top = lua_gettop(ls);
     if (top == 1)
+    {
+        // Every cell is copied out.
+        charge_lua_instructions(ls, map.map.area());
         return push_rows(ls, rows);
+    }
     if (lua_isnil(ls, 2))
     {
         map.map.clear();
@@ -525,6 +529,8 @@ static int gly_point_body(lua_State* ls)
 {
     map_def& map = checked_map(ls);
     const int glyph = glyph_arg(ls, 2);
+    // The search may look at every cell.
+    charge_lua_instructions(ls, map.map.area());
     const coord_def c = map.map.find_first_glyph(glyph);
     if (c.x < 0)
         return 0;
@@ -537,6 +543,7 @@ static int gly_points_body(lua_State* ls)
 {
     map_def& map = checked_map(ls);
     const int glyph = glyph_arg(ls, 2);
+    charge_lua_instructions(ls, map.map.area());
     const std::vector<coord_def> cells = map.map.find_glyph(glyph);
     const int results = static_cast<int>(cells.size()) * 2;
     if (results && !lua_checkstack(ls, results))

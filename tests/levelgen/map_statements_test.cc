@@ -308,3 +308,16 @@ TEST_F(MapStatements, TextsAndListsAreChargedBeforeTheyAreParsed)
         EXPECT_EQ(c.result, run(c.code)) << c.code;
     EXPECT_EQ(1000, map.items.size());
 }
+
+// The statements that search or copy the whole grid are charged its cells.
+TEST_F(MapStatements, GridSearchesAreChargedTheirCells)
+{
+    for (int y = 0; y < 300; ++y)
+        map.map.add_line(std::string(300, 'x'));
+    const short_instruction_limit limit(100000);
+    for (const char* code :
+         {"for i = 1, 2 do dgn.gly_point(m, 'z') end", "for i = 1, 2 do dgn.gly_points(m, 'z') end",
+          "for i = 1, 2 do dgn.map(m) end"})
+        EXPECT_TRUE(killed(run(code))) << code;
+    EXPECT_EQ("", run("dgn.gly_point(m, 'z')"));
+}
