@@ -235,8 +235,8 @@ void YLua::charge_watchdog_bytes(lua_State* ls, size_t bytes)
     // What is left below one instruction is kept for the next charge, so
     // that many small texts add up as one large one does.
     const size_t total = charged_bytes + bytes;
-    charged_bytes = total % LUA_BINDING_BYTES_PER_INSTRUCTION;
-    const size_t instructions = total / LUA_BINDING_BYTES_PER_INSTRUCTION;
+    charged_bytes = total % bytes_per_instruction;
+    const size_t instructions = total / bytes_per_instruction;
     charge_watchdog(ls, instructions > LONG_MAX ? LONG_MAX : static_cast<long>(instructions));
 }
 
@@ -688,6 +688,8 @@ YLua::YLua(bool managed)
     : managed(managed), hook_instruction_count(managed ? 10000 : LEVEL_LUA_HOOK_INSTRUCTIONS),
       memory_cap(managed ? LUA_MEMORY_CAP : LEVEL_LUA_MEMORY_CAP),
       instruction_limit(managed ? 0 : LEVEL_LUA_INSTRUCTION_LIMIT),
+      bytes_per_instruction(managed ? LUA_BINDING_BYTES_PER_INSTRUCTION
+                                    : LEVEL_LUA_BYTES_PER_INSTRUCTION),
       run_time_limit_ms(managed ? LUA_RUN_TIME_LIMIT_MS : LEVEL_LUA_RUN_TIME_LIMIT_MS)
 {
 }

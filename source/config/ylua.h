@@ -39,6 +39,11 @@ constexpr long LEVEL_LUA_MEMORY_CAP = 64L * 1024 * 1024;
 // that a library function charged by its size handles, counted as one Lua
 // instruction for the watchdog.
 constexpr size_t LUA_BINDING_BYTES_PER_INSTRUCTION = 16;
+// The same in the level builder's interpreter, where each byte counts as an
+// instruction: its memory cap lets one text be 32 times as long as a user
+// script's, and at 16 bytes an instruction its limit would let some 800 MB
+// of text through the parsers of its bindings.
+constexpr size_t LEVEL_LUA_BYTES_PER_INSTRUCTION = 1;
 
 struct lua_State;
 struct luaL_Reg;
@@ -216,9 +221,12 @@ public:
     void charge_watchdog(lua_State* ls, long instructions);
     long charged_instructions = 0;
     // The same for bytes a binding reads or writes, at
-    // LUA_BINDING_BYTES_PER_INSTRUCTION bytes an instruction.
+    // `bytes_per_instruction` bytes an instruction
+    // (LUA_BINDING_BYTES_PER_INSTRUCTION, or LEVEL_LUA_BYTES_PER_INSTRUCTION
+    // in the level builder's interpreter).
     void charge_watchdog_bytes(lua_State* ls, size_t bytes);
     size_t charged_bytes = 0;
+    const size_t bytes_per_instruction;
     // Milliseconds an outermost call may spend working (the watchdog's own
     // pauses and the waits for the player do not count), checked at every
     // watchdog event: work inside the Lua library that no count sees, such

@@ -338,9 +338,9 @@ TEST_F(DungeonLua, OnlyAPortalVaultsScriptNamesTheVault)
         eval("dgn.set_level_type_name({}) return 1").find("Expected string for level type name"));
 }
 
-// Every binding of the level builder is charged the bytes of its texts, as
-// the user interpreter's are: a text of megabytes handed to one passes a
-// short limit.
+// Every binding of the level builder is charged the bytes of its texts, an
+// instruction a byte: a text of megabytes handed to one passes a short
+// limit.
 TEST_F(DungeonLua, EveryBindingIsChargedTheBytesOfItsTexts)
 {
     const short_instruction_limit limit(100000);
@@ -350,5 +350,5 @@ TEST_F(DungeonLua, EveryBindingIsChargedTheBytesOfItsTexts)
             eval(std::string("local s = string.rep('x', 4000000) ") + call + " return ''");
         EXPECT_TRUE(killed(outcome)) << call << ": " << outcome;
     }
-    EXPECT_EQ("0", eval("return dgn.feature_number(string.rep('x', 100000))"));
+    EXPECT_EQ("0", eval("return dgn.feature_number(string.rep('x', 20000))"));
 }

@@ -282,9 +282,10 @@ TEST_F(MapStatements, SlotsMarkersAndKeys)
 } // namespace
 
 // A statement's texts are charged before they are parsed, four instructions
-// a byte, and a monster or item list a thousand more for each entry (each
-// looks its name up among all the kinds); slots past the most a list holds
-// are refused before the list grows to them.
+// a byte on top of the one every binding's text costs, and a monster or item
+// list a thousand more for each entry (each looks its name up among all the
+// kinds); slots past the most a list holds are refused before the list grows
+// to them.
 TEST_F(MapStatements, TextsAndListsAreChargedBeforeTheyAreParsed)
 {
     const short_instruction_limit limit(100000);
@@ -294,7 +295,7 @@ TEST_F(MapStatements, TextsAndListsAreChargedBeforeTheyAreParsed)
           "dgn.kitem(m, 'x = ' .. string.rep('dagger / ', 120))",
           "dgn.kmons(m, 'x = ' .. string.rep('jackal / ', 120))"})
         EXPECT_TRUE(killed(run(code))) << code;
-    EXPECT_EQ("", run("dgn.tags(m, string.rep('a', 20000)) dgn.mons(m, 'jackal / rat')"));
+    EXPECT_EQ("", run("dgn.tags(m, string.rep('a', 15000)) dgn.mons(m, 'jackal / rat')"));
     static const struct
     {
         const char* code;
