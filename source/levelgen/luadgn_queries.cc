@@ -281,6 +281,9 @@ static int dgn_debug_dump_map(lua_State* ls)
     const char* name = lua_tostring(ls, arg);
     if (!is_plain_file_name(name))
         return luaL_argerror(ls, arg, "Map dumps are named by a plain file name");
+    // The bytes a dump writes are charged as any binding's are: a row of the
+    // map and its line end for each row.
+    charge_lua_bytes(ls, static_cast<size_t>(GXM + 1) * GYM);
     std::string dir = options.morgue_dir;
     if (!dir.empty() && dir.back() != '/')
         dir += '/';

@@ -42,9 +42,9 @@ struct overlay_grid
 
 // The most steps (see map_transformer::work) a map's transformers may take
 // together when it is resolved. A map's Lua sets them up, but they run in C
-// after it, where the watchdog sees nothing: the shipped maps take a few
-// thousand; past the limit the resolution fails before the transformer that
-// would pass it runs.
+// after it, where the watchdog sees nothing: a shipped map takes at most
+// about 12,000; past the limit the resolution fails before the transformer
+// that would pass it runs.
 constexpr long MAP_TRANSFORM_STEP_LIMIT = 50000000;
 
 // The names of the orientations 0 (MAP_NONE, the empty name) to 10
