@@ -487,7 +487,7 @@ TEST(YLuaWatchdog, TheLevelBuildersInterpreterIsWatchedWithoutPauses)
                   "end",
                   "dgn.fill_area(1, 1, 78, 68, 'floor')\n"
                   "dgn.spotty_level(true, 2^31 - 1, false)",
-                  "local kept = {} while true do kept[#kept + 1] = string.rep('k', 100) .. #kept "
+                  "local kept = {} while true do kept[#kept + 1] = string.rep('k', 4096) .. #kept "
                   "end"})
             {
                 const auto start = std::chrono::steady_clock::now();
