@@ -6,8 +6,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "help/artefact_inscription.h"
 #include "help/describe_monster.h"
+#include "help/inscribe_prompt.h"
 
 struct description_parts;
 

@@ -16,7 +16,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/view_geometry.h"
 #include "frontend/libgui.h"
-#include "help/artefact_inscription.h"
+#include "help/inscribe_prompt.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"

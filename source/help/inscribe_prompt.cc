@@ -1,4 +1,4 @@
-#include "help/artefact_inscription.h"
+#include "help/inscribe_prompt.h"
 
 #include <cctype>
 
