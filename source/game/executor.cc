@@ -29,7 +29,7 @@
 #include "foundation/version.h"
 #include "frontend/doll_editor.h"
 #include "game/command_repeat.h"
-#include "help/command.h"
+#include "help/command_help.h"
 #include "help/describe.h"
 #include "help/describe_god.h"
 #include "help/equipment_lists.h"

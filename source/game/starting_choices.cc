@@ -16,7 +16,7 @@
 #include "foundation/version.h"
 #include "game/character_setup.h"
 #include "game/newgame.h"
-#include "help/command.h"
+#include "help/command_help.h"
 #include "item_rules/makeitem_other.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

@@ -18,7 +18,7 @@
 #include "frontend/tilepick-view.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
-#include "help/command.h"
+#include "help/command_help.h"
 #include "help/describe.h"
 #include "help/describe_feature.h"
 #include "items/item_record.h"

@@ -1,6 +1,6 @@
 // The list of keys of the main help screen, the tutorial's shorter list and
 // the targeting keys, each composed in two columns for the help page.
-#include "help/command.h"
+#include "help/command_help.h"
 
 #include <sstream>
 #include <string>
