@@ -17,7 +17,7 @@
 #include "config/macro_file.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "dungeon_rules/followers.h"
+#include "dungeon_rules/stair_followers.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"

@@ -15,7 +15,7 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "dungeon_rules/annotations.h"
-#include "dungeon_rules/followers.h"
+#include "dungeon_rules/stair_followers.h"
 #include "files/savefile.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"

@@ -1,4 +1,4 @@
-#include "dungeon_rules/followers.h"
+#include "dungeon_rules/stair_followers.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "dungeon_rules/followers.h"
+#include "dungeon_rules/stair_followers.h"
 
 #include <gtest/gtest.h>
 
-#include "monster_fixture.h"
 #include "config/options.h"
 #include "help/tutorial.h"
 #include "items/item_record.h"
+#include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "religion/followers.h"
 #include "religion/religion.h"
