@@ -24,7 +24,7 @@
 #include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "item_rules/item_use.h"
-#include "item_rules/itemname_cache.h"
+#include "item_rules/itemname_cache_fill.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
 #include "magic/spl-book-random.h"

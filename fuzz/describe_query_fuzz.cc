@@ -15,7 +15,7 @@
 #include "fuzz_support.h"
 #include "help/describe_anything.h"
 #include "help/describe_key.h"
-#include "item_rules/itemname_cache.h"
+#include "item_rules/itemname_cache_fill.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"

@@ -7,7 +7,7 @@
 #include "foundation/string_utils.h"
 #include "fuzz_support.h"
 #include "item_rules/artefact_making.h"
-#include "item_rules/itemname_cache.h"
+#include "item_rules/itemname_cache_fill.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"

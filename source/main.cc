@@ -40,7 +40,7 @@
 #include "game/startup.h"
 #include "help/tutorial.h"
 #include "item_rules/item_use.h"
-#include "item_rules/itemname_cache.h"
+#include "item_rules/itemname_cache_fill.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
 #include "items/items.h"

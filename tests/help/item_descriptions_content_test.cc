@@ -13,13 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "test_items.h"
-#include "text_db_fixture.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "help/describe_item_text.h"
 #include "help/describe_print.h"
-#include "item_rules/itemname_cache.h"
+#include "item_rules/itemname_cache_fill.h"
 #include "item_rules/makeitem.h"
 #include "items/decks.h"
 #include "items/identify.h"
@@ -31,6 +29,8 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "religion/religion.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
 #include "world/env.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "foundation/state.h"
-#include "item_rules/itemname_cache.h"
+#include "item_rules/itemname_cache_fill.h"
 #include "item_rules/makeitem.h"
 #include "items/decks.h"
 #include "items/item_record.h"

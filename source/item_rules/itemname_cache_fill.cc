@@ -1,4 +1,4 @@
-#include "item_rules/itemname_cache.h"
+#include "item_rules/itemname_cache_fill.h"
 
 #include <iterator>
 
