@@ -36,7 +36,7 @@
 #include "player_rules/vampire_feed.h"
 #include "religion/conduct.h"
 #include "religion/xom.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "travel/travel_step.h"
 #include "world/env.h"
 

@@ -35,7 +35,7 @@
 #include "player_rules/player_move.h"
 #include "religion/conduct.h"
 #include "religion/xom.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"

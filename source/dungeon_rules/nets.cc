@@ -28,7 +28,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player_rules/player_move.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/terrain.h"

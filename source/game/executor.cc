@@ -68,7 +68,7 @@
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "travel/interlevel.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "travel/waypoints.h"

@@ -50,7 +50,7 @@
 #include "religion/god_monsters.h"
 #include "religion/piety.h"
 #include "religion/religion.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "travel/travel.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -30,7 +30,7 @@
 #include "player/player.h"
 #include "player/player_words.h"
 #include "player/species_job.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "view/target_search.h"
 #include "world/cloud.h"
 #include "world/env.h"

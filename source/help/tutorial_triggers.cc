@@ -27,7 +27,7 @@
 #include "player/player.h"
 #include "player/run_state.h"
 #include "player/skills2.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "view/feature_display.h"
 #include "world/env.h"
 #include "world/terrain.h"

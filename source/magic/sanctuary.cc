@@ -22,7 +22,7 @@
 #include "player/skills2.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -41,7 +41,7 @@
 #include "player_rules/skills.h"
 #include "religion/followers.h"
 #include "religion/xom.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -24,7 +24,7 @@
 #include "player/stock_messages.h"
 #include "player_rules/transformation.h"
 #include "religion/xom.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"

@@ -42,7 +42,7 @@
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "religion/xom_acts.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"
 #include "world/los.h"

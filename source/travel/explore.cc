@@ -22,7 +22,7 @@
 #include "player/player.h"
 #include "player/run_state.h"
 #include "travel/explore_finds.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "travel/travel_pathfind.h"

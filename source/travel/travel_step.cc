@@ -16,7 +16,7 @@
 #include "travel/explore.h"
 #include "travel/explore_finds.h"
 #include "travel/interlevel.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"

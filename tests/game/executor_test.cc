@@ -43,7 +43,7 @@
 #include "records/notes.h"
 #include "records/score_entry.h"
 #include "test_levels.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "travel_probe.h"

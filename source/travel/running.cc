@@ -1,4 +1,4 @@
-#include "travel/run_state.h"
+#include "travel/running.h"
 
 #include "actions/delay.h"
 #include "config/options.h"

@@ -15,7 +15,7 @@
 #include "frontend/tilesdl.h"
 #include "monsters/monster_type.h"
 #include "player/run_state.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "world/cloud.h"
 #include "world/env.h"
 
