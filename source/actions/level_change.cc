@@ -38,7 +38,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/xom.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"

@@ -23,7 +23,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/conduct.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -23,7 +23,7 @@
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/conduct.h"
 
 REVISION("$Rev: 10431 $");

@@ -9,8 +9,8 @@
 #include "player/gods.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
-#include "player/species.h"
 #include "player/species_job.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10491 $");
 

@@ -59,7 +59,7 @@
 #include "player/player_queries.h"
 #include "player/player_words.h"
 #include "player/quiver.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player_rules/butcher.h"
 #include "player_rules/eating.h"

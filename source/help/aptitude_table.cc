@@ -8,7 +8,7 @@
 #include "foundation/version.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10530 $");
 

@@ -11,7 +11,7 @@
 #include "monsters/monsters.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10184 $");
 

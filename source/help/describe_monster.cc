@@ -24,7 +24,7 @@
 #include "monsters/species.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "textdb/database.h"
 
 REVISION("$Rev: 10632 $");

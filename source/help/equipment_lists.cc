@@ -24,7 +24,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/quiver.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 

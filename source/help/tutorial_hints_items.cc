@@ -15,7 +15,7 @@
 #include "player/player.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

@@ -30,7 +30,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player_rules/skills.h"
 #include "religion/conduct.h"

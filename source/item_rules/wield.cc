@@ -35,7 +35,7 @@
 #include "player/player_stats.h"
 #include "player/quiver.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "records/notes.h"

@@ -34,7 +34,7 @@
 #include "player/player_mesmer.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/hunger_changes.h"

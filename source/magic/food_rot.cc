@@ -17,7 +17,7 @@
 #include "player/hint_events.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10534 $");
 

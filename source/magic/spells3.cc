@@ -39,7 +39,7 @@
 #include "player/player_mesmer.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_move.h"

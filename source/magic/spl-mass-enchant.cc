@@ -22,7 +22,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -17,7 +17,7 @@
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_losses.h"

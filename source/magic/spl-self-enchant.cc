@@ -20,7 +20,7 @@
 #include "player/player_rates.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10645 $");

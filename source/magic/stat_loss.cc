@@ -32,7 +32,7 @@
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/player_words.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10531 $");
 

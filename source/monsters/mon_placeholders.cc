@@ -16,7 +16,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_words.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "world/env.h"
 #include "world/feature_names.h"
 #include "world/los.h"

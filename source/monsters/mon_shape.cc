@@ -8,7 +8,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10492 $");
 

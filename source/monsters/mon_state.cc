@@ -10,7 +10,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

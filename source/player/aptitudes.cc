@@ -19,7 +19,7 @@
 #include <iterator>
 
 #include "foundation/version.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10470 $");
 

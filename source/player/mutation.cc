@@ -6,7 +6,7 @@
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10432 $");
 

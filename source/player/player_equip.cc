@@ -13,7 +13,7 @@
 #include "player/gods.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "world/env.h"
 

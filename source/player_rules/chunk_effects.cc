@@ -12,7 +12,7 @@
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_conditions.h"
 #include "religion/conduct.h"

@@ -12,7 +12,7 @@
 #include "monsters/species.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/chunk_effects.h"
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_conditions.h"

@@ -23,7 +23,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "records/notes.h"
 #include "religion/followers.h"
 #include "religion/piety.h"

@@ -25,7 +25,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/quiver.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/player_conditions.h"
 #include "religion/god_gifts.h"
 #include "religion/piety.h"

@@ -17,7 +17,7 @@
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "records/notes.h"
 #include "religion/god_monsters.h"
 #include "world/env.h"

@@ -17,7 +17,7 @@
 #include "items/randart.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/altars.h"
 #include "religion/god_gifts.h"
 #include "religion/god_texts.h"

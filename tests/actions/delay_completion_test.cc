@@ -14,7 +14,7 @@
 #include "monsters/monster_type.h"
 #include "player/food.h"
 #include "player/mutation.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/terrain.h"

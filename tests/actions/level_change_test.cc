@@ -32,7 +32,7 @@
 #include "player/place_stats.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/player_move.h"
 #include "temp_files.h"
 #include "test_items.h"

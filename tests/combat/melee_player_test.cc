@@ -16,7 +16,7 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "religion/religion.h"
 #include "world/los.h"

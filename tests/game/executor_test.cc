@@ -38,7 +38,7 @@
 #include "message_fixture.h"
 #include "player/player.h"
 #include "player/quiver.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "records/notes.h"
 #include "records/score_entry.h"

@@ -21,7 +21,7 @@
 #include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "test_items.h"
 
 namespace

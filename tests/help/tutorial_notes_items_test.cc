@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "test_items.h"
 #include "config/macro.h"
 #include "frontend/libgui.h"
 #include "help/tutorial.h"
@@ -17,8 +16,9 @@
 #include "message_fixture.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
+#include "test_items.h"
 
 namespace
 {

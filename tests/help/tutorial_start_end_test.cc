@@ -11,8 +11,8 @@
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
 #include "player/player.h"
-#include "player/species.h"
 #include "player/species_job.h"
+#include "player/species_type.h"
 #include "tutorial_game_fixture.h"
 
 namespace

@@ -11,7 +11,7 @@
 #include "items/itemname.h"
 #include "player/mutation.h"
 #include "player/player_equip.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include "items/itemname.h"
 #include "miscast_watch.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
 #include "world/los.h"
 #include "xom_probe.h"

@@ -11,7 +11,7 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "world/map_knowledge.h"
 
 namespace

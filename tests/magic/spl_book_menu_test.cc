@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "foundation/format.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
@@ -19,8 +18,9 @@
 #include "player/food.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "spell_fixture.h"
+#include "test_items.h"
 
 namespace
 {

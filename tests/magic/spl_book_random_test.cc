@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "test_items.h"
-#include "text_db_fixture.h"
 #include "foundation/runtime_rand.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
@@ -25,8 +23,10 @@
 #include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
 
 namespace

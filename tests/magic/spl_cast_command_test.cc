@@ -16,7 +16,7 @@
 #include "magic/spl-util.h"
 #include "player/food.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"

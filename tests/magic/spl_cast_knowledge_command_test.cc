@@ -13,7 +13,7 @@
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"

@@ -23,7 +23,7 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
 #include "test_items.h"

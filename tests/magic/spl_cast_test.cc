@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "equip_fixture.h"
 #include "combat/beam.h"
+#include "equip_fixture.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -19,7 +19,7 @@
 #include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "religion/religion.h"
 #include "world/branch.h"

@@ -7,10 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "delay_fixture.h"
-#include "test_items.h"
 #include "actions/delay.h"
 #include "config/macro.h"
+#include "delay_fixture.h"
 #include "foundation/stuff.h"
 #include "frontend/libgui.h"
 #include "game/world_turn.h"
@@ -20,8 +19,9 @@
 #include "player/mutation.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
+#include "test_items.h"
 #include "view/viewport.h"
 
 namespace

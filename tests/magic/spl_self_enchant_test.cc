@@ -9,7 +9,7 @@
 #include "items/itemprop.h"
 #include "magic/player_effects.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 
 namespace

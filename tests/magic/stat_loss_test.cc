@@ -26,7 +26,7 @@
 #include "player/mutation.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "temp_files.h"
 #include "test_items.h"
 #include "textdb/database.h"

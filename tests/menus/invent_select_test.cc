@@ -9,7 +9,7 @@
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
 #include "player/player_equip.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 
 namespace

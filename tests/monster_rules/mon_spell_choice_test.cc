@@ -4,7 +4,6 @@
 // singers' song.
 #include <gtest/gtest.h>
 
-#include "tutorial_probe.h"
 #include "combat/beam.h"
 #include "help/tutorial.h"
 #include "magic/spl-util.h"
@@ -15,8 +14,9 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "text_db_fixture.h"
+#include "tutorial_probe.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 
 #include "item_rules/item_use.h"
 #include "items/itemprop.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_state_fixture.h"
 #include "religion/religion.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/message.h"
 #include "item_rules/item_use.h"
 #include "player/mutation.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "player_rules/butcher.h"
 #include "religion/religion.h"

@@ -7,7 +7,7 @@
 #include "food_fixture.h"
 #include "item_rules/item_use.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/chunk_effects.h"
 #include "player_rules/vampire_feed.h"
 

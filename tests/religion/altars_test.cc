@@ -10,7 +10,7 @@
 #include "help/tutorial.h"
 #include "monsters/monster_type.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/experience.h"
 #include "religion/altars.h"
 #include "religion/followers.h"

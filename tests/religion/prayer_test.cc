@@ -9,7 +9,7 @@
 #include "foundation/command_type.h"
 #include "game/executor.h"
 #include "items/itemprop.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/sacrifice.h"
 #include "world/terrain.h"
 #include "worship_fixture.h"

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_files.h"
 #include "actions/stairs.h"
 #include "config/options.h"
 #include "foundation/message.h"
@@ -21,8 +20,9 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
+#include "temp_files.h"
 #include "wizard/wizard.h"
 #include "wizard/wizard_player.h"
 #include "wizard_fixture.h"
