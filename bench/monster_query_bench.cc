@@ -6,7 +6,7 @@
 #include "foundation/stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "world/terrain.h"

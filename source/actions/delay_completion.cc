@@ -31,7 +31,7 @@
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/food.h"

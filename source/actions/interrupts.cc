@@ -22,7 +22,7 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

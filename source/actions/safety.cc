@@ -29,7 +29,7 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -22,7 +22,7 @@
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/stock_messages.h"

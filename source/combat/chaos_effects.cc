@@ -26,7 +26,7 @@
 #include "monsters/mon_move.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

@@ -23,7 +23,7 @@
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/actor.h"
 #include "player/hint_events.h"

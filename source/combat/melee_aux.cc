@@ -15,7 +15,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon_behaviour.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/food.h"
 #include "player/mutation.h"

@@ -13,7 +13,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/food.h"

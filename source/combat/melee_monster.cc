@@ -28,7 +28,7 @@
 #include "monsters/mon_inventory.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

@@ -27,7 +27,7 @@
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/food.h"

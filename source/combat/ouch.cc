@@ -17,7 +17,7 @@
 #include "foundation/version.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/actor.h"
 #include "player/player.h"

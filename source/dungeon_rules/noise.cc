@@ -19,7 +19,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_placeholders.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

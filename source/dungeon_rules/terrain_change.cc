@@ -22,7 +22,7 @@
 #include "magic/spells3.h"
 #include "monster_rules/mon_potions.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/burden.h"
 #include "player/player.h"

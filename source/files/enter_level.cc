@@ -40,7 +40,7 @@
 #include "monster_rules/mon_turn.h"
 #include "monsters/mon_setup.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/place_stats.h"
 #include "player/player.h"

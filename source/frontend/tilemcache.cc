@@ -10,7 +10,7 @@
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-dgn.h"
 #include "monsters/ghost_record.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/skills2.h"

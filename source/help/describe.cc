@@ -6,7 +6,7 @@
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/mutation.h"

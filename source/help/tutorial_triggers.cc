@@ -21,7 +21,7 @@
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/food.h"
 #include "player/player.h"

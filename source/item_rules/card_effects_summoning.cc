@@ -23,7 +23,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

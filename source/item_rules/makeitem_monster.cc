@@ -15,7 +15,7 @@
 #include "monster_rules/mon_pickup.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/actor.h"
 #include "player/player.h"

@@ -14,7 +14,7 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player_queries.h"
 #include "world/env.h"

@@ -18,7 +18,7 @@
 #include "monster_rules/mon_potions.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/skills2.h"

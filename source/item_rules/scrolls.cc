@@ -38,7 +38,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/hint_events.h"

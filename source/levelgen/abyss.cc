@@ -19,7 +19,7 @@
 #include "levelgen/mon_create.h"
 #include "magic/sanctuary.h"
 #include "monsters/mon_setup.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"

@@ -22,7 +22,7 @@
 #include "levelgen/dgn_support.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/mapdef.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"

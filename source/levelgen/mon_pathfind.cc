@@ -9,7 +9,7 @@
 #include "levelgen/mon_place.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "world/env.h"

@@ -6,7 +6,7 @@
 #include "levelgen/mon_place_flood.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

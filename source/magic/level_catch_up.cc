@@ -20,7 +20,7 @@
 #include "monsters/mon_choice.h"
 #include "monsters/mon_equip.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "world/cloud.h"

@@ -19,7 +19,7 @@
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_pickup.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

@@ -10,7 +10,7 @@
 #include "magic/spells1.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player_stats.h"
 #include "religion/xom.h"

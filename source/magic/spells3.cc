@@ -31,7 +31,7 @@
 #include "monster_rules/mon_spells.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

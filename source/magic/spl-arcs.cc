@@ -15,7 +15,7 @@
 #include "magic/spl-shatter.h"
 #include "magic/spl-util.h"
 #include "monsters/mon_resists.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"

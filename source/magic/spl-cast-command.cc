@@ -20,7 +20,7 @@
 #include "magic/spl-util.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/food.h"

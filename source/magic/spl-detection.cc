@@ -11,7 +11,7 @@
 #include "items/items.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

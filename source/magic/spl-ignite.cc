@@ -21,7 +21,7 @@
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/burden.h"
 #include "player/mutation.h"

@@ -16,7 +16,7 @@
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

@@ -14,7 +14,7 @@
 #include "foundation/version.h"
 #include "monsters/mon_placeholders.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "religion/xom.h"

@@ -9,7 +9,7 @@
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_death.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"

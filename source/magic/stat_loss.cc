@@ -25,7 +25,7 @@
 #include "magic/spl-util.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/burden.h"
 #include "player/player.h"

@@ -11,7 +11,7 @@
 #include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"

@@ -20,7 +20,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player_rules/player_move.h"

@@ -3,7 +3,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

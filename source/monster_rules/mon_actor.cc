@@ -36,7 +36,7 @@
 #include "monsters/mon_resists.h"
 #include "monsters/mon_setup.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"

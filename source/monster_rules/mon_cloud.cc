@@ -13,7 +13,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "world/cloud.h"

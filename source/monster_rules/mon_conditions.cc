@@ -17,7 +17,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"

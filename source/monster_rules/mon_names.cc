@@ -13,7 +13,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

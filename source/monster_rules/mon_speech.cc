@@ -17,7 +17,7 @@
 #include "monsters/mon_speech_lines.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -10,7 +10,7 @@
 #include "magic/spl-clouds.h"
 #include "monster_rules/mon_cast.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

@@ -9,7 +9,7 @@
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "world/env.h"

@@ -14,7 +14,7 @@
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

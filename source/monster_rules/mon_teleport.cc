@@ -14,7 +14,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"

@@ -39,7 +39,7 @@
 #include "monsters/mon_state.h"
 #include "monsters/mon_statics.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

@@ -14,8 +14,8 @@
 #include "items/randart.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_equip.h"
-#include "monsters/monster.h"
 #include "monsters/monster_events.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 

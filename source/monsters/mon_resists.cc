@@ -9,7 +9,7 @@
 #include "items/randart.h"
 #include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"

@@ -5,7 +5,7 @@
 #include "foundation/version.h"
 #include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/species_type.h"

@@ -6,7 +6,7 @@
 #include "items/spell_table.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -13,7 +13,7 @@
 #include "monsters/mon_move.h"
 #include "monsters/mon_spellbooks.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/species.h"
 #include "player/actor.h"
 #include "player/player.h"

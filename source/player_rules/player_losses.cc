@@ -10,7 +10,7 @@
 #include "foundation/version.h"
 #include "items/itemname.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/activity_interrupts.h"
 #include "player/burden.h"

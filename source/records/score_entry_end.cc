@@ -17,7 +17,7 @@
 #include "items/itemprop.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/kill_records.h"

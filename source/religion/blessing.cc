@@ -19,7 +19,7 @@
 #include "monsters/mon_choice.h"
 #include "monsters/mon_growth.h"
 #include "monsters/mon_resists.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

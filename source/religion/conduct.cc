@@ -16,7 +16,7 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -10,7 +10,7 @@
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player_rules/experience.h"

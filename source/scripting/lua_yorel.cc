@@ -31,7 +31,7 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "monster_rules/mon_death.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

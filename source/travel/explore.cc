@@ -16,7 +16,7 @@
 #include "foundation/version.h"
 #include "item_rules/autopickup.h"
 #include "items/item_record.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/hint_events.h"
 #include "player/player.h"

@@ -16,7 +16,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/hint_events.h"
 #include "player/player.h"

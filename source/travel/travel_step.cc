@@ -9,7 +9,7 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/run_state.h"

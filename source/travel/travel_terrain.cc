@@ -5,7 +5,7 @@
 #include "foundation/FixVec.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"

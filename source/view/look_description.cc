@@ -19,7 +19,7 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"

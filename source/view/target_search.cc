@@ -11,7 +11,7 @@
 #include "foundation/view_geometry.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

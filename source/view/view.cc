@@ -31,7 +31,7 @@
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/journal.h"
 #include "player/player.h"

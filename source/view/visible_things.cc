@@ -26,7 +26,7 @@
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"

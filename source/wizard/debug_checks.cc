@@ -18,7 +18,7 @@
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
 #include "monster_rules/mon_names.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "wizard/debug_dump.h"
 #include "world/env.h"

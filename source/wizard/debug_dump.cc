@@ -14,7 +14,7 @@
 #include "levelgen/dungeon.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_move.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -29,7 +29,7 @@
 #include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/mutation.h"

@@ -30,7 +30,7 @@
 #include "levelgen/maps.h"
 #include "levelgen/mon_pathfind.h"
 #include "magic/labyrinth_shift.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/place_stats.h"
 #include "player/player.h"

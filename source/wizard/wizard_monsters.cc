@@ -26,7 +26,7 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

@@ -35,7 +35,7 @@
 #include "monsters/mon_equip.h"
 #include "monsters/mon_inventory.h"
 #include "monsters/mon_move.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

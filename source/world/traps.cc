@@ -13,7 +13,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

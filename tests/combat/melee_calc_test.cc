@@ -11,7 +11,7 @@
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/species.h"
 #include "player/food.h"
 #include "player/mutation.h"

@@ -14,7 +14,7 @@
 #include "items/itemprop.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

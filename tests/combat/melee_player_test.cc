@@ -10,7 +10,7 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "player/conduct_turns.h"
 #include "player/food.h"

@@ -15,7 +15,7 @@
 #include "foundation/string_utils.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "religion/religion.h"

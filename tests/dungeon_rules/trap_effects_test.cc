@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"
 #include "items/itemprop.h"
@@ -12,7 +11,8 @@
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_potions.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "test_items.h"
 #include "world/map_knowledge.h"
 #include "world/traps.h"
 

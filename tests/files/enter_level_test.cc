@@ -31,7 +31,7 @@
 #include "levelgen/maps.h"
 #include "monster_level_fixture.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_rates.h"

@@ -17,7 +17,7 @@
 #include "game/newgame_flow.h"
 #include "game/startup.h"
 #include "message_fixture.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "wizard/debug_dump.h"

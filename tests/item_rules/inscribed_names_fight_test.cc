@@ -15,7 +15,7 @@
 #include "foundation/message_history.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon_cast.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "world/los.h"

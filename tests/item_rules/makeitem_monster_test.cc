@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "world_fixture.h"
 #include "item_rules/makeitem.h"
 #include "item_rules/makeitem_monster.h"
 #include "items/item_record.h"
@@ -15,10 +14,11 @@
 #include "items/randart_roll.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "test_items.h"
+#include "world_fixture.h"
 
 namespace
 {

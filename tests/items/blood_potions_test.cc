@@ -26,7 +26,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/player_effects.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "player/burden.h"
 #include "player_move_fixture.h"
 #include "test_items.h"

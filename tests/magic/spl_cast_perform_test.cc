@@ -19,7 +19,7 @@
 #include "magic/spl-cast.h"
 #include "magic/spl-miscast.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/skills2.h"

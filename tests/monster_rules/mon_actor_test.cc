@@ -15,7 +15,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"
 #include "monsters/mon_resists.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "player/player.h"
 #include "religion/religion.h"
 #include "world/los.h"

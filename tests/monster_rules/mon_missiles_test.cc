@@ -11,7 +11,7 @@
 #include "mon_inventory_fixture.h"
 #include "monster_rules/mon_cast.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 

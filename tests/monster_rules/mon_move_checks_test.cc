@@ -12,7 +12,7 @@
 #include "monster_rules/mon-behv.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "player/player.h"
 #include "text_db_fixture.h"
 #include "world/branch.h"

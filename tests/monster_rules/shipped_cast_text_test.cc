@@ -21,7 +21,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_spellbooks.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/species.h"
 #include "player/species_job.h"
 #include "speech_fixture.h"

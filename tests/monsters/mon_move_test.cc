@@ -16,7 +16,7 @@
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"
 #include "stored_slime_level.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include "travel_probe.h"
+#include <gtest/gtest.h>
 
 #include "config/macro.h"
 #include "frontend/libgui.h"
 #include "menus/invent.h"
 #include "menus/menu_entries.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"

@@ -13,7 +13,7 @@
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"

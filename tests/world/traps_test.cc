@@ -9,7 +9,7 @@
 
 #include "foundation/string_utils.h"
 #include "items/itemprop.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "world/branch.h"

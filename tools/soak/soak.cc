@@ -61,7 +61,7 @@
 #include "magic/spl-book.h"
 #include "monster_rules/mon_summons.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

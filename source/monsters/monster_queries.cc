@@ -1,4 +1,4 @@
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // the experience of a kill worked through by hand, draconian colours, flight
 // of derived monsters, branch natives, who may move past whom, the
 // sanctuary flag and items against a monster's nature.
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 
 #include <set>
 
