@@ -11,7 +11,7 @@
 #include "items/itemprop.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 
 namespace bench

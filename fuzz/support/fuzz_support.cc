@@ -49,7 +49,7 @@
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_turn.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/notes.h"

@@ -15,7 +15,7 @@
 #include "foundation/version.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"

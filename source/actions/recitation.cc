@@ -16,7 +16,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "religion/followers.h"

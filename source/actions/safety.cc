@@ -30,7 +30,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/env.h"

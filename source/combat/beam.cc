@@ -23,7 +23,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_move.h"

@@ -23,7 +23,7 @@
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "religion/conduct.h"

@@ -25,7 +25,7 @@
 #include "magic/spells3.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"

@@ -24,7 +24,7 @@
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/actor.h"
 #include "player/hint_events.h"
 #include "player/player.h"

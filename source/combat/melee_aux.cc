@@ -16,7 +16,7 @@
 #include "items/itemprop.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"

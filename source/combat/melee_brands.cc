@@ -18,7 +18,7 @@
 #include "items/randart.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/actor.h"
 #include "player/food.h"
 #include "player/player.h"

@@ -14,7 +14,7 @@
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/food.h"
 #include "player/mutation.h"

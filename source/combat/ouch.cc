@@ -18,7 +18,7 @@
 #include "monster_rules/mon-stuff.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/actor.h"
 #include "player/player.h"
 #include "player/player_rates.h"

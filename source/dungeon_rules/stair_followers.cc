@@ -10,7 +10,7 @@
 #include "items/items.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/env.h"

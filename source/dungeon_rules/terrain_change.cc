@@ -23,7 +23,7 @@
 #include "monster_rules/mon_potions.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/burden.h"
 #include "player/player.h"
 #include "player/player_queries.h"

@@ -24,7 +24,7 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_equip.h"

@@ -41,7 +41,7 @@
 #include "monsters/mon_setup.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/place_stats.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"

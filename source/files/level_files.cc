@@ -15,7 +15,7 @@
 #include "foundation/tags.h"
 #include "foundation/version.h"
 #include "items/items.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/env.h"
 

@@ -15,7 +15,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "magic/abl-show.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"

@@ -10,7 +10,7 @@
 #include "items/itemname.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_words.h"

@@ -22,7 +22,7 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "player/run_state.h"

@@ -19,7 +19,7 @@
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-util.h"
 #include "monster_rules/mon_messages.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/target_choice.h"
 

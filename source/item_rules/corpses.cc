@@ -14,7 +14,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monsters/mon-util.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/env.h"

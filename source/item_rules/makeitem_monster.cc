@@ -16,7 +16,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/actor.h"
 #include "player/player.h"
 #include "world/branch.h"

@@ -15,7 +15,7 @@
 #include "items/randart.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player_queries.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"

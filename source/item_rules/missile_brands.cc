@@ -19,7 +19,7 @@
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "player/transform.h"

@@ -20,7 +20,7 @@
 #include "magic/sanctuary.h"
 #include "monsters/mon_setup.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"
 #include "religion/xom.h"

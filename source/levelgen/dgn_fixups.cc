@@ -23,7 +23,7 @@
 #include "levelgen/luadgn.h"
 #include "levelgen/mapdef.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "world/branch.h"

@@ -21,7 +21,7 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "levelgen/luadgn.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "travel/travel_terrain.h"

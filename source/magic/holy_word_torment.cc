@@ -18,7 +18,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"

@@ -21,7 +21,7 @@
 #include "monsters/mon_equip.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"

@@ -13,7 +13,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_words.h"

@@ -11,7 +11,7 @@
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player_stats.h"
 #include "religion/xom.h"
 #include "world/feature_glyphs.h"

@@ -16,7 +16,7 @@
 #include "magic/spl-util.h"
 #include "monsters/mon_resists.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "world/env.h"

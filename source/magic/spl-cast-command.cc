@@ -21,7 +21,7 @@
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/food.h"
 #include "player/hint_events.h"

@@ -22,7 +22,7 @@
 #include "magic/spl-cast.h"
 #include "magic/spl-miscast.h"
 #include "monster_rules/mon_cast.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/food.h"
 #include "player/hint_events.h"
 #include "player/player.h"

@@ -22,7 +22,7 @@
 #include "magic/spl-strikes.h"
 #include "magic/spl-summon.h"
 #include "monsters/enchantments.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/cloud.h"
 #include "world/target_choice.h"

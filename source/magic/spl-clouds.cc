@@ -12,7 +12,7 @@
 #include "magic/spells1.h"
 #include "magic/spl-ignite.h"
 #include "magic/spl-util.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player/stock_messages.h"

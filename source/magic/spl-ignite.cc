@@ -22,7 +22,7 @@
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/burden.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -15,7 +15,7 @@
 #include "magic/spl-miscast.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"

@@ -25,7 +25,7 @@
 #include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_move.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"

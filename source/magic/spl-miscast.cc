@@ -15,7 +15,7 @@
 #include "monsters/mon_placeholders.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "religion/xom.h"
 #include "world/env.h"

@@ -10,7 +10,7 @@
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"

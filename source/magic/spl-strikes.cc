@@ -18,7 +18,7 @@
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/stock_messages.h"

@@ -18,7 +18,7 @@
 #include "levelgen/mon_create.h"
 #include "magic/spl-summon.h"
 #include "monsters/mon-util.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_words.h"

@@ -22,7 +22,7 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "world/env.h"

@@ -12,7 +12,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monster_rules/mon_messages.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
 #include "world/cloud.h"

@@ -26,7 +26,7 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/burden.h"
 #include "player/player.h"
 #include "player/player_resists.h"

@@ -27,7 +27,7 @@
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"

@@ -21,7 +21,7 @@
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player_rules/player_move.h"
 #include "world/cloud.h"

@@ -1,7 +1,7 @@
 // The monster's side of the actor operations, in slot order.
 #include "items/god_items.h"
 #include "monsters/ghost_record.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 #include <algorithm>
 #include <cstdint>

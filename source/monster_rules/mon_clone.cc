@@ -16,7 +16,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_inventory.h"
 #include "monsters/mon_shape.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"

@@ -14,8 +14,8 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
 #include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

@@ -18,7 +18,7 @@
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "religion/xom.h"

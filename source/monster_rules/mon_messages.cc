@@ -17,7 +17,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_growth.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"

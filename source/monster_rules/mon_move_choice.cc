@@ -20,7 +20,7 @@
 #include "monsters/mon_state.h"
 #include "monsters/mon_statics.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/branch.h"

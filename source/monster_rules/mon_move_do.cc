@@ -33,7 +33,7 @@
 #include "monsters/mon_state.h"
 #include "monsters/mon_statics.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"

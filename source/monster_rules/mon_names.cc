@@ -14,7 +14,7 @@
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "textdb/database.h"

@@ -6,7 +6,7 @@
 // tests of the soul-enslaving effects.
 #pragma once
 
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 // Empties one of the filled slots, each equally likely; nothing when none is
 // filled.

@@ -15,7 +15,7 @@
 #include "monsters/mon_move.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "world/env.h"

@@ -9,8 +9,8 @@
 #include "monsters/mon-util.h"
 #include "monsters/monster_events.h"
 #include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/actor.h"
 

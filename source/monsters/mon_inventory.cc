@@ -16,7 +16,7 @@
 #include "monsters/mon_equip.h"
 #include "monsters/monster_events.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10530 $");

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "foundation/coord.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "world/terrain.h"
 
 // False when an actor stands on the cell; otherwise moves the monster there.

@@ -10,7 +10,7 @@
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/gods.h"
 #include "player/player.h"

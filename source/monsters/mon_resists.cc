@@ -10,7 +10,7 @@
 #include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 

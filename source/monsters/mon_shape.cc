@@ -6,7 +6,7 @@
 #include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/species_type.h"
 

@@ -12,7 +12,7 @@
 #include "monsters/mon_state.h"
 #include "monsters/monster_events.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
 #include "world/los.h"

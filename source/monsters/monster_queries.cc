@@ -17,7 +17,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/branch.h"

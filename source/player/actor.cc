@@ -4,7 +4,7 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/food.h"
 #include "player/player.h"

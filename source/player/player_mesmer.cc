@@ -10,7 +10,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_queries.h"

@@ -23,7 +23,7 @@
 #include "magic/spells3.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/hint_events.h"
 #include "player/player_equip.h"
 #include "player/player_mesmer.h"

@@ -11,7 +11,7 @@
 #include "items/itemname.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/activity_interrupts.h"
 #include "player/burden.h"
 #include "player/player.h"

@@ -17,7 +17,7 @@
 #include "item_rules/item_use.h"
 #include "items/itemprop.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"

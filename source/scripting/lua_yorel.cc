@@ -32,7 +32,7 @@
 #include "foundation/version.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/kills.h"

@@ -17,7 +17,7 @@
 #include "item_rules/autopickup.h"
 #include "items/item_record.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/run_state.h"

@@ -17,7 +17,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "travel/stash.h"

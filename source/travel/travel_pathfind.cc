@@ -8,7 +8,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/autopickup.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/run_state.h"

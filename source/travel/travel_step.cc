@@ -10,7 +10,7 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/run_state.h"
 #include "travel/explore.h"

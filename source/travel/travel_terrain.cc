@@ -6,7 +6,7 @@
 #include "foundation/defines.h"
 #include "foundation/version.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player_rules/player_move.h"

@@ -23,7 +23,7 @@
 #include "help/describe_feature.h"
 #include "items/item_record.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "view/levelmap.h"

@@ -20,7 +20,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "travel/travel.h"

@@ -32,7 +32,7 @@
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/journal.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"

@@ -27,7 +27,7 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"
 #include "travel/interlevel.h"

@@ -19,7 +19,7 @@
 #include "levelgen/maps.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "wizard/debug_dump.h"
 #include "world/env.h"
 #include "world/mapmark.h"

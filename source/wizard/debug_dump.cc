@@ -15,7 +15,7 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_move.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_words.h"

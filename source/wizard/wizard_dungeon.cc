@@ -31,7 +31,7 @@
 #include "levelgen/mon_pathfind.h"
 #include "magic/labyrinth_shift.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/place_stats.h"
 #include "player/player.h"
 #include "player/player_rates.h"

@@ -22,7 +22,7 @@
 #include "levelgen/mon_create.h"
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_names.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_rates.h"

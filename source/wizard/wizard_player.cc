@@ -23,7 +23,7 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "magic/spl-cast-perform.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -36,7 +36,7 @@
 #include "monsters/mon_inventory.h"
 #include "monsters/mon_move.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_queries.h"

@@ -14,7 +14,7 @@
 #include "items/items.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/branch.h"

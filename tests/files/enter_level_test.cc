@@ -32,7 +32,7 @@
 #include "monster_level_fixture.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_rates.h"
 #include "religion/religion.h"

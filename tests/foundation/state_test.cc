@@ -18,7 +18,7 @@
 #include "game/startup.h"
 #include "message_fixture.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "wizard/debug_dump.h"
 #include "world/env.h"

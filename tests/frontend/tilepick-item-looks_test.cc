@@ -28,7 +28,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "text_db_fixture.h"
 #include "textdb/database.h"

@@ -25,7 +25,7 @@
 #include "items/randart_roll.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "religion/religion.h"

@@ -15,7 +15,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "test_items.h"
 #include "world_fixture.h"

@@ -22,7 +22,7 @@
 #include "items/items.h"
 #include "menus/invent.h"
 #include "message_fixture.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/burden.h"
 #include "player/player.h"

@@ -22,7 +22,7 @@
 #include "levelgen/maps.h"
 #include "levelgen_fixture.h"
 #include "map_list_fixture.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "temp_files.h"

@@ -8,7 +8,7 @@
 #include "monster_rules/mon_pickup.h"
 #include "monsters/mon_equip.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "world_fixture.h"
 

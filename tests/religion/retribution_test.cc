@@ -8,8 +8,8 @@
 
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/species_type.h"
 #include "religion/god_wrath.h"

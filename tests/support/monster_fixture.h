@@ -3,7 +3,7 @@
 #pragma once
 
 #include "items/itemprop.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player_rules/experience.h"
 #include "world_fixture.h"

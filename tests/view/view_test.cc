@@ -19,7 +19,7 @@
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player_rates.h"
 #include "view/feature_display.h"
 #include "view_fixture.h"

@@ -10,7 +10,7 @@
 #include "foundation/string_utils.h"
 #include "items/itemprop.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "world/branch.h"
 #include "world_fixture.h"

@@ -1,4 +1,4 @@
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 #include "monsters/mon_equip.h"
 

@@ -1,7 +1,7 @@
 // The monster record: its default and reset states, copies and their ghost
 // records, filling from the species row, and ghost and Pandemonium lord
 // set-up.
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 #include <set>
 
