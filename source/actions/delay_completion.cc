@@ -14,6 +14,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
+#include "foundation/yesno.h"
 #include "item_rules/jewellery.h"
 #include "item_rules/pack_quantity.h"
 #include "item_rules/pickup.h"

@@ -13,6 +13,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_record.h"

@@ -25,6 +25,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/autopickup.h"
 #include "item_rules/shopping.h"
 #include "items/itemname.h"

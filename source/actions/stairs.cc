@@ -17,6 +17,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/stock_messages.h"

@@ -11,6 +11,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/item_leaving.h"
 #include "item_rules/missile_beam.h"
 #include "items/item_record.h"

@@ -8,6 +8,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "items/itemprop.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"

@@ -11,6 +11,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

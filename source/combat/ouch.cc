@@ -15,6 +15,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster_queries.h"

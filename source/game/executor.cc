@@ -27,6 +27,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "frontend/doll_editor.h"
 #include "game/command_repeat.h"
 #include "help/command_help.h"

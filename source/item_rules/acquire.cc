@@ -10,6 +10,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/artefact_making.h"
 #include "item_rules/item_use.h"
 #include "item_rules/makeitem.h"

@@ -9,6 +9,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
+#include "foundation/yesno.h"
 #include "item_rules/pack_quantity.h"
 #include "items/identify.h"
 #include "items/item_choice.h"

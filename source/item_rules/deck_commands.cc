@@ -16,6 +16,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/card_effects.h"
 #include "item_rules/deck_validation.h"
 #include "item_rules/item_use.h"

@@ -8,6 +8,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
+#include "foundation/yesno.h"
 #include "item_rules/pack_quantity.h"
 #include "items/decks.h"
 #include "items/item_record.h"

@@ -2,8 +2,6 @@
 // amulets in item_rules/jewellery.h, which this header brings in).
 #pragma once
 
-#include "foundation/coord.h"
-#include "items/item_record.h"
 
 struct item_record;
 

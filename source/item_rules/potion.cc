@@ -11,6 +11,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/pack_quantity.h"
 #include "items/blood_potions.h"
 #include "items/identify.h"

@@ -1,6 +1,6 @@
 // Item prefix words and the item judgements behind them.
-#include "items/item_choice.h"
 #include "items/item_prefix.h"
+#include "items/item_choice.h"
 
 #include <vector>
 

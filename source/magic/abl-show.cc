@@ -12,6 +12,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/abl-show-activate.h"

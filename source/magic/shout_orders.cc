@@ -10,6 +10,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "magic/effects.h"
+#include "foundation/yesno.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"

@@ -10,6 +10,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

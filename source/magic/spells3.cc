@@ -20,6 +20,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
+#include "foundation/yesno.h"
 #include "item_rules/item_leaving.h"
 #include "items/item_record.h"
 #include "items/randart.h"

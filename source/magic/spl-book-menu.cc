@@ -17,6 +17,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -13,6 +13,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "magic/magic_choice.h"
 #include "magic/spells1.h"
 #include "magic/spl-cast-perform.h"

@@ -12,6 +12,7 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
+#include "foundation/yesno.h"
 #include "items/item_choice.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

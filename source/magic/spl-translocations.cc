@@ -12,6 +12,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/fire_command.h"
 #include "item_rules/throw_item.h"
 #include "items/item_record.h"

@@ -12,6 +12,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "help/card_descriptions.h"
 #include "help/describe.h"
 #include "help/describe_skills.h"

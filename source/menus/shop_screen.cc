@@ -18,6 +18,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "help/describe.h"
 #include "item_rules/item_knowledge.h"
 #include "item_rules/pickup.h"

@@ -7,6 +7,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monsters/mon_state.h"

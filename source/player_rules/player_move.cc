@@ -14,6 +14,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/item_use.h"
 #include "items/itemprop.h"
 #include "monsters/mon_state.h"

@@ -12,6 +12,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/deck_commands.h"
 #include "magic/abl-show.h"
 #include "magic/player_effects.h"

@@ -13,6 +13,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/acquire.h"
 #include "item_rules/artefact_making.h"
 #include "item_rules/enchant.h"

@@ -14,6 +14,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/item_value.h"
 #include "items/decks.h"
 #include "items/god_items.h"

@@ -30,6 +30,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_record.h"

@@ -14,6 +14,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/autopickup.h"
 #include "items/item_record.h"
 #include "monsters/monster_queries.h"

@@ -8,6 +8,7 @@
 #include "foundation/display_refresh.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "player/player.h"
 #include "player/run_state.h"
 

@@ -19,6 +19,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "frontend/tileflavour.h"
 #include "items/items.h"
 #include "levelgen/dgn_services.h"

@@ -17,6 +17,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/acquire.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"

@@ -16,6 +16,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/artefact_making.h"
 #include "item_rules/item_curses.h"
 #include "item_rules/item_use.h"

@@ -15,6 +15,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "frontend/tiledoll.h"
 #include "game/character_setup.h"
 #include "item_rules/card_effects.h"

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "monster_level_fixture.h"
 #include "combat/beam.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "items/item_record.h"
+#include "monster_level_fixture.h"
 #include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"

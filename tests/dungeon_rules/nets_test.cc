@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "combat/beam.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/transit.h"
@@ -11,6 +10,7 @@
 #include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/mon_state.h"
+#include "test_items.h"
 #include "world/branch.h"
 
 namespace

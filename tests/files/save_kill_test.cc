@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include "monster_level_fixture.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "dungeon_rules/transit.h"
@@ -30,6 +29,7 @@
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/tags.h"
+#include "monster_level_fixture.h"
 #include "player/player.h"
 #include "temp_files.h"
 #include "world/env.h"

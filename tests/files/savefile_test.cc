@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
-#include "monster_level_fixture.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
@@ -23,6 +22,7 @@
 #include "files/tags_dungeon.h"
 #include "foundation/state.h"
 #include "game/newgame_name.h"
+#include "monster_level_fixture.h"
 #include "player/player.h"
 #include "temp_files.h"
 #include "time_limited_child.h"

@@ -11,9 +11,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "test_items.h"
-#include "monster_level_fixture.h"
-#include "plain_enchantment.h"
 #include "combat/beam.h"
 #include "files/ghost.h"
 #include "files/item_tags.h"
@@ -23,8 +20,11 @@
 #include "foundation/store.h"
 #include "foundation/tags.h"
 #include "frontend/tilemcache.h"
+#include "monster_level_fixture.h"
+#include "plain_enchantment.h"
 #include "player/player.h"
 #include "temp_files.h"
+#include "test_items.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
 #include "world/mapmark.h"

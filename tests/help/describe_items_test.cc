@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "test_items.h"
 #include "combat/melee.h"
 #include "help/describe_armour.h"
 #include "help/describe_weapons.h"
@@ -14,6 +13,7 @@
 #include "items/randart.h"
 #include "player/actor.h"
 #include "player/player.h"
+#include "test_items.h"
 
 namespace
 {

@@ -13,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "test_items.h"
-#include "menu_fixture.h"
-#include "text_db_fixture.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -24,9 +21,12 @@
 #include "help/describe_monster.h"
 #include "help/describe_print.h"
 #include "help/help_screens.h"
+#include "menu_fixture.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "shipped_monster_world.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
 #include "travel/stash.h"
 

@@ -7,8 +7,6 @@
 #include <set>
 #include <string>
 
-#include "text_db_fixture.h"
-#include "player_move_fixture.h"
 #include "item_rules/acquire.h"
 #include "item_rules/item_use.h"
 #include "items/item_origin.h"
@@ -19,7 +17,9 @@
 #include "magic/spl-book.h"
 #include "player/player_equip.h"
 #include "player/transform.h"
+#include "player_move_fixture.h"
 #include "test_items.h"
+#include "text_db_fixture.h"
 
 namespace
 {

@@ -3,7 +3,6 @@
 // creatures that bleed.
 #include <gtest/gtest.h>
 
-#include "world_fixture.h"
 #include "foundation/string_utils.h"
 #include "item_rules/item_use.h"
 #include "items/blood_potions.h"
@@ -16,6 +15,7 @@
 #include "player/transform.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
+#include "world_fixture.h"
 
 namespace
 {

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <map>
 
-#include "world_fixture.h"
 #include "foundation/store.h"
 #include "item_rules/makeitem.h"
 #include "item_rules/makeitem_other.h"
@@ -18,6 +17,7 @@
 #include "monsters/species.h"
 #include "religion/religion.h"
 #include "test_items.h"
+#include "world_fixture.h"
 
 namespace
 {

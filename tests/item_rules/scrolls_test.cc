@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "text_db_fixture.h"
 #include "config/command_line.h"
 #include "equip_fixture.h"
 #include "game/main_loop.h"
@@ -25,6 +24,7 @@
 #include "player/skills2.h"
 #include "religion/religion.h"
 #include "temp_files.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "actions/delay.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
@@ -17,6 +16,7 @@
 #include "player/skills2.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
+#include "test_items.h"
 #include "world/terrain.h"
 
 namespace

@@ -4,7 +4,6 @@
 #include <functional>
 #include <iterator>
 
-#include "test_items.h"
 #include "character_fixture.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
@@ -21,6 +20,7 @@
 #include "player/transform.h"
 #include "player_rules/experience.h"
 #include "religion/religion.h"
+#include "test_items.h"
 
 namespace
 {

@@ -7,17 +7,17 @@
 #include <fstream>
 #include <iterator>
 
-#include "test_items.h"
-#include "temp_files.h"
-#include "monster_fixture.h"
 #include "config/macro.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
 #include "item_rules/shopping.h"
 #include "items/itemprop.h"
 #include "menus/stash_search.h"
+#include "monster_fixture.h"
 #include "records/notes.h"
 #include "scripting/lua_player_modules.h"
+#include "temp_files.h"
+#include "test_items.h"
 #include "travel/stash.h"
 
 namespace

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "config/macro.h"
 #include "config/option_parsers.h"
 #include "config/options.h"
@@ -25,6 +24,7 @@
 #include "items/items.h"
 #include "player/skills2.h"
 #include "player_fixture.h"
+#include "test_items.h"
 
 namespace
 {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tutorial_probe.h"
 #include "items/itemprop.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"
 #include "player_state_fixture.h"
+#include "tutorial_probe.h"
 #include "xom_probe.h"
 
 namespace

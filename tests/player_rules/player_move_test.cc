@@ -4,8 +4,6 @@
 // striking monsters; forgetting the level map.
 #include <gtest/gtest.h>
 
-#include "tutorial_probe.h"
-#include "test_items.h"
 #include "actions/delay.h"
 #include "frontend/tilepick.h"
 #include "monster_rules/ench_changes.h"
@@ -14,6 +12,8 @@
 #include "player/burden.h"
 #include "player_move_fixture.h"
 #include "player_rules/player_move.h"
+#include "test_items.h"
+#include "tutorial_probe.h"
 
 namespace
 {

@@ -8,13 +8,13 @@
 #include <cmath>
 #include <ctime>
 
-#include "monster_fixture.h"
 #include "combat/ouch.h"
 #include "foundation/string_utils.h"
 #include "item_rules/item_value.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
-#include "text_db_fixture.h"
-#include "view_fixture.h"
 #include "config/macro.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -26,6 +23,9 @@
 #include "religion/religion.h"
 #include "religion/god_monsters.h"
 #include "religion/piety.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
+#include "view_fixture.h"
 #include "world/env.h"
 
 namespace

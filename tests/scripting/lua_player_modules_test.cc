@@ -9,7 +9,6 @@
 #include <lua.hpp>
 #include <string>
 
-#include "test_items.h"
 #include "config/ylua.h"
 #include "foundation/string_utils.h"
 #include "items/item_record.h"
@@ -21,6 +20,7 @@
 #include "player/player.h"
 #include "scripting/lua_player_modules.h"
 #include "temp_files.h"
+#include "test_items.h"
 #include "travel/travel.h"
 #include "world/env.h"
 

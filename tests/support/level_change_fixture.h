@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include "test_levels.h"
-#include "world_fixture.h"
 #include "actions/stairs.h"
 #include "combat/ouch.h"
 #include "config/macro.h"
@@ -16,7 +14,9 @@
 #include "monsters/species.h"
 #include "records/notes.h"
 #include "religion/religion.h"
+#include "test_levels.h"
 #include "travel/travel_cache.h"
+#include "world_fixture.h"
 
 struct loader_call
 {

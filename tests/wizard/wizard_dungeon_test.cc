@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "map_list_fixture.h"
 #include "actions/stairs.h"
 #include "config/ylua.h"
 #include "dungeon_rules/magic_mapping.h"
@@ -16,6 +15,7 @@
 #include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
+#include "map_list_fixture.h"
 #include "monster_rules/mon_names.h"
 #include "player/burden.h"
 #include "player/player_rates.h"
