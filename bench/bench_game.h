@@ -9,6 +9,7 @@
 #include "config/options.h"
 #include "foundation/state.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"
 #include "monsters/monster_record.h"

@@ -27,6 +27,7 @@
 #include "item_rules/itemname_cache_fill.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "magic/spl-book-random.h"
 #include "magic/spl-util.h"
 #include "menus/chardump.h"

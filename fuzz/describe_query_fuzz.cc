@@ -19,6 +19,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"
+#include "items/itemname_fragments.h"
 #include "monsters/species.h"
 #include "textdb/database.h"
 #include "wizard/wizard_items.h"

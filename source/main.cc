@@ -43,6 +43,7 @@
 #include "item_rules/itemname_cache_fill.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "items/randart_unrand.h"
 #include "levelgen/dungeon.h"

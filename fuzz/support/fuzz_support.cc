@@ -40,6 +40,7 @@
 #include "item_rules/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "magic/spl-book-random.h"
 #include "menus/chardump.h"

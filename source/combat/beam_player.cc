@@ -21,6 +21,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "magic/spells3.h"
 #include "monster_rules/mon_names.h"

@@ -11,6 +11,7 @@
 #include "items/item_record.h"
 #include "items/item_slots.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"

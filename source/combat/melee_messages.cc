@@ -12,6 +12,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monsters/monster_type.h"
 #include "player/actor.h"
 #include "player/player.h"

@@ -21,6 +21,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/spl-miscast.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"

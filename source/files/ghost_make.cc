@@ -7,6 +7,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randname.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -20,6 +20,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monsters/mon-util.h"
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"

@@ -19,6 +19,7 @@
 #include "help/command_help.h"
 #include "item_rules/makeitem_other.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "player/player_queries.h"

@@ -23,6 +23,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "levelgen/mon_create.h"
 #include "magic/player_effects.h"
 #include "magic/sanctuary.h"

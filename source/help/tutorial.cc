@@ -21,6 +21,7 @@
 #include "help/tutorial_notes.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "levelgen/mon_pick.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_record.h"

@@ -14,6 +14,7 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/abl-show.h"
 #include "monsters/monster_record.h"
 #include "player/burden.h"

@@ -20,6 +20,8 @@
 #include "items/identify.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"

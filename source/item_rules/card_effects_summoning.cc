@@ -13,6 +13,7 @@
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_place.h"

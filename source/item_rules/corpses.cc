@@ -9,6 +9,7 @@
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
 #include "items/blood_potions.h"
+#include "items/item_colour.h"
 #include "items/item_record.h"
 #include "items/item_slots.h"
 #include "items/itemprop.h"

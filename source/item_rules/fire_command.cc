@@ -19,6 +19,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "monster_rules/mon_messages.h"
 #include "player/player.h"

@@ -8,6 +8,7 @@
 #include "item_rules/item_use.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/spl-cast.h"
 #include "player/player.h"
 #include "player/player_equip.h"

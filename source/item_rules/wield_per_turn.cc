@@ -15,6 +15,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "levelgen/mon_create.h"
 #include "magic/holy_word_torment.h"
 #include "magic/raise_dead.h"

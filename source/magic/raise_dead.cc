@@ -11,6 +11,7 @@
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "levelgen/mon_create.h"

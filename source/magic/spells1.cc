@@ -14,6 +14,7 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "monster_rules/ench_changes.h"

@@ -14,6 +14,7 @@
 #include "item_rules/pack_quantity.h"
 #include "item_rules/pickup.h"
 #include "items/blood_potions.h"
+#include "items/item_colour.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

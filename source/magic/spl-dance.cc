@@ -12,6 +12,7 @@
 #include "items/item_slots.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "magic/spl-summon.h"

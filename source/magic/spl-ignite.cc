@@ -15,6 +15,7 @@
 #include "item_rules/pack_quantity.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "magic/spl-shatter.h"
 #include "magic/spl-util.h"

@@ -11,6 +11,7 @@
 #include "foundation/version.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "magic/player_effects.h"
 #include "player/burden.h"

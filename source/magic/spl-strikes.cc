@@ -14,6 +14,7 @@
 #include "item_rules/pack_quantity.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_names.h"

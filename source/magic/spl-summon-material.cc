@@ -14,6 +14,7 @@
 #include "item_rules/pack_quantity.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "levelgen/mon_create.h"
 #include "magic/spl-summon.h"

@@ -17,6 +17,7 @@
 #include "item_rules/throw_item.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "magic/spl-util.h"
 #include "monster_rules/ench_effects.h"

@@ -9,6 +9,7 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "menus/invent.h"
 #include "menus/menu.h"

@@ -11,6 +11,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

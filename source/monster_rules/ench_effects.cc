@@ -13,6 +13,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "levelgen/mon_place.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-stuff.h"

@@ -13,6 +13,7 @@
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "levelgen/dungeon.h"
 #include "monster_rules/ench_effects.h"

@@ -22,6 +22,8 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "magic/spells3.h"
 #include "monster_rules/mon-stuff.h"

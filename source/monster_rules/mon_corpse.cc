@@ -18,6 +18,7 @@
 #include "items/item_slots.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "magic/spl-miscast.h"
 #include "monster_rules/mon_messages.h"

@@ -18,6 +18,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"

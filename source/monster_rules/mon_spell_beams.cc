@@ -7,6 +7,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/spl-clouds.h"
 #include "monster_rules/mon_cast.h"
 #include "monsters/mon_state.h"

@@ -3,6 +3,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

@@ -18,6 +18,7 @@
 #include "items/god_items.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "levelgen/mon_pathfind.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_behaviour.h"

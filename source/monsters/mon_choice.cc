@@ -6,6 +6,7 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_resists.h"

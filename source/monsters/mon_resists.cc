@@ -6,6 +6,7 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"

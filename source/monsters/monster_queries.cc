@@ -8,6 +8,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/god_items.h"
+#include "items/item_colour.h"
 #include "items/item_record.h"
 #include "items/items.h"
 #include "items/randart.h"

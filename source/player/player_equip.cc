@@ -8,6 +8,7 @@
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "player/delay_record.h"
 #include "player/gods.h"

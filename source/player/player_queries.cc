@@ -6,6 +6,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/spell_table.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"

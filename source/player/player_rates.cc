@@ -6,6 +6,7 @@
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "player/burden.h"
 #include "player/player.h"

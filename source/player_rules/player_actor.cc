@@ -18,6 +18,7 @@
 #include "foundation/version.h"
 #include "items/god_items.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "magic/spells1.h"
 #include "magic/spells3.h"

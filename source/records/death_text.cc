@@ -10,6 +10,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "monsters/species.h"
 #include "player/death_cause.h"
 #include "player/gods.h"

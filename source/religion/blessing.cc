@@ -11,6 +11,7 @@
 #include "item_rules/makeitem.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "levelgen/mon_place.h"
 #include "monster_rules/ench_effects.h"

@@ -11,6 +11,7 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "levelgen/mon_create.h"

@@ -11,6 +11,7 @@
 #include "game_over_catch.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "monsters/monster_type.h"
 #include "player/food.h"
 #include "player/mutation.h"

@@ -12,6 +12,7 @@
 #include "item_rules/shopping.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "player_move_fixture.h"
 #include "temp_files.h"
 #include "test_items.h"

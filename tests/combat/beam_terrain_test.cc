@@ -10,6 +10,7 @@
 #include "frontend/libgui.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"

@@ -6,6 +6,7 @@
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/transit.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"

@@ -13,6 +13,7 @@
 #include "files/tag_file.h"
 #include "foundation/stuff.h"
 #include "foundation/tags.h"
+#include "items/itemprop_brands.h"
 #include "items/randname.h"
 #include "magic/spl-util.h"
 #include "monsters/monster_record.h"

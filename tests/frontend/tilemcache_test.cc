@@ -20,6 +20,7 @@
 #include "frontend/tilesdl.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"

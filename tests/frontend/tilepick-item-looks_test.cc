@@ -27,6 +27,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "monsters/monster_record.h"
 #include "monsters/species.h"

@@ -19,6 +19,7 @@
 #include "frontend/tiletex.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"

@@ -34,6 +34,7 @@
 #include "game/main_loop.h"
 #include "item_rules/autopickup.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "menus/character_text.h"
 #include "message_fixture.h"
 #include "player/player.h"

@@ -40,6 +40,7 @@
 #include "items/decks.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"

@@ -17,6 +17,7 @@
 #include "help/describe_print.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
 #include "player/player.h"

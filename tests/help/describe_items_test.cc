@@ -10,6 +10,7 @@
 #include "help/describe_armour.h"
 #include "help/describe_weapons.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "player/actor.h"
 #include "player/player.h"

@@ -24,6 +24,7 @@
 #include "items/itemname.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"

@@ -12,6 +12,7 @@
 #include "help/tutorial_notes_items.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "message_fixture.h"
 #include "player/player.h"

@@ -11,6 +11,7 @@
 #include "item_rules/item_use.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"

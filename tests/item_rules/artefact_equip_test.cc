@@ -6,6 +6,7 @@
 #include "actions/interrupts.h"
 #include "equip_fixture.h"
 #include "items/identify.h"
+#include "items/itemprop_brands.h"
 #include "monsters/monster_type.h"
 #include "player/player_stats.h"
 #include "world/los.h"

@@ -10,6 +10,7 @@
 #include "item_rules/item_curses.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "religion/religion.h"
 
 namespace

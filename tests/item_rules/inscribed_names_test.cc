@@ -26,6 +26,7 @@
 #include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/spl-self-enchant.h"
 #include "magic/spl-strikes.h"
 #include "player/quiver.h"

@@ -8,8 +8,11 @@
 
 #include "item_rules/makeitem.h"
 #include "item_rules/makeitem_monster.h"
+#include "items/item_colour.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "items/randart_roll.h"
 #include "monsters/mon-util.h"

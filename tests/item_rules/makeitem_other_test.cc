@@ -11,6 +11,8 @@
 #include "item_rules/makeitem_other.h"
 #include "items/decks.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "magic/spl-book.h"
 #include "monsters/monster_type.h"

@@ -17,6 +17,7 @@
 #include "item_rules/item_curses.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"

@@ -8,6 +8,7 @@
 #include "inventory_fixture.h"
 #include "item_rules/tile_item_use.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/food.h"

@@ -17,6 +17,7 @@
 #include "item_rules/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_type.h"

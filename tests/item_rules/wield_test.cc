@@ -10,6 +10,7 @@
 #include "game/executor.h"
 #include "items/identify.h"
 #include "items/itemname.h"
+#include "items/itemprop_brands.h"
 #include "miscast_watch.h"
 #include "player/player_queries.h"
 #include "player/species_type.h"

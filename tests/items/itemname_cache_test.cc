@@ -10,7 +10,9 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "world/env.h"
 

@@ -23,6 +23,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"
 #include "levelgen/map_place.h"

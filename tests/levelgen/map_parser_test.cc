@@ -12,6 +12,7 @@
 
 #include "config/ylua.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_lexer.h"

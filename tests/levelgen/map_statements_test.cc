@@ -9,6 +9,7 @@
 
 #include "config/ylua.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/mapdef.h"
 #include "monsters/species.h"

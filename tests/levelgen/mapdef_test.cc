@@ -13,6 +13,7 @@
 #include "foundation/debug.h"
 #include "levelgen/luadgn.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "monsters/species.h"
 
 namespace

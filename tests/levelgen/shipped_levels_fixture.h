@@ -15,6 +15,7 @@
 #include "config/ylua.h"
 #include "foundation/state.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_files.h"

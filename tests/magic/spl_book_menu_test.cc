@@ -12,6 +12,7 @@
 #include "foundation/format.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/recharge.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"

@@ -16,6 +16,7 @@
 #include "items/god_spells.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "magic/spl-book-random.h"

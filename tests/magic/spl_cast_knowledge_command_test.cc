@@ -11,6 +11,7 @@
 #include "foundation/state.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/spl-util.h"
 #include "player/skills2.h"
 #include "player/species_type.h"

@@ -8,6 +8,7 @@
 #include "combat/beam.h"
 #include "effect_fixture.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"

@@ -13,6 +13,7 @@
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "menu_fixture.h"
 #include "menus/overview.h"
 #include "player/player_equip.h"

@@ -12,6 +12,7 @@
 #include "foundation/message.h"
 #include "item_rules/shopping.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "menus/stash_search.h"
 #include "monster_fixture.h"
 #include "records/notes.h"

@@ -9,6 +9,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monster_query_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"

@@ -11,6 +11,7 @@
 #include "dungeon_rules/transit.h"
 #include "foundation/stuff.h"
 #include "items/item_record.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "kill_counts.h"
 #include "miscast_watch.h"

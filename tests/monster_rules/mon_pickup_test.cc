@@ -4,6 +4,7 @@
 
 #include "item_rules/makeitem.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "monster_rules/mon_pickup.h"
 #include "monsters/mon_equip.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/monster_type.h"

@@ -11,6 +11,7 @@
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "monster_query_fixture.h"
 #include "monster_rules/ench_changes.h"

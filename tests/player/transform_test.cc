@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"

@@ -9,6 +9,7 @@
 
 #include "actions/stairs.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monsters/monster_record.h"
 #include "player/player_equip.h"
 #include "player/skills2.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"

@@ -12,6 +12,7 @@
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "monsters/monster_type.h"
 #include "player/food.h"

@@ -8,6 +8,7 @@
 
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"

@@ -16,6 +16,7 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "player/burden.h"
 #include "player/skills2.h"

@@ -14,6 +14,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "lua_modules_fixture.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player_rules/experience.h"

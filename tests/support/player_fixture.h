@@ -12,6 +12,7 @@
 #include "foundation/state.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "test_items.h"

@@ -9,6 +9,7 @@
 
 #include "foundation/string_utils.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_record.h"
 #include "monsters/species.h"
