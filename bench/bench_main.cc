@@ -23,7 +23,6 @@
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
-#include "item_rules/item_use.h"
 #include "item_rules/itemname_cache_fill.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"

@@ -37,7 +37,6 @@
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
-#include "item_rules/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/itemprop_tables.h"

@@ -12,7 +12,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "magic/sanctuary.h"

@@ -15,7 +15,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "item_rules/potion.h"
 #include "items/identify.h"
 #include "items/item_record.h"

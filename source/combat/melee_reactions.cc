@@ -16,7 +16,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/god_items.h"
 #include "items/identify.h"
 #include "items/item_record.h"

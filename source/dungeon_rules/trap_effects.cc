@@ -14,7 +14,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/itemname.h"
 #include "items/items.h"
 #include "magic/spl-miscast.h"

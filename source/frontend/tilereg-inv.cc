@@ -13,7 +13,7 @@
 #include "frontend/tilereg-image.h"
 #include "help/describe.h"
 #include "help/describe_print.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "item_rules/tile_item_use.h"
 #include "items/decks.h"
 #include "items/identify.h"

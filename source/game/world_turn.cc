@@ -19,7 +19,7 @@
 #include "foundation/version.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
-#include "item_rules/item_use.h"
+#include "item_rules/wield_per_turn.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

@@ -1,5 +1,7 @@
 // Reading books: browsing a spellbook's spells, studying a manual, and the
 // tome of Destruction with its page and the chances of what comes out.
+#include "item_rules/books.h"
+
 #include <algorithm>
 #include <string>
 
@@ -8,7 +10,6 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
 #include "foundation/yesno.h"
 #include "item_rules/pack_quantity.h"
 #include "items/identify.h"

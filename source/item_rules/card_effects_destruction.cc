@@ -2,6 +2,8 @@
 // chosen by the card and its power level, Venom's radiance, Pain's drain of
 // everything in view and Torment. An aimed card called off at the prompt or
 // at the tracer, or fired with no dangerous monster in view, did not count.
+#include "item_rules/card_effects_destruction.h"
+
 #include "items/card_effects_groups.h"
 
 #include <string>

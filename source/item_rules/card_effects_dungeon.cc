@@ -2,6 +2,8 @@
 // detection, digging, the Trowel's altar, statues or portal vault, a field
 // of traps, and the Stairs, which slide the staircases in view towards the
 // player or away from him, in turn.
+#include "item_rules/card_effects_dungeon.h"
+
 #include "foundation/command_type.h"
 #include "foundation/message_literal.h"
 #include "items/card_effects_groups.h"
@@ -19,6 +21,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/card_effects.h"
+#include "item_rules/card_effects_summoning.h"
 #include "items/decks.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dgn_services.h"

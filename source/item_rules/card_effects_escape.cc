@@ -1,6 +1,8 @@
 // The escape cards: teleports and blinks, a swap with a monster, speed,
 // walls around the player, fear, banishment, dispersal of the monsters next
 // to him, a teleport trap and flight.
+#include "item_rules/card_effects_escape.h"
+
 #include "items/card_effects_groups.h"
 
 #include "actions/movement.h"

@@ -2,6 +2,8 @@
 // the card's kind placed next to the player (animals, a demon, a dancing
 // weapon, small flyers, skeletons, ugly things, and the strongest native of
 // the terrain around him for Summoning).
+#include "item_rules/card_effects_summoning.h"
+
 #include "items/card_effects_groups.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // What corpses become: skeletons, chunks of flesh, potions of blood and
 // hides; and blood on the floor when a creature bleeds.
+#include "item_rules/corpses.h"
+
 #include <algorithm>
 
 #include "actions/bloodstains.h"
@@ -7,7 +9,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
 #include "items/blood_potions.h"
 #include "items/item_colour.h"
 #include "items/item_record.h"

@@ -1,6 +1,8 @@
 // The miscellaneous evocable items: the bottled efreet, the crystal balls,
 // the elemental summoners, the horn of Geryon, the box of beasts and the
 // disc of storms.
+#include "item_rules/evoke_misc.h"
+
 #include <string>
 
 #include "combat/beam.h"

@@ -5,6 +5,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/makeitem.h"
+#include "item_rules/makeitem_monweapon.h"
 #include "item_rules/makeitem_weapons.h"
 #include "items/identify.h"
 #include "items/item_colour.h"

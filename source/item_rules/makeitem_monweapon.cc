@@ -1,4 +1,6 @@
 // The weapon choice of a newly placed monster, by its kind.
+#include "item_rules/makeitem_monweapon.h"
+
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

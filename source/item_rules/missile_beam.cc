@@ -8,6 +8,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_leaving.h"
+#include "item_rules/missile_brands.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

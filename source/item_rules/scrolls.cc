@@ -1,5 +1,7 @@
 // The read command and the effects of the 25 scrolls: what each does, what
 // it leaves known of its kind, and whether it is used up.
+#include "item_rules/scrolls.h"
+
 #include <string>
 
 #include "actions/interrupts.h"
@@ -12,10 +14,10 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/acquire.h"
+#include "item_rules/books.h"
 #include "item_rules/enchant.h"
 #include "item_rules/item_curses.h"
 #include "item_rules/item_knowledge.h"
-#include "item_rules/item_use.h"
 #include "item_rules/pack_quantity.h"
 #include "items/identify.h"
 #include "items/item_choice.h"

@@ -1,6 +1,8 @@
 // Wielding: the wield and swap command, what may be wielded, the effects
 // that start when an item comes into the hand and end when it leaves, and
 // the refusal of any equipment change that would bring a stat to zero.
+#include "item_rules/wield.h"
+
 #include <string>
 
 #include "actions/interrupts.h"
@@ -13,9 +15,10 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "foundation/yesno.h"
+#include "item_rules/artefact_equip.h"
 #include "item_rules/item_curses.h"
 #include "item_rules/item_knowledge.h"
-#include "item_rules/item_use.h"
+#include "item_rules/launch_speed.h"
 #include "items/artefact_inscription.h"
 #include "items/decks.h"
 #include "items/god_items.h"

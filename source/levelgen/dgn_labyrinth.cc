@@ -11,7 +11,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/items.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dgn_services.h"

@@ -8,7 +8,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/blood_ageing.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "item_rules/pack_quantity.h"
 #include "items/itemprop.h"
 #include "magic/level_catch_up.h"

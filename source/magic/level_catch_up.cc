@@ -8,7 +8,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/blood_ageing.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/sanctuary.h"

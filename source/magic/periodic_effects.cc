@@ -13,7 +13,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/wield.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

@@ -14,7 +14,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_knowledge.h"
-#include "item_rules/item_use.h"
+#include "item_rules/wield.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -8,7 +8,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/wield.h"
 #include "items/item_slots.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

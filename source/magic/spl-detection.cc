@@ -5,7 +5,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -4,7 +4,7 @@
 
 #include "config/ylua.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/fire_command.h"
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/item_record.h"

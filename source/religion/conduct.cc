@@ -10,7 +10,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/item_record.h"
 #include "items/items.h"
 #include "monster_rules/mon_names.h"

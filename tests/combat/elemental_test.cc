@@ -9,6 +9,7 @@
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "config/options.h"
+#include "item_rules/wear.h"
 #include "items/itemprop.h"
 #include "player_rules/experience.h"
 #include "player_state_fixture.h"

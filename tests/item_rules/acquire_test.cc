@@ -8,7 +8,7 @@
 #include <string>
 
 #include "item_rules/acquire.h"
-#include "item_rules/item_use.h"
+#include "item_rules/wield.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
 #include "items/itemprop_tables.h"

@@ -5,6 +5,8 @@
 
 #include "actions/interrupts.h"
 #include "equip_fixture.h"
+#include "item_rules/artefact_equip.h"
+#include "item_rules/wield.h"
 #include "items/identify.h"
 #include "items/itemprop_brands.h"
 #include "monsters/monster_type.h"

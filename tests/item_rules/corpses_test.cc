@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/string_utils.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

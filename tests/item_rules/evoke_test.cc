@@ -10,6 +10,7 @@
 
 #include "equip_fixture.h"
 #include "foundation/message_stream.h"
+#include "item_rules/evoke_misc.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "miscast_watch.h"

@@ -15,6 +15,7 @@
 #include "equip_fixture.h"
 #include "game/main_loop.h"
 #include "item_rules/item_curses.h"
+#include "item_rules/scrolls.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/itemprop_brands.h"

@@ -8,6 +8,8 @@
 #include "foundation/command_type.h"
 #include "foundation/string_utils.h"
 #include "game/executor.h"
+#include "item_rules/wear.h"
+#include "item_rules/wield.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop_brands.h"

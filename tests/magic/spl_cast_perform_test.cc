@@ -13,7 +13,7 @@
 
 #include "config/command.h"
 #include "foundation/state.h"
-#include "item_rules/item_use.h"
+#include "item_rules/wield.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"

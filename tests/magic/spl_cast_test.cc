@@ -13,6 +13,7 @@
 #include "foundation/stuff.h"
 #include "game/startup.h"
 #include "item_rules/item_knowledge.h"
+#include "item_rules/wield.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

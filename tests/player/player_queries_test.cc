@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "item_rules/wear.h"
 #include "monsters/monster_type.h"
 #include "player/burden.h"
 #include "player/transform.h"

@@ -17,7 +17,7 @@
 #include "foundation/message_history.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
-#include "item_rules/item_use.h"
+#include "item_rules/fire_command.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

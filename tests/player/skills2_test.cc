@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "item_rules/item_use.h"
+#include "item_rules/wield.h"
 #include "items/itemprop.h"
 #include "player/species_type.h"
 #include "player_state_fixture.h"

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "item_rules/wear.h"
 #include "items/itemprop.h"
 #include "items/itemprop_brands.h"
 #include "items/items.h"

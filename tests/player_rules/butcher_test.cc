@@ -8,7 +8,6 @@
 #include "actions/delay.h"
 #include "food_fixture.h"
 #include "foundation/message.h"
-#include "item_rules/item_use.h"
 #include "player/mutation.h"
 #include "player/species_type.h"
 #include "player/transform.h"

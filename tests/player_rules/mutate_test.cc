@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "item_rules/wear.h"
 #include "items/itemprop.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"

@@ -5,7 +5,7 @@
 
 #include "actions/delay.h"
 #include "food_fixture.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "player/player_stats.h"
 #include "player/species_type.h"
 #include "player_rules/chunk_effects.h"
