@@ -49,6 +49,7 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"
+#include "levelgen/mon_spawn.h"
 #include "magic/spl-book.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h"

@@ -32,6 +32,7 @@
 #include "items/itemprop.h"
 #include "levelgen/abyss.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/mon_spawn.h"
 #include "magic/spells1.h"
 #include "player/burden.h"
 #include "player/hint_events.h"

@@ -14,7 +14,7 @@
 #include "item_rules/potion.h"
 #include "items/decks.h"
 #include "items/itemprop.h"
-#include "levelgen/dgn_services.h"
+#include "levelgen/dgn_population.h"
 #include "magic/player_effects.h"
 #include "magic/spells3.h"
 #include "magic/spl-self-enchant.h"

@@ -17,6 +17,7 @@
 #include "items/items.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/mon_create.h"
+#include "levelgen/mon_spawn.h"
 #include "magic/sanctuary.h"
 #include "monsters/mon_setup.h"
 #include "monsters/monster_queries.h"

@@ -8,6 +8,8 @@
 // map, and the builder routines that index the grid directly get their
 // boxes checked first, so a stray script value raises a Lua error instead of
 // stopping the program.
+#include "levelgen/luadgn_edit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -26,8 +28,9 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "levelgen/dgn_caves.h"
 #include "levelgen/dgn_grid.h"
-#include "levelgen/dgn_layouts.h"
+#include "levelgen/dgn_room_layouts.h"
 #include "levelgen/dgn_zones.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"

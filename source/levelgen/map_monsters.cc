@@ -6,7 +6,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "levelgen/dgn_services.h"
+#include "levelgen/dgn_population.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"

@@ -20,6 +20,7 @@
 #include "items/randart.h"
 #include "levelgen/mon_create.h"
 #include "magic/effects.h"
+#include "levelgen/mon_spawn.h"
 #include "magic/food_rot.h"
 #include "magic/labyrinth_shift.h"
 #include "magic/level_catch_up.h"

@@ -30,6 +30,7 @@
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/level_connectivity.h"
+#include "levelgen/map_choice.h"
 #include "levelgen/map_list.h"
 #include "levelgen/map_monsters.h"
 #include "levelgen/map_on_level.h"

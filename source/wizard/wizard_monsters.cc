@@ -21,6 +21,7 @@
 #include "levelgen/map_monsters.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
+#include "levelgen/mon_spawn.h"
 #include "levelgen/mons_spec.h"
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_names.h"

@@ -25,6 +25,7 @@
 #include "items/itemprop.h"
 #include "items/itemprop_tables.h"
 #include "levelgen/luadgn.h"
+#include "levelgen/map_choice.h"
 #include "levelgen/map_list.h"
 #include "levelgen/map_place.h"
 #include "map_list_fixture.h"

@@ -10,6 +10,7 @@
 #include "config/ylua.h"
 #include "dungeon_rules/mapmark_lua.h"
 #include "levelgen/dgn_finish.h"
+#include "levelgen/dgn_fixups.h"
 #include "levelgen/luadgn.h"
 #include "world/dgnevent.h"
 #include "world/mapmark.h"

@@ -52,7 +52,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
-#include "levelgen/dgn_services.h"
+#include "levelgen/dgn_shops.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
 #include "magic/abl-show-god.h"
