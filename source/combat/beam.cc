@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/beam_enchant.h"
 #include "config/colours.h"
 #include "config/options.h"
 #include "foundation/debug.h"

@@ -3,6 +3,8 @@
 // mass enchantment of the monsters in view, and the small effects other
 // code calls (paralysis, petrification, poison, sticky flame, a mimic
 // giving itself away).
+#include "combat/beam_enchant.h"
+
 #include "combat/beam.h"
 
 #include <algorithm>

@@ -1,11 +1,15 @@
 // Beams meeting monsters: the hit roll, shields, armour and resistances of a
 // damaging beam, its side effects by flavour, the range a hit uses up, the
 // hit hooks, statues that crumble and monsters hidden inside walls.
+#include "combat/beam_monster.h"
+
 #include "combat/beam.h"
 
 #include <algorithm>
 
+#include "combat/beam_enchant.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

@@ -1,6 +1,8 @@
 // Beams meeting terrain and the end of a missile's flight: the line-of-fire
 // question, digging, burning wax, crumbling statues, bouncing off walls, the
 // landing of a thrown item, and the names of flavours and beams.
+#include "combat/beam_terrain.h"
+
 #include "combat/beam.h"
 
 #include <cmath>

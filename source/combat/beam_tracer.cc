@@ -1,6 +1,8 @@
 // Tracers and aiming: the dry run of a beam that counts the creatures it
 // would harm or help, the player's prompts and a monster's tallies, and the
 // small operations that set or turn a beam's course.
+#include "combat/beam_tracer.h"
+
 #include "combat/beam.h"
 
 #include "actions/movement.h"

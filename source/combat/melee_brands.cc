@@ -6,6 +6,7 @@
 #include <string>
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "combat/chaos_effects.h"
 #include "combat/melee.h"
 #include "foundation/debug.h"

@@ -3,6 +3,8 @@
 // delay, strength weighting and attack verbs. Every formula of the player
 // takes the "random" flag through random2_or_half, so that the attack and
 // its display share one code path; rolls are made in the order written.
+#include "combat/melee_calc.h"
+
 #include <algorithm>
 
 #include "actions/interrupts.h"

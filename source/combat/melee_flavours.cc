@@ -3,12 +3,16 @@
 // confusion, paralysis, rot, hunger, mutation, theft of food, blinking,
 // rage, sticky flame, distortion and chaos), with their helpers for stings,
 // poison, rot, napalm and acid.
+#include "combat/melee_flavours.h"
+
 #include <algorithm>
 #include <string>
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "combat/elemental.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

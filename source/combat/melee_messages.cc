@@ -1,6 +1,8 @@
 // The words of melee messages: the attacker, the defender and the weapon as
 // the player may see them, the punctuation of a hit by its strength and the
 // description of a monster's weapon.
+#include "combat/melee_messages.h"
+
 #include <string>
 
 #include "combat/melee.h"

@@ -10,6 +10,7 @@
 #include "actions/delay.h"
 #include "actions/delay_completion.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"

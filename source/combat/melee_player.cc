@@ -7,7 +7,10 @@
 #include <string>
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
+#include "combat/melee_reactions.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"

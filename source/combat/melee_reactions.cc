@@ -3,10 +3,13 @@
 // defender, the no-damage message, hydra heads, the distortion, draining
 // and elemental effects of brands and flavours, a chaos weapon's side
 // effects, and the bookkeeping of the player's own blows.
+#include "combat/melee_reactions.h"
+
 #include <string>
 
 #include "combat/elemental.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/command_type.h"

@@ -1,6 +1,7 @@
 #include "help/describe_weapons.h"
 
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "foundation/version.h"
 #include "help/describe_armour.h"
 #include "items/identify.h"

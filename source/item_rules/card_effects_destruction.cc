@@ -10,6 +10,7 @@
 
 #include "actions/interrupts.h"
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/ouch.h"
 #include "combat/zap.h"
 #include "foundation/message.h"

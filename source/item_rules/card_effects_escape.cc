@@ -7,6 +7,7 @@
 
 #include "actions/movement.h"
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

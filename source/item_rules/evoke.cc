@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "combat/melee.h"
 #include "config/options.h"
 #include "foundation/debug.h"

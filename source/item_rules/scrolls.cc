@@ -6,6 +6,7 @@
 
 #include "actions/interrupts.h"
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/debug.h"

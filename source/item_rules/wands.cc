@@ -5,6 +5,7 @@
 
 #include "actions/interrupts.h"
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

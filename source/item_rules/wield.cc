@@ -7,6 +7,7 @@
 
 #include "actions/interrupts.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

@@ -7,6 +7,7 @@
 
 #include "actions/player_rules.h"
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/zap.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "foundation/message.h"

@@ -4,6 +4,7 @@
 
 #include "actions/delay.h"
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/ouch.h"
 #include "combat/zap.h"
 #include "foundation/message.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"

@@ -5,6 +5,7 @@
 
 #include "actions/movement.h"
 #include "combat/beam.h"
+#include "combat/beam_monster.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/beam.h"
+#include "combat/beam_monster.h"
+#include "combat/beam_tracer.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/noise.h"

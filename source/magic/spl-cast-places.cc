@@ -1,6 +1,7 @@
 #include "magic/spl-cast-places.h"
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/beam.h"
+#include "combat/beam_monster.h"
 #include "combat/ouch.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"

@@ -10,6 +10,7 @@
 
 #include "actions/misc_lookups.h"
 #include "combat/beam.h"
+#include "combat/beam_monster.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "foundation/debug.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"

@@ -1,6 +1,8 @@
 #include "magic/spl-radiance.h"
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
+#include "combat/beam_monster.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "foundation/display_refresh.h"

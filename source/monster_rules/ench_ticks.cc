@@ -3,6 +3,7 @@
 #include "monster_rules/ench_effects.h"
 
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"

@@ -3,6 +3,7 @@
 // the bursting ball lightning, the berserk rage, the fiends, and the song
 // and pull of the singers.
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

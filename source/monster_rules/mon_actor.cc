@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "combat/melee.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"

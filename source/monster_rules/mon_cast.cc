@@ -1,6 +1,7 @@
 #include "monster_rules/mon_cast.h"
 
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"

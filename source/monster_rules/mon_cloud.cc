@@ -1,7 +1,9 @@
 #include "monster_rules/mon_cloud.h"
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

@@ -1,6 +1,7 @@
 #include "monster_rules/mon_item_use.h"
 
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"

@@ -2,6 +2,7 @@
 
 #include "actions/interrupts.h"
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "dungeon_rules/nets.h"
 #include "foundation/debug.h"
 #include "foundation/message_literal.h"

@@ -1,6 +1,7 @@
 // The monster's choice among its six spell slots on its turn, and handing
 // the chosen spell to the caster.
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/melee.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

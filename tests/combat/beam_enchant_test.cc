@@ -9,6 +9,7 @@
 
 #include "beam_effects_fixture.h"
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_names.h"

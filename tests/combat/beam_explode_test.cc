@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/beam.h"
+#include "combat/beam_explode.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "items/item_record.h"

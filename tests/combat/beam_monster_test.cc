@@ -8,6 +8,7 @@
 
 #include "beam_effects_fixture.h"
 #include "combat/beam.h"
+#include "combat/beam_monster.h"
 #include "foundation/string_utils.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_names.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/beam.h"
+#include "combat/beam_terrain.h"
 #include "config/macro.h"
 #include "frontend/libgui.h"
 #include "items/item_record.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/zap.h"
 #include "config/macro.h"
 #include "frontend/libgui.h"

@@ -5,6 +5,7 @@
 
 #include "combat/beam.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "combat_fixture.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"

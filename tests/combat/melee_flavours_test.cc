@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/melee.h"
+#include "combat/melee_flavours.h"
 #include "combat/ouch.h"
 #include "combat_fixture.h"
 #include "foundation/format.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/melee.h"
+#include "combat/melee_reactions.h"
 #include "combat_fixture.h"
 #include "config/command_line.h"
 #include "config/options.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "help/describe_armour.h"
 #include "help/describe_weapons.h"
 #include "items/itemprop.h"
