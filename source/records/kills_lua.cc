@@ -10,6 +10,7 @@
 #include <lua.hpp>
 
 #include "config/ylua.h"
+#include "config/ylua_call.h"
 #include "foundation/version.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
