@@ -20,6 +20,7 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "files/item_tags.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"

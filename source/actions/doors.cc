@@ -7,6 +7,7 @@
 #include "combat/melee.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/noise.h"
+#include "dungeon_rules/trap_effects.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

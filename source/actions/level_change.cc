@@ -12,6 +12,7 @@
 #include "config/files.h"
 #include "config/options.h"
 #include "dungeon_rules/nets.h"
+#include "dungeon_rules/terrain_change.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/command_list.h"

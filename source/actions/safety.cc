@@ -27,6 +27,7 @@
 #include "world/cloud.h"
 #include "world/map_knowledge.h"
 
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/monster_queries.h"

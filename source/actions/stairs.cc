@@ -7,6 +7,7 @@
 
 #include "actions/delay.h"
 #include "dungeon_rules/annotations.h"
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
 #include "foundation/debug.h"

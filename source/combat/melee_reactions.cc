@@ -12,6 +12,7 @@
 #include "combat/melee_calc.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/noise.h"
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/command_type.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"

@@ -6,6 +6,7 @@
 #include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "combat/beam.h"
+#include "dungeon_rules/terrain_change.h"
 #include "dungeon_rules/transit.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

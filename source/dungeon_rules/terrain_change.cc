@@ -3,6 +3,8 @@
 // cell carried along; what a changed cell does to the items, monsters and
 // the player on it; the messages for moved features; and the player's fall
 // into lava or deep water.
+#include "dungeon_rules/terrain_change.h"
+
 #include <vector>
 
 #include "combat/beam.h"

@@ -1,5 +1,7 @@
 // What a trap does when it goes off under the player or a monster, the
 // missiles that missile traps fire, and the player's disarm command.
+#include "dungeon_rules/trap_effects.h"
+
 #include <algorithm>
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "actions/stairs.h"
 #include "config/files.h"
 #include "dungeon_rules/annotations.h"
+#include "dungeon_rules/terrain_change.h"
 #include "dungeon_rules/transit.h"
 #include "files/level_files.h"
 #include "files/save_family.h"

@@ -7,6 +7,7 @@
 #include "actions/player_rules.h"
 #include "combat/ouch.h"
 #include "config/options.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/stair_followers.h"
 #include "foundation/debug.h"

@@ -2,6 +2,7 @@
 
 #include "combat/melee.h"
 #include "config/options.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"

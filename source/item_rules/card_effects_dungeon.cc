@@ -15,6 +15,7 @@
 #include "actions/player_rules.h"
 #include "combat/beam.h"
 #include "dungeon_rules/magic_mapping.h"
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"

@@ -14,6 +14,7 @@
 
 #include "config/lua_userdata.h"
 #include "config/ylua.h"
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
 #include "foundation/string_utils.h"

@@ -1,5 +1,6 @@
 #include "levelgen/maps.h"
 
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"

@@ -13,6 +13,7 @@
 #include "combat/beam_monster.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

@@ -4,6 +4,7 @@
 #include "combat/beam_enchant.h"
 #include "combat/melee.h"
 #include "combat/melee_calc.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

@@ -4,6 +4,7 @@
 
 #include "actions/safety.h"
 #include "config/options.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/FixVec.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/options.h"
+#include "dungeon_rules/terrain_change.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"

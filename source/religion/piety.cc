@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

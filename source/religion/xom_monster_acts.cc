@@ -8,6 +8,7 @@
 #include "actions/movement.h"
 #include "combat/beam.h"
 #include "dungeon_rules/nets.h"
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/command_type.h"
 #include "foundation/coord.h"
 #include "foundation/debug.h"

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "config/options.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

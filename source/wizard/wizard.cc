@@ -6,6 +6,7 @@
 #include "actions/stairs.h"
 #include "config/console_input.h"
 #include "config/options.h"
+#include "dungeon_rules/terrain_change.h"
 #include "files/level_files.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"

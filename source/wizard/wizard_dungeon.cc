@@ -10,6 +10,7 @@
 #include "config/options.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/nets.h"
+#include "dungeon_rules/terrain_change.h"
 #include "files/savefile.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"

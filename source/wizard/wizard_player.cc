@@ -8,6 +8,7 @@
 #include "combat/ouch.h"
 #include "config/console_input.h"
 #include "config/macro.h"
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

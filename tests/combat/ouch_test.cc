@@ -11,6 +11,7 @@
 #include "combat_fixture.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/state.h"
 #include "player_state_fixture.h"
 #include "records/notes.h"

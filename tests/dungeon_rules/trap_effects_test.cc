@@ -6,6 +6,7 @@
 
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"
+#include "dungeon_rules/trap_effects.h"
 #include "items/itemprop.h"
 #include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"

@@ -8,6 +8,7 @@
 
 #include "combat/beam.h"
 #include "config/ylua.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "dungeon_rules/mapmark_lua.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/dgn_fixups.h"
