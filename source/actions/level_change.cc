@@ -13,6 +13,7 @@
 #include "config/options.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/terrain_change.h"
+#include "files/enter_level.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/command_list.h"

@@ -1,6 +1,8 @@
 // The level change: storing the level being left, reading or building the
 // destination, placing the player and the followers, and visits to other
 // stored levels.
+#include "files/enter_level.h"
+
 #include <cstdio>
 #include <unistd.h>
 #include <vector>

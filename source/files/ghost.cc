@@ -1,6 +1,7 @@
 #include "files/ghost.h"
 
 #include "config/files.h"
+#include "files/ghost_make.h"
 #include "files/tag_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"

@@ -7,6 +7,7 @@
 
 #include "config/files.h"
 #include "files/ghost.h"
+#include "files/ghost_make.h"
 #include "files/save_family.h"
 #include "files/tag_file.h"
 #include "foundation/debug.h"

@@ -8,6 +8,7 @@
 #include "config/init_file.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/defines.h"
 #include "foundation/display_effects.h"

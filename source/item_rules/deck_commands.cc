@@ -6,6 +6,7 @@
 
 #include "actions/interrupts.h"
 #include "config/macro.h"
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/defines.h"
 #include "foundation/display_refresh.h"

@@ -5,6 +5,7 @@
 #include "config/options.h"
 #include "config/textpattern.h"
 #include "files/ghost.h"
+#include "files/ghost_make.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "files/tags_dungeon.h"
 #include "foundation/debug.h"

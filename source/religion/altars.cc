@@ -5,6 +5,7 @@
 
 #include "config/options.h"
 #include "dungeon_rules/terrain_change.h"
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"

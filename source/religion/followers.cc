@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"

@@ -2,6 +2,7 @@
 
 #include "combat/ouch.h"
 #include "dungeon_rules/noise.h"
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"

@@ -11,6 +11,7 @@
 #include "config/files.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/transit.h"
+#include "files/enter_level.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/view_geometry.h"

@@ -14,6 +14,7 @@
 #include "config/files.h"
 #include "config/options.h"
 #include "dungeon_rules/transit.h"
+#include "files/enter_level.h"
 #include "files/level_files.h"
 #include "files/save_family.h"
 #include "files/savefile.h"

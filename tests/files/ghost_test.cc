@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "dungeon_rules/transit.h"
+#include "files/ghost_make.h"
 #include "files/tag_file.h"
 #include "foundation/stuff.h"
 #include "foundation/tags.h"

@@ -12,6 +12,7 @@
 #include "config/options.h"
 #include "dungeon_rules/transit.h"
 #include "files/ghost.h"
+#include "files/ghost_make.h"
 #include "files/level_files.h"
 #include "files/tag_file.h"
 #include "foundation/message.h"

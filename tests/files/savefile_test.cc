@@ -16,6 +16,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "dungeon_rules/transit.h"
+#include "files/enter_level.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
 #include "files/tag_file.h"

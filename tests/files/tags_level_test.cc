@@ -13,6 +13,7 @@
 
 #include "combat/beam.h"
 #include "files/ghost.h"
+#include "files/ghost_make.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
 #include "files/tag_file.h"

@@ -27,6 +27,7 @@
 #include "config/files.h"
 #include "config/macro.h"
 #include "dungeon_rules/annotations.h"
+#include "files/enter_level.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"

@@ -6,6 +6,7 @@
 
 #include "combat/beam.h"
 #include "files/ghost.h"
+#include "files/ghost_make.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "monster_level_fixture.h"

@@ -10,6 +10,7 @@
 
 #include "combat/beam.h"
 #include "files/ghost.h"
+#include "files/ghost_make.h"
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
 #include "magic/spl-util.h"

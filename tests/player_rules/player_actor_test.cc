@@ -8,6 +8,7 @@
 #include "config/options.h"
 
 #include "actions/stairs.h"
+#include "files/enter_level.h"
 #include "items/itemprop.h"
 #include "items/itemprop_brands.h"
 #include "monsters/monster_record.h"

@@ -10,6 +10,7 @@
 #include "combat/ouch.h"
 #include "config/macro.h"
 #include "dungeon_rules/annotations.h"
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "monsters/species.h"
 #include "records/notes.h"

@@ -10,6 +10,7 @@
 #include "actions/stairs.h"
 #include "config/ylua.h"
 #include "dungeon_rules/magic_mapping.h"
+#include "files/enter_level.h"
 #include "item_rules/shopping.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"
