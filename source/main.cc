@@ -31,6 +31,7 @@
 #include "frontend/quit_signals.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tileflavour.h"
+#include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"
 #include "game/hook_tables.h"

@@ -1,6 +1,7 @@
 // The window's and the view's answers to what play asks of the display.
 #include "foundation/version.h"
 #include "frontend/tilereg-dgn.h"
+#include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
 #include "view/feature_display.h"
 #include "view/viewport.h"

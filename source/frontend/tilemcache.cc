@@ -7,6 +7,7 @@
 #include "foundation/tags.h"
 #include "foundation/version.h"
 #include "frontend/tiledoll-equip.h"
+#include "frontend/tilepick-mons.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-dgn.h"
 #include "monsters/ghost_record.h"

@@ -7,6 +7,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "frontend/tilepick-item.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-inv.h"
 #include "frontend/tilesdl.h"

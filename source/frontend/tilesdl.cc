@@ -38,6 +38,7 @@
 #include "frontend/tilereg-menu.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilereg-title.h"
+#include "frontend/tilesdl-layout.h"
 #include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
 #include "tiledefs/tilewords.h"

@@ -16,6 +16,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "frontend/tilepick-item.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "frontend/tilereg-inv-panel.h"

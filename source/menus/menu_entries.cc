@@ -5,6 +5,8 @@
 #include "combat/melee.h"
 #include "config/options.h"
 #include "foundation/version.h"
+#include "frontend/tilepick-item.h"
+#include "frontend/tilepick-mons.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "items/item_record.h"

@@ -23,6 +23,7 @@
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
 #include "frontend/tilemcache.h"
+#include "frontend/tilepick-mons.h"
 #include "frontend/tilepick-view.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-dgn.h"

@@ -15,6 +15,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/view_geometry.h"
+#include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
 #include "game/main_loop.h"
 #include "game_over_catch.h"

@@ -22,6 +22,8 @@
 #include "foundation/string_utils.h"
 #include "frontend/tiledoll-equip.h"
 #include "frontend/tilefont.h"
+#include "frontend/tilepick-item.h"
+#include "frontend/tilepick-mons.h"
 #include "frontend/tilepick.h"
 #include "items/appearance_words.h"
 #include "items/item_record.h"

@@ -31,6 +31,7 @@
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
+#include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
 #include "game/main_loop.h"
 #include "item_rules/autopickup.h"

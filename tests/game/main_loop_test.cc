@@ -18,6 +18,7 @@
 #include "foundation/state.h"
 #include "foundation/tags.h"
 #include "foundation/view_geometry.h"
+#include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
 #include "game/main_loop.h"
 #include "items/item_record.h"

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/melee.h"
+#include "frontend/tilepick-item.h"
+#include "frontend/tilepick-mons.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "monsters/enchantments.h"
