@@ -40,6 +40,7 @@
 #include "game/newgame_prefs.h"
 #include "game/startup.h"
 #include "help/tutorial.h"
+#include "help/tutorial_triggers.h"
 #include "item_rules/itemname_cache_fill.h"
 #include "item_rules/wield.h"
 #include "items/item_origin.h"

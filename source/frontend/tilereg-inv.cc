@@ -12,6 +12,7 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-image.h"
 #include "help/describe.h"
+#include "help/describe_item_screen.h"
 #include "help/describe_print.h"
 #include "item_rules/corpses.h"
 #include "item_rules/tile_item_use.h"

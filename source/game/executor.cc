@@ -33,6 +33,7 @@
 #include "help/command_help.h"
 #include "help/describe.h"
 #include "help/describe_god.h"
+#include "help/describe_item_screen.h"
 #include "help/equipment_lists.h"
 #include "item_rules/autopickup.h"
 #include "item_rules/drop.h"

@@ -18,6 +18,7 @@
 #include "foundation/version.h"
 #include "frontend/console_streams.h"
 #include "help/tutorial.h"
+#include "help/tutorial_start_end.h"
 #include "items/identify.h"
 #include "items/items.h"
 #include "player/player.h"

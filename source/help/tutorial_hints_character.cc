@@ -1,6 +1,8 @@
 // The tutorial hints on the character, gods and advice (events 29 to 79):
 // experience and skills, corpses, gods, the character's condition, and the
 // advice on resting, running, the level map and exploring.
+#include "help/tutorial_hints_character.h"
+
 #include "help/tutorial_hints.h"
 
 #include <vector>

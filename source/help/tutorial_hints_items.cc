@@ -1,5 +1,7 @@
 // The tutorial hints on items picked up or seen, dungeon features coming
 // into view and monsters (events 0 to 28).
+#include "help/tutorial_hints_items.h"
+
 #include "help/tutorial_hints.h"
 
 #include "config/options.h"

@@ -3,6 +3,8 @@
 // input cycle with low hit or magic points, a corpse left, a game restored)
 // and they raise the matching one-time hints. The first item and the first
 // monster print their own texts, with the dispatcher's bookkeeping.
+#include "help/tutorial_triggers.h"
+
 #include <string>
 
 #include "config/options.h"

@@ -15,6 +15,7 @@
 #include "foundation/yesno.h"
 #include "help/card_descriptions.h"
 #include "help/describe.h"
+#include "help/describe_item_screen.h"
 #include "help/describe_skills.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

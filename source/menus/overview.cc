@@ -9,6 +9,7 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "help/describe.h"
+#include "help/describe_item_screen.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"

@@ -20,6 +20,7 @@
 #include "foundation/version.h"
 #include "foundation/yesno.h"
 #include "help/describe.h"
+#include "help/describe_item_screen.h"
 #include "item_rules/item_knowledge.h"
 #include "item_rules/pickup.h"
 #include "item_rules/shopping.h"

@@ -11,6 +11,7 @@
 #include "foundation/version.h"
 #include "help/describe.h"
 #include "help/describe_armour.h"
+#include "help/describe_item_screen.h"
 #include "help/describe_item_text.h"
 #include "items/identify.h"
 #include "items/itemprop.h"

@@ -21,6 +21,7 @@
 #include "help/command_help.h"
 #include "help/describe.h"
 #include "help/describe_feature.h"
+#include "help/describe_item_screen.h"
 #include "items/item_record.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_record.h"

@@ -29,6 +29,7 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "help/tutorial.h"
+#include "help/tutorial_triggers.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/mon-util.h"

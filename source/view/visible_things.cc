@@ -19,6 +19,7 @@
 #include "frontend/tilesdl.h"
 #include "help/describe.h"
 #include "help/describe_feature.h"
+#include "help/describe_item_screen.h"
 #include "items/item_record.h"
 #include "menus/invent.h"
 #include "menus/menu_entries.h"

@@ -13,6 +13,7 @@
 #include "foundation/message.h"
 #include "frontend/libgui.h"
 #include "help/describe.h"
+#include "help/describe_item_screen.h"
 #include "help/describe_item_text.h"
 #include "help/describe_print.h"
 #include "items/identify.h"

@@ -9,6 +9,7 @@
 
 #include "config/macro.h"
 #include "foundation/stuff.h"
+#include "help/tutorial_start_end.h"
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "player/species_job.h"
