@@ -27,6 +27,7 @@
 #include "items/itemprop_brands.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_spawn.h"
+#include "magic/periodic_effects.h"
 #include "magic/player_effects.h"
 #include "magic/sanctuary.h"
 #include "magic/spells1.h"

@@ -21,6 +21,7 @@
 #include "items/item_choice.h"
 #include "items/item_queries.h"
 #include "items/item_record.h"
+#include "magic/spl-book-menu.h"
 #include "magic/spl-book.h"
 #include "player/player.h"
 

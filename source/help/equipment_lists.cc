@@ -19,6 +19,7 @@
 #include "items/items.h"
 #include "magic/abl-show-table.h"
 #include "magic/abl-show.h"
+#include "magic/spl-cast-command.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "player/player.h"

@@ -20,6 +20,7 @@
 #include "levelgen/mon_place.h"
 #include "magic/smiting.h"
 #include "magic/spells1.h"
+#include "magic/spl-book-menu.h"
 #include "magic/spl-book.h"
 #include "magic/spl-cast-perform.h"
 #include "monsters/monster_type.h"

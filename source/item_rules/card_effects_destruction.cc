@@ -20,6 +20,7 @@
 #include "items/decks.h"
 #include "magic/holy_word_torment.h"
 #include "magic/spl-cast-perform.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/monster_record.h"

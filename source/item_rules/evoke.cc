@@ -30,6 +30,7 @@
 #include "items/randart.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"
+#include "magic/spl-book-menu.h"
 #include "magic/spl-book.h"
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-miscast.h"

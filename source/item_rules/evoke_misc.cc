@@ -19,6 +19,7 @@
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
 #include "magic/spl-summon-material.h"
+#include "magic/stat_loss.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "player/player_queries.h"

@@ -22,6 +22,7 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "magic/spells1.h"
+#include "magic/stat_loss.h"
 #include "player/burden.h"
 #include "player/food.h"
 #include "player/hint_events.h"

@@ -36,6 +36,7 @@
 #include "magic/spells3.h"
 #include "magic/spl-extension.h"
 #include "magic/spl-identify.h"
+#include "magic/stat_loss.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_behaviour.h"

@@ -17,6 +17,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "magic/spl-book.h"
+#include "magic/spl-memorise.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_queries.h"

@@ -36,6 +36,7 @@
 #include "levelgen/luadgn.h"
 #include "levelgen/map_statements.h"
 #include "levelgen/tilehalo.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "world/cloud.h"

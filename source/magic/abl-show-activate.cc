@@ -28,6 +28,7 @@
 #include "magic/spl-clouds.h"
 #include "magic/spl-self-enchant.h"
 #include "magic/spl-summon-demons.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "player/food.h"
 #include "player/mutation.h"

@@ -24,6 +24,7 @@
 #include "magic/spells3.h"
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-summon-demons.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "magic/spl-wards.h"
 #include "monster_rules/mon_behaviour.h"

@@ -11,6 +11,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_behaviour.h"

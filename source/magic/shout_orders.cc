@@ -1,5 +1,7 @@
 // The shout command and its orders to allies, and the involuntary scream of
 // the screaming mutation.
+#include "magic/shout_orders.h"
+
 #include <string>
 
 #include "dungeon_rules/noise.h"
@@ -9,7 +11,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "magic/effects.h"
 #include "foundation/yesno.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_move.h"

@@ -8,6 +8,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "magic/spells1.h"
+#include "magic/stat_loss.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/monster_queries.h"

@@ -15,6 +15,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/itemprop_brands.h"
+#include "magic/spl-cast-command.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "monster_rules/ench_changes.h"

@@ -27,6 +27,7 @@
 #include "levelgen/abyss.h"
 #include "levelgen/mon_place.h"
 #include "magic/spells1.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_spells.h"

@@ -15,6 +15,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "magic/spl-shatter.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "monsters/mon_resists.h"
 #include "monsters/monster_queries.h"

@@ -1,5 +1,7 @@
 // The cast command ('z' and 'Z'), the display command ('I') and the spell
 // list they share, in its two views: success and power.
+#include "magic/spl-cast-command.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
+#include "magic/stat_loss.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster_queries.h"

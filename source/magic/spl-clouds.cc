@@ -11,6 +11,7 @@
 #include "foundation/version.h"
 #include "magic/spells1.h"
 #include "magic/spl-ignite.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "monsters/monster_record.h"
 #include "player/player.h"

@@ -19,6 +19,7 @@
 #include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "magic/spl-shatter.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_behaviour.h"

@@ -1,6 +1,8 @@
 // The memorise command: learning a spell from a carried book. The checks
 // come in a fixed order; a learnt spell enters memory only when the
 // multi-turn memorising action completes.
+#include "magic/spl-memorise.h"
+
 #include <cstdio>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "magic/spl-book-menu.h"
 #include "magic/spl-book.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-miscast.h"

@@ -3,6 +3,8 @@
 // near the target, banishment, and the sound, hair and glow routines. Each
 // acts on the miscast's target with its blame and lethality margin, and
 // shows the run's text itself.
+#include "magic/spl-miscast-primitives.h"
+
 #include "magic/spl-miscast.h"
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "items/itemprop.h"
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
+#include "magic/stat_loss.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"

@@ -15,6 +15,7 @@
 #include "magic/spells1.h"
 #include "magic/spl-miscast-texts.h"
 #include "magic/spl-miscast.h"
+#include "magic/stat_loss.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_corpse.h"
 #include "monster_rules/mon_spells.h"

@@ -5,6 +5,7 @@
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "items/items.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"

@@ -7,6 +7,7 @@
 #include "foundation/version.h"
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
+#include "magic/stat_loss.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"

@@ -2,6 +2,8 @@
 // its death below 1, forgetting a spell or what is known of carried items,
 // and the harmless random effects of the scroll of random uselessness, of
 // miscasts and of a confused cast.
+#include "magic/stat_loss.h"
+
 #include <string>
 
 #include "actions/misc_lookups.h"

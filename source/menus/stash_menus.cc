@@ -15,6 +15,7 @@
 #include "help/describe_item_text.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "magic/spl-book-menu.h"
 #include "magic/spl-book.h"
 #include "menus/chardump_pack.h"
 #include "menus/invent.h"

@@ -16,6 +16,7 @@
 #include "items/itemprop.h"
 #include "magic/abl-show.h"
 #include "magic/spells1.h"
+#include "magic/stat_loss.h"
 #include "player/hint_events.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -22,6 +22,7 @@
 #include "items/randart.h"
 #include "magic/spells1.h"
 #include "magic/spells3.h"
+#include "magic/stat_loss.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_record.h"

@@ -21,6 +21,7 @@
 #include "magic/spl-summon-demons.h"
 #include "magic/spl-summon.h"
 #include "magic/spl-wards.h"
+#include "magic/stat_loss.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"

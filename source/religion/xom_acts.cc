@@ -19,6 +19,7 @@
 #include "magic/player_effects.h"
 #include "magic/spells1.h"
 #include "magic/spells3.h"
+#include "magic/stat_loss.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"

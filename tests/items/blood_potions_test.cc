@@ -25,6 +25,7 @@
 #include "items/item_slots.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "magic/periodic_effects.h"
 #include "magic/player_effects.h"
 #include "monsters/monster_queries.h"
 #include "player/burden.h"

@@ -13,6 +13,7 @@
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
 #include "magic/magic_choice.h"
+#include "magic/spl-cast-command.h"
 #include "magic/spl-cast.h"
 #include "menus/magic_menus.h"
 #include "player/food.h"

@@ -8,6 +8,7 @@
 #include "effect_fixture.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "magic/periodic_effects.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/skills2.h"

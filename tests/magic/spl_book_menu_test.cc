@@ -14,6 +14,7 @@
 #include "items/itemprop.h"
 #include "items/itemprop_brands.h"
 #include "magic/recharge.h"
+#include "magic/spl-book-menu.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "player/food.h"

@@ -13,6 +13,8 @@
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "magic/spl-cast-bolts.h"
+#include "magic/spl-cast-cases.h"
+#include "magic/spl-cast-command.h"
 #include "magic/spl-util.h"
 #include "player/food.h"
 #include "player/skills2.h"

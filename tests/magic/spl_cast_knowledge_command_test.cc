@@ -12,6 +12,7 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/itemprop_brands.h"
+#include "magic/spl-cast-command.h"
 #include "magic/spl-util.h"
 #include "player/skills2.h"
 #include "player/species_type.h"

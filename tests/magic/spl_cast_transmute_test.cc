@@ -9,6 +9,7 @@
 
 #include "actions/delay.h"
 #include "items/itemprop.h"
+#include "magic/spl-cast-command.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "monsters/monster_type.h"

@@ -15,6 +15,7 @@
 #include "game/world_turn.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
+#include "magic/spl-memorise.h"
 #include "magic/spl-util.h"
 #include "player/mutation.h"
 #include "player/player_queries.h"

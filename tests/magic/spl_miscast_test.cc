@@ -16,6 +16,7 @@
 #include "foundation/stuff.h"
 #include "game_over_catch.h"
 #include "items/itemprop.h"
+#include "magic/spl-miscast-primitives.h"
 #include "miscast_watch.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_conditions.h"

@@ -21,6 +21,7 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
+#include "magic/stat_loss.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "player/mutation.h"

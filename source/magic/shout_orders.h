@@ -1,5 +1,6 @@
-// Effects shared by spells, gods and items: shouting orders to allies and
-// the like.
+// The shout command and its orders to allies, and the involuntary scream of
+// the screaming mutation.
+// Used by game/executor and magic/periodic_effects.
 #pragma once
 
 #include <string>
@@ -14,4 +15,3 @@ void shout_orders(bool forced);
 void set_allies_patrol(bool follow);
 // How loud the shout verb is: "roar" 18 down to "squeak" 4, none 0.
 int shout_noise_level(const std::string& verb);
-
