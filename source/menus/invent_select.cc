@@ -1,5 +1,7 @@
 // Item selectors: which pack items fit a command and the sentence for an
 // empty choice.
+#include "menus/invent_select.h"
+
 #include <string>
 
 #include "config/ylua.h"

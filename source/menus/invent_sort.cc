@@ -1,5 +1,7 @@
 // The sort rules of item menus: what each sort key compares, choosing the
 // rule for a menu, and sorting one class group of an inventory menu by it.
+#include "menus/invent_sort.h"
+
 #include <algorithm>
 #include <string>
 

@@ -9,6 +9,7 @@
 #include "foundation/version.h"
 #include "item_rules/item_knowledge.h"
 #include "items/identify.h"
+#include "menus/stash_menus.h"
 #include "menus/stash_search.h"
 #include "player/journal.h"
 #include "player/player.h"

@@ -2,6 +2,8 @@
 // feature, the long descriptions of known items, the spell lists of books
 // and staves) and the menus of one remembered pile or shop, from which the
 // player may examine an item or start travel there.
+#include "menus/stash_menus.h"
+
 #include <string>
 #include <vector>
 

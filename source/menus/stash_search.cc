@@ -15,6 +15,7 @@
 #include "help/help_screens.h"
 #include "menus/chardump_pack.h"
 #include "menus/menu.h"
+#include "menus/stash_menus.h"
 #include "player/journal.h"
 #include "player/player.h"
 #include "travel/interlevel.h"

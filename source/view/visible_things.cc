@@ -22,6 +22,7 @@
 #include "help/describe_item_screen.h"
 #include "items/item_record.h"
 #include "menus/invent.h"
+#include "menus/invent_sort.h"
 #include "menus/menu_entries.h"
 #include "menus/monster_list.h"
 #include "monster_rules/mon-stuff.h"

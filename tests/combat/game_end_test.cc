@@ -28,6 +28,7 @@
 #include "frontend/tilesdl.h"
 #include "menus/chardump.h"
 #include "menus/invent.h"
+#include "menus/invent_prompt.h"
 #include "menus/output.h"
 #include "player/player_stats.h"
 #include "player_state_fixture.h"

@@ -21,6 +21,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "menus/invent.h"
+#include "menus/invent_prompt.h"
 #include "message_fixture.h"
 #include "monsters/monster_record.h"
 #include "monsters/species.h"

@@ -13,6 +13,7 @@
 #include "item_rules/shopping.h"
 #include "items/itemprop.h"
 #include "items/itemprop_tables.h"
+#include "menus/stash_menus.h"
 #include "menus/stash_search.h"
 #include "monster_fixture.h"
 #include "records/notes.h"
