@@ -36,6 +36,8 @@
 #include "magic/spl-util.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_move_checks.h"
+#include "monster_rules/mon_teleport.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_record.h"

@@ -20,6 +20,7 @@
 #include "levelgen/abyss.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_move.h"

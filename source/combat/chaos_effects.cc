@@ -19,6 +19,7 @@
 #include "magic/spl-miscast.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_cast.h"
+#include "monster_rules/mon_clone.h"
 #include "monster_rules/mon_corpse.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_polymorph.h"

@@ -23,6 +23,7 @@
 #include "items/items.h"
 #include "magic/spells3.h"
 #include "monster_rules/mon_potions.h"
+#include "monster_rules/mon_teleport.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_record.h"

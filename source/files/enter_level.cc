@@ -40,6 +40,7 @@
 #include "levelgen/maps.h"
 #include "levelgen/mon_pick.h"
 #include "magic/level_catch_up.h"
+#include "monster_rules/mon_teleport.h"
 #include "monster_rules/mon_turn.h"
 #include "monsters/mon_setup.h"
 #include "monsters/mon_tactics.h"

@@ -22,6 +22,7 @@
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon-behv.h"
 #include "monster_rules/mon_behaviour.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monster_rules/mon_polymorph.h"
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/arena_events.h"

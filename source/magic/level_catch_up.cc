@@ -13,6 +13,7 @@
 #include "items/items.h"
 #include "magic/sanctuary.h"
 #include "monster_rules/ench_effects.h"
+#include "monster_rules/ench_ticks.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"

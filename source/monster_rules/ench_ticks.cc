@@ -1,5 +1,7 @@
 // The per-tick wear and damage of monster enchantments and the catch-up
 // after an absence.
+#include "monster_rules/ench_ticks.h"
+
 #include "monster_rules/ench_effects.h"
 
 #include "combat/melee.h"
@@ -18,6 +20,7 @@
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_polymorph.h"
+#include "monster_rules/mon_teleport.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_record.h"

@@ -2,6 +2,8 @@
 // weapons, spitting lava, the eel's bolt, tail spikes, gazes, blinking,
 // the bursting ball lightning, the berserk rage, the fiends, and the song
 // and pull of the singers.
+#include "monster_rules/mon_abilities.h"
+
 #include "combat/beam.h"
 #include "combat/beam_tracer.h"
 #include "dungeon_rules/noise.h"
@@ -12,8 +14,11 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monster_rules/mon_cast.h"
+#include "monster_rules/mon_cast_abilities.h"
 #include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monster_rules/mon_potions.h"
+#include "monster_rules/mon_spell_choice.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"

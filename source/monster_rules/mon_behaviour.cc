@@ -15,6 +15,7 @@
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monster_rules/mon_move_choice.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

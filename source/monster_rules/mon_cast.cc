@@ -15,6 +15,7 @@
 #include "magic/smiting.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_spell_beams.h"
 #include "monster_rules/mon_summons.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"

@@ -2,6 +2,8 @@
 // place of an ordinary action: the moth of wrath goading its allies into a
 // rage, the orange crystal statue's mind-piercing gaze, the silver statue's
 // glowing eyes calling a demon, and the orc leaders' battle cry.
+#include "monster_rules/mon_cast_abilities.h"
+
 #include <string>
 #include <vector>
 

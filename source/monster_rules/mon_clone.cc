@@ -1,6 +1,8 @@
 // Cloning a monster: whether it may be duplicated, and the duplicate made
 // on a neighbouring cell with copies of everything it carries. The chaos
 // effects of melee attacks use it.
+#include "monster_rules/mon_clone.h"
+
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/state.h"

@@ -25,6 +25,7 @@
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_corpse.h"
 #include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_speech.h"
 #include "monster_rules/mon_spells.h"

@@ -2,6 +2,8 @@
 // tracer, and the shot itself with its to-hit and damage from the missile,
 // the launcher, the monster's hit dice and kind, the launch message, the
 // kill text, returning weapons and the use of ammunition.
+#include "monster_rules/mon_missiles.h"
+
 #include <memory>
 #include <string>
 

@@ -13,6 +13,7 @@
 #include "levelgen/mon_pathfind.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_choice.h"
 #include "monsters/mon_equip.h"

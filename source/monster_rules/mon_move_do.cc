@@ -3,6 +3,8 @@
 // heading home, detours round a blocked step, burrowing, and the step turned
 // into an attack, a fight, a swap with an ally or a plain move, with the
 // clouds that fire and rot creatures leave behind.
+#include "monster_rules/mon_move_do.h"
+
 #include "monster_rules/mon_move_choice.h"
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monster_rules/mon_potions.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

@@ -1,6 +1,8 @@
 // The beams of the monsters' travelling spells: what each bolt, ball, cloud
 // and breath looks like and does at a power, for the casting code and for
 // the wands a monster zaps.
+#include "monster_rules/mon_spell_beams.h"
+
 #include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"

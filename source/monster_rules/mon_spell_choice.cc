@@ -1,5 +1,7 @@
 // The monster's choice among its six spell slots on its turn, and handing
 // the chosen spell to the caster.
+#include "monster_rules/mon_spell_choice.h"
+
 #include "combat/beam.h"
 #include "combat/beam_tracer.h"
 #include "combat/melee.h"
@@ -10,6 +12,7 @@
 #include "magic/raise_dead.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_cast.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monster_rules/mon_polymorph.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"

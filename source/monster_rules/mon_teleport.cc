@@ -2,6 +2,8 @@
 // instant jump to a random cell of the level with what the player sees of
 // it, a mimic's new disguise, and the random cell search that divine
 // retribution also uses.
+#include "monster_rules/mon_teleport.h"
+
 #include "actions/delay.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

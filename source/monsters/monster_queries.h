@@ -183,27 +183,6 @@ bool monster_has_opposed_item(const monsters& mon);
 // The monster is one of the branch's natives.
 bool monster_is_native_to_branch(const monsters& mon, int branch);
 
-// The effects of arriving on a cell are monster_square_effects
-// (mon_potions.h).
-// Teleporting (mon_teleport.cc). Not `now`, the delayed teleport: a
-// pending one is cancelled (" seems more stable."), else one starts
-// (" looks slightly unstable.") and runs out in 20 to 30 turns. `now`:
-// the monster vanishes (" disappears!") to a random cell that it can stand
-// on (staying put when none is found), out of sanctuaries unless peaceful,
-// and shows up where the player sees it (" reappears nearby!", or " appears
-// out of thin air!" when it was unseen and interrupted nothing); a mimic
-// takes a new disguise. `silent` prints none of these.
-void teleport_monster(monsters& mon, bool now = true, bool silent = false);
-// A random inner cell without an actor that the monster can stand on, out
-// of sanctuaries when asked; false after 1000 tries.
-bool random_teleport_cell(const monsters& mon, coord_def& cell, bool avoid_sanctuary);
-// The same for a fresh monster of the kind.
-bool random_cell_for_kind(int kind, coord_def& cell, bool avoid_sanctuary);
-
-// The monster blinks to a cell 2 to 6 away that it can see and live on
-// (never the player's, nor through a clear wall, nor into a sanctuary while
-// peaceful); false when none was found in 150 tries.
-bool monster_blink(monsters& mon, bool quiet);
 // Removes the monster from play: it stops being the acting monster, its
 // record is reset (its slot freed, its cell cleared), and every monster
 // whose foe it was, and the player's allies' target, forget it (MHITNOT).

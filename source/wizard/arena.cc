@@ -39,6 +39,7 @@
 #include "magic/spl-miscast.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_names.h"
+#include "monster_rules/mon_teleport.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_shape.h"

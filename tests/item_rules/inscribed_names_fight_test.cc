@@ -15,6 +15,7 @@
 #include "foundation/message_history.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon_cast.h"
+#include "monster_rules/mon_missiles.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"

@@ -12,6 +12,7 @@
 #include "kill_counts.h"
 #include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"
+#include "monster_rules/ench_ticks.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_queries.h"
 #include "records/kills.h"

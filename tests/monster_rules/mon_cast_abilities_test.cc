@@ -15,6 +15,7 @@
 #include "miscast_watch.h"
 #include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"
+#include "monster_rules/mon_cast_abilities.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"

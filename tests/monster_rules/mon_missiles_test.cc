@@ -10,6 +10,7 @@
 #include "magic/spl-util.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/mon_cast.h"
+#include "monster_rules/mon_missiles.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"

@@ -10,6 +10,7 @@
 
 #include "mon_move_fixture.h"
 #include "monster_rules/mon-behv.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"

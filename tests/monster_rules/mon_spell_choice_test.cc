@@ -10,6 +10,8 @@
 #include "mon_inventory_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
+#include "monster_rules/mon_abilities.h"
+#include "monster_rules/mon_spell_choice.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"

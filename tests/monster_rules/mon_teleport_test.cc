@@ -13,6 +13,7 @@
 #include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_teleport.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_queries.h"
