@@ -57,6 +57,7 @@
 #include "monsters/species.h"
 #include "player/burden.h"
 #include "player/journal.h"
+#include "player/mutation_table.h"
 #include "player/play_time.h"
 #include "player/player.h"
 #include "player/player_stats.h"

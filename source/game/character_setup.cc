@@ -11,6 +11,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-util.h"
+#include "player/aptitudes.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/version.h"
+#include "player/aptitudes.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
 #include "player/species_type.h"

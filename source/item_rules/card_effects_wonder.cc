@@ -23,6 +23,7 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player_rules/experience.h"
+#include "player_rules/mutate.h"
 
 REVISION("$Rev: 10540 $");
 

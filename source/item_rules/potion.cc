@@ -35,6 +35,7 @@
 #include "player/transform.h"
 #include "player_rules/experience.h"
 #include "player_rules/hunger_changes.h"
+#include "player_rules/mutate.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_losses.h"
 #include "religion/conduct.h"

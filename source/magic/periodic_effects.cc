@@ -37,6 +37,7 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player/species_type.h"
+#include "player_rules/mutate.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_move.h"
 #include "player_rules/skills.h"

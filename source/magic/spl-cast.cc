@@ -21,6 +21,7 @@
 #include "items/itemprop.h"
 #include "items/itemprop_brands.h"
 #include "monster_rules/mon_behaviour.h"
+#include "player/aptitudes.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"

@@ -24,6 +24,7 @@
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/stock_messages.h"
+#include "player_rules/mutate.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"

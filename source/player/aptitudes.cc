@@ -14,6 +14,8 @@
 // are quick at necromancy. Draconians share one row and their colour
 // favours the element of their breath. Columns 3 and 20..24 name no skill;
 // the rows set here keep 100 there.
+#include "player/aptitudes.h"
+
 #include "player/skills2.h"
 
 #include <iterator>

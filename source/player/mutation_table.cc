@@ -1,6 +1,8 @@
 // The mutation table: one row per mutation with its rarity, levels, flags
 // and the texts of the mutation screen and of gaining and losing a level,
 // and the fitting of that table to the player's species.
+#include "player/mutation_table.h"
+
 #include <cstddef>
 
 #include "foundation/debug.h"

@@ -8,6 +8,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "player/aptitudes.h"
 #include "player/gods.h"
 #include "player/player.h"
 #include "player/player_stats.h"

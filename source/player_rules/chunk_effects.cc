@@ -14,6 +14,7 @@
 #include "player/player_stats.h"
 #include "player/species_type.h"
 #include "player_rules/hunger_changes.h"
+#include "player_rules/mutate.h"
 #include "player_rules/player_conditions.h"
 #include "religion/conduct.h"
 #include "religion/xom.h"

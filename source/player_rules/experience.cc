@@ -20,6 +20,8 @@
 #include "player/player_equip.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player_rules/demonic_powers.h"
+#include "player_rules/mutate.h"
 #include "player_rules/player_losses.h"
 #include "player_rules/skills.h"
 #include "records/notes.h"

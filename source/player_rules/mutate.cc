@@ -1,6 +1,8 @@
 // Gaining and losing mutation levels: every change of you.mutations and
 // you.innate_levels goes through here, with its refusals, resistances,
 // conflicts, side effects, notes and hints.
+#include "player_rules/mutate.h"
+
 #include <algorithm>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "magic/stat_loss.h"
 #include "player/hint_events.h"
 #include "player/mutation.h"
+#include "player/mutation_table.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"

@@ -34,6 +34,7 @@
 #include "player/player_stats.h"
 #include "player/transform.h"
 #include "player_rules/hunger_changes.h"
+#include "player_rules/mutate.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_losses.h"
 #include "player_rules/player_move.h"

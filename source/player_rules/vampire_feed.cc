@@ -15,6 +15,7 @@
 #include "player/species_type.h"
 #include "player_rules/chunk_effects.h"
 #include "player_rules/hunger_changes.h"
+#include "player_rules/mutate.h"
 #include "player_rules/player_conditions.h"
 #include "religion/conduct.h"
 #include "religion/xom.h"

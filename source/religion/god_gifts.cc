@@ -33,6 +33,7 @@
 #include "player/skills2.h"
 #include "player/stock_messages.h"
 #include "player_rules/hunger_changes.h"
+#include "player_rules/mutate.h"
 #include "records/notes.h"
 #include "religion/followers.h"
 #include "religion/god_monsters.h"

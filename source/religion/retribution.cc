@@ -35,6 +35,7 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player_rules/hunger_changes.h"
+#include "player_rules/mutate.h"
 #include "player_rules/player_conditions.h"
 #include "religion/followers.h"
 #include "religion/god_wrath.h"

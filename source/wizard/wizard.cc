@@ -35,6 +35,7 @@
 #include "monsters/species.h"
 #include "player/mutation.h"
 #include "player/player.h"
+#include "player_rules/demonic_powers.h"
 #include "player_rules/experience.h"
 #include "player_rules/skills.h"
 #include "religion/god_monsters.h"

@@ -25,6 +25,7 @@
 #include "help/help_page.h"
 #include "help/help_screens.h"
 #include "option_keys_fixture.h"
+#include "player/aptitudes.h"
 #include "player/player.h"
 #include "player/player_words.h"
 #include "player/skills2.h"

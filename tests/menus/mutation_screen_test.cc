@@ -13,6 +13,7 @@
 #include "frontend/libgui.h"
 #include "player/food.h"
 #include "player/mutation.h"
+#include "player/mutation_table.h"
 #include "player/species_type.h"
 #include "player_state_fixture.h"
 

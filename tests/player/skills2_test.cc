@@ -9,6 +9,7 @@
 
 #include "item_rules/wield.h"
 #include "items/itemprop.h"
+#include "player/aptitudes.h"
 #include "player/species_type.h"
 #include "player_state_fixture.h"
 #include "religion/religion.h"

@@ -11,6 +11,7 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
+#include "player/aptitudes.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "player_state_fixture.h"

@@ -16,6 +16,7 @@
 #include "foundation/state.h"
 #include "frontend/headless_driver.h"
 #include "frontend/tilesdl.h"
+#include "player/aptitudes.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
