@@ -18,6 +18,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/kills_hook.h"
+#include "records/kills_lua.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -4,6 +4,8 @@
 // by Lua itself, so every function of the module accepts a row only when it
 // points at a row of the hook call in progress, and the dump text only while
 // the kills text is being built; anything else raises a Lua error.
+#include "records/kills_lua.h"
+
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,8 @@
 // The score entry of a game that ends: the cause of the end, with the
 // killer and its weapon, and the score and the rest of the character's state
 // taken from the player record.
+#include "records/score_entry_end.h"
+
 
 #include <algorithm>
 #include <cmath>

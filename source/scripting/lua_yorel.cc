@@ -37,6 +37,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/kills.h"
+#include "records/kills_lua.h"
 #include "records/notes.h"
 #include "scripting/lua_player_modules.h"
 

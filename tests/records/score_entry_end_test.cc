@@ -21,6 +21,7 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "records/kills.h"
+#include "records/score_entry_end.h"
 
 namespace
 {
