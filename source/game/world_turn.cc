@@ -53,6 +53,7 @@
 #include "religion/conduct.h"
 #include "religion/god_monsters.h"
 #include "religion/piety.h"
+#include "religion/prayer.h"
 #include "religion/religion.h"
 #include "travel/running.h"
 #include "travel/travel.h"

@@ -21,6 +21,7 @@
 #include "player/species_type.h"
 #include "records/notes.h"
 #include "religion/god_monsters.h"
+#include "religion/prayer.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

@@ -2,6 +2,8 @@
 // god; at one's own altar it may bless the weapon and takes the offerings;
 // elsewhere it starts or renews the praying state, in which some gods take
 // what lies on the floor and Zin feeds the starving.
+#include "religion/prayer.h"
+
 #include <string>
 
 #include "config/options.h"

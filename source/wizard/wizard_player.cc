@@ -43,6 +43,7 @@
 #include "player_rules/mutate.h"
 #include "player_rules/skills.h"
 #include "religion/piety.h"
+#include "religion/prayer.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "wizard/wizard.h"

@@ -14,6 +14,7 @@
 #include "player_rules/experience.h"
 #include "religion/altars.h"
 #include "religion/followers.h"
+#include "religion/prayer.h"
 #include "religion/religion.h"
 #include "world/terrain.h"
 #include "worship_fixture.h"

@@ -11,8 +11,8 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "religion/followers.h"
-#include "religion/religion.h"
 #include "religion/god_monsters.h"
+#include "religion/religion.h"
 #include "world/env.h"
 #include "worship_fixture.h"
 

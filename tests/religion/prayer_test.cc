@@ -10,6 +10,7 @@
 #include "game/executor.h"
 #include "items/itemprop.h"
 #include "player/species_type.h"
+#include "religion/prayer.h"
 #include "religion/sacrifice.h"
 #include "world/terrain.h"
 #include "worship_fixture.h"
