@@ -1,6 +1,8 @@
 // The `item` module: what user scripts learn of pack and floor items (names,
 // classes, slots, identification as the player knows it) and the item
 // actions they may start (wield, wear, put on, remove, drop, pick up).
+#include "scripting/lua_player_modules_item.h"
+
 #include <climits>
 #include <iterator>
 #include <lua.hpp>

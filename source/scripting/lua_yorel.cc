@@ -40,6 +40,8 @@
 #include "records/kills_lua.h"
 #include "records/notes.h"
 #include "scripting/lua_player_modules.h"
+#include "scripting/lua_player_modules_item.h"
+#include "scripting/lua_player_modules_you.h"
 
 REVISION("$Rev: 10455 $");
 
