@@ -65,6 +65,7 @@
 #include "player_rules/hunger_changes.h"
 #include "records/hiscores.h"
 #include "textdb/database.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "travel/travel_exclude.h"
 #include "wizard/arena.h"

@@ -60,6 +60,7 @@
 #include "religion/conduct.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "world/env.h"
 #include "world/terrain.h"

@@ -44,6 +44,7 @@
 #include "player/skills2.h"
 #include "player/species_type.h"
 #include "religion/xom.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "world/branch.h"

@@ -56,6 +56,7 @@
 #include "religion/prayer.h"
 #include "religion/religion.h"
 #include "travel/running.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "world/cloud.h"
 #include "world/env.h"

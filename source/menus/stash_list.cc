@@ -14,6 +14,7 @@
 #include "player/journal.h"
 #include "player/player.h"
 #include "travel/stash.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 
 REVISION("$Rev: 10601 $");

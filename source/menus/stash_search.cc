@@ -20,6 +20,7 @@
 #include "player/player.h"
 #include "travel/interlevel.h"
 #include "travel/stash.h"
+#include "travel/stash_update.h"
 #include "travel/travel_through.h"
 
 REVISION("$Rev: 10601 $");

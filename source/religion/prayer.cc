@@ -27,6 +27,7 @@
 #include "religion/god_texts.h"
 #include "religion/religion.h"
 #include "religion/sacrifice.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "world/env.h"
 #include "world/terrain.h"

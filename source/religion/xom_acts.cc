@@ -32,6 +32,7 @@
 #include "religion/xom_monster_acts.h"
 #include "religion/xom_player_acts.h"
 #include "religion/xom_tension.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "world/branch.h"
 #include "world/env.h"

@@ -2,6 +2,8 @@
 // the per-turn scan of the squares in view, the refresh of one record, the
 // commands that mark or ignore a square, the ageing and naming of what
 // rots, and the answers for look and the level map.
+#include "travel/stash_update.h"
+
 #include <algorithm>
 #include <utility>
 

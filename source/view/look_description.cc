@@ -23,6 +23,7 @@
 #include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "view/monster_description.h"
 #include "view/target_search.h"

@@ -4,6 +4,7 @@
 #include "foundation/defines.h"
 #include "foundation/version.h"
 #include "player/player.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "travel/travel_pathfind.h"
 #include "view/feature_display.h"

@@ -16,6 +16,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
 #include "view/targeting.h"

@@ -44,6 +44,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "wizard/wizard.h"
 #include "wizard/wizard_monsters.h"

@@ -21,6 +21,7 @@
 #include "temp_files.h"
 #include "test_items.h"
 #include "travel/stash.h"
+#include "travel/stash_update.h"
 
 namespace
 {

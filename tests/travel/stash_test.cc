@@ -27,6 +27,7 @@
 #include "temp_files.h"
 #include "test_items.h"
 #include "travel/stash.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "world/traps.h"
 
