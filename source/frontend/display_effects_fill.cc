@@ -4,6 +4,7 @@
 #include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
 #include "view/feature_display.h"
+#include "view/object_glyph.h"
 #include "view/viewport.h"
 
 REVISION("$Rev: 10484 $");

@@ -31,6 +31,7 @@
 #include "player/skills2.h"
 #include "travel/running.h"
 #include "view/feature_display.h"
+#include "view/map_colour.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

@@ -1,6 +1,8 @@
 // The glyph and colour of a display object at a cell: the colour rules of
 // the map view, the stair emphasis, items and monsters in menus and
 // messages, remembered cells and what the screen shows now.
+#include "view/object_glyph.h"
+
 #include <cstdlib>
 
 #include "combat/melee.h"

@@ -19,6 +19,7 @@
 #include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
+#include "view/map_colour.h"
 #include "view/targeting.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -42,6 +42,8 @@
 #include "travel/travel.h"
 #include "travel/travel_exclude.h"
 #include "view/feature_display.h"
+#include "view/map_colour.h"
+#include "view/object_glyph.h"
 #include "view/view_items_clouds.h"
 #include "world/cloud.h"
 #include "world/env.h"

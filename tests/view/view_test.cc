@@ -22,6 +22,7 @@
 #include "monsters/monster_record.h"
 #include "player/player_rates.h"
 #include "view/feature_display.h"
+#include "view/object_glyph.h"
 #include "view_fixture.h"
 #include "world/branch.h"
 #include "world/cloud.h"

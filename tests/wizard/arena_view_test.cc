@@ -19,6 +19,7 @@
 #include "shipped_maps_fixture.h"
 #include "tiledefs/tilewords.h"
 #include "view/feature_display.h"
+#include "view/object_glyph.h"
 #include "view/view.h"
 #include "view/viewport.h"
 #include "wizard/arena.h"
