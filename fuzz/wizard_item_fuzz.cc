@@ -16,6 +16,7 @@
 #include "items/randart_roll.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "wizard/wizard_item_fields.h"
 #include "wizard/wizard_items.h"
 #include "world/env.h"
 

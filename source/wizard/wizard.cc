@@ -43,6 +43,7 @@
 #include "religion/xom_acts.h"
 #include "wizard/wizard_dungeon.h"
 #include "wizard/wizard_fsim.h"
+#include "wizard/wizard_item_fields.h"
 #include "wizard/wizard_items.h"
 #include "wizard/wizard_monsters.h"
 #include "wizard/wizard_player.h"

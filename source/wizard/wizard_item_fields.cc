@@ -1,5 +1,7 @@
 // The wizard's item field editor: the pluses, special, quantity and flags
 // of a pack item, or the 31 properties of a random artefact.
+#include "wizard/wizard_item_fields.h"
+
 #include <cctype>
 #include <cerrno>
 #include <climits>

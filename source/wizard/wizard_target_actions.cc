@@ -1,6 +1,8 @@
 // The wizard's actions on the monster under the targeting cursor: shouting
 // and talking, polymorph, making it summoned, a god's blessing, moving or
 // swapping it, miscasts on it (or on the player) and handing it an item.
+#include "wizard/wizard_target_actions.h"
+
 #include <cctype>
 #include <memory>
 #include <string>

@@ -17,6 +17,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "wizard/wizard_target_actions.h"
 #include "wizard_fixture.h"
 #include "world/env.h"
 #include "world/los.h"
