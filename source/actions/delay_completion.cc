@@ -1,6 +1,7 @@
 #include "actions/delay_completion.h"
 
 #include "actions/delay.h"
+#include "actions/level_change.h"
 #include "actions/recitation.h"
 #include "actions/safety.h"
 #include "actions/stairs.h"

@@ -2,6 +2,8 @@
 // hatches, shafts, branch and Hell gates, the Abyss, Pandemonium,
 // labyrinths, portal vaults, the rune lock of the Realm of Zot and the way
 // out of the dungeon.
+#include "actions/level_change.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 #include "actions/delay.h"
 #include "actions/delay_completion.h"
 #include "actions/interrupts.h"
+#include "actions/level_change.h"
 #include "actions/misc_lookups.h"
 #include "actions/stairs.h"
 #include "config/macro.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actions/delay.h"
+#include "actions/level_change.h"
 #include "actions/player_rules.h"
 #include "actions/stairs.h"
 #include "combat/beam.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "config/console_input.h"
 #include "config/options.h"

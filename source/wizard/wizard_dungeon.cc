@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actions/delay.h"
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "config/console_input.h"
 #include "config/options.h"

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/level_change.h"
 #include "config/files.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/transit.h"

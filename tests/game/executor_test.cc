@@ -22,6 +22,7 @@
 
 #include "actions/delay.h"
 #include "actions/interrupts.h"
+#include "actions/level_change.h"
 #include "combat/ouch.h"
 #include "config/console_input.h"
 #include "config/files.h"

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/delay.h"
+#include "actions/level_change.h"
 #include "frontend/headless_driver.h"
 #include "level_change_fixture.h"
 #include "magic/abl-show-activate.h"

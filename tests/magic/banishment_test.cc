@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/level_change.h"
 #include "item_rules/card_effects.h"
 #include "items/decks.h"
 #include "level_change_fixture.h"

@@ -7,6 +7,7 @@
 
 #include "config/options.h"
 
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "files/enter_level.h"
 #include "items/itemprop.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/delay.h"
+#include "actions/level_change.h"
 #include "frontend/tilepick.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"

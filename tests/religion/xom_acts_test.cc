@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "combat_fixture.h"
 #include "foundation/message.h"

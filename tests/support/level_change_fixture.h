@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "combat/ouch.h"
 #include "config/macro.h"

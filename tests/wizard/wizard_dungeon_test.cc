@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "config/ylua.h"
 #include "dungeon_rules/magic_mapping.h"

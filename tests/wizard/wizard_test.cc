@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "config/options.h"
 #include "foundation/message.h"
