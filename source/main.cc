@@ -2,6 +2,7 @@
 // The program-wide records are built before main (world/globals.cc); the
 // game ends from inside the loop by saving, by death or quitting, or by
 // closing the window.
+// No header of its own: nothing calls main.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>

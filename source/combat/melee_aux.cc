@@ -2,6 +2,8 @@
 // or peck, a tail-slap, a punch or claw, and a bite, each with its own
 // to-hit, damage, brand and messages, and the preferred attack of the turn
 // that skips its own extra condition.
+// No header of its own: these are methods of melee_context, declared with the
+// class in combat/melee.h.
 #include <algorithm>
 #include <string>
 

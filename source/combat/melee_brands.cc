@@ -3,6 +3,8 @@
 // or chaos of the weapon's (or the unarmed attack's) brand. It only works
 // out and records: the caller deals `extra_damage` and prints
 // `effect_message`.
+// No header of its own: these are methods of melee_context, declared with the
+// class in combat/melee.h.
 #include <string>
 
 #include "combat/beam.h"

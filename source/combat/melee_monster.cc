@@ -3,6 +3,8 @@
 // slot with its energy, block, dodge, damage, blood, hydra heads, flavour
 // and brand, the defender's skill practice and reactions, and the hand-over
 // of a killed monster to its death, which the player's side uses too.
+// No header of its own: these are methods of melee_context, declared with the
+// class in combat/melee.h.
 #include <algorithm>
 #include <memory>
 #include <string>

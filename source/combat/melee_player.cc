@@ -3,6 +3,8 @@
 // messages, a wielded staff's extra damage, the vampire's bite, what follows
 // a hit, and the swings of the two fixed artefacts that act before every
 // attack.
+// No header of its own: these are methods of melee_context, declared with the
+// class in combat/melee.h.
 #include <algorithm>
 #include <string>
 

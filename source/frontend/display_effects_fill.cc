@@ -1,4 +1,6 @@
 // The window's and the view's answers to what play asks of the display.
+// No header of its own: these are the methods of window_display_effects,
+// declared with the window in frontend/tilesdl.h.
 #include "foundation/version.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl-layout.h"

@@ -1,6 +1,8 @@
 // The miscast effects of Transmutation, Fire, Ice, Earth, Air and Poison at
 // each severity 0..3: harmless flavour texts at 0, rising harm through the
 // miscast primitives above.
+// No header of its own: these are methods of spell_miscast, declared with the
+// class in magic/spl-miscast.h.
 #include <algorithm>
 
 #include "combat/beam.h"

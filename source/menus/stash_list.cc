@@ -1,6 +1,8 @@
 // The stash list beside the character dump: every level's shops with their
 // stock and every remembered pile with its items, positions relative to the
 // level's first pile.
+// No header of its own: this is a method of StashRegistry, declared with the
+// stash tracker in travel/stash.h.
 #include <cstdio>
 #include <string>
 

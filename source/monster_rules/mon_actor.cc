@@ -1,4 +1,6 @@
 // The monster's side of the actor operations, in slot order.
+// No header of its own: these are the monster record's overrides of the actor
+// operations, declared with the record in monsters/monster_record.h.
 #include "items/god_items.h"
 #include "monsters/ghost_record.h"
 #include "monsters/monster_record.h"

@@ -1,4 +1,6 @@
 // The player's side of the actor operations.
+// No header of its own: these are the player record's overrides of the actor
+// operations, declared with the record in player/player.h.
 #include "player/player.h"
 
 #include <algorithm>
