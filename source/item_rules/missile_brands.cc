@@ -1,7 +1,6 @@
 // The brand effects of missiles, run by the beam when it meets a creature.
 #include "item_rules/missile_brands.h"
 
-
 #include <string>
 
 #include "combat/beam.h"

@@ -3,7 +3,6 @@
 // caves and stairs a plan asks for afterwards.
 #include "levelgen/dgn_plans.h"
 
-
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

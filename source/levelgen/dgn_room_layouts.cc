@@ -4,7 +4,6 @@
 // the routine that puts a stair or portal feature on the level.
 #include "levelgen/dgn_room_layouts.h"
 
-
 #include "foundation/debug.h"
 #include "foundation/store.h"
 #include "foundation/string_utils.h"

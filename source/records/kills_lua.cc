@@ -6,7 +6,6 @@
 // the kills text is being built; anything else raises a Lua error.
 #include "records/kills_lua.h"
 
-
 #include <algorithm>
 #include <cstdio>
 #include <lua.hpp>

@@ -3,7 +3,6 @@
 // taken from the player record.
 #include "records/score_entry_end.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <ctime>
