@@ -9,7 +9,12 @@
 #include "config/options.h"
 #include "foundation/state.h"
 #include "game/program_setup.h"
+#include "items/itemprop.h"
+#include "items/itemprop_tables.h"
+#include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"
+#include "monsters/monster_record.h"
+#include "monsters/species.h"
 
 namespace bench
 {

@@ -53,7 +53,7 @@
 #include "levelgen/map_files.h"
 #include "levelgen/map_list.h"
 #include "levelgen/maps.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "travel/travel_pathfind.h"

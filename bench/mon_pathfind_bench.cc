@@ -10,8 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include "levelgen/mon_pathfind.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/env.h"

@@ -6,8 +6,8 @@
 #include "foundation/stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "world/terrain.h"
 

@@ -9,7 +9,7 @@
 #include "files/ghost.h"
 #include "files/level_files.h"
 #include "fuzz_support.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/env.h"
 

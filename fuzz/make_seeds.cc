@@ -51,7 +51,7 @@
 #include "levelgen/mon_pick.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/tutorial_state.h"

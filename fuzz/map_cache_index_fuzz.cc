@@ -9,6 +9,7 @@
 #include "config/options.h"
 #include "foundation/tags.h"
 #include "fuzz_support.h"
+#include "levelgen/map_choice.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_list.h"
 #include "world/level_id.h"

@@ -11,7 +11,7 @@
 #include "files/tag_file.h"
 #include "foundation/tags.h"
 #include "fuzz_support.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "world/env.h"
 #include "world/terrain.h"

@@ -6,6 +6,7 @@
 #include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "view/feature_display.h"
+#include "view/map_colour.h"
 #include "world/env.h"
 #include "world/feature_names.h"
 #include "world/map_knowledge.h"

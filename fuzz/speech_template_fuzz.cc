@@ -3,7 +3,7 @@
 // unseen, for speech kinds in and out of range.
 #include "fuzz_support.h"
 #include "monsters/mon_placeholders.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -14,6 +14,7 @@
 #include "fuzz_support.h"
 #include "player/player.h"
 #include "travel/stash.h"
+#include "travel/stash_update.h"
 #include "world/branch.h"
 
 namespace

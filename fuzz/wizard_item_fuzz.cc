@@ -7,7 +7,7 @@
 #include "foundation/string_utils.h"
 #include "fuzz_support.h"
 #include "item_rules/artefact_making.h"
-#include "item_rules/itemname_cache.h"
+#include "item_rules/itemname_cache_fill.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"
@@ -16,6 +16,7 @@
 #include "items/randart_roll.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "wizard/wizard_item_fields.h"
 #include "wizard/wizard_items.h"
 #include "world/env.h"
 

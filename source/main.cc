@@ -2,6 +2,7 @@
 // The program-wide records are built before main (world/globals.cc); the
 // game ends from inside the loop by saving, by death or quitting, or by
 // closing the window.
+// No header of its own: nothing calls main.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +17,7 @@
 #include "config/macro_file.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "dungeon_rules/followers.h"
+#include "dungeon_rules/stair_followers.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
@@ -29,6 +30,7 @@
 #include "frontend/quit_signals.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tileflavour.h"
+#include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"
 #include "game/main_loop.h"
@@ -37,20 +39,32 @@
 #include "game/program_setup.h"
 #include "game/startup.h"
 #include "help/tutorial.h"
+#include "help/tutorial_triggers.h"
 #include "item_rules/item_use.h"
+#include "item_rules/itemname_cache_fill.h"
+#include "item_rules/wield.h"
 #include "items/item_origin.h"
+#include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "items/randart_unrand.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/map_list.h"
+#include "levelgen/mon_spawn.h"
+#include "magic/spl-book.h"
+#include "monsters/mon_statics.h"
+#include "monsters/species.h"
 #include "player/burden.h"
 #include "player/journal.h"
+#include "player/mutation_table.h"
 #include "player/play_time.h"
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player_rules/experience.h"
 #include "player_rules/hunger_changes.h"
 #include "records/hiscores.h"
+#include "textdb/database.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "travel/travel_exclude.h"
 #include "wizard/arena.h"

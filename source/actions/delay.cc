@@ -19,8 +19,8 @@
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "item_rules/corpses.h"
 #include "item_rules/drop.h"
-#include "item_rules/item_use.h"
 #include "item_rules/pack_quantity.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -36,7 +36,7 @@
 #include "player_rules/vampire_feed.h"
 #include "religion/conduct.h"
 #include "religion/xom.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "travel/travel_step.h"
 #include "world/env.h"
 

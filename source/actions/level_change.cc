@@ -2,6 +2,8 @@
 // hatches, shafts, branch and Hell gates, the Abyss, Pandemonium,
 // labyrinths, portal vaults, the rune lock of the Realm of Zot and the way
 // out of the dungeon.
+#include "actions/level_change.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "config/files.h"
 #include "config/options.h"
 #include "dungeon_rules/nets.h"
+#include "dungeon_rules/terrain_change.h"
+#include "files/enter_level.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/command_list.h"
@@ -25,12 +29,14 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/autopickup.h"
 #include "item_rules/shopping.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "levelgen/abyss.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/mon_spawn.h"
 #include "magic/spells1.h"
 #include "player/burden.h"
 #include "player/hint_events.h"
@@ -38,8 +44,9 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/xom.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "world/branch.h"

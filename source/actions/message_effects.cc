@@ -18,7 +18,7 @@
 #include "player/player_queries.h"
 #include "player/run_state.h"
 #include "records/notes.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 
 REVISION("$Rev: 10591 $");
 

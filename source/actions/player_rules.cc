@@ -9,7 +9,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"

@@ -27,10 +27,11 @@
 #include "world/cloud.h"
 #include "world/map_knowledge.h"
 
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/env.h"

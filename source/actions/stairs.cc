@@ -7,6 +7,7 @@
 
 #include "actions/delay.h"
 #include "dungeon_rules/annotations.h"
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
 #include "foundation/debug.h"
@@ -17,6 +18,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/stock_messages.h"

@@ -1,8 +1,8 @@
-// Changing levels: the stairs, shafts, hatches, gates and portals that take
-// the player to another level (level_change.cc), and the operations around
-// a level change: the stair prompts, moving stairs, marker vetoes and
-// destinations, portal vault names, the climbing messages, the entry cause,
-// and the trackers and journal note of a new level (stairs.cc).
+// The operations around a level change: the stair prompts, moving stairs,
+// marker vetoes and destinations, portal vault names, the climbing messages,
+// the entry cause, and the trackers and journal note of a new level. The
+// level change itself, by stairs, shafts, hatches, gates and portals, is in
+// actions/level_change.h.
 #pragma once
 
 #include <string>
@@ -63,15 +63,6 @@ void reset_trackers_for_new_level(bool transit);
 // status panel.
 void note_level_entry();
 
-// Takes the player down, or out of a special level, from the absolute depth
-// `old_level`. A forced feature of 0 is the one under the player; any other
-// acts as if the player stood on it, and DNGN_TRAP_NATURAL is a fall
-// through a shaft. An entry cause of 0 lets record_entry_cause choose.
-void go_downstairs(int old_level, int force_stair, int entry_cause);
-// Takes the player up, with the same meanings; above the first level of the
-// Dungeon the game ends.
-void go_upstairs(int force_stair, int entry_cause);
-
 // The last call of go_downstairs and how many there were.
 struct descent_call
 {
@@ -80,7 +71,6 @@ struct descent_call
     int forced_feature = -1;
     int entry_cause = -1;
 };
-extern descent_call last_descent;
 
 // The level loader the level changes hand over to: it stores the level
 // being left, reads or builds the destination and places the player by the
@@ -88,4 +78,3 @@ extern descent_call last_descent;
 // test has put a double in.
 using level_loader_function = bool (*)(int stair_taken, load_mode_type load_mode,
                                        int old_level_type, int old_depth, int old_branch);
-extern level_loader_function level_loader;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/beam_enchant.h"
 #include "config/colours.h"
 #include "config/options.h"
 #include "foundation/debug.h"
@@ -22,8 +23,8 @@
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_move.h"

@@ -1,7 +1,10 @@
 // Bolts, beams and explosions: the beam record that every bolt, ray,
 // missile, breath and explosion is filled into and fired as, the flavours
 // and kill types, the firing loop and its tracer dry run, and the zap table
-// they are set up from.
+// they are set up from. The free functions of the beam's parts have headers
+// of their own name: enchantments on monsters (beam_enchant.h), explosions
+// (beam_explode.h), a beam meeting a monster (beam_monster.h), terrain
+// (beam_terrain.h) and tracers (beam_tracer.h).
 #pragma once
 
 #include <set>
@@ -250,13 +253,6 @@ struct beam
     std::string firer_name() const;
 };
 
-// The name of a flavour; 60 and above end the program.
-std::string beam_type_name(int flavour);
-
-// The offsets of an explosion's rings 0..radius by Chebyshev distance, each
-// ring listed once in drawing order.
-std::vector<std::vector<coord_def>> explosion_sweep(int radius);
-
 // The firing loop itself: set-up, flight, end of flight.
 void fire_beam(beam& bolt);
 
@@ -276,50 +272,3 @@ bool enchant_monster_by_flavour(monsters& mon, actor* agent, beam_type flavour, 
 // A needle poisons the monster by the levels and may make it convulse;
 // true when convulsion damage was rolled.
 bool poison_needle_hits_monster(actor* agent, monsters& mon, int kill_category, int levels);
-
-// The player's tracer of a zap; true when the zap may go ahead. A range
-// of 0 keeps the beam's own.
-bool player_tracer(int zap, int power, beam& bolt, int range);
-// A monster's tracer; afterwards the tallies hold the answer.
-void monster_tracer(actor& firer, beam& bolt, bool explode_only);
-// A monster fires after its tracer when the tracer met a foe, neither the
-// player nor the beam's source stands in a sanctuary, and its foes make up
-// enough of the power met (the beam's foe percentage). A friendly monster
-// never fires at the player's own cell.
-bool monster_should_fire_beam(const beam& tracer);
-// The chain-lightning jump can reach from one cell to the other.
-bool chain_target_in_reach(const coord_def& from, const coord_def& to);
-
-// The hit test of a beam: HIT_ALWAYS never misses; otherwise random2(to_hit)
-// must reach random2avg(defence, 2).
-bool beam_hit_roll(int to_hit, int defence);
-// The damage after the monster's resistances to the beam's flavour; with
-// messages it also reports them and applies the flavour's side effects
-// (poison, draining, slowing).
-int monster_flavoured_damage(monsters& mon, beam& bolt, int dmg, bool with_messages);
-// The enchantment flavour can take hold of this monster at all.
-bool enchantment_can_affect(int flavour, const monsters& mon);
-// Applies the beam's enchantment to the monster, with its messages.
-enchant_result apply_enchantment_to_monster(beam& bolt, monsters& mon);
-// Enchants every monster in the player's view with the type at the power
-// (scrolls, cards, spells), the origin (MHITYOU or a monster index) taking
-// the credit; the counters, when given, count the monsters tried and those
-// enchanted. True when anything was reported; otherwise "Nothing appears to
-// happen.".
-bool enchant_visible_monsters(int type, int power, int origin, int* affected = nullptr,
-                              int* attempted = nullptr);
-// Poisons the monster by `levels` for the kill category; force overrides
-// its resistance. True when its poison rose.
-bool poison_monster(monsters& mon, int who, int levels, bool force = false, bool verbose = true);
-// Coats the monster in sticky flame of `levels` for the kill category;
-// true when the flames grew.
-bool coat_monster_in_flame(monsters& mon, int who, int levels, bool verbose = true);
-// A mimic hit by a beam gives itself away: it teleports, now or soon.
-void alert_mimic(monsters& mon);
-// A reflecting shield that reflected shows what it is.
-void identify_reflecting_shield(item_record& shield);
-
-// A temporary beam from `agent` of the flavour with the strength as its
-// enchantment power applies its enchantment to the monster `target`; true
-// when its effect was noticed. An actor that is no monster is untouched.
-bool enchant_actor_by_flavour(actor* target, actor* agent, beam_type flavour, int strength);

@@ -3,6 +3,8 @@
 // mass enchantment of the monsters in view, and the small effects other
 // code calls (paralysis, petrification, poison, sticky flame, a mimic
 // giving itself away).
+#include "combat/beam_enchant.h"
+
 #include "combat/beam.h"
 
 #include <algorithm>
@@ -25,15 +27,17 @@
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_polymorph.h"
 #include "monster_rules/mon_spells.h"
+#include "monster_rules/mon_teleport.h"
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player_rules/player_move.h"

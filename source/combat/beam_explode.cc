@@ -2,6 +2,8 @@
 // stops, the names that turn a beam into a fireball or an ice storm, the
 // search for the cells an explosion reaches and its ring-by-ring sweep, and
 // the clouds and floor effects that beams and explosions leave behind.
+#include "combat/beam_explode.h"
+
 #include "combat/beam.h"
 
 #include <algorithm>

@@ -1,18 +1,22 @@
 // Beams meeting monsters: the hit roll, shields, armour and resistances of a
 // damaging beam, its side effects by flavour, the range a hit uses up, the
 // hit hooks, statues that crumble and monsters hidden inside walls.
+#include "combat/beam_monster.h"
+
 #include "combat/beam.h"
 
 #include <algorithm>
 
+#include "combat/beam_enchant.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "magic/sanctuary.h"
@@ -22,8 +26,8 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "religion/conduct.h"

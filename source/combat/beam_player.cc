@@ -2,11 +2,14 @@
 // monsters' shields), the hit and its armour, resistances and side effects,
 // the death cause that names who is to blame, and enchantments acting
 // through the player's own effects.
+// No header of its own: these are methods of beam, declared with the class in
+// combat/beam.h.
 #include "actions/delay.h"
 #include "combat/beam.h"
 
 #include <algorithm>
 
+#include "combat/beam_monster.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/nets.h"
@@ -15,17 +18,18 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "item_rules/potion.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "magic/spells3.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"
@@ -51,7 +55,8 @@ bool beam::shield_reflects(const item_record* shield) const
     return shield && range_spent < range && is_shield(*shield) && ::shield_reflects(*shield);
 }
 
-void identify_reflecting_shield(item_record& shield)
+// A reflecting shield that reflected shows what it is.
+static void identify_reflecting_shield(item_record& shield)
 {
     if (!is_artefact(shield))
         set_item_ident_flags(shield, ISFLAG_TYPE_KNOWN);

@@ -1,29 +1,34 @@
 // Beams meeting terrain and the end of a missile's flight: the line-of-fire
 // question, digging, burning wax, crumbling statues, bouncing off walls, the
 // landing of a thrown item, and the names of flavours and beams.
+#include "combat/beam_terrain.h"
+
 #include "combat/beam.h"
 
 #include <cmath>
 
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/item_leaving.h"
 #include "item_rules/missile_beam.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/conduct.h"
 #include "world/cloud.h"
 #include "world/env.h"

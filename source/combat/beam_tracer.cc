@@ -1,6 +1,8 @@
 // Tracers and aiming: the dry run of a beam that counts the creatures it
 // would harm or help, the player's prompts and a monster's tallies, and the
 // small operations that set or turn a beam's course.
+#include "combat/beam_tracer.h"
+
 #include "combat/beam.h"
 
 #include "actions/movement.h"
@@ -8,14 +10,15 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "items/itemprop.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"

@@ -5,6 +5,7 @@
 
 #include "combat/beam.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "combat/ouch.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"

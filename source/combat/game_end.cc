@@ -15,6 +15,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/item_knowledge.h"
 #include "items/identify.h"
 #include "items/item_record.h"

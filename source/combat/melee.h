@@ -1,7 +1,9 @@
 // Melee attacks between the player and monsters: the attack record built for
 // one attack, its checks and dispatch, the three entry points the rest of the
 // game calls, and the arithmetic of to-hit, damage, armour, resistances and
-// attack delay that both sides share. Also how open a defender is to a stab,
+// attack delay that both sides share (melee_calc.h holds the free functions
+// of that arithmetic, melee_flavours.h, melee_messages.h and
+// melee_reactions.h those of their stages). Also how open a defender is to a stab,
 // which monster descriptions, attack confirmation, god conducts and the
 // status panel ask.
 #pragma once
@@ -46,32 +48,6 @@ bool monster_stab_distracted(const monsters& mon);
 
 // The attacker swims while the defender (if any) flounders in water.
 bool melee_water_advantage(const actor* attacker, const actor* defender);
-
-// The monsters' hit test: a to-hit of 1500 or more never misses.
-bool melee_hit_roll(int to_hit, int evasion);
-
-// The player's to-hit penalty from the shield and body armour worn.
-int player_armour_hit_penalty(bool random);
-
-// How much of the strength-dexterity mix of a weapon type is strength,
-// 0..10.
-int weapon_type_str_weight(int item_class, int sub_type);
-// (Str - Dex) x (weight - 5) / 10 for a weapon sub type, or for the wielded
-// item with -1 (bare hands weigh 4).
-int weapon_stat_preference(int sub_type);
-
-// The damage an actor with the given resistance level takes of a harm of
-// that flavour; a negative level is a vulnerability.
-int resisted_damage(const actor& defender, beam_type flavour, int level, int damage, bool ranged);
-
-// Blood spilt by a blow of that much damage of a weapon damage kind (the
-// high nibble of a damage type).
-int blood_from_damage(int damage, int damage_kind);
-
-// Verbs of the monster attack types, indexed by the attack type.
-extern const char* const mons_attack_verbs[12];
-// The Killer Klown's verbs for its plain hits.
-extern const char* const klown_hit_verbs[20];
 
 // One melee attack: filled from the two actors, run once with attack() and
 // thrown away. A monster's attack sequence reuses the record for each of its
@@ -272,19 +248,6 @@ private:
     // formulas count it.
     int player_wielded_str_weight() const;
 };
-
-// A flavour for one blow of a chaos attack.
-attack_flavour random_chaos_attack_flavour();
-
-// An actor the player cannot see, in messages: "it" or "something" by
-// whether its cell is in view, or the possessive words.
-std::string unseen_actor_name(name_detail_level level, bool in_view);
-std::string unseen_actor_pronoun(int pronoun_kind);
-
-// The player may drink the monster's blood.
-bool vampire_can_drink_from(const monsters& mon);
-// The acid of an acidic defender on the player's weapon, gloves or hands.
-void player_weapon_acid(int strength);
 
 // The player strikes the monster of that index (0..349); false when the
 // attack was declined, called off or fumbled.

@@ -2,11 +2,15 @@
 // or peck, a tail-slap, a punch or claw, and a bite, each with its own
 // to-hit, damage, brand and messages, and the preferred attack of the turn
 // that skips its own extra condition.
+// No header of its own: these are methods of melee_context, declared with the
+// class in combat/melee.h.
 #include <algorithm>
 #include <string>
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "combat/melee.h"
+#include "combat/melee_reactions.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
@@ -15,14 +19,14 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon_behaviour.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "player_rules/hunger_changes.h"
 #include "religion/piety.h"

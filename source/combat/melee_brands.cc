@@ -3,9 +3,12 @@
 // or chaos of the weapon's (or the unarmed attack's) brand. It only works
 // out and records: the caller deals `extra_damage` and prints
 // `effect_message`.
+// No header of its own: these are methods of melee_context, declared with the
+// class in combat/melee.h.
 #include <string>
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "combat/chaos_effects.h"
 #include "combat/melee.h"
 #include "foundation/debug.h"
@@ -18,12 +21,12 @@
 #include "items/randart.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/actor.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/conduct.h"
 
 REVISION("$Rev: 10431 $");

@@ -3,6 +3,8 @@
 // delay, strength weighting and attack verbs. Every formula of the player
 // takes the "random" flag through random2_or_half, so that the attack and
 // its display share one code path; rolls are made in the order written.
+#include "combat/melee_calc.h"
+
 #include <algorithm>
 
 #include "actions/interrupts.h"
@@ -13,15 +15,15 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "religion/xom.h"
 #include "world/env.h"

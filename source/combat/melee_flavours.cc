@@ -3,12 +3,16 @@
 // confusion, paralysis, rot, hunger, mutation, theft of food, blinking,
 // rage, sticky flame, distortion and chaos), with their helpers for stings,
 // poison, rot, napalm and acid.
+#include "combat/melee_flavours.h"
+
 #include <algorithm>
 #include <string>
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "combat/elemental.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
@@ -16,8 +20,8 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/mon_state.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player_stats.h"
 #include "player_rules/player_conditions.h"

@@ -1,6 +1,8 @@
 // The words of melee messages: the attacker, the defender and the weapon as
 // the player may see them, the punctuation of a hit by its strength and the
 // description of a monster's weapon.
+#include "combat/melee_messages.h"
+
 #include <string>
 
 #include "combat/melee.h"
@@ -12,6 +14,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monsters/monster_type.h"
 #include "player/actor.h"
 #include "player/player.h"

@@ -3,6 +3,8 @@
 // slot with its energy, block, dodge, damage, blood, hydra heads, flavour
 // and brand, the defender's skill practice and reactions, and the hand-over
 // of a killed monster to its death, which the player's side uses too.
+// No header of its own: these are methods of melee_context, declared with the
+// class in combat/melee.h.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "actions/delay.h"
 #include "actions/delay_completion.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
@@ -17,7 +20,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -28,9 +31,9 @@
 #include "monsters/mon_inventory.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/env.h"

@@ -3,11 +3,16 @@
 // messages, a wielded staff's extra damage, the vampire's bite, what follows
 // a hit, and the swings of the two fixed artefacts that act before every
 // attack.
+// No header of its own: these are methods of melee_context, declared with the
+// class in combat/melee.h.
 #include <algorithm>
 #include <string>
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
+#include "combat/melee_reactions.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -15,21 +20,22 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/corpses.h"
 #include "item_rules/item_knowledge.h"
-#include "item_rules/item_use.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/spl-miscast.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_queries.h"

@@ -3,12 +3,16 @@
 // defender, the no-damage message, hydra heads, the distortion, draining
 // and elemental effects of brands and flavours, a chaos weapon's side
 // effects, and the bookkeeping of the player's own blows.
+#include "combat/melee_reactions.h"
+
 #include <string>
 
 #include "combat/elemental.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/noise.h"
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/command_type.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
@@ -16,7 +20,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/god_items.h"
 #include "items/identify.h"
 #include "items/item_record.h"
@@ -29,9 +33,9 @@
 #include "monster_rules/mon_spells.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/food.h"
 #include "player/player.h"

@@ -1,6 +1,7 @@
 #include "combat/zap.h"
 
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/message.h"
 #include "foundation/version.h"

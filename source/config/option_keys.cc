@@ -10,6 +10,9 @@
 
 #include "config/command_line.h"
 #include "config/option_key_tables.h"
+#include "config/option_keys_lists.h"
+#include "config/option_keys_second.h"
+#include "config/option_keys_settings.h"
 #include "config/option_line.h"
 #include "config/option_parsers.h"
 #include "config/options.h"

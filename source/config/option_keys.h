@@ -5,7 +5,8 @@
 // (option_keys_lists.cc). The second block: the keys with sub-keys or
 // prefixes, lists and small syntaxes (option_keys_second.cc) and the single
 // flags, numbers, choices, texts, colours and front-end settings
-// (option_keys_settings.cc).
+// (option_keys_settings.cc). The handlers of the last three files are
+// declared in headers of their names.
 #pragma once
 
 #include <string>
@@ -21,15 +22,6 @@ void dispatch_option_key(option_set& opts, option_line_parts& line);
 // The first block's keys with a single value. False when the key is none
 // of them.
 bool apply_first_block_value_key(option_set& opts, const option_line_parts& line);
-// The first block's keys with lists, patterns and compound values. False
-// when the key is none of them.
-bool apply_first_block_list_key(option_set& opts, const option_line_parts& line);
-// The second block's keys that take a sub-key or a prefix, or whose values
-// are lists or small syntaxes. False when the key is none of them.
-bool apply_second_block_list_key(option_set& opts, const option_line_parts& line);
-// The second block's keys with a single value. False when the key is none of
-// them.
-bool apply_second_block_value_key(option_set& opts, const option_line_parts& line);
 
 // The keys that the blocks take, aliases included, in block order: what the
 // options guide must document. A key known only by a prefix is not among
@@ -40,9 +32,6 @@ std::vector<std::string> option_key_prefixes();
 // Each block's share of `option_key_names`: its tables' keys, then the keys
 // that its own branches compare with.
 void add_first_block_value_key_names(std::vector<std::string>& names);
-void add_first_block_list_key_names(std::vector<std::string>& names);
-void add_second_block_list_key_names(std::vector<std::string>& names);
-void add_second_block_value_key_names(std::vector<std::string>& names);
 
 // How deeply "opt" and "option" lists may hold further lists; a deeper one
 // is skipped with an option warning.

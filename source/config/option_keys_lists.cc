@@ -3,6 +3,8 @@
 // message filters, sounds, menu colours, the autopickup classes, explore's
 // stop conditions, the character dump's settings, the kill map, and the keys
 // that read further option lists and files.
+#include "config/option_keys_lists.h"
+
 #include <cstring>
 #include <string>
 #include <vector>

@@ -4,6 +4,8 @@
 // glyphs, feature and monster glyph overrides, pick-up rules, notes,
 // automatic inscriptions, the status colour thresholds, the skill levels to
 // note, the fire order, key bindings, constants and script files.
+#include "config/option_keys_second.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>

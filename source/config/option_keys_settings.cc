@@ -1,6 +1,8 @@
 // The second block's option keys with a single value: convenience flags,
 // layout and front-end numbers with their lower bounds, the new character's
 // choices, texts and fonts, colours, highlights and the mini-map colours.
+#include "config/option_keys_settings.h"
+
 #include <cstdio>
 #include <initializer_list>
 #include <string>

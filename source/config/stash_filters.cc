@@ -4,6 +4,7 @@
 #include "config/options.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 
 REVISION("$Rev: 9599 $");
 

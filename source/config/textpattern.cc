@@ -8,6 +8,7 @@
 
 #include "config/lua_userdata.h"
 #include "config/ylua.h"
+#include "config/ylua_call.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10455 $");

@@ -13,6 +13,7 @@
 #include "config/files.h"
 #include "config/lua_alarm.h"
 #include "config/textpattern.h"
+#include "config/ylua_call.h"
 #include "config/ylua_charged.h"
 #include "config/ylua_pattern.h"
 #include "foundation/debug.h"

@@ -104,11 +104,6 @@ constexpr size_t LUA_SAVE_FILE_MAX_BYTES = 1024 * 1024;
 // watchdog.
 constexpr size_t LUA_SAVE_FILE_BYTES_PER_INSTRUCTION = 16;
 
-// The handle of the "c_save" call now running (null outside it); `file.write`
-// accepts no other. Setting returns the handle it replaces.
-const lua_file_handle* active_save_handle();
-const lua_file_handle* set_active_save_handle(const lua_file_handle* handle);
-
 // What the interpreter asks of the code above it. The game's own Lua modules
 // (the kill records' `kills`, the character's `you`, `item`, `food` and
 // `file`, the general `yorel`, the `options` object and `mons`) lie with the
@@ -289,10 +284,6 @@ extern const char* const LUA_FORBIDDEN_MESSAGE;
 // The watchdog's next sleep: the initial delay first, then doubling while the
 // delay is below the maximum.
 int watchdog_next_delay(int current, int initial, int maximum);
-
-// A number a script handed back as an int: truncated toward zero, and 0 for
-// NaN, the infinities and numbers outside the int range.
-int lua_number_to_int(double n);
 
 YLua& get_lua_owner(lua_State* ls);
 bool lua_is_managed_vm(lua_State* ls);

@@ -11,6 +11,8 @@
 // Any other letter takes and pushes nothing. Result letters each take one
 // out-pointer: b bool*, d int*, s std::string*, u void**; a result of the
 // wrong type leaves its out-pointer unchanged.
+#include "config/ylua_call.h"
+
 #include "config/ylua.h"
 
 #include <cctype>

@@ -9,6 +9,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
 #include "world/branch.h"

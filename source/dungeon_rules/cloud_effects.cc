@@ -1,6 +1,8 @@
 // What a cloud does to the player who stands in it at the end of a turn and
 // to the items on its floor each turn, whether a kind would hurt the player,
 // the steam strength of a cloud and an upper estimate of one turn's damage.
+#include "dungeon_rules/cloud_effects.h"
+
 #include <algorithm>
 
 #include "combat/beam.h"

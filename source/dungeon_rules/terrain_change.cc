@@ -3,6 +3,8 @@
 // cell carried along; what a changed cell does to the items, monsters and
 // the player on it; the messages for moved features; and the player's fall
 // into lava or deep water.
+#include "dungeon_rules/terrain_change.h"
+
 #include <vector>
 
 #include "combat/beam.h"
@@ -21,9 +23,10 @@
 #include "items/items.h"
 #include "magic/spells3.h"
 #include "monster_rules/mon_potions.h"
+#include "monster_rules/mon_teleport.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/burden.h"
 #include "player/player.h"
 #include "player/player_queries.h"

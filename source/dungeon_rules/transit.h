@@ -11,7 +11,7 @@
 
 #include "foundation/FixVec.h"
 #include "items/item_record.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 // One monster in transit: a copy of its record and of its ten carried items,
 // in inventory-slot order (an empty slot as an empty item).

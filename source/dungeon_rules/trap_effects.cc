@@ -1,5 +1,7 @@
 // What a trap does when it goes off under the player or a monster, the
 // missiles that missile traps fire, and the player's disarm command.
+#include "dungeon_rules/trap_effects.h"
+
 #include <algorithm>
 #include <string>
 
@@ -14,7 +16,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/itemname.h"
 #include "items/items.h"
 #include "magic/spl-miscast.h"
@@ -24,7 +26,7 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_equip.h"

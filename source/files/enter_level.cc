@@ -1,6 +1,8 @@
 // The level change: storing the level being left, reading or building the
 // destination, placing the player and the followers, and visits to other
 // stored levels.
+#include "files/enter_level.h"
+
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "actions/stairs.h"
 #include "config/files.h"
 #include "dungeon_rules/annotations.h"
+#include "dungeon_rules/terrain_change.h"
 #include "dungeon_rules/transit.h"
 #include "files/level_files.h"
 #include "files/save_family.h"
@@ -37,11 +40,12 @@
 #include "levelgen/maps.h"
 #include "levelgen/mon_pick.h"
 #include "magic/level_catch_up.h"
+#include "monster_rules/mon_teleport.h"
 #include "monster_rules/mon_turn.h"
 #include "monsters/mon_setup.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/place_stats.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"

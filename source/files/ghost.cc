@@ -1,6 +1,7 @@
 #include "files/ghost.h"
 
 #include "config/files.h"
+#include "files/ghost_make.h"
 #include "files/tag_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
@@ -9,8 +10,8 @@
 #include "player/gods.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
-#include "player/species.h"
 #include "player/species_job.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10491 $");
 

@@ -1,8 +1,7 @@
 // The saving of the ghost record (monsters/ghost_record.h), which is saved
-// inside the monster's own record in level files; the records of a bones
-// file (`ghost_records`, tag 7), their validation, and the making of a ghost
-// from the dead character and of a random Pandemonium lord, and the line
-// that names the character a ghost was made from.
+// inside the monster's own record in level files; the records of a bones file
+// (`ghost_records`, tag 7) and their validation. Making a ghost from the dead
+// character and a random Pandemonium lord is in files/ghost_make.h.
 #pragma once
 
 #include <string>
@@ -40,33 +39,6 @@ void register_ghost_tag();
 // rules of ghosts_are_valid are stricter.
 bool ghost_record_is_sound(const ghost_record& ghost);
 
-// The spells a ghost prefers for attack, support and disabling, in order of
-// preference, each closed by 0.
-extern const int ghost_attack_spells[];
-extern const int ghost_support_spells[];
-extern const int ghost_disabling_spells[];
-// The spell a ghost casts in place of the spell.
-int ghost_spell_substitute(int spell);
-// A spell a player ghost or a demon lord can be given (or no spell): the
-// bones and level readers refuse records holding any other, since a
-// monster cannot cast every spell the player can.
-bool ghost_may_cast(int spell);
-
-// Fills the record from the player: name, defences, speed, attack, species,
-// job, god, best skill, level and spells.
-void ghost_from_player(ghost_record& ghost);
-
-// Fills a freshly constructed record with a random Pandemonium lord: name,
-// hit points, defences, resistances, attack, flight, level and spells.
-void random_demon_lord(ghost_record& ghost);
-
-// How many ghosts besides the dead character's own the current level's
-// bones file may take.
-int bones_extra_ghost_count();
-// The records to store in the bones file of the current level: the
-// player's own ghost unless undead, then the player ghosts of the level and
-// of the followers waiting for it, at most one more than the extra count.
-std::vector<ghost_record> bones_ghost_list();
 // Whether every record of ghost_records may become a monster; an empty
 // list is valid.
 bool ghosts_are_valid();

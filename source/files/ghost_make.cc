@@ -1,5 +1,7 @@
 // Making ghost records: the ghost of the dead character, a random
 // Pandemonium lord, and the list of ghosts that a level's bones file keeps.
+#include "files/ghost_make.h"
+
 #include <algorithm>
 
 #include "dungeon_rules/transit.h"
@@ -7,6 +9,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randname.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -7,6 +7,7 @@
 
 #include "config/files.h"
 #include "files/ghost.h"
+#include "files/ghost_make.h"
 #include "files/save_family.h"
 #include "files/tag_file.h"
 #include "foundation/debug.h"
@@ -15,7 +16,7 @@
 #include "foundation/tags.h"
 #include "foundation/version.h"
 #include "items/items.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/env.h"
 

@@ -13,7 +13,7 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "world/env.h"
 

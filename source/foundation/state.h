@@ -116,7 +116,7 @@ struct run_state
     void clear_god_acting();
 
     // Acting monsters; entering, leaving and forgetting one are the monster
-    // record's (monsters/monster.h).
+    // record's (monsters/monster_queries.h).
     monsters* acting_monster() const;
     bool is_monster_acting() const;
     void clear_monster_acting();

@@ -8,7 +8,6 @@
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "foundation/yes_no_prompt.h"
 
 REVISION("$Rev: 10450 $");
 
@@ -288,38 +287,6 @@ rectangle_iterator rectangle_iterator::operator++(int)
     ++(*this);
     return copy;
 }
-
-// ---------------------------------------------------------------------------
-// Utility routines and prompts
-
-installed_interface<yes_no_prompt_interface> yes_no_prompt("yes_no_prompt");
-
-bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after, bool interrupt,
-           bool noprompt, const std::map<int, int>* map)
-{
-    return yes_no_prompt->yesno(prompt, safe, default_answer, clear_after, interrupt, noprompt,
-                                map);
-}
-
-int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all, bool clear_after,
-              char alt_yes, char alt_yes2)
-{
-    return yes_no_prompt->yesnoquit(prompt, safe, default_answer, allow_all, clear_after, alt_yes,
-                                    alt_yes2);
-}
-
-bool yes_confirm(const char* format, ...)
-{
-    yes_no_prompt_interface& answer = *yes_no_prompt;
-    char buf[200];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(buf, sizeof(buf), format, args);
-    va_end(args);
-    return answer.yes_confirm(buf);
-}
-
-int prompt_getch() { return yes_no_prompt->prompt_getch(); }
 
 std::string make_time_string(long seconds, bool terse)
 {

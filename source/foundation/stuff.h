@@ -188,18 +188,6 @@ enum element_colour_type
 // The name of an element colour ("fire" .. "random"); empty outside 32..70.
 const char* element_colour_name(int colour);
 
-// A yes/no question; true for yes. A default answer of 0 means none; a key
-// map, when given, turns keys into others before they are judged.
-bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after = true,
-           bool interrupt_delays = true, bool noprompt = false,
-           const std::map<int, int>* map = nullptr);
-// 1 yes, 0 no, -1 quit, 2 all.
-int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all = false,
-              bool clear_after = true, char alt_yes = 'Y', char alt_yes2 = 'Y');
-// A question answered only by typing "yes".
-bool yes_confirm(const char* format, ...) __attribute__((format(printf, 1, 2)));
-int prompt_getch();
-
 // "01:02:05"; with days, "1 day, " and the clock in the long form and "1, "
 // in the terse form.
 std::string make_time_string(long seconds, bool terse = false);

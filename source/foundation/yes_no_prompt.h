@@ -1,5 +1,5 @@
 // The yes/no questions that any code may ask (yesno, yesnoquit, yes_confirm
-// and prompt_getch in foundation/stuff.h), answered by the menus
+// and prompt_getch in foundation/yesno.h), answered by the menus
 // (menus/yes_no_questions.h) through the `yes_no_prompt` interface, which
 // start-up installs (see foundation/installed_interface.h).
 #pragma once

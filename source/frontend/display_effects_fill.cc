@@ -1,8 +1,12 @@
 // The window's and the view's answers to what play asks of the display.
+// No header of its own: these are the methods of window_display_effects,
+// declared with the window in frontend/tilesdl.h.
 #include "foundation/version.h"
 #include "frontend/tilereg-dgn.h"
+#include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
 #include "view/feature_display.h"
+#include "view/object_glyph.h"
 #include "view/viewport.h"
 
 REVISION("$Rev: 10484 $");

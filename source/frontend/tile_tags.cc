@@ -5,7 +5,7 @@
 #include "foundation/version.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/kill_records.h"
 #include "player/player.h"
 

@@ -10,7 +10,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10521 $");

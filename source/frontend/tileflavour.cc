@@ -6,6 +6,8 @@
 #include "foundation/version.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tilemcache.h"
+#include "frontend/tilepick-item.h"
+#include "frontend/tilepick-mons.h"
 #include "frontend/tilepick-view.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilesdl.h"

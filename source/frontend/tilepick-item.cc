@@ -1,3 +1,5 @@
+#include "frontend/tilepick-item.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>

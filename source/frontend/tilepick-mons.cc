@@ -1,6 +1,8 @@
 // Monster tiles: the tile of a monster's kind by the species name, the kinds
 // drawn otherwise, the status flags of the foreground word, and placing a
 // monster into the view window or the remembered words with its name label.
+#include "frontend/tilepick-mons.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "foundation/version.h"
 #include "frontend/tile_tags.h"
 #include "frontend/tilemcache.h"
+#include "frontend/tilepick-item.h"
 #include "frontend/tilepick-view.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilesdl.h"
@@ -21,8 +24,8 @@
 #include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player_rules/player_move.h"
 #include "tiledefs/tiledef-player.h"

@@ -9,6 +9,7 @@
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "frontend/tilepick-item.h"
 #include "frontend/tilepick.h"
 #include "item_rules/autopickup.h"
 #include "items/item_record.h"

@@ -12,7 +12,7 @@
 #include "magic/spells3.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"

@@ -2,6 +2,8 @@
 // buffers, one per sheet (dungeon backgrounds, player-sheet figures, then
 // main-sheet items and marks over them), rebuilt only after a change; each
 // draw then issues one call per buffer, the berserk wash and the labels.
+// No header of its own: these are methods of DungeonRegion, declared with the
+// class in frontend/tilereg-dgn.h.
 #include <cstdlib>
 
 #include "foundation/version.h"

@@ -16,7 +16,7 @@
 #include "frontend/tilereg-image.h"
 #include "help/describe_print.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "religion/religion.h"
 #include "travel/interlevel.h"

@@ -10,7 +10,7 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "travel/travel_exclude.h"

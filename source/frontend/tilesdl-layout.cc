@@ -4,6 +4,8 @@
 // window), the status area to its right with the minimap below and the
 // inventory panel at the bottom right; the text screen and the menu fill the
 // window.
+#include "frontend/tilesdl-layout.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>

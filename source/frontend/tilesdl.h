@@ -250,12 +250,4 @@ bool want_full_screen(int desktop_w, int desktop_h);
 // full screen; else the desktop less 100 pixels, at least 800 x 480.
 void choose_window_size(int desktop_w, int desktop_h, bool full_screen, int& w, int& h);
 
-// The font sizes the options leave at 0, chosen by the window size.
-void set_font_size_defaults();
-// set_font_size_defaults, place_regions and the pixel projection.
-void vezaz_layout();
-
 struct view_geometry;
-// The view geometry's positions as this front end has them: every panel at
-// (1, 1) of its own region, no monster list, a 17 x 17 view until laid out.
-void set_vezaz_view_geometry(view_geometry& geometry);

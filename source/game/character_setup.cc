@@ -11,10 +11,11 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-util.h"
+#include "player/aptitudes.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/species_job.h"
 
 REVISION("$Rev: 10340 $");

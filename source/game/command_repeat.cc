@@ -16,6 +16,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "game/main_loop.h"
 #include "player/player.h"
 #include "player/stock_messages.h"

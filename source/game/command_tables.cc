@@ -1,5 +1,7 @@
 // The built-in command tables: every command's name, and the keys each
 // command has by default in its context.
+// No header of its own: the two tables are declared in config/command.h, whose
+// key map set-up reads them by default.
 #include <iterator>
 
 #include "config/command.h"

@@ -17,6 +17,7 @@
 #include "game/executor.h"
 #include "game/world_turn.h"
 #include "help/tutorial.h"
+#include "help/tutorial_triggers.h"
 #include "item_rules/autopickup.h"
 #include "item_rules/pickup.h"
 #include "items/identify.h"

@@ -28,6 +28,7 @@
 #include "game/newgame_prefs.h"
 #include "game/starting_kit.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "menus/menu.h"
 #include "player/player.h"
 #include "player/player_words.h"

@@ -10,7 +10,7 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "game/newgame.h"
-#include "help/command.h"
+#include "help/command_help.h"
 #include "help/tutorial.h"
 #include "player/player.h"
 #include "player/player_words.h"

@@ -16,14 +16,15 @@
 #include "foundation/version.h"
 #include "game/character_setup.h"
 #include "game/newgame.h"
-#include "help/command.h"
+#include "help/command_help.h"
 #include "item_rules/makeitem_other.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_words.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10340 $");
 

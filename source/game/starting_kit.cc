@@ -11,6 +11,7 @@
 #include "game/wanderer_kit.h"
 #include "items/blood_potions.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "magic/abl-show.h"
 #include "player/mutation.h"

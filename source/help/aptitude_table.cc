@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "foundation/version.h"
+#include "player/aptitudes.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10530 $");
 

@@ -6,12 +6,12 @@
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10184 $");
 

@@ -1,13 +1,14 @@
-// Descriptions of things: the item screen, the god screen and the generated
-// sentences of ghosts, demon lords and draconians; the monster and feature
-// describers and the artefact inscriptions come with it.
+// Descriptions of things: the god screen and the generated sentences of
+// ghosts, demon lords and draconians; the monster and feature describers and
+// the artefact inscriptions come with it. The item screen is in
+// help/describe_item_screen.h.
 #pragma once
 
 #include <iosfwd>
 #include <string>
 
-#include "help/artefact_inscription.h"
 #include "help/describe_monster.h"
+#include "help/inscribe_prompt.h"
 
 struct description_parts;
 
@@ -37,15 +38,3 @@ void write_item_description(const item_record& item, std::ostream& out, bool spe
 // inscription breaks no line there.
 void write_item_description(const item_record& item, description_parts& record,
                             bool spell_list_mode);
-
-// Shows the item's description screen and returns when the player leaves
-// it: after one key (or a click); for a readable book, staff or rod, after
-// a key that chooses no spell (a spell chosen is read on its own screen and
-// the item shown again); with `allow_inscribe` and room below the text,
-// once the inscription prompt is done. The quotation is left out when the
-// screen is too low for it, and the tutorial adds its note. The caller
-// redraws its own screen.
-void describe_item_screen(item_record& item, bool allow_inscribe);
-// The examine command ("Examine which item?"): asks for a pack item and
-// shows its description screen, where it may be inscribed; takes no time.
-void examine_object();

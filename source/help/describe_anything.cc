@@ -19,6 +19,7 @@
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "levelgen/mon_pick.h"
 #include "magic/abl-show-table.h"
 #include "monster_rules/mon_names.h"

@@ -10,6 +10,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "magic/abl-show-table.h"
 #include "magic/spells3.h"
 #include "player/player.h"

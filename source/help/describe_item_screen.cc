@@ -2,6 +2,8 @@
 // note on it, and what may follow: the spell list of a book, staff or rod
 // (each spell opening its own screen), the inscription prompt, or a wait
 // for one key; and the examine command that asks for the item first.
+#include "help/describe_item_screen.h"
+
 #include "foundation/text_console.h"
 #include "help/describe.h"
 
@@ -19,6 +21,7 @@
 #include "items/item_choice.h"
 #include "items/item_queries.h"
 #include "items/item_record.h"
+#include "magic/spl-book-menu.h"
 #include "magic/spl-book.h"
 #include "player/player.h"
 

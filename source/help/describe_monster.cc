@@ -18,13 +18,13 @@
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "textdb/database.h"
 
 REVISION("$Rev: 10632 $");

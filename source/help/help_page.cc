@@ -14,7 +14,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_words.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10367 $");
 

@@ -1,7 +1,7 @@
 // What the help menu reaches besides plain text (the version screen, the
 // FAQ browser, the description lookup and the notes), and the context help
 // pages other screens open from the help database. The main help screen is
-// in help/command.h.
+// in help/command_help.h.
 #pragma once
 
 #include <string>

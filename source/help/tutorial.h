@@ -1,4 +1,6 @@
-// The tutorial: its hints, its texts and its choice screen.
+// The tutorial: its hints, its texts and its choice screen. Its start and end
+// screens are in help/tutorial_start_end.h, the hints play sets off in
+// help/tutorial_triggers.h.
 #pragma once
 
 #include "foundation/coord.h"
@@ -25,22 +27,9 @@ public:
 };
 // The answers themselves.
 void show_tutorial_hint(tutorial_event event, const coord_def& cell);
-void show_first_monster_hints(const monsters& mon);
-void show_first_item_hints(const item_record& item);
-void show_pickup_hint(int item_class);
-void show_corpse_hint(bool safe_to_eat);
-void show_new_skill_hints(int skill);
-void show_tutorial_completed();
-void show_tutorial_death();
 
 // Whether the event may be shown after another hint of the same cycle.
 bool is_burst_tutorial_event(int event);
-// The one-time hints of a cell the player sees: at most one on its feature
-// (hatch, branch entrance, way down, altar, trap, door, shop, portal, tested
-// in that order) and one on the items lying there (on stairs, on a trap, a
-// heap), as the brand options show them. The view redraw hands it every
-// seen cell while the tutorial has events left.
-void tutorial_cell_hints(const coord_def& cell);
 
 struct monsters;
 // The monster is drawn with one of the three highlight brands (friendly,
@@ -75,16 +64,6 @@ void tutorial_override_options();
 // Turns the secret doors within ten cells (square radius) of the player
 // into closed doors; the start of a new tutorial game calls it.
 void reveal_nearby_secret_doors();
-// The introduction pages of a new tutorial game; Escape after a page skips
-// the rest.
-void tutorial_welcome();
-// A restored tutorial game: the welcome-back hint, and the tips on finding
-// items, travel and auto-explore set again.
-void tutorial_game_restored();
-// Called when hit or magic points are below half with no threat in view:
-// the one-time hints on resting, poison and unseen attackers, then a
-// reminder to rest that comes back after 50 quiet turns.
-void tutorial_rest_reminder();
 
 // The tutorial character screen of a new game: true when a tutorial
 // character was chosen (species and job set, the tutorial's state started

@@ -19,11 +19,6 @@ enum class hint_outcome
     spent
 };
 
-// The hints on items, places and monsters (events 0 to 28), and those on the
-// character, gods and advice (29 to 79). Each appends its text to `text`.
-hint_outcome compose_place_hint(tutorial_event event, const coord_def& cell, std::string& text);
-hint_outcome compose_character_hint(tutorial_event event, const coord_def& cell, std::string& text);
-
 // The text of the spare event slots 80 to 84.
 extern const char* const TUTORIAL_DEFAULT_HINT;
 

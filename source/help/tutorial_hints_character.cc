@@ -1,6 +1,8 @@
 // The tutorial hints on the character, gods and advice (events 29 to 79):
 // experience and skills, corpses, gods, the character's condition, and the
 // advice on resting, running, the level map and exploring.
+#include "help/tutorial_hints_character.h"
+
 #include "help/tutorial_hints.h"
 
 #include <vector>
@@ -14,14 +16,15 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/abl-show.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10642 $");
 

@@ -1,5 +1,7 @@
 // The tutorial hints on items picked up or seen, dungeon features coming
 // into view and monsters (events 0 to 28).
+#include "help/tutorial_hints_items.h"
+
 #include "help/tutorial_hints.h"
 
 #include "config/options.h"
@@ -10,12 +12,12 @@
 #include "items/itemname.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

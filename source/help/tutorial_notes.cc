@@ -2,6 +2,7 @@
 
 #include "combat/melee.h"
 #include "config/options.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
@@ -13,8 +14,8 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_state.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "travel/travel.h"

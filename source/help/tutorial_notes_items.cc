@@ -14,14 +14,16 @@
 #include "items/item_choice.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "magic/spl-book.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10713 $");
 

@@ -1,6 +1,8 @@
 // The tutorial's first and last words: the introduction of a new tutorial
 // game, the closing text at experience level 7 with a last playing hint,
 // and the advice after a tutorial character died.
+#include "help/tutorial_start_end.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -3,6 +3,8 @@
 // input cycle with low hit or magic points, a corpse left, a game restored)
 // and they raise the matching one-time hints. The first item and the first
 // monster print their own texts, with the dispatcher's bookkeeping.
+#include "help/tutorial_triggers.h"
+
 #include <string>
 
 #include "config/options.h"
@@ -21,14 +23,15 @@
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "player/run_state.h"
 #include "player/skills2.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "view/feature_display.h"
+#include "view/map_colour.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

@@ -1,6 +1,8 @@
 // What a random artefact's properties do the moment it is equipped or
 // removed: armour class, evasion and magic capacity change, stats rise or
 // fall, some powers make themselves felt, and the player learns them.
+#include "item_rules/artefact_equip.h"
+
 #include <string>
 
 #include "actions/interrupts.h"
@@ -10,12 +12,13 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_curses.h"
-#include "item_rules/item_use.h"
+#include "item_rules/wield.h"
 #include "items/artefact_assert.h"
 #include "items/artefact_inscription.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "player/player.h"
 #include "player/player_equip.h"

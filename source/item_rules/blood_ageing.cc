@@ -14,6 +14,7 @@
 #include "item_rules/pack_quantity.h"
 #include "items/blood_potions.h"
 #include "items/identify.h"
+#include "items/item_colour.h"
 #include "items/item_record.h"
 #include "items/item_slots.h"
 #include "items/itemname.h"

@@ -1,5 +1,7 @@
 // Reading books: browsing a spellbook's spells, studying a manual, and the
 // tome of Destruction with its page and the chances of what comes out.
+#include "item_rules/books.h"
+
 #include <algorithm>
 #include <string>
 
@@ -8,7 +10,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "foundation/yesno.h"
 #include "item_rules/pack_quantity.h"
 #include "items/identify.h"
 #include "items/item_choice.h"
@@ -18,6 +20,7 @@
 #include "levelgen/mon_place.h"
 #include "magic/smiting.h"
 #include "magic/spells1.h"
+#include "magic/spl-book-menu.h"
 #include "magic/spl-book.h"
 #include "magic/spl-cast-perform.h"
 #include "monsters/monster_type.h"

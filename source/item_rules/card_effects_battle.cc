@@ -1,5 +1,7 @@
 // The battle cards: healing, might and rage, a change of form, wards and
 // resistances, a weapon enchanted through the wield prompt, and stealth.
+#include "item_rules/card_effects_battle.h"
+
 #include "items/card_effects_groups.h"
 
 #include "config/options.h"
@@ -7,8 +9,8 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/card_effects.h"
-#include "item_rules/item_use.h"
 #include "item_rules/potion.h"
+#include "item_rules/wield.h"
 #include "items/decks.h"
 #include "items/itemprop.h"
 #include "magic/spl-dance.h"

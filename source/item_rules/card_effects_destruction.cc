@@ -2,12 +2,15 @@
 // chosen by the card and its power level, Venom's radiance, Pain's drain of
 // everything in view and Torment. An aimed card called off at the prompt or
 // at the tracer, or fired with no dangerous monster in view, did not count.
+#include "item_rules/card_effects_destruction.h"
+
 #include "items/card_effects_groups.h"
 
 #include <string>
 
 #include "actions/interrupts.h"
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/ouch.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
@@ -17,9 +20,10 @@
 #include "items/decks.h"
 #include "magic/holy_word_torment.h"
 #include "magic/spl-cast-perform.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "monster_rules/mon_messages.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/target_choice.h"
 

@@ -2,6 +2,8 @@
 // detection, digging, the Trowel's altar, statues or portal vault, a field
 // of traps, and the Stairs, which slide the staircases in view towards the
 // player or away from him, in turn.
+#include "item_rules/card_effects_dungeon.h"
+
 #include "foundation/command_type.h"
 #include "foundation/message_literal.h"
 #include "items/card_effects_groups.h"
@@ -13,15 +15,18 @@
 #include "actions/player_rules.h"
 #include "combat/beam.h"
 #include "dungeon_rules/magic_mapping.h"
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/card_effects.h"
+#include "item_rules/card_effects_summoning.h"
 #include "items/decks.h"
 #include "levelgen/dgn_grid.h"
-#include "levelgen/dgn_services.h"
+#include "levelgen/dgn_population.h"
+#include "levelgen/map_choice.h"
 #include "levelgen/map_list.h"
 #include "levelgen/map_on_level.h"
 #include "magic/holy_word_torment.h"

@@ -1,10 +1,13 @@
 // The escape cards: teleports and blinks, a swap with a monster, speed,
 // walls around the player, fear, banishment, dispersal of the monsters next
 // to him, a teleport trap and flight.
+#include "item_rules/card_effects_escape.h"
+
 #include "items/card_effects_groups.h"
 
 #include "actions/movement.h"
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -12,7 +15,7 @@
 #include "item_rules/potion.h"
 #include "items/decks.h"
 #include "items/itemprop.h"
-#include "levelgen/dgn_services.h"
+#include "levelgen/dgn_population.h"
 #include "magic/player_effects.h"
 #include "magic/spells3.h"
 #include "magic/spl-self-enchant.h"

@@ -1,6 +1,8 @@
 // The punishment and odd cards: a genie's reward or scorn, lower prices, a
 // god's wrath, a lost level, an act of the chaos god, nutrition set high or
 // low, and curses on the pack.
+#include "item_rules/card_effects_odd.h"
+
 #include "items/card_effects_groups.h"
 
 #include "combat/ouch.h"

@@ -2,6 +2,8 @@
 // the card's kind placed next to the player (animals, a demon, a dancing
 // weapon, small flyers, skeletons, ugly things, and the strongest native of
 // the terrain around him for Summoning).
+#include "item_rules/card_effects_summoning.h"
+
 #include "items/card_effects_groups.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_place.h"
@@ -23,9 +26,9 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_resists.h"

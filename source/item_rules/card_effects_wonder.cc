@@ -1,6 +1,8 @@
 // The wonder cards: a potion's effect, the stats raised, lowered or swapped
 // about, experience, a wild miscast, a skill that trains faster for a while
 // and mutations gained, lost or exchanged.
+#include "item_rules/card_effects_wonder.h"
+
 #include "items/card_effects_groups.h"
 
 #include <string>
@@ -21,6 +23,7 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player_rules/experience.h"
+#include "player_rules/mutate.h"
 
 REVISION("$Rev: 10540 $");
 

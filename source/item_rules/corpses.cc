@@ -1,5 +1,7 @@
 // What corpses become: skeletons, chunks of flesh, potions of blood and
 // hides; and blood on the floor when a creature bleeds.
+#include "item_rules/corpses.h"
+
 #include <algorithm>
 
 #include "actions/bloodstains.h"
@@ -7,14 +9,14 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
 #include "items/blood_potions.h"
+#include "items/item_colour.h"
 #include "items/item_record.h"
 #include "items/item_slots.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monsters/mon-util.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/env.h"

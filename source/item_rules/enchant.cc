@@ -14,6 +14,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "magic/holy_word_torment.h"
 #include "magic/smiting.h"

@@ -1,9 +1,7 @@
-// Evoking items: the evoke command (declared with the other item commands
-// in item_rules/item_use.h) hands a wand to zap_wand, a wielded deck to
-// evoke_deck and a rod to evoke_rod_spell, and runs the reaching attack,
-// the evocable fixed artefacts, the staff of channeling and the
-// miscellaneous evocable items itself (item_rules/evoke.cc, and the
-// miscellaneous ones in item_rules/evoke_misc.cc).
+// Evoking items: the evoke command hands a wand to zap_wand, a wielded deck to
+// evoke_deck and a rod to evoke_rod_spell, and runs the reaching attack, the
+// evocable fixed artefacts and the staff of channeling itself. The
+// miscellaneous evocable items are in item_rules/evoke_misc.h.
 #pragma once
 
 struct item_record;
@@ -11,21 +9,9 @@ struct item_record;
 // Each of these answers whether the item did what it is for, which is when
 // it exercises the Evocations skill; the messages are its own.
 
-// Opening a box of beasts: a creature may leap out (friendly most of the
-// time), or the box may turn out to be empty for good.
-bool open_box_of_beasts(item_record& box);
-// Gazing into a crystal ball of energy: magic may come back, or be drained,
-// or the mind suffer.
-bool gaze_into_ball_of_energy();
-// Blowing the horn of Geryon: in Hell the stone arches open into the gates
-// their markers name; elsewhere a beast answers the call.
-bool blow_horn_of_geryon();
-// Evoking a disc of storms: bolts of electricity fly in every direction.
-bool evoke_disc_of_storms();
-
-// Evokes a miscellaneous item other than a deck. `practice` is set to the
-// Evocations practice it earned. False when the kind has no evocation at
-// all (the lantern of shadows, the empty ebony casket, the rune), which
-// costs no time; true otherwise, also when nothing came of it (the item
-// then says so itself).
-bool evoke_miscellany(item_record& item, int& practice);
+// The evoke command: the item in the pack slot, -1 asking "Evoke which
+// item?". True when the item did something; a refusal, a cancelled
+// prompt or an item that turns out not to be evocable costs no time. A
+// wand is zapped and keeps its own time (true even when the shot is
+// called off).
+bool evoke_command(int slot);

@@ -1,6 +1,8 @@
 // The miscellaneous evocable items: the bottled efreet, the crystal balls,
 // the elemental summoners, the horn of Geryon, the box of beasts and the
 // disc of storms.
+#include "item_rules/evoke_misc.h"
+
 #include <string>
 
 #include "combat/beam.h"
@@ -17,6 +19,7 @@
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
 #include "magic/spl-summon-material.h"
+#include "magic/stat_loss.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "player/player_queries.h"

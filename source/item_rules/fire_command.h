@@ -6,6 +6,8 @@
 
 #include "world/target_choice.h"
 
+struct item_record;
+
 enum command_type : int; // foundation/command_type.h
 
 // The targeting keys while aiming a missile: the ammunition can be cycled
@@ -38,3 +40,14 @@ int choose_throw_item(std::string& reason);
 bool can_throw_pack_item(int slot, std::string& reason);
 // The player may not fire or throw now; the reason has been printed.
 bool cannot_fire_or_throw();
+
+// CMD_FIRE: fires the quivered item (slot -1) with the quiver's targeting.
+void throw_command(int slot);
+// CMD_THROW_ITEM_NO_QUIVER: asks for any pack item and throws it.
+void fire_command();
+// The neighbouring pack slot of the quiver's firing order from the slot, by
+// the step (+1 or -1), wrapping both ways; the first entry for -1 or a slot
+// not in the order; -1 when the order is empty.
+int cycle_quiver_candidate(int slot, int step);
+// The item is the pack item that firing would use next.
+bool item_is_quivered(const item_record& item);

@@ -13,6 +13,7 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/spell_table.h"

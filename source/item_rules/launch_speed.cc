@@ -1,13 +1,15 @@
 // How long a shot from a launcher takes, how much a worn shield slows it,
 // and the warnings that tell the player a shield hampers what is wielded.
+#include "item_rules/launch_speed.h"
+
 #include <algorithm>
 #include <string>
 
 #include "foundation/message.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/spl-cast.h"
 #include "player/player.h"
 #include "player/player_equip.h"

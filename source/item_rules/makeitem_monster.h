@@ -23,8 +23,3 @@ bool make_monster_item(monsters& mon, int base_type, int sub_type, int level, in
                        bool allow_artefacts);
 void give_monster_armour(monsters& mon, int level);
 void give_monster_shield(monsters& mon, int level);
-
-// Chooses and hands over the monster's weapon (or launcher, rocks, horn) by
-// its kind and returns the racial make used. With `second_allowed`, a
-// monster whose choice is not a melee weapon gets a second, melee-only call.
-int give_monster_weapon(monsters& mon, int level, bool melee_only, bool second_allowed);

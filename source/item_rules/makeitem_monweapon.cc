@@ -1,4 +1,6 @@
 // The weapon choice of a newly placed monster, by its kind.
+#include "item_rules/makeitem_monweapon.h"
+
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -11,8 +13,8 @@
 #include "items/items.h"
 #include "items/randart_unrand.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/branch.h"

@@ -10,6 +10,7 @@
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"
 #include "items/spellbooks.h"

@@ -7,6 +7,7 @@
 #include "item_rules/makeitem.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"

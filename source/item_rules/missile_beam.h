@@ -1,6 +1,7 @@
 // The beam a thrown or fired item flies as: its look, flavour, names and the
-// brand effects hung on the beam's hooks; and what becomes of the missile
-// where its flight ends.
+// brand effects hung on the beam's hooks, and what becomes of the missile
+// where its flight ends. The brand effects themselves are in
+// item_rules/missile_brands.h.
 #pragma once
 
 #include <memory>
@@ -29,10 +30,3 @@ bool setup_exploding_missile(const item_record& item, const coord_def& where, bo
 
 // The launcher and ammunition brands make an elemental (or chaos) shot.
 bool is_elemental_missile(int bow_brand, int ammo_brand);
-
-// The brand effects on the beam's hook lists.
-bool poison_on_hit(beam& bolt, actor* victim, int damage, int corpse);
-bool reaping_on_hit(beam& bolt, actor* victim, int damage, int corpse);
-bool disperse_on_hit(beam& bolt, actor* victim, int damage, int corpse);
-bool penetrate_on_hit(beam& bolt, actor* victim, int& range_used);
-bool silver_on_damage(beam& bolt, actor* victim, int& damage, std::string& message);

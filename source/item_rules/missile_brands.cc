@@ -1,4 +1,5 @@
 // The brand effects of missiles, run by the beam when it meets a creature.
+#include "item_rules/missile_brands.h"
 
 #include <string>
 
@@ -18,8 +19,8 @@
 #include "monster_rules/mon_potions.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "player/transform.h"

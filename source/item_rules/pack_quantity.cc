@@ -2,7 +2,7 @@
 
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/wield.h"
 #include "items/item_record.h"
 #include "player/burden.h"
 #include "player/player.h"

@@ -21,6 +21,7 @@
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "player/burden.h"

@@ -1,8 +1,11 @@
 // Zapping wands: the zap a wand fires, aiming by the wand's default mode,
 // the tracer that lets the player call a shot off, charges and the zap
 // counter, and what a shot teaches of the wand's kind and charges.
+#include "item_rules/wands.h"
+
 #include "actions/interrupts.h"
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
@@ -10,7 +13,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_knowledge.h"
-#include "item_rules/item_use.h"
 #include "items/identify.h"
 #include "items/item_choice.h"
 #include "items/item_queries.h"

@@ -2,6 +2,8 @@
 // commands that take off what is in the way and queue the multi-turn
 // actions that put a piece on or take it off; and what the armour egos stop
 // doing when a piece comes off.
+#include "item_rules/wear.h"
+
 #include <string>
 
 #include "actions/delay.h"
@@ -12,11 +14,13 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/artefact_equip.h"
+#include "item_rules/wield.h"
 #include "items/item_choice.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "player/player.h"

@@ -1,10 +1,13 @@
 // Wielding: the wield and swap command, what may be wielded, the effects
 // that start when an item comes into the hand and end when it leaves, and
 // the refusal of any equipment change that would bring a stat to zero.
+#include "item_rules/wield.h"
+
 #include <string>
 
 #include "actions/interrupts.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
@@ -12,9 +15,11 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
+#include "item_rules/artefact_equip.h"
 #include "item_rules/item_curses.h"
 #include "item_rules/item_knowledge.h"
-#include "item_rules/item_use.h"
+#include "item_rules/launch_speed.h"
 #include "items/artefact_inscription.h"
 #include "items/decks.h"
 #include "items/god_items.h"
@@ -24,6 +29,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "magic/abl-show.h"
@@ -35,7 +41,7 @@
 #include "player/player_stats.h"
 #include "player/quiver.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "records/notes.h"

@@ -3,6 +3,8 @@
 // the Sword of Power and two artefact staves follow their wielder, some
 // artefacts do harm and the lantern of shadows calls shadows. The world
 // turn runs it on every turn that took time while an effect is set.
+#include "item_rules/wield_per_turn.h"
+
 #include <algorithm>
 #include <string>
 
@@ -11,10 +13,11 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/wield.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "levelgen/mon_create.h"
 #include "magic/holy_word_torment.h"
 #include "magic/raise_dead.h"

@@ -12,6 +12,7 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 

@@ -9,6 +9,7 @@
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"

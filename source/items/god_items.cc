@@ -5,6 +5,7 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "items/spellbooks.h"
 #include "player/gods.h"

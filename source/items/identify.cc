@@ -11,6 +11,7 @@
 #include "items/item_origin.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "player/journal.h"
 #include "player/quiver.h"

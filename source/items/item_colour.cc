@@ -1,6 +1,8 @@
 // Item colours: the colour each new item shows, under the plain and the
 // classic schemes, and the per-game appearance numbers of the kinds whose
 // look is shuffled for every game.
+#include "items/item_colour.h"
+
 #include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
@@ -10,6 +12,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "monsters/monster_type.h"

@@ -8,7 +8,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/gods.h"
 #include "player/journal.h"

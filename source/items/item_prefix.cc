@@ -1,6 +1,6 @@
 // Item prefix words and the item judgements behind them.
-#include "items/item_choice.h"
 #include "items/item_prefix.h"
+#include "items/item_choice.h"
 
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "player/food.h"

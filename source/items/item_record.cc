@@ -3,6 +3,7 @@
 #include "foundation/debug.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");

@@ -1,9 +1,9 @@
 // The name of an item at a description level: the body wrapped with its
 // article or count, pack letter, equipment suffix, "tried" note and
 // inscription.
+#include "items/itemname.h"
 #include "foundation/string_utils.h"
 #include "items/item_choice.h"
-#include "items/itemname.h"
 
 #include <algorithm>
 
@@ -13,6 +13,7 @@
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"

@@ -12,7 +12,10 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "items/itemname_body_other.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "player/actor.h"
 

@@ -33,16 +33,3 @@ name_knowledge item_name_knowledge(const item_record& item, name_detail_level de
 void weapon_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k);
 void missile_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k);
 void armour_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k);
-void wand_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k);
-void food_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k);
-void scroll_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k);
-void jewellery_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k);
-void potion_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k);
-void book_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k);
-void staff_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k);
-void misc_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k);
-void corpse_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k);
-
-// The spell list of known books and staves and the charges of known rods,
-// written after the plural.
-std::string class_name_suffix(const item_record& item, const name_knowledge& k);

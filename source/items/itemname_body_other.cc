@@ -3,6 +3,8 @@
 // unidentified kind is known. The words follow from the item's own
 // appearance number by division and remainder; signed division puts
 // negative numbers under the fallback words.
+#include "items/itemname_body_other.h"
+
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -16,7 +18,9 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemname_body.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "items/randname.h"

@@ -1,7 +1,7 @@
 // The item name cache: the database name of every kind the game can create,
 // in lower case, mapped back to its class and sub type, and per display
 // glyph the list of those names. Searches that start from typed text (the
-// stash search, the description look-up) read it; item_rules/itemname_cache.h
+// stash search, the description look-up) read it; item_rules/itemname_cache_fill.h
 // fills it.
 #pragma once
 

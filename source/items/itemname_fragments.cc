@@ -1,4 +1,6 @@
 // The small fixed pieces that item names are made of.
+#include "items/itemname_fragments.h"
+
 #include <cctype>
 #include <iterator>
 #include <ostream>
@@ -10,6 +12,8 @@
 #include "items/itemname.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 
 REVISION("$Rev: 10470 $");
 

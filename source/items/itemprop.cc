@@ -12,6 +12,8 @@
 #include "foundation/version.h"
 #include "items/decks.h"
 #include "items/identify.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "monsters/species.h"
 #include "player/player.h"

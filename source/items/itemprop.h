@@ -1,7 +1,8 @@
-// The item property tables and every query on what an item of some kind is
-// (mass, skill, hands, fit, launcher, ...) and on what one item carries
-// (curse, racial make, brand, enchantment room). Item creation, names, use
-// and combat read items through these.
+// Every query on what an item of some kind is (mass, skill, hands, fit,
+// launcher, ...). The property tables and their rows are in
+// items/itemprop_tables.h, what one item carries (curse, racial make, brand,
+// enchantment room) in items/itemprop_brands.h. Item creation, names, use and
+// combat read items through these.
 #pragma once
 
 #include <cstdint>
@@ -516,11 +517,6 @@ struct food_def
     int turns;
 };
 
-extern const weapon_def weapon_prop_table[NUM_WEAPONS];
-extern const armour_def armour_prop_table[NUM_ARMOURS];
-extern const missile_def missile_prop_table[NUM_MISSILES];
-extern const food_def food_prop_table[NUM_FOODS];
-
 // Row of each sub type in its table; all 0 until the index is built.
 struct item_prop_index
 {
@@ -529,18 +525,6 @@ struct item_prop_index
     FixedVector<int, NUM_MISSILES> missile;
     FixedVector<int, NUM_FOODS> food;
 };
-extern item_prop_index prop_index_table;
-
-// Fills the index from the rows, once at start-up (before the init file is
-// read). The rows are constant, so a second build would write the same
-// index.
-void build_item_prop_index();
-
-// The rows of a sub type. The sub type must lie in the class's range.
-const weapon_def& weapon_row(int sub_type);
-const armour_def& armour_row(int sub_type);
-const missile_def& missile_row(int sub_type);
-const food_def& food_row(int sub_type);
 
 // ---------------------------------------------------------------------------
 // Item kind queries.
@@ -635,45 +619,3 @@ int wielded_weapon_slot();
 
 // ---------------------------------------------------------------------------
 // Flags, brands and enchantment of one item.
-
-bool item_cursed(const item_record& item);
-bool item_known_cursed(const item_record& item);
-bool item_known_uncursed(const item_record& item);
-void do_uncurse_item(item_record& item);
-// Curses the item, if it is not cursed yet, and does nothing else: no
-// message, and no god sees it. For an item outside the player's pack it is
-// all that do_curse_item(item, true) (item_rules/item_curses.h) does.
-void set_item_cursed(item_record& item);
-
-uint32_t get_item_race_flags(const item_record& item);
-uint32_t get_item_desc_flags(const item_record& item);
-void set_equip_desc(item_record& item, uint32_t look);
-void set_equip_race(item_record& item, uint32_t race);
-
-void set_item_stationary(item_record& item);
-void remove_item_stationary(item_record& item);
-bool is_stationary_net(const item_record& item);
-
-int get_ammo_brand(const item_record& item);
-int weapon_brand_of(const item_record& item);
-int get_armour_ego_type(const item_record& item);
-bool set_item_ego_type(item_record& item, item_class_type item_class, int ego);
-bool shield_reflects(const item_record& shield);
-bool weapon_takes_no_ego(const item_record& item);
-int get_damage_type(const item_record& item);
-int get_damage_modifier_bits(const item_record& item);
-bool has_damage_type(const item_record& item, int kind_bit);
-int random_damage_type(const item_record& item);
-
-bool bless_weapon_kind(item_record& item, bool upgrade);
-bool unbless_weapon_kind(item_record& item);
-bool weapon_blessable_at_prayer(const item_record& item);
-bool holy_weapon_allows_wielder(const item_record& item, bool quiet, bool check_known);
-
-int wand_charge_value(int wand_type);
-bool item_is_rechargeable(const item_record& item, bool hide_charged, bool include_unknown_weapons);
-bool is_enchantable_weapon(const item_record& item, bool uncursing, bool to_hit);
-bool is_enchantable_armour(const item_record& item, bool uncursing, bool unknown);
-
-bool item_grants_ability(const item_record& item);
-bool item_grants_resistance(const item_record& item);

@@ -1,6 +1,8 @@
 // What one item carries: its curse, racial make and look, its brand or ego,
 // whether a net holds someone, and whether enchanting or recharging can still
 // improve it. Uncursing tells the status panel; a curse in play is told by item_rules/item_curses.
+#include "items/itemprop_brands.h"
+
 #include <iterator>
 
 #include "foundation/debug.h"
@@ -9,6 +11,7 @@
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "player/player.h"

@@ -1,5 +1,7 @@
 // The four item property tables and their index. The rows stand by family
 // (kinds of one group together), so every lookup goes through the index.
+#include "items/itemprop_tables.h"
+
 #include "items/itemprop.h"
 
 #include "foundation/version.h"

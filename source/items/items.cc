@@ -17,7 +17,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/quiver.h"

@@ -135,11 +135,6 @@ bool copy_item_to_cell(int& obj, const coord_def& where);
 // first cell; false when the first cell has no item.
 bool move_top_item(const coord_def& from, const coord_def& to);
 
-// Chooses the colour an item shows (by the options' colour scheme for
-// weapons, missiles and armour) and copies the per-game appearance number
-// of wands, potions, scrolls, jewellery, staves and rods into the record.
-void item_colour(item_record& item);
-
 // Swaps the records of two pack slots 0..51 (each slot keeps its letter);
 // the equipment that refers to them follows. With `verbose` the record now
 // at `to` is named, then the one now at `from` when there is one. Moving

@@ -8,6 +8,7 @@
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart_unrand.h"
 #include "player/gods.h"
 #include "player/skills2.h"

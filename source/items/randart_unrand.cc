@@ -7,6 +7,7 @@
 #include "items/artefact_assert.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart_roll.h"
 
 REVISION("$Rev: 10441 $");

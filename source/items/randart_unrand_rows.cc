@@ -1,5 +1,8 @@
 // The rows of the unrandart and fixed artefact tables.
 //
+// No header of its own: the tables are declared with their lookups in
+// items/randart_unrand.h.
+//
 // How the unrandart values were chosen: each artefact does what its name
 // promises on top of what its base item already does (the amulet of the Air
 // lifts and guards against lightning, the dagger of Chilly Death freezes),

@@ -2,6 +2,8 @@
 // one row each. Columns: id, name, schools, flags, level, power cap, range at
 // power 0, range at the power cap, noise modifier, aiming prompt, traced by
 // monsters, utility. The spell index and the queries in spell_table.cc read it.
+// No header of its own: the table is declared with its index and queries in
+// items/spell_table.h.
 #include "items/spell_table.h"
 
 #include "foundation/version.h"

@@ -3,6 +3,8 @@
 // 37). The spells of a row come first, lowest level first; the slots after
 // them are empty. The random books, Card Effects, the manuals and the tome
 // of Destruction hold no spells here.
+// No header of its own: the table is declared with its queries in
+// items/spellbooks.h.
 #include "items/spellbooks.h"
 
 #include "foundation/version.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actions/environment_effects.h"
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/command_type.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"

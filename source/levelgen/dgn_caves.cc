@@ -1,6 +1,8 @@
 // Caves and water: the cave system grown out of solid rock, the liquid
 // extras (pools, a river, a lake) poured into a finished layout, and the
 // swamp made of a finished Swamp level.
+#include "levelgen/dgn_caves.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -9,7 +11,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/dgn_grid.h"
-#include "levelgen/dgn_layouts.h"
 #include "levelgen/dungeon.h"
 #include "player/player.h"
 #include "world/branch.h"

@@ -2,14 +2,16 @@
 // layout: the portals deep in the Dungeon, the Realm of Zot's entrance, the
 // stairs into the branches that start here, and the level's shops with the
 // odd bazaar portal among them.
+#include "levelgen/dgn_entrances.h"
+
 #include <string>
 
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/dgn_finish.h"
-#include "levelgen/dgn_layouts.h"
-#include "levelgen/dgn_services.h"
+#include "levelgen/dgn_room_layouts.h"
+#include "levelgen/dgn_shops.h"
 #include "levelgen/dgn_zones.h"
 #include "player/player.h"
 #include "world/branch.h"

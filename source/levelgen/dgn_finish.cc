@@ -3,6 +3,7 @@
 #include "config/options.h"
 #include "foundation/version.h"
 #include "levelgen/dgn_support.h"
+#include "levelgen/map_choice.h"
 #include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "world/branch.h"

@@ -2,6 +2,8 @@
 // pools, the wall material of some branches, the gates of Pandemonium, map
 // colours of changed cells, items stuck in walls or liquids, altar rooms,
 // fog machines, and the level's record of the maps placed on it.
+#include "levelgen/dgn_fixups.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <lua.hpp>
@@ -18,12 +20,11 @@
 #include "items/items.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/dgn_grid.h"
-#include "levelgen/dgn_services.h"
 #include "levelgen/dgn_support.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/mapdef.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "world/branch.h"

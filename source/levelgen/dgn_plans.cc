@@ -1,13 +1,14 @@
 // The whole-level room plans: a ring or a cross from a layout map, random
 // rooms, a city of blocks, a web of tunnels or a big octagon map, with the
 // caves and stairs a plan asks for afterwards.
-#include "levelgen/dgn_layouts.h"
+#include "levelgen/dgn_plans.h"
 
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "levelgen/dgn_caves.h"
 #include "levelgen/dgn_grid.h"
-#include "levelgen/dgn_services.h"
+#include "levelgen/dgn_room_layouts.h"
 #include "levelgen/dgn_support.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/map_list.h"

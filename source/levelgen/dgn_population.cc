@@ -2,6 +2,8 @@
 // uniques of its depth, the creatures of its lava and water and the Crypt's
 // curse skulls; the Labyrinth's loot pile; items from map specifications;
 // traps on given cells; and the items sprinkled over a small box.
+#include "levelgen/dgn_population.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -14,7 +16,6 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "levelgen/dgn_finish.h"
-#include "levelgen/dgn_services.h"
 #include "levelgen/dgn_support.h"
 #include "levelgen/mon_create.h"
 #include "monsters/monster_type.h"

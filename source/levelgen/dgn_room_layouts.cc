@@ -2,7 +2,7 @@
 // grid of 25 rooms, the random rooms, the city of wall blocks, the city of
 // walled lots, the octagonal room, the special room that hosts a map, and
 // the routine that puts a stair or portal feature on the level.
-#include "levelgen/dgn_layouts.h"
+#include "levelgen/dgn_room_layouts.h"
 
 #include "foundation/debug.h"
 #include "foundation/store.h"
@@ -10,9 +10,10 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/dgn_grid.h"
+#include "levelgen/dgn_population.h"
 #include "levelgen/dgn_rooms.h"
-#include "levelgen/dgn_services.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/map_choice.h"
 #include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"

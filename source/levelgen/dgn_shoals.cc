@@ -3,6 +3,8 @@
 // around them, and the stairs (on the branch's last level, the up stairs,
 // the rune map and the place maps on the islands). Shops and entrances to
 // labyrinths and portal vaults survive the flood.
+#include "levelgen/dgn_shoals.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -14,9 +16,9 @@
 #include "foundation/version.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/dgn_grid.h"
-#include "levelgen/dgn_layouts.h"
 #include "levelgen/dgn_support.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/map_choice.h"
 #include "levelgen/map_list.h"
 #include "levelgen/maps.h"
 #include "world/branch.h"

@@ -1,5 +1,7 @@
 // Building a shop on the current level: its slot, keeper, greed and type,
 // the stock it makes for itself, and the bazaar's better bargains.
+#include "levelgen/dgn_shops.h"
+
 #include <algorithm>
 #include <array>
 
@@ -10,7 +12,6 @@
 #include "items/item_record.h"
 #include "items/items.h"
 #include "items/randart.h"
-#include "levelgen/dgn_services.h"
 #include "player/journal.h"
 #include "player/player.h"
 #include "world/branch.h"

@@ -1,6 +1,8 @@
 // The level types that are not ordinary branch levels: the Labyrinth, the
 // Abyss, Pandemonium (a room plan with a demon-realm map, or the level of a
 // demon lord) and portal vaults (the maps made for the kind of portal).
+#include "levelgen/dgn_special.h"
+
 #include <string>
 
 #include "config/console_input.h"
@@ -15,9 +17,10 @@
 #include "levelgen/abyss.h"
 #include "levelgen/dgn_labyrinth.h"
 #include "levelgen/dgn_layout.h"
-#include "levelgen/dgn_layouts.h"
+#include "levelgen/dgn_plans.h"
 #include "levelgen/dgn_support.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/map_choice.h"
 #include "levelgen/map_list.h"
 #include "levelgen/maps.h"
 #include "monsters/monster_type.h"

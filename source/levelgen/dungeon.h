@@ -88,13 +88,6 @@ extern void (*level_attempt_hook)(int level_number, int level_type);
 // an internal error.
 coord_def find_arrival_position(int feature, int x, int y, bool find_closest);
 
-// Fills entries 0..9 of the level's Pandemonium list: a demon lord's fixed
-// list when one is on the level, else random demons, and then the level's
-// colours from entries 9 and 8.
-void init_pandemonium_monster_lists();
-// Places one random demon of the Pandemonium list on the current level.
-void place_pandemonium_monster();
-
 // Sets or clears level flags (map_on_level.cc); true when the level flags
 // changed. Unless silent, a change that takes teleport control away from a
 // player with the mutation, or mapping away, is announced as a warning, and

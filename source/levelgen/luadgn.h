@@ -19,10 +19,8 @@
 
 struct lua_State;
 struct luaL_Reg;
-extern const luaL_Reg dgn_edit_functions[];
 extern const luaL_Reg dgn_grid_functions[];
 extern const luaL_Reg dgn_marker_functions[];
-extern const luaL_Reg dgn_place_functions[];
 struct dgn_event;
 
 // Sets up `dungeon_lua` once: the module entries, the support scripts

@@ -13,6 +13,9 @@
 // whatever number a script gives: shapes and boxes visit only the cells on
 // the map, counts past what can matter are cut to it, and rounds, draws and
 // rolls are charged to the watchdog before they are made.
+
+#include "levelgen/luadgn_edit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -31,13 +34,15 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "levelgen/dgn_caves.h"
 #include "levelgen/dgn_grid.h"
-#include "levelgen/dgn_layouts.h"
+#include "levelgen/dgn_room_layouts.h"
 #include "levelgen/dgn_zones.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_statements.h"
 #include "levelgen/tilehalo.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "world/cloud.h"

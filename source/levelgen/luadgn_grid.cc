@@ -14,6 +14,7 @@
 
 #include "config/lua_userdata.h"
 #include "config/ylua.h"
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
 #include "foundation/string_utils.h"
@@ -21,7 +22,7 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "levelgen/luadgn.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "travel/travel_terrain.h"

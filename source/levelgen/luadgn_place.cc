@@ -7,6 +7,8 @@
 // on the Lua stack rather than on the C stack, so that a Lua error raised
 // afterwards leaves nothing for the interpreter to leak: the collector frees
 // the copy.
+#include "levelgen/luadgn_place.h"
+
 #include <climits>
 #include <cmath>
 #include <lua.hpp>

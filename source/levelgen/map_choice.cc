@@ -1,6 +1,8 @@
 // The random choice of a level map for a place, a depth or a tag: the maps a
 // request accepts, the CHANCE maps rolled first (one per "chance_" group),
 // then a draw weighted by each map's weight and depth terms.
+#include "levelgen/map_choice.h"
+
 #include <algorithm>
 #include <set>
 

@@ -1,6 +1,8 @@
 // Floating maps: the solid sides of a glyph grid, and where a floating map
 // that is not a minivault goes when no cell was asked for (on the anchor
 // points a script set, docked against a level edge, or at random).
+#include "levelgen/map_float.h"
+
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

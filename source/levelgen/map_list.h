@@ -1,6 +1,6 @@
-// The list of every level map read in this run, the start-up steps that
-// fill it and run the preludes, the lookups by name, and the random choice
-// of a map for a place, a depth or a tag.
+// The list of every level map read in this run, the start-up steps that fill
+// it and run the preludes, and the lookups by name. The random choice of a
+// map for a place, a depth or a tag is in levelgen/map_choice.h.
 #pragma once
 
 #include <string>
@@ -48,14 +48,3 @@ struct map_request
 
     bool accepts(const map_def& map) const;
 };
-
-std::vector<int> eligible_maps(const map_request& request);
-std::string chance_group_tag(const map_def& map);
-bool map_layout_ok(const map_def& map);
-bool map_not_used(const map_def& map);
-const map_def* choose_random_map(const map_request& request);
-
-const map_def* random_map_for_tag(const std::string& tag, bool check_depth);
-const map_def* random_map_in_depth(const level_id& place, bool minivault);
-const map_def* random_map_for_place(const level_id& place);
-int map_count_for_tag(const std::string& tag, bool check_depth);

@@ -9,6 +9,7 @@
 #include "foundation/version.h"
 #include "items/items.h"
 #include "levelgen/dgn_finish.h"
+#include "levelgen/dgn_fixups.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/mapdef.h"

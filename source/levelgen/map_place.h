@@ -16,9 +16,6 @@ typedef bool (*map_place_check_fn)(const map_def& map, const coord_def& pos,
                                    const coord_def& size);
 extern map_place_check_fn map_placement_check;
 
-// The anchor points a level script sets for floating maps; empty otherwise.
-extern std::vector<coord_def> map_anchor_points;
-
 // Copies the map into the placement, resolves and positions the copy in up
 // to 25 tries. The placed orientation, or -1 (and orient -1) when none of the
 // tries found a place. check_place asks that the map overwrite only free,

@@ -193,7 +193,3 @@ public:
     std::string marker;
     std::unique_ptr<lua_datum> lua_fn;
 };
-
-// The name lookups of the weighted colour and tile lists.
-bool add_colour_choice(map_colour_list& list, const std::string& name, int weight);
-bool add_tile_choice(map_tile_list& list, const std::string& name, int weight);

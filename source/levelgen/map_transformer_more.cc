@@ -1,4 +1,6 @@
 // SHUFFLE, COLOUR, FTILE, RTILE and MARKER transformers.
+// No header of its own: these are methods of the transformers, declared with
+// them in levelgen/map_transformer.h.
 #include <cstdlib>
 
 #include "config/ylua.h"
@@ -159,7 +161,8 @@ std::vector<std::string> map_lines::get_shuffle_strings() const
 // ---------------------------------------------------------------------------
 // COLOUR, FTILE and RTILE
 
-bool add_colour_choice(map_colour_list& list, const std::string& name, int weight)
+// The name lookups of the weighted colour and tile lists.
+static bool add_colour_choice(map_colour_list& list, const std::string& name, int weight)
 {
     const int colour = name == "none" ? 0 : colour_from_name(name, -1, true);
     if (colour == -1)
@@ -168,7 +171,7 @@ bool add_colour_choice(map_colour_list& list, const std::string& name, int weigh
     return true;
 }
 
-bool add_tile_choice(map_tile_list& list, const std::string& name, int weight)
+static bool add_tile_choice(map_tile_list& list, const std::string& name, int weight)
 {
     int tile = 0;
     if (name != "none" && !dngn_tile_by_name(name.c_str(), tile))

@@ -39,7 +39,3 @@ void mark_interesting_monster(monsters& mon, int behaviour);
 
 // The Orb run's demon in place of a random monster.
 int orb_run_demon();
-
-// The level's wandering monsters may arrive, by its spawn rate: at most one
-// per call, asked for by the world update.
-void spawn_random_monsters();

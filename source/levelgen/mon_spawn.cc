@@ -1,5 +1,7 @@
 // Wandering monsters arriving while the player stays on a level, and the
 // demon lists of Pandemonium.
+#include "levelgen/mon_spawn.h"
+
 #include "foundation/display_refresh.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

@@ -1,6 +1,8 @@
 // Reading the monster name of a map's monster specification: special words,
 // derived monsters (zombies, skeletons, simulacra, spectral things), hydras
 // with a head count, draconians by colour and job, mimics and demon classes.
+// No header of its own: these are methods of mons_list, declared with the class
+// in levelgen/mons_spec.h.
 #include <cstdlib>
 
 #include "foundation/message.h"

@@ -8,6 +8,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/potion.h"
 #include "items/itemprop.h"
 #include "levelgen/corruption.h"

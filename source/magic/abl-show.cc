@@ -12,6 +12,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/abl-show-activate.h"
@@ -23,7 +24,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 

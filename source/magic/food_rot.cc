@@ -8,7 +8,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/blood_ageing.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "item_rules/pack_quantity.h"
 #include "items/itemprop.h"
 #include "magic/level_catch_up.h"
@@ -17,7 +17,7 @@
 #include "player/hint_events.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10534 $");
 

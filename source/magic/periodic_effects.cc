@@ -4,6 +4,8 @@
 // wielded staff, the god's upkeep, screams, rotting food, practice from
 // armour and stealth, and the labyrinth's forgetting and shifting. The order
 // of the steps, and of their draws, is fixed: seeded runs depend on it.
+#include "magic/periodic_effects.h"
+
 #include <algorithm>
 
 #include "combat/beam.h"
@@ -13,18 +15,20 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/wield.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "levelgen/mon_create.h"
-#include "magic/effects.h"
+#include "levelgen/mon_spawn.h"
 #include "magic/food_rot.h"
 #include "magic/labyrinth_shift.h"
 #include "magic/level_catch_up.h"
 #include "magic/player_effects.h"
+#include "magic/shout_orders.h"
 #include "magic/spells1.h"
+#include "magic/stat_loss.h"
 #include "player/burden.h"
 #include "player/mutation.h"
 #include "player/player.h"
@@ -32,7 +36,8 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
+#include "player_rules/mutate.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_move.h"
 #include "player_rules/skills.h"

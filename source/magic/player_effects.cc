@@ -1,5 +1,6 @@
 #include "magic/player_effects.h"
 
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"

@@ -1,6 +1,6 @@
-// Effects of spells and gods on the player that the world turn runs or
-// ends: the periodic effects, the ring of flames,
-// banishment and the end of divine and magical boons.
+// Effects of spells and gods on the player that the world turn runs or ends:
+// the ring of flames, banishment and the end of divine and magical boons. The
+// periodic effects are in magic/periodic_effects.h.
 #pragma once
 
 #include <string>
@@ -19,11 +19,6 @@ int deaths_door_hp();
 void end_divine_vigour();
 // Zin's divine stamina ends: each stat loses the bonus it was given.
 void end_divine_stamina();
-// The periodic effects of the last `time_delta` units of game time, run by
-// the world update's 200-unit clock (magic/periodic_effects.cc): decay and
-// arrivals, Hell, disease, contamination, the god, screams, rotting food,
-// practice and the labyrinth.
-void periodic_player_effects(int time_delta);
 // One turn of the ring of flames around the player: the duration runs down
 // (with a warning at 5 and the end at 0), then short fires start on the open
 // neighbouring cells without a cloud. Only while the ring burns.

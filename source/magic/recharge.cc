@@ -16,6 +16,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
 

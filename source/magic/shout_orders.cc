@@ -1,5 +1,7 @@
 // The shout command and its orders to allies, and the involuntary scream of
 // the screaming mutation.
+#include "magic/shout_orders.h"
+
 #include <string>
 
 #include "dungeon_rules/noise.h"
@@ -9,11 +11,11 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "magic/effects.h"
+#include "foundation/yesno.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_words.h"

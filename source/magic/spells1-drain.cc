@@ -5,6 +5,7 @@
 
 #include "actions/movement.h"
 #include "combat/beam.h"
+#include "combat/beam_monster.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
@@ -17,8 +18,8 @@
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/stock_messages.h"

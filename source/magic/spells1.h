@@ -1,5 +1,6 @@
 // Protective spell effects of the player that other subsystems end or ask
-// about.
+// about. The losses of stats, spells and item knowledge are in
+// magic/stat_loss.h.
 #pragma once
 
 #include <string>
@@ -25,20 +26,7 @@ void place_area_cloud(cloud_type kind, kill_category whose, int killer, const co
 // Ends the condensation shield ("Your icy shield evaporates.").
 void end_icy_shield();
 
-// Lowers a stat (0 strength, 1 intelligence, 2 dexterity, STAT_ANY one at
-// random) by the amount, halved for each level of sustain abilities unless
-// forced: "You feel weakened." and the like, " for a moment" when nothing was
-// lost. Below 1 the player dies of the stat's kill method with the cause.
-// True when the stat fell; `lowered_stat` (when given) tells which stat was
-// chosen.
-bool reduce_stat(int stat, int amount, bool force, const char* cause, bool see_source,
-                 int* lowered_stat = nullptr);
-bool reduce_stat(int stat, int amount, bool force, const std::string& cause, bool see_source,
-                 int* lowered_stat = nullptr);
 struct item_record;
-// The stat loss an item causes: the cause reads "wielding the ...",
-// "removing the ..." and so on by the item's class.
-bool reduce_stat(int stat, int amount, const item_record& cause, bool removed, bool force);
 // Raises a lowered stat (0 strength, 1 intelligence, 2 dexterity, 4 all
 // three, -1 or STAT_ANY one drawn at random) towards its maximum by the
 // amount, 0 meaning fully: "You feel your strength returning." on the
@@ -60,23 +48,8 @@ bool cast_remove_curse(bool quiet);
 bool cast_detect_curse(bool quiet);
 
 struct monsters;
-// The stat loss that a monster causes, named after the monster (with its
-// shapeshifter kind); a missing monster names no cause.
-bool reduce_stat_by_monster(int stat, int amount, const monsters* cause, bool force);
-
-// The player forgets one memorised spell at random; false when he knows
-// none.
-bool forget_random_spell();
-// Carried items that are not equipped lose what is known of their curse,
-// pluses and (for most kinds) their type: "Wait, did you forget something?"
-// when any changed.
-bool forget_inventory_knowledge();
-// One of eight harmless flavour effects; the dust and reassembling-scroll
-// effects need the slot of the scroll being read (-1: none).
-void harmless_random_effect(int scroll_slot);
 
 // Outlines the monster at the cell in light, one degree more each time (an
 // invisible one once, for 30 to 50 turns), and says so; false when nobody
 // stands there or it shines by nature.
 bool corona_monster(const coord_def& where);
-

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/beam.h"
+#include "combat/beam_monster.h"
+#include "combat/beam_tracer.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/noise.h"
@@ -13,10 +15,11 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "magic/spl-shatter.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "monsters/mon_resists.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "world/env.h"

@@ -2,6 +2,8 @@
 // description, to memorise one or to evoke one, and kept as text for item
 // descriptions. Reading a book, and evoking a spell from a wielded rod,
 // which spends the rod's charge and never fails.
+#include "magic/spl-book-menu.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -17,11 +19,13 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "magic/spl-book.h"
+#include "magic/spl-cast-command.h"
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-cast.h"
 #include "player/food.h"

@@ -11,7 +11,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -1,4 +1,5 @@
-// Spellbooks and the spells that books and staves hold.
+// Spellbooks and the spells that books and staves hold. The book and rod menus
+// are in magic/spl-book-menu.h, memorising in magic/spl-memorise.h.
 #pragma once
 
 #include <string>
@@ -62,22 +63,3 @@ enum book_menu_action
 };
 
 struct formatted_text;
-// The list of the spells of a book or rod, coloured for the action. With
-// `out` the list is stored there and 0 returned; without it the list is
-// shown and the key pressed comes back lower-cased.
-int spellbook_menu(item_record& item, int action, formatted_text* out);
-// The player opens the book or rod: a book beyond his understanding says so
-// (key 0); otherwise the list is shown, the book marked as had and the item
-// fully identified. The key pressed.
-int read_book(item_record& item, int action);
-// Evokes a spell from the rod in the pack slot at the power of the
-// Evocations skill, paying the rod's charge and nutrition instead of magic.
-// -1 when nothing was done (no time), 0 for a rod without spells, else how
-// much the Evocations skill is then exercised.
-int evoke_rod_spell(int slot);
-
-// Learns a spell from a carried book (slot -1: asks for the book): the
-// checks, the difficulty, the confirmation and the learning roll; on
-// success the memorising action is queued, and the spell is learnt when it
-// completes. True when it was queued.
-bool memorise_spell_command(int slot);

@@ -6,7 +6,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/player_losses.h"
 #include "religion/conduct.h"
 

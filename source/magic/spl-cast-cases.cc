@@ -3,6 +3,8 @@
 // the caster, items and knowledge, and the spells on creatures and places add
 // their rows here as their effects are written; a spell without a row ends in
 // the default case of the dispatch.
+#include "magic/spl-cast-cases.h"
+
 #include "magic/spl-cast-perform.h"
 
 #include "magic/spl-cast-bolts.h"

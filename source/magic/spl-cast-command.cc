@@ -1,5 +1,7 @@
 // The cast command ('z' and 'Z'), the display command ('I') and the spell
 // list they share, in its two views: success and power.
+#include "magic/spl-cast-command.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,15 +15,17 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "magic/magic_choice.h"
 #include "magic/spells1.h"
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
+#include "magic/stat_loss.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/food.h"
 #include "player/hint_events.h"

@@ -25,6 +25,7 @@
 #include "player/player_stats.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
+#include "player_rules/mutate.h"
 #include "player_rules/transformation.h"
 #include "religion/conduct.h"
 #include "world/branch.h"

@@ -52,7 +52,3 @@ struct spell_case_row
     spell_type spell;
     spell_case effect;
 };
-
-// The case of the spell, or none: a spell without one ends in the default
-// case of the dispatch.
-spell_case spell_case_for(int spell);

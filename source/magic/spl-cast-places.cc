@@ -1,6 +1,7 @@
 #include "magic/spl-cast-places.h"
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -22,7 +23,7 @@
 #include "magic/spl-strikes.h"
 #include "magic/spl-summon.h"
 #include "monsters/enchantments.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/cloud.h"
 #include "world/target_choice.h"

@@ -10,7 +10,7 @@
 #include "magic/spl-wards.h"
 #include "player/player.h"
 #include "player/player_equip.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/transformation.h"

@@ -1,6 +1,8 @@
 // The memorise command: learning a spell from a carried book. The checks
 // come in a fixed order; a learnt spell enters memory only when the
 // multi-turn memorising action completes.
+#include "magic/spl-memorise.h"
+
 #include <cstdio>
 #include <string>
 
@@ -11,11 +13,13 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "foundation/yesno.h"
+#include "item_rules/books.h"
 #include "items/item_choice.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "magic/spl-book-menu.h"
 #include "magic/spl-book.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-miscast.h"

@@ -1,6 +1,8 @@
 // The miscast effects of Transmutation, Fire, Ice, Earth, Air and Poison at
 // each severity 0..3: harmless flavour texts at 0, rising harm through the
 // miscast primitives above.
+// No header of its own: these are methods of spell_miscast, declared with the
+// class in magic/spl-miscast.h.
 #include <algorithm>
 
 #include "combat/beam.h"
@@ -11,17 +13,20 @@
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "magic/spells1.h"
+#include "magic/spl-miscast-primitives.h"
 #include "magic/spl-miscast-texts.h"
 #include "magic/spl-miscast.h"
+#include "magic/stat_loss.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/stock_messages.h"
+#include "player_rules/mutate.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"

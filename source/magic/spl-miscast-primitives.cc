@@ -3,6 +3,8 @@
 // near the target, banishment, and the sound, hair and glow routines. Each
 // acts on the miscast's target with its blame and lethality margin, and
 // shows the run's text itself.
+#include "magic/spl-miscast-primitives.h"
+
 #include "magic/spl-miscast.h"
 
 #include <algorithm>
@@ -10,8 +12,10 @@
 
 #include "actions/misc_lookups.h"
 #include "combat/beam.h"
+#include "combat/beam_monster.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -21,15 +25,16 @@
 #include "items/itemprop.h"
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
+#include "magic/stat_loss.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_move.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "world/branch.h"
 

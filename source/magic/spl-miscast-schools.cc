@@ -1,6 +1,8 @@
 // The miscast effects of Conjuration, Enchantment, Translocation,
 // Summoning, Divination and Necromancy at each severity 0..3: harmless
 // flavour texts at 0, rising harm through the miscast primitives above.
+// No header of its own: these are methods of spell_miscast, declared with the
+// class in magic/spl-miscast.h.
 #include <algorithm>
 
 #include "combat/beam.h"
@@ -15,12 +17,13 @@
 #include "magic/spells1.h"
 #include "magic/spl-miscast-texts.h"
 #include "magic/spl-miscast.h"
+#include "magic/stat_loss.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_corpse.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"

@@ -150,10 +150,6 @@ private:
 // to nothing, else 0..3.
 int miscast_severity(int pow, int fail);
 
-// Adds to the player's one-byte magic contamination directly (no messages),
-// saturating at 250.
-void add_contamination_saturating(int amount);
-
 // Tests watch every miscast as it is constructed, after its blame and cause
 // are settled and before its first run; none is set in the game.
 typedef void (*spell_miscast_observer)(const spell_miscast& miscast);

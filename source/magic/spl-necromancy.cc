@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
@@ -17,7 +18,7 @@
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_losses.h"

@@ -1,6 +1,8 @@
 #include "magic/spl-radiance.h"
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
+#include "combat/beam_monster.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "foundation/display_refresh.h"
@@ -12,7 +14,7 @@
 #include "foundation/version.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_resists.h"

@@ -11,6 +11,7 @@
 #include "foundation/version.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "magic/player_effects.h"
 #include "player/burden.h"
@@ -20,7 +21,7 @@
 #include "player/player_rates.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10645 $");

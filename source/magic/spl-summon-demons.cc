@@ -9,7 +9,7 @@
 #include "levelgen/mon_pick.h"
 #include "magic/spl-summon.h"
 #include "monsters/enchantments.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/stock_messages.h"
 #include "world/env.h"
 

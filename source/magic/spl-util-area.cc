@@ -2,6 +2,8 @@
 // effect to many cells, to ask for a direction or a target, and to spread
 // clouds. Each effect is one cell callback; these decide which cells it is
 // called for and add up what it answers.
+#include "magic/spl-util-area.h"
+
 #include "magic/spl-util.h"
 
 #include "combat/beam.h"
@@ -12,7 +14,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monster_rules/mon_messages.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
 #include "world/cloud.h"

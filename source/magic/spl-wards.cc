@@ -12,7 +12,7 @@
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "world/env.h"

@@ -2,6 +2,8 @@
 // its death below 1, forgetting a spell or what is known of carried items,
 // and the harmless random effects of the scroll of random uselessness, of
 // miscasts and of a confused cast.
+#include "magic/stat_loss.h"
+
 #include <string>
 
 #include "actions/misc_lookups.h"
@@ -25,14 +27,14 @@
 #include "magic/spl-util.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/burden.h"
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/player_words.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10531 $");
 

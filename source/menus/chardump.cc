@@ -18,6 +18,7 @@
 #include "menus/chardump_places.h"
 #include "menus/chardump_sections.h"
 #include "menus/invent.h"
+#include "menus/invent_prompt.h"
 #include "travel/stash.h"
 #include "world/map_dump.h"
 

@@ -1,5 +1,7 @@
 // The pager for long texts with colour mark-up: help pages, the character
 // screens, the dungeon overview and the start-up errors.
+// No header of its own: these are the methods of formatted_scroller, declared
+// with the menu classes in menus/menu.h.
 #include <algorithm>
 
 #include "config/macro.h"

@@ -1,8 +1,9 @@
-// The inventory menus: which items fit a selector and the empty-choice
-// sentences, the inventory line of one item with its marks, weight, price
-// and tiles, the inventory menu with class headings, running letters and
-// preselection, the drop and floor-item menus, the sort rules within a class
-// group, and the item prompts that answer the commands' `item_choice`.
+// The inventory menus: the inventory line of one item with its marks, weight,
+// price and tiles, the inventory menu with class headings, running letters
+// and preselection, and the drop and floor-item menus. Which items fit a
+// selector is in menus/invent_select.h, the sort rules within a class group
+// in menus/invent_sort.h, the item prompts that answer the commands'
+// `item_choice` in menus/invent_prompt.h.
 #pragma once
 
 #include <string>
@@ -21,14 +22,6 @@ struct item_record;
 // The keys that choose a whole item class in a multi-select menu, in order;
 // empty for the classes without any.
 std::string item_class_select_keys(int item_class);
-
-// Whether the item fits the selector. For SELECT_WIELD the user-script hook
-// "ch_item_wieldable" decides last for an item the rules refuse.
-bool item_matches_selector(const item_record& item, int selector);
-// Some valid pack item fits the selector.
-bool any_item_matches_selector(int selector);
-// The sentence for a pack in which nothing fits the selector.
-std::string no_selectable_items_message(int selector);
 
 // ---------------------------------------------------------------------------
 // Inventory menus.
@@ -134,25 +127,8 @@ std::vector<item_selection> floor_items_menu(const std::vector<const item_record
 // ---------------------------------------------------------------------------
 // Sort rules within a class group.
 
-// The last rule of "sort_menus" for the menu's kind or for every menu; null
-// for none.
-const menu_sort_rule* find_menu_sort_rule(const InvMenu& menu);
-// The first key that tells the entries apart decides; equal entries give
-// false.
-bool menu_sort_rule_less(const menu_sort_rule& rule, const InvEntry& a, const InvEntry& b);
-// Sorts the entries of one class group when the rule asks for it (not
-// stable: equal entries may end in any order).
-void sort_entries_by_rule(const InvMenu& menu, std::vector<InvEntry*>& entries,
-                          const menu_sort_rule* rule);
-
 // ---------------------------------------------------------------------------
 // Item prompts.
-
-// The one-item prompt, which answers choose_inventory_item (the same
-// arguments, without defaults).
-int inventory_item_prompt(const std::string& prompt, int menu_kind, int selector, bool must_exist,
-                          bool allow_auto_list, bool allow_easy_quit, int extra_key,
-                          int excluded_slot, int* count, int operation, bool allow_known_list);
 
 // The item prompts (items/item_choice.h): the prompts above, the drop menu
 // and the help's spell and card screens; start-up installs them.
@@ -172,42 +148,10 @@ public:
     void describe_cards(const std::vector<int>& cards) override;
 };
 
-// The several-items prompt of the drop command: the chosen items with pack
-// indexes, empty when cancelled.
-std::vector<item_selection>
-choose_inventory_items(const std::string& prompt, int menu_kind, int selector,
-                       title_decorator_function decorator, bool allow_auto_list,
-                       bool allow_easy_quit, int extra_key,
-                       const std::vector<basic_text_pattern>* selectable_patterns,
-                       std::string (*selection_text)(const std::vector<MenuEntry*>& selected),
-                       const std::vector<item_selection>* preselection);
-
-// Shows the pack items that fit the selector; the key that closed the menu.
-int run_item_menu(const std::string& title, int menu_kind, int selector, int excluded_slot,
-                  int flags, title_decorator_function decorator,
-                  std::vector<item_selection>* selections,
-                  const std::vector<basic_text_pattern>* selectable_patterns,
-                  std::string (*selection_text)(const std::vector<MenuEntry*>& selected),
-                  const std::vector<item_selection>* preselection);
-
-// The inventory (or equipment) list; a letter describes its item and shows
-// the list again. The key that ended it.
-int show_inventory_list(int selector);
-// The whole pack with prices shown or not; the end of the game shows them.
-int show_inventory_with_prices(bool show);
-
 // The inventory screen of the item classes chosen (-1 every item, -4 the
 // equipped items); the key that closed it. The command loop's name for
 // show_inventory_list.
 int inventory_screen(int item_selector);
-
-// The key that closed the menu when it is a letter, a digit, '$', '-', '?',
-// '*', Escape or '\'; else a blank.
-int menu_closing_key(const Menu& menu);
-
-// Reads the rest of a count whose first digit was typed; the key that ended
-// it (0 once the count reached its cap of 9999999).
-int read_item_quantity(int first_digit, int& count);
 
 // ---------------------------------------------------------------------------
 // The known-items screen ("You recognise:"): one item of every identified
@@ -229,12 +173,3 @@ MenuEntry* disc_entry_maker(MenuEntry* entry);
 // Shows the known-items screen; false (and, unless quiet, a message) when no
 // kind is known.
 bool check_item_knowledge(bool quiet = false);
-
-// The time note of the menu's selection (" (3+ turns)": "+" when taking off
-// armour or jewellery costs extra time); the drop menu's selection text.
-std::string drop_turns_text(const std::vector<MenuEntry*>& selected);
-// The drop menu's title: "(Inv: <load>[><what stays>]/<capacity> aum) " and
-// the old title, with "[Multidrop] " in front while the menu selects several
-// items at once. Weights print in whole units. The drop menu's title
-// decorator.
-std::string drop_menu_title(const Menu& menu, const std::string& old_title);

@@ -1,6 +1,8 @@
 // The item prompts: one item by letter, count, list or numbered inscription;
 // several items for the drop command; the inventory list; and the filling of
 // the `item_choice` table with these prompts.
+#include "menus/invent_prompt.h"
+
 #include <string>
 #include <vector>
 
@@ -12,13 +14,16 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "help/card_descriptions.h"
 #include "help/describe.h"
+#include "help/describe_item_screen.h"
 #include "help/describe_skills.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "menus/invent.h"
+#include "menus/invent_select.h"
 #include "player/burden.h"
 #include "player/player.h"
 #include "player/stock_messages.h"

@@ -1,14 +1,17 @@
 // Item selectors: which pack items fit a command and the sentence for an
 // empty choice.
+#include "menus/invent_select.h"
+
 #include <string>
 
 #include "config/ylua.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
+#include "item_rules/fire_command.h"
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "menus/invent.h"
 #include "monsters/mon-util.h"

@@ -1,5 +1,7 @@
 // The sort rules of item menus: what each sort key compares, choosing the
 // rule for a menu, and sorting one class group of an inventory menu by it.
+#include "menus/invent_sort.h"
+
 #include <algorithm>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "menus/invent.h"
 #include "menus/menu.h"

@@ -20,6 +20,7 @@
 #include "items/spell_table.h"
 #include "magic/abl-show-table.h"
 #include "magic/abl-show.h"
+#include "magic/spl-cast-command.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "menus/menu.h"

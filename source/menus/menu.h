@@ -2,8 +2,8 @@
 // (entries, titles, pages, hotkeys, selection, the regular-expression
 // filter), how menus draw their lines in text or hand them to the tiles
 // menu region, the colour rules of "menu_colour", the formatted-text pager,
-// the slider and toggle menus, and the comparisons of the item menus' sort
-// keys.
+// and the slider and toggle menus (the slider's clock in
+// menus/slider_menu.h).
 #pragma once
 
 #include <ctime>
@@ -19,8 +19,6 @@ class InvEntry;
 // first sorts before the second); the keys and the rules of the "sort_menus"
 // option are config/menu_sort_rule.h.
 using sort_key_compare = int (*)(const InvEntry& a, const InvEntry& b);
-// The comparison of a sort key (a sort_key_kind).
-sort_key_compare sort_key_comparison(int kind);
 
 // Entry levels.
 enum menu_entry_level
@@ -313,11 +311,6 @@ public:
 private:
     bool is_barrier(int index) const;
 };
-
-// The type-ahead clock of slider menus, in whole seconds. Tests set it and
-// put back time_now_seconds.
-extern time_t (*slider_search_clock)();
-time_t time_now_seconds();
 
 // A menu with one highlighted entry (the cursor) in a band of screen rows,
 // "<---- More" above and "More ---->" below when entries are hidden, and a

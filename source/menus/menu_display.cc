@@ -1,5 +1,7 @@
 // How menus draw their lines (on the text screen, or through the tiles menu
 // region) and the colour rules of "menu_colour".
+// No header of its own: these are the methods of the menu display classes,
+// declared with the menu classes in menus/menu.h.
 #include <algorithm>
 
 #include "foundation/defines.h"

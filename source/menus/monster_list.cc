@@ -11,13 +11,14 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 
 REVISION("$Rev: 10566 $");

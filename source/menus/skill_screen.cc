@@ -12,6 +12,7 @@
 #include "foundation/version.h"
 #include "help/describe_skills.h"
 #include "help/tutorial_notes.h"
+#include "player/aptitudes.h"
 #include "player/player.h"
 #include "player/skills2.h"
 

@@ -1,6 +1,8 @@
 // Slider menus (one highlighted entry in a band of rows, with a type-ahead
 // search; the new-game choice screens) and toggle menus (lines with two
 // texts that a key swaps at once; the spell list).
+#include "menus/slider_menu.h"
+
 #include <algorithm>
 
 #include "config/macro.h"

@@ -1,6 +1,8 @@
 // The stash list beside the character dump: every level's shops with their
 // stock and every remembered pile with its items, positions relative to the
 // level's first pile.
+// No header of its own: this is a method of StashRegistry, declared with the
+// stash tracker in travel/stash.h.
 #include <cstdio>
 #include <string>
 
@@ -9,10 +11,12 @@
 #include "foundation/version.h"
 #include "item_rules/item_knowledge.h"
 #include "items/identify.h"
+#include "menus/stash_menus.h"
 #include "menus/stash_search.h"
 #include "player/journal.h"
 #include "player/player.h"
 #include "travel/stash.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 
 REVISION("$Rev: 10601 $");

@@ -2,6 +2,8 @@
 // feature, the long descriptions of known items, the spell lists of books
 // and staves) and the menus of one remembered pile or shop, from which the
 // player may examine an item or start travel there.
+#include "menus/stash_menus.h"
+
 #include <string>
 #include <vector>
 
@@ -11,9 +13,11 @@
 #include "foundation/version.h"
 #include "help/describe.h"
 #include "help/describe_armour.h"
+#include "help/describe_item_screen.h"
 #include "help/describe_item_text.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "magic/spl-book-menu.h"
 #include "magic/spl-book.h"
 #include "menus/chardump_pack.h"
 #include "menus/invent.h"

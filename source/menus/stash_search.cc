@@ -15,10 +15,12 @@
 #include "help/help_screens.h"
 #include "menus/chardump_pack.h"
 #include "menus/menu.h"
+#include "menus/stash_menus.h"
 #include "player/journal.h"
 #include "player/player.h"
 #include "travel/interlevel.h"
 #include "travel/stash.h"
+#include "travel/stash_update.h"
 #include "travel/travel_through.h"
 
 REVISION("$Rev: 10601 $");

@@ -50,18 +50,7 @@ void sort_stash_matches(std::vector<StashMatch>& results, bool by_name);
 // "%s (%u gold)" of a shop's stock item.
 std::string priced_item_name(const item_record& item, int price);
 
-// The annotation hook's text for the item, then, for an identified spell
-// book (not a manual nor the tome of Destruction) or a staff of two or more
-// spells, a line end and its spell list, so that spell names are searched.
-std::string stash_search_annotation(const char* hook, const item_record& item, bool exclusive);
-// The long description of an item whose special properties are known, as
-// the dump writes it, trimmed, with a blank after every line end; empty for
-// any other item.
-std::string stash_item_description(const item_record& item);
-
 class MenuEntry;
-// A line of the pile menu: gold can be seen but not chosen.
-MenuEntry* stash_menu_entry_adjust(MenuEntry* entry);
 
 // The results menu; true when the player asked for the other sort.
 bool show_stash_search_results(const std::vector<StashMatch>& results,

@@ -18,7 +18,7 @@
 #include "player/player_rates.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
 

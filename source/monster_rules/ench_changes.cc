@@ -5,7 +5,7 @@
 #include "items/item_record.h"
 #include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10819 $");

@@ -1,7 +1,8 @@
 // What the monster enchantments do: the effect of a newly added record, the
 // end effect of a deleted one (with the care a submerged monster needs when
-// it comes up under the player or another monster), one tick of every
-// record, and the catch-up after the player was away from the level.
+// it comes up under the player or another monster), and the catch-up after
+// the player was away from the level. The ticks are in
+// monster_rules/ench_ticks.h.
 #pragma once
 
 #include <string>
@@ -21,14 +22,6 @@ bool delete_enchantment(monsters& mon, int type, bool quiet = false, bool effect
 // The end effect of a record already gone from the map; `quiet` suppresses
 // most of the messages.
 void remove_enchantment_effect(monsters& mon, const monster_enchantment& e, bool quiet);
-
-// One tick of every record, over a copy taken before the pass in type order;
-// stops when the monster dies.
-void tick_all_enchantments(monsters& mon);
-// One tick of one record; e is the record as it stood before the tick.
-void monster_enchantments_tick(monsters& mon, const monster_enchantment& e);
-// Catches the records up after an absence of `levels` (tens of turns).
-void monster_timeout_enchantments(monsters& mon, int levels);
 
 // The monster rules' answer to the monster record's events
 // (monsters/monster_events.h): the message about a monster

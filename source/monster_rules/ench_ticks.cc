@@ -1,8 +1,11 @@
 // The per-tick wear and damage of monster enchantments and the catch-up
 // after an absence.
+#include "monster_rules/ench_ticks.h"
+
 #include "monster_rules/ench_effects.h"
 
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
@@ -17,11 +20,12 @@
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_polymorph.h"
+#include "monster_rules/mon_teleport.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player_rules/player_move.h"
 #include "world/cloud.h"

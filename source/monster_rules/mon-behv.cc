@@ -2,10 +2,11 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "world/cloud.h"
 #include "world/env.h"

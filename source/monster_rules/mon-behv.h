@@ -1,5 +1,6 @@
-// What monster placement asks of monster behaviour: whether a monster would
-// keep out of a cloud, and turning a monster into another type.
+// What monster placement asks of monster behaviour: whether a monster wants
+// to submerge, and turning a monster into another type. Which clouds a
+// monster keeps out of is in monster_rules/mon_move_checks.h.
 #pragma once
 
 #include "monster_rules/mon_polymorph.h"
@@ -7,13 +8,6 @@
 struct cloud_record;
 struct monsters;
 
-// The monster fears clouds of that type; a careful monster fears more
-// (placement asks carefully).
-bool monster_fears_cloud_type(const monsters& mon, int type, bool careful);
-// The monster would not enter the cloud of that slot (NO_CLOUD for none:
-// false, with type_out 0); type_out gets the cloud's type. A monster already
-// standing in a cloud it fears does not refuse another one.
-bool monster_avoids_cloud(const monsters& mon, int cloud_slot, int& type_out, bool careful);
 // Polymorph is in mon_polymorph.h; clouds acting on a monster in
 // mon_cloud.h.
 // A monster able to submerge where it stands wants to now: it stands in a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "files/tags_dungeon.h"
 #include "foundation/debug.h"
@@ -13,6 +14,7 @@
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "levelgen/dungeon.h"
 #include "monster_rules/ench_effects.h"
@@ -21,8 +23,8 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/actor.h"
 #include "player/player.h"

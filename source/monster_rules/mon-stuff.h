@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "monsters/monster.h" // mimic_item
+#include "monsters/monster_queries.h" // mimic_item
 
 struct item_record;
 struct monsters;

@@ -1,13 +1,16 @@
 // The monster's side of the actor operations, in slot order.
+// No header of its own: these are the monster record's overrides of the actor
+// operations, declared with the record in monsters/monster_record.h.
 #include "items/god_items.h"
 #include "monsters/ghost_record.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <type_traits>
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "combat/melee.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"
@@ -22,13 +25,17 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "magic/spells3.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_polymorph.h"
+#include "monster_rules/mon_teleport.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"
@@ -36,7 +43,7 @@
 #include "monsters/mon_resists.h"
 #include "monsters/mon_setup.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"

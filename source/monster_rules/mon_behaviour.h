@@ -5,7 +5,7 @@
 #pragma once
 
 #include "foundation/coord.h"
-#include "monsters/monster.h" // the kinds of monster_event
+#include "monsters/monster_queries.h" // the kinds of monster_event
 
 struct monsters;
 

@@ -1,7 +1,8 @@
-// What the monster side asks of monster spell casting, missiles, cloning and
-// the item-like abilities: setting a spell's beam up, casting it, its cast
-// message, the thrown-missile beam and the throw itself, cloning, and the
-// battle cry, goading and gazes.
+// What the monster side asks of monster spell casting: setting a spell's beam
+// up, casting it and its cast message. The thrown-missile beam and the throw
+// are in monster_rules/mon_missiles.h, cloning in monster_rules/mon_clone.h,
+// the battle cry, goading and gazes in monster_rules/mon_cast_abilities.h,
+// the spell bolts in monster_rules/mon_spell_beams.h.
 #pragma once
 
 #include "foundation/coord.h"
@@ -14,11 +15,6 @@ struct monsters;
 // none, and for a travelling spell the look and effect of its beam at 12 x
 // hit dice; the spells on the caster itself aim at the caster.
 void setup_monster_cast(monsters& mon, beam& pbolt, int spell);
-// The beam of the spell cast by the monster at the power: name, colour,
-// range, damage, effect power (-1 when the spell sets none), to-hit, glyph,
-// flavour, killer, passing through and exploding. A draconian's breath is
-// that of its colour. A spell without a beam ends the program.
-beam monster_spell_bolt(const monsters& mon, int spell, int power);
 // The monster casts the spell: the cast message, then the bolt, the
 // explosion at the target, the direct strike, the summons or the spell's
 // own effect on the caster.
@@ -34,38 +30,3 @@ bool is_direct_effect_spell(int spell);
 // a spell channel or, for an unseen caster the player hears, the sound
 // channel. A cast that is not silent makes the spell's noise.
 void monster_cast_message(monsters& mon, const beam& pbolt, int spell);
-
-// Fills the beam for a thrown missile of the monster: range 8, the monster
-// as firer, the missile glyph, BEAM_MISSILE, KILL_MONSTER_MISSILE, no cause
-// text, not passing through.
-void setup_generic_throw(monsters& mon, beam& pbolt);
-// The monster throws or fires one of the missile item (in its inventory)
-// along the traced beam: to-hit and damage by the missile, launcher, hit
-// dice and kind, the launch message and kill text, a returning weapon's
-// flight home, and the ammunition used up. Always true.
-bool monster_fire_missile(monsters& mon, beam& pbolt, int missile_index);
-
-// Cloning (mon_clone.cc), used by the chaos effects of melee attacks.
-// The monster may be duplicated: not a unique, a named monster or a ghost,
-// carrying no artefact, and with `need_room` one of its eight neighbours
-// inside the map, free of actors and habitable for it.
-bool monster_can_clone(const monsters& mon, bool need_room);
-// Copies the monster, every field and a copy of each item, into the first
-// free monster slot on the cell, or on a random free habitable neighbour
-// when the cell lies outside the map ((0, 0)); a clone that gets no item
-// slot for an item goes without it. " is duplicated!" unless quiet, when
-// the player sees both; `noticed` (may be null) says so. The clone's
-// index, or NON_MONSTER when there is no free slot or cell.
-int clone_monster(monsters& mon, bool quiet, bool* noticed, const coord_def& cell = coord_def());
-
-// The four abilities of single monster kinds (mon_cast_abilities.cc); each
-// answers whether the monster used its action. The moth of wrath sends its
-// allies into a berserk rage (false when its scan reaches the end, goads or
-// not); the orange crystal statue strikes its foe with a divination
-// miscast; the silver statue's eyes glow and call a demon beside its foe;
-// the orc leaders' roar gives weaker orc allies blood-lust and never uses
-// the action.
-bool monster_goads_allies(monsters& mon);
-bool monster_gaze_attack(monsters& mon);
-bool monster_eyes_glow(monsters& mon);
-bool monster_battle_cry(monsters& mon);

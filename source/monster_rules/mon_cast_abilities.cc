@@ -2,6 +2,8 @@
 // place of an ordinary action: the moth of wrath goading its allies into a
 // rage, the orange crystal statue's mind-piercing gaze, the silver statue's
 // glowing eyes calling a demon, and the orc leaders' battle cry.
+#include "monster_rules/mon_cast_abilities.h"
+
 #include <string>
 #include <vector>
 
@@ -26,8 +28,8 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_queries.h"

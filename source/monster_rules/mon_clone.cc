@@ -1,6 +1,8 @@
 // Cloning a monster: whether it may be duplicated, and the duplicate made
 // on a neighbouring cell with copies of everything it carries. The chaos
 // effects of melee attacks use it.
+#include "monster_rules/mon_clone.h"
+
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/state.h"
@@ -16,7 +18,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_inventory.h"
 #include "monsters/mon_shape.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"

@@ -1,7 +1,10 @@
 #include "monster_rules/mon_cloud.h"
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -13,9 +16,9 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

@@ -4,6 +4,7 @@
 
 #include "actions/safety.h"
 #include "config/options.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/FixVec.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -17,7 +18,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_growth.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"

@@ -10,7 +10,7 @@
 #include "foundation/coord.h"
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
-#include "monsters/monster.h" // mimic_display_colour
+#include "monsters/monster_queries.h" // mimic_display_colour
 
 struct coord_def;
 struct monsters;

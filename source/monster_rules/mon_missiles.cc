@@ -2,6 +2,8 @@
 // tracer, and the shot itself with its to-hit and damage from the missile,
 // the launcher, the monster's hit dice and kind, the launch message, the
 // kill text, returning weapons and the use of ammunition.
+#include "monster_rules/mon_missiles.h"
+
 #include <memory>
 #include <string>
 
@@ -17,15 +19,17 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "monster_rules/mon_cast.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"

@@ -3,6 +3,8 @@
 // past an ally, and the things a monster does around its move: a step or
 // the attack it turns into, blinking, the player trading places with it, and
 // the per-turn abilities of a monster that sees its foe.
+#include "monster_rules/mon_move_checks.h"
+
 #include "foundation/message_literal.h"
 #include "monsters/ghost_record.h"
 #include "monsters/mon_move.h"
@@ -32,8 +34,8 @@
 #include "monsters/mon_state.h"
 #include "monsters/mon_statics.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"

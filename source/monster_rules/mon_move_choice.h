@@ -2,8 +2,9 @@
 // that writes monstuff::chosen_move (guard posts, sanctuary, fleeing, the map
 // edge, oblique wandering, rock dwellers, making room for allies, first
 // sighting), path planning towards the player, into rock or along a travel
-// path, and the step itself with doors, detours, burrowing and swaps. Called
-// by the monster turn and the behaviour state machine.
+// path (the step itself, with doors, detours, burrowing and swaps, is in
+// monster_rules/mon_move_do.h). Called by the monster turn and the behaviour
+// state machine.
 #pragma once
 
 struct coord_def;
@@ -16,14 +17,6 @@ void monster_choose_move(monsters& mon);
 // from the monster (of its genus, for a monster of intelligence 3 or less
 // that is not of peaceful attitude).
 bool ally_in_cells(const monsters& mon, const coord_def& a, const coord_def& b, const coord_def& c);
-
-// Carries out monstuff::chosen_move: the result of the attack on the player,
-// true after a fight, an opened door or waiting for the player on stairs,
-// the step's result when it moved; false otherwise.
-bool monster_do_move(monsters& mon);
-// Opens every closed or secret door cell connected to the cell, with the
-// messages of what the player sees or hears; costs one move.
-void monster_open_door(monsters& mon, const coord_def& door);
 
 // A monster that needs a new target gets one: the next way-point of its
 // path, a cell near its patrol point, or a random cell. can_move is the

@@ -3,6 +3,8 @@
 // heading home, detours round a blocked step, burrowing, and the step turned
 // into an attack, a fight, a swap with an ally or a plain move, with the
 // clouds that fire and rot creatures leave behind.
+#include "monster_rules/mon_move_do.h"
+
 #include "monster_rules/mon_move_choice.h"
 
 #include <algorithm>
@@ -26,14 +28,15 @@
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monster_rules/mon_potions.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_statics.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"

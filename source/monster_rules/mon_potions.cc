@@ -1,6 +1,7 @@
 #include "monster_rules/mon_potions.h"
 
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
@@ -14,7 +15,7 @@
 #include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_resists.h"

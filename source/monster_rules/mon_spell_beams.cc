@@ -1,18 +1,21 @@
 // The beams of the monsters' travelling spells: what each bolt, ball, cloud
 // and breath looks like and does at a power, for the casting code and for
 // the wands a monster zaps.
+#include "monster_rules/mon_spell_beams.h"
+
 #include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/spl-clouds.h"
 #include "monster_rules/mon_cast.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/actor.h"
 #include "world/feature_glyphs.h"

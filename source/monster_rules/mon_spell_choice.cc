@@ -1,6 +1,9 @@
 // The monster's choice among its six spell slots on its turn, and handing
 // the chosen spell to the caster.
+#include "monster_rules/mon_spell_choice.h"
+
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/melee.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -9,6 +12,7 @@
 #include "magic/raise_dead.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_cast.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monster_rules/mon_polymorph.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"
@@ -17,9 +21,9 @@
 #include "monsters/mon_state.h"
 #include "monsters/mon_statics.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_queries.h"

@@ -2,6 +2,8 @@
 // instant jump to a random cell of the level with what the player sees of
 // it, a mimic's new disguise, and the random cell search that divine
 // retribution also uses.
+#include "monster_rules/mon_teleport.h"
+
 #include "actions/delay.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -14,8 +16,8 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "world/env.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 REVISION("$Rev: 10492 $");
 

@@ -7,7 +7,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/spell_table.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "world/env.h"
 #include "world/terrain.h"

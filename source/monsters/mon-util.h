@@ -4,7 +4,7 @@
 // a random monster for a terrain feature. A query about a type without a row
 // (above 461 or negative) stops with the assertion "smc" unless it names a
 // default. The questions asked of one monster record are in
-// monsters/monster.h.
+// monsters/monster_queries.h.
 #pragma once
 
 #include <cstdint>

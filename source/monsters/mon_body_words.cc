@@ -7,7 +7,7 @@
 #include "foundation/version.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_shape.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "textdb/database.h"

@@ -6,7 +6,8 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "monsters/monster.h"
+#include "items/itemprop_brands.h"
+#include "monsters/monster_queries.h"
 #include "monsters/species.h"
 #include "world/env.h"
 

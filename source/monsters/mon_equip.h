@@ -5,7 +5,7 @@
 #pragma once
 
 #include "items/item_record.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 struct item_record;
 

@@ -11,12 +11,13 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_equip.h"
-#include "monsters/monster.h"
 #include "monsters/monster_events.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10530 $");

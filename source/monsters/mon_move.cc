@@ -8,7 +8,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/env.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/version.h"
 #include "items/items.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 REVISION("$Rev: 10516 $");
 

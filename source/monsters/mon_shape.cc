@@ -5,10 +5,10 @@
 #include "foundation/version.h"
 #include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10492 $");
 

@@ -3,7 +3,7 @@
 // of a monster's spell slots from its book.
 #pragma once
 
-#include "monsters/monsters.h" // NUM_MONSTER_SPELL_SLOTS
+#include "monsters/monster_record.h" // NUM_MONSTER_SPELL_SLOTS
 
 // One row of the monster spellbook table: the book's id and its six spells
 // in slot order (0 for an empty slot).

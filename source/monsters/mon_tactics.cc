@@ -2,7 +2,7 @@
 
 #include "foundation/version.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 REVISION("$Rev: 10492 $");
 

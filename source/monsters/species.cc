@@ -5,6 +5,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "monsters/mon-util.h"
 
 REVISION("$Rev: 10378 $");

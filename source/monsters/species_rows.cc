@@ -1,6 +1,7 @@
 // The 375 rows of the monster species table, one line per row, in table order
 // (the position of a row shows only where two rows share a name: the first one
-// keeps it). Column order is that of monster_species_def:
+// keeps it). No header of its own: the table is declared with its index and
+// queries in monsters/species.h. Column order is that of monster_species_def:
 //
 //   type, glyph, colour, name, flags, resistances, corpse weight, experience
 //   modifier (tenths), genus, species, holiness, magic resistance, attacks

@@ -3,12 +3,12 @@
 #include "foundation/FixVec.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
+#include "player/food.h"
 #include "player/player.h"
 #include "player/transform.h"
-#include "player/food.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");

@@ -14,12 +14,14 @@
 // are quick at necromancy. Draconians share one row and their colour
 // favours the element of their breath. Columns 3 and 20..24 name no skill;
 // the rows set here keep 100 there.
+#include "player/aptitudes.h"
+
 #include "player/skills2.h"
 
 #include <iterator>
 
 #include "foundation/version.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -4,9 +4,10 @@
 
 #include "foundation/debug.h"
 #include "foundation/version.h"
+#include "player/mutation_table.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10432 $");
 

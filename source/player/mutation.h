@@ -1,7 +1,8 @@
 // Mutations: their numbers (saved with the character as the indices of the
-// player's two mutation level tables), the table that defines each one, the
-// effective level the rest of the game asks for, and the counts of how
-// mutated the player is.
+// player's two mutation level tables), the effective level the rest of the
+// game asks for, and the counts of how mutated the player is. The table that
+// defines each one is in player/mutation_table.h; mutating and demonic
+// powers are rules, in player_rules/mutate.h and player_rules/demonic_powers.h.
 #pragma once
 
 #include <string>
@@ -124,18 +125,10 @@ struct mutation_definition
 // The rows of the table: ids 0..70, one empty marker row (id 100), then
 // ids 71..86. Rows are found by id, never by position.
 constexpr int NUM_MUTATION_ROWS = 88;
-const mutation_definition* mutation_table_rows();
 
 // The row whose id is the argument; an id no row carries fails an
 // assertion (100 finds the marker row).
 const mutation_definition& mutation_definition_of(int id);
-
-// Fits the table to the player's species (draconian and Naga rarities, the
-// Troll's claw texts, the Naga's and Centaur's body texts). Each call starts
-// again from the table as built, so it is run once the character exists.
-void init_mutation_table();
-// The table as built, before any species fitting; for tests.
-void reset_mutation_table();
 
 // The effective level of a mutation: the raw level, except that a
 // vampire's acquired, non-physical mutations weaken as its blood runs low.
@@ -165,47 +158,6 @@ int body_covering_level();
 // row of the id: the level at most the row's maximum, the innate part at
 // most the level. The save reader treats a failure as a damaged file.
 bool mutation_levels_valid(int id, int level, int innate);
-
-// Gives the player one level of a mutation (a number, or one of the random
-// markers). fail_message: say "You feel odd for a moment." when resistance
-// stops it; force: no resistance, and the refusals that name it are skipped;
-// god_gift: past the amulet, mutation resistance and the covering cap, and
-// conflicting mutations are cleared (set while a god acts); stat_gain_potion:
-// past the amulet and Zin; demonspawn: a demonic power (forced, never rots an
-// undead body); non_fatal (random markers only): no choice that could kill.
-// True when a level was gained, an opposite mutation was met, the random
-// removal took a level, or an undead body decomposed.
-bool mutate(int which, bool fail_message = true, bool force = false, bool god_gift = false,
-            bool stat_gain_potion = false, bool demonspawn = false, bool non_fatal = false);
-// Takes one level of a mutation (or of one chosen at random; good or bad is
-// preferred for those markers, strictly with disallow_mismatch) away. True
-// when a level was removed.
-bool remove_mutation(int which, bool fail_message = true, bool force = false,
-                     bool god_gift = false, bool disallow_mismatch = false,
-                     bool non_fatal = false);
-// Takes one removable level of the mutation away with all its effects.
-bool remove_one_mutation_level(int id);
-// Takes every removable level away; true when none is left.
-bool remove_all_mutations();
-// One of the harmful mutations at random; true when it took hold.
-bool give_random_bad_mutation(bool fail_message, bool force, bool non_fatal);
-// Whether the mutation may be gained (or removed) now.
-bool mutation_acceptable(int id, bool ignore_rarity, bool non_fatal, bool removing);
-// Whether gaining (or removing) the mutation would bring a stat to 0 or
-// below, or drop the player into lava.
-bool mutation_would_be_fatal(int id, bool removing);
-// A random mutation weighted by rarity, the preferred kind (good or bad)
-// weighing `multiplier` / 100 times the other; NUM_MUTATIONS for none.
-int pick_weighted_mutation(bool prefer_good, int multiplier, bool non_fatal);
-
-// Gives levels of a mutation that can never be taken away (species traits
-// at level gains, demonic powers): the levels gained are added to its
-// innate count, never above its level. True when a level was gained.
-bool grant_innate_mutation(int which, int levels);
-// A demonspawn's next demonic power: counted in ATTR_DEMONIC_POWER_COUNT,
-// chosen by level, skills and god and granted as innate levels; when no
-// power can be found, a point in each stat instead.
-void grant_demonic_power();
 
 // The line of one mutation at a level (-1: the player's current level), as
 // the mutation screen, the character dump and the journal write it; without

@@ -1,6 +1,7 @@
 // The mutation table: one row per mutation with its rarity, levels, flags
 // and the texts of the mutation screen and of gaining and losing a level,
 // and the fitting of that table to the player's species.
+#include "player/mutation_table.h"
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -10,7 +11,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 10432 $");
 

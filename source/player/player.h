@@ -23,8 +23,8 @@
 #include "player/place_stats.h"
 #include "player/run_state.h"
 #include "player/skills2.h"
-#include "player/species.h"
 #include "player/species_job.h"
+#include "player/species_type.h"
 #include "world/branch.h"
 #include "world/terrain.h"
 

@@ -6,12 +6,13 @@
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "player/burden.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10470 $");

@@ -5,7 +5,7 @@
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "world/branch.h"
 

@@ -11,6 +11,7 @@
 #include "foundation/version.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "player/player.h"
 #include "player/skills2.h"

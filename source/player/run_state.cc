@@ -5,7 +5,7 @@
 #include "foundation/coord.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/cloud.h"
 #include "world/env.h"

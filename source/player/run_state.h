@@ -3,7 +3,7 @@
 // corridor checks that end a straight run, stopping whatever runs, and the
 // movement command of one step, and the run's memory of its recent steps.
 // The queue of multi-turn actions reads it each turn; every part of travel
-// reads and sets it, and travel/run_state.h starts and ends runs.
+// reads and sets it, and travel/running.h starts and ends runs.
 #pragma once
 
 #include "foundation/coord.h"

@@ -8,11 +8,12 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "player/aptitudes.h"
 #include "player/gods.h"
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/player_words.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 REVISION("$Rev: 9769 $");
 

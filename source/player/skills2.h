@@ -1,5 +1,5 @@
 // The skill vocabulary: skill numbers and names with their five titles each,
-// the species aptitudes that scale the points of a level, the points table,
+// the points table (scaled by the species aptitudes of player/aptitudes.h),
 // the player's best skill and the title it gives, the species words that
 // titles carry, and the warning for a weapon that does not suit the
 // wielder's stats. Training, the skill screen, descriptions, the dump, the
@@ -59,14 +59,9 @@ const char* skill_label(int skill);
 // True for 3, 20..24 and every number outside 0..39.
 bool is_invalid_skill(int skill);
 
-// The species' cost of the skill in percent: 100 is ordinary, more is
-// slower (more points for each level).
-int aptitude_of(int skill, int species);
 // Which conjuration book (3 fire, 4 cold) suits the player's elemental
 // skills; draws on the aptitudes when no skill decides.
 int pick_conjuration_book();
-// The aptitude table has its rows in species order 1..32.
-bool aptitude_rows_in_species_order();
 // The skill points of a level before the aptitude is applied.
 int skill_exp_needed(int level);
 

@@ -7,6 +7,7 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -1,5 +1,7 @@
 // A demonspawn's demonic powers: the choice of each power by experience
 // level, skills, god and body, granted as innate mutation levels.
+#include "player_rules/demonic_powers.h"
+
 #include <algorithm>
 
 #include "foundation/message.h"
@@ -9,6 +11,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player_rules/mutate.h"
 #include "player_rules/player_losses.h"
 
 REVISION("$Rev: 10470 $");

@@ -1,6 +1,6 @@
-#include "player/player_resists.h"
 #include "player_rules/food_prompts.h"
 #include "items/item_choice.h"
+#include "player/player_resists.h"
 #include "player/stock_messages.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/eating.h"
 #include "world/env.h"
 

@@ -1,6 +1,8 @@
 // Gaining and losing mutation levels: every change of you.mutations and
 // you.innate_levels goes through here, with its refusals, resistances,
 // conflicts, side effects, notes and hints.
+#include "player_rules/mutate.h"
+
 #include <algorithm>
 #include <string>
 
@@ -16,14 +18,16 @@
 #include "items/itemprop.h"
 #include "magic/abl-show.h"
 #include "magic/spells1.h"
+#include "magic/stat_loss.h"
 #include "player/hint_events.h"
 #include "player/mutation.h"
+#include "player/mutation_table.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/player_losses.h"
 #include "player_rules/transformation.h"
 #include "records/notes.h"

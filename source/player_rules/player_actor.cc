@@ -1,9 +1,12 @@
 // The player's side of the actor operations.
+// No header of its own: these are the player record's overrides of the actor
+// operations, declared with the record in player/player.h.
 #include "player/player.h"
 
 #include <algorithm>
 
 #include "actions/delay.h"
+#include "actions/level_change.h"
 #include "actions/player_rules.h"
 #include "actions/stairs.h"
 #include "combat/beam.h"
@@ -18,21 +21,24 @@
 #include "foundation/version.h"
 #include "items/god_items.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "magic/spells1.h"
 #include "magic/spells3.h"
+#include "magic/stat_loss.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/hint_events.h"
 #include "player/player_equip.h"
 #include "player/player_mesmer.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "player_rules/hunger_changes.h"
+#include "player_rules/mutate.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_losses.h"
 #include "player_rules/player_move.h"

@@ -10,6 +10,7 @@
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
+#include "player/aptitudes.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_stats.h"

@@ -10,13 +10,14 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "monsters/species.h"
 #include "player/death_cause.h"
 #include "player/gods.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
-#include "player/species.h"
 #include "player/species_job.h"
+#include "player/species_type.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10544 $");

@@ -12,12 +12,13 @@
 #include "foundation/version.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/kills_hook.h"
+#include "records/kills_lua.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -27,6 +27,3 @@ void load_kill_records(tag_reader& th);
 bool load_kill_records_file(const std::string& path);
 
 struct lua_State;
-
-// Registers the Lua module `kills` into the state.
-void open_kills_module(lua_State* ls);

@@ -1,7 +1,7 @@
 // The user hook "c_kill_list" that may write the "Vanquished Creatures"
-// blocks of the kill records in place of the default ones. The kills text
-// calls it; the Lua module `kills` reads the rows and writes to the text
-// that a call hands over.
+// blocks of the kill records in place of the default ones: the session that
+// hands it the text. The calls of the hook are in records/kills_lua.h; the Lua
+// module `kills` reads the rows and writes to the text that a call hands over.
 #pragma once
 
 #include <string>
@@ -24,14 +24,3 @@ public:
 private:
     int kept_instruction_count;
 };
-
-// Calls the hook with the rows, the label (nil when null) and the separator
-// flag; true when it ran without error. The rows are valid to the script
-// during this call only.
-bool call_kill_list_hook(std::string& text, const std::vector<kill_export>& rows, const char* label,
-                         bool separator);
-// The last call, with nil and the grand-total text.
-bool call_kill_list_total_hook(const std::string& total_text);
-// The error text of the last hook call; empty when the hook ran or is not
-// defined.
-const std::string& kill_hook_error();

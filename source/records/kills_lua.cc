@@ -4,12 +4,14 @@
 // by Lua itself, so every function of the module accepts a row only when it
 // points at a row of the hook call in progress, and the dump text only while
 // the kills text is being built; anything else raises a Lua error.
+#include "records/kills_lua.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <lua.hpp>
 
 #include "config/ylua.h"
+#include "config/ylua_call.h"
 #include "foundation/version.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"

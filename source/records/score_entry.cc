@@ -16,8 +16,8 @@
 #include "player/gods.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
-#include "player/species.h"
 #include "player/species_job.h"
+#include "player/species_type.h"
 #include "world/branch.h"
 #include "world/place.h"
 

@@ -135,9 +135,6 @@ void write_score_line(FILE* file, score_entry& entry);
 // The time a score date text stands for: a text under 15 characters gives 0.
 time_t parse_score_date(const std::string& text);
 
-// The points of so many experience points, before gold and runes.
-int32_t experience_score(uint32_t experience);
-
 // How the character died, in form 0 (a few words), 1 (one line), 2 (the
 // normal sentence) or 3 (the long form); records/death_text.cc.
 std::string describe_death(const score_entry& entry, int form);

@@ -1,6 +1,7 @@
 // The score entry of a game that ends: the cause of the end, with the
 // killer and its weapon, and the score and the rest of the character's state
 // taken from the player record.
+#include "records/score_entry_end.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +18,9 @@
 #include "items/itemprop.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "player/kill_records.h"
 #include "player/play_time.h"
 #include "player/player.h"

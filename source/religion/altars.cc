@@ -4,6 +4,8 @@
 #include <string>
 
 #include "config/options.h"
+#include "dungeon_rules/terrain_change.h"
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
@@ -12,6 +14,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "item_rules/deck_commands.h"
 #include "magic/abl-show.h"
 #include "magic/player_effects.h"
@@ -23,7 +26,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "records/notes.h"
 #include "religion/followers.h"
 #include "religion/piety.h"

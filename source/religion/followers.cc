@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -30,9 +31,9 @@
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/skills2.h"

@@ -7,7 +7,7 @@
 // piety and penance, prayer and the wrath of the gods call them.
 #pragma once
 
-#include "monsters/monsters.h" // the follower kinds
+#include "monsters/monster_record.h" // the follower kinds
 #include "player/gods.h"
 
 struct monsters;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "dungeon_rules/terrain_change.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -18,9 +19,10 @@
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "records/notes.h"
 #include "religion/god_monsters.h"
+#include "religion/prayer.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

@@ -2,6 +2,8 @@
 // god; at one's own altar it may bless the weapon and takes the offerings;
 // elsewhere it starts or renews the praying state, in which some gods take
 // what lies on the floor and Zin feeds the starving.
+#include "religion/prayer.h"
+
 #include <string>
 
 #include "config/options.h"
@@ -10,19 +12,22 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "items/item_choice.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/altars.h"
 #include "religion/god_gifts.h"
 #include "religion/god_texts.h"
 #include "religion/religion.h"
 #include "religion/sacrifice.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "world/env.h"
 #include "world/terrain.h"

@@ -2,7 +2,7 @@
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 #include "foundation/debug.h"
 #include "foundation/state.h"

@@ -1,4 +1,5 @@
-// The gods, piety and the deeds the gods judge.
+// The gods, piety and the deeds the gods judge. Prayer is in
+// religion/prayer.h.
 #pragma once
 
 #include "player/gods.h"
@@ -39,15 +40,6 @@ void god_speaks(god_type god, const std::string& text);
 // but "Makhleb'"), spoken by god_speaks. Texts begin with a blank or an
 // apostrophe.
 void god_message(const std::string& text, god_type god);
-
-// The pray command; `you.turn_is_over` is set exactly when it took the turn.
-void pray();
-// "Your prayer is over."; the praying state ends.
-void end_prayer();
-// A prayer to the god does something at the player's piety: Vediredi's
-// protection at its higher kinds, the gods of butchery, Zin while he would
-// sustain, Deroverided while he would mirror injury, Rovirav Ezidi and Beogh.
-bool prayer_has_effect(god_type god);
 
 // The Shining One or Beogh blesses a follower: the given monster when it
 // passes the test (or force is set), else for Beogh now and then one he

@@ -18,7 +18,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "records/notes.h"
 #include "religion/religion.h"

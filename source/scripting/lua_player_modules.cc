@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "config/ylua.h"
+#include "config/ylua_call.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"
 #include "items/item_record.h"

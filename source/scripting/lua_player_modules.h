@@ -1,14 +1,13 @@
-// The Lua modules that let user scripts read the character and act with
-// items (`you`, `item`, `food`) and write the persistent data of a saved game
-// (`file`). Registered in both interpreters when a state is created.
+// The Lua modules that let user scripts eat (`food`) and write the persistent
+// data of a saved game (`file`), and what the `you` and `item` modules
+// (scripting/lua_player_modules_you.h, scripting/lua_player_modules_item.h)
+// share with them. Registered in both interpreters when a state is created.
 #pragma once
 
 struct lua_State;
 struct lua_file_handle;
 struct item_record;
 
-void open_you_module(lua_State* ls);
-void open_item_module(lua_State* ls);
 void open_food_module(lua_State* ls);
 void open_file_module(lua_State* ls);
 

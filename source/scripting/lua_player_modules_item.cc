@@ -1,6 +1,8 @@
 // The `item` module: what user scripts learn of pack and floor items (names,
 // classes, slots, identification as the player knows it) and the item
 // actions they may start (wield, wear, put on, remove, drop, pick up).
+#include "scripting/lua_player_modules_item.h"
+
 #include <climits>
 #include <iterator>
 #include <lua.hpp>
@@ -14,14 +16,16 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/drop.h"
-#include "item_rules/item_use.h"
 #include "item_rules/jewellery.h"
 #include "item_rules/pickup.h"
+#include "item_rules/wear.h"
+#include "item_rules/wield.h"
 #include "items/identify.h"
 #include "items/item_choice.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "player/player.h"

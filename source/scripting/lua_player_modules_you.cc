@@ -1,6 +1,8 @@
 // The `you` module: what user scripts read of the character (name, stats,
 // resistances, place, sight) and the two things they may do to it (stop
 // the queued actions; set the gold, in the dungeon interpreter only).
+#include "scripting/lua_player_modules_you.h"
+
 #include <climits>
 #include <iterator>
 #include <lua.hpp>

@@ -30,14 +30,18 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "monster_rules/mon_death.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/kills.h"
+#include "records/kills_lua.h"
 #include "records/notes.h"
 #include "scripting/lua_player_modules.h"
+#include "scripting/lua_player_modules_item.h"
+#include "scripting/lua_player_modules_you.h"
 
 REVISION("$Rev: 10455 $");
 

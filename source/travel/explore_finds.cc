@@ -17,7 +17,7 @@
 #include "player/player.h"
 #include "player/run_state.h"
 #include "travel/explore.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "travel/stash.h"
 #include "world/branch.h"
 #include "world/feature_names.h"

@@ -14,7 +14,7 @@
 #include "player/player.h"
 #include "player/run_state.h"
 #include "player/stock_messages.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "travel/travel_pathfind.h"

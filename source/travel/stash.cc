@@ -17,6 +17,7 @@
 #include "items/randart.h"
 #include "monsters/mon-util.h"
 #include "player/player.h"
+#include "travel/stash_update.h"
 #include "world/branch.h"
 #include "world/shop_record.h"
 #include "world/traps.h"

@@ -30,14 +30,6 @@ bool stash_filter_hides(const item_record& item);
 bool item_rots(const item_record& item);
 int rot_limit(const item_record& item);
 
-// The name of a remembered item, with "(rotten by now)" and the like for
-// what rots.
-std::string remembered_item_name(const item_record& item);
-
-// The square's feature is not worth a record of its own (water, lava,
-// doors, stairs, shop entrances, walls, hidden traps ...).
-bool stash_ignores_feature(dungeon_feature_type feat);
-
 // One remembered pile or interesting feature.
 struct StashRecord
 {

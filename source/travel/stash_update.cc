@@ -2,6 +2,8 @@
 // the per-turn scan of the squares in view, the refresh of one record, the
 // commands that mark or ignore a square, the ageing and naming of what
 // rots, and the answers for look and the level map.
+#include "travel/stash_update.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -16,8 +18,8 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "travel/stash.h"

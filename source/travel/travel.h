@@ -27,16 +27,6 @@ bool stair_destination_known(const coord_def& pos);
 // The waypoint digit '0'..'9' shown on the cell, 0 when none or off an
 // ordinary dungeon level.
 int waypoint_at(const coord_def& pos);
-// The stash tracker (travel/stash_update.cc) knows a tracked stash at the
-// cell of the current level ((-1, -1): the player's).
-bool stash_known_at(int x, int y);
-// Prints "[Stash: ...]" on the "examine_filter" channel when the stash
-// tracker describes a stash at the cell of the current level.
-void stash_description_at(int x, int y);
-
-// The stash tracker's look at the squares in view, by the "stash_tracking"
-// option; after every action that took time, at start and on arrival.
-void update_stash_tracking();
 
 // Starts auto-explore (greedy: also to items worth picking up), or says
 // why it cannot (travel/explore.cc).

@@ -4,11 +4,12 @@
 #include <typeinfo>
 
 #include "config/options.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/autopickup.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/run_state.h"

@@ -13,6 +13,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "player/player.h"
 #include "travel/interlevel.h"
 #include "travel/travel_cache.h"

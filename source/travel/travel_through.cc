@@ -6,6 +6,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 
 REVISION("$Rev: 10590 $");
 

@@ -1,7 +1,7 @@
-// The glyph and colour of an object for a cell in view, a monster, the
-// real feature of a cell, what the screen shows now and the map outside
-// line of sight, with the level-map search keys, over the feature display
-// table (world/feature_table.h). Every display path (the redraw, the map
+// The glyph and colour of a cell's feature over the feature display table
+// (world/feature_table.h); the glyphs of objects, monsters and what the
+// screen shows now are in view/object_glyph.h, the map's colours outside
+// line of sight and the level-map search keys in view/map_colour.h. Every display path (the redraw, the map
 // screens, the text screenshot, menus and messages) asks here for glyphs
 // and colours.
 #pragma once
@@ -13,33 +13,3 @@
 struct formatted_text;
 struct item_record;
 struct monsters;
-
-// The emphasis colour for stairs whose destination travel does not know
-// yet, else the plain colour.
-int stair_emphasis_colour(const coord_def& cell, int feature, int plain_colour,
-                          int emphasis_colour);
-
-// The glyph and colour of an object at a cell; (0, 0) stands for no real
-// cell (menus, messages). The glyph output is required; the colour word,
-// when given, is read and replaced by the drawable colour.
-void cell_object_glyph(const coord_def& cell, int object, unsigned* glyph, int* colour, bool magic);
-void monster_glyph_and_colour(const monsters& mons, unsigned& glyph, int& colour);
-// The colour word of a monster: its colour and at most one brand flag.
-int monster_display_flags(const monsters& mons);
-// The glyph of the real feature of a cell (notes notable terrain).
-unsigned terrain_glyph_at(const coord_def& cell);
-// What the map shows at a cell now: the view's object when in view, else
-// the remembered glyph.
-unsigned screen_glyph_at(const coord_def& cell);
-unsigned screen_glyph_at(int x, int y);
-
-// The colour byte of a cell drawn out of line of sight.
-int map_cell_colour(const coord_def& cell, bool item_colour, bool travel_colour);
-// Whether a remembered cell answers a level-map search key.
-bool cell_matches_map_key(int key, const coord_def& cell);
-bool cell_matches_travel_key(int key, const coord_def& cell);
-
-// Appends the thing's map glyph in its display colour; the colour in force
-// before stays in force after it.
-void formatted_text_add_monster_glyph(formatted_text& ft, const monsters& mons);
-void formatted_text_add_item_glyph(formatted_text& ft, const item_record& item);

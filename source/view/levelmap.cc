@@ -22,6 +22,7 @@
 #include "travel/travel_cache.h"
 #include "travel/waypoints.h"
 #include "view/feature_display.h"
+#include "view/map_colour.h"
 #include "view/view.h"
 #include "world/map_knowledge.h"
 

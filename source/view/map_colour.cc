@@ -1,12 +1,16 @@
 // The map outside line of sight: the colour of a remembered cell, with the
 // travel colours, and the level-map search keys.
+#include "view/map_colour.h"
+
 #include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"
 #include "player/player.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "travel/travel_pathfind.h"
 #include "view/feature_display.h"
+#include "view/object_glyph.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/terrain.h"

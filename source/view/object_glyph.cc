@@ -1,6 +1,8 @@
 // The glyph and colour of a display object at a cell: the colour rules of
 // the map view, the stair emphasis, items and monsters in menus and
 // messages, remembered cells and what the screen shows now.
+#include "view/object_glyph.h"
+
 #include <cstdlib>
 
 #include "combat/melee.h"
@@ -18,7 +20,7 @@
 #include "magic/spells3.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_resists.h"

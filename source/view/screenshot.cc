@@ -9,6 +9,7 @@
 #include "foundation/view_geometry.h"
 #include "player/player.h"
 #include "view/feature_display.h"
+#include "view/object_glyph.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10564 $");

@@ -9,6 +9,7 @@
 #include "foundation/message_channel.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"

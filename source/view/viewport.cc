@@ -11,6 +11,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/cloud.h"
 #include "world/env.h"

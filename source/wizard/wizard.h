@@ -1,7 +1,8 @@
 // Wizard mode: the dispatcher that turns a key into a wizard command, the
 // help page that lists the keys, and the two prompt routines every wizard
 // command reads its answers with. The command executor's wizard command
-// calls the dispatcher; the targeting loop calls the actions on a monster.
+// calls the dispatcher. The actions on a monster that the targeting loop
+// calls are in wizard/wizard_target_actions.h.
 #pragma once
 
 #include <string>
@@ -35,20 +36,6 @@ int wizard_parse_int(const std::string& text, bool minus_one_on_bad);
 struct monsters;
 struct coord_def;
 
-// The wizard's actions on one monster from the targeting loop
-// (wizard_target_actions.cc; the path test is in wizard_dungeon.cc).
-void wizard_apply_monster_blessing(monsters& mon);
-void wizard_make_monster_shout(monsters& mon);
-void wizard_give_monster_item(monsters& mon);
-void wizard_make_monster_summoned(monsters& mon);
-void wizard_polymorph_monster(monsters& mon);
-// Makes the monster (NON_MONSTER: the player) suffer a chosen miscast.
-void wizard_miscast(int monster_index);
-// Moves the monster at the cell to a cell it asks for, swapping it with a
-// monster standing there; an empty cell moves the player there instead.
-void wizard_move_monster(const coord_def& cell);
-// Redraws the view and every status light, between miscasts.
-void wizard_refresh_view_and_status();
 // Prints the path the monster would take to a cell picked on the level
 // map, and its way-points.
 void wizard_path_test(int monster_index);

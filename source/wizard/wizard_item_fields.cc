@@ -1,5 +1,7 @@
 // The wizard's item field editor: the pluses, special, quantity and flags
 // of a pack item, or the 31 properties of a random artefact.
+#include "wizard/wizard_item_fields.h"
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -14,6 +16,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/yesno.h"
 #include "items/item_choice.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -1,7 +1,7 @@
 // The wizard commands on items: making items of any kind (also from a
-// typed name), artefacts, curses,
-// the field editor, the level's item lists and the item generation
-// statistics. The wizard dispatcher calls the commands.
+// typed name), artefacts, curses, the level's item lists and the item generation
+// statistics (the field editor is in wizard/wizard_item_fields.h). The
+// wizard dispatcher calls the commands.
 #pragma once
 
 #include <string>
@@ -40,9 +40,6 @@ void wizard_turn_into_artefact();
 // Geryon on the player's square.
 void wizard_make_all_artefacts();
 
-// Edits the pluses, special, quantity and flags of a pack item, or the
-// properties of a random artefact (wizard_item_fields.cc).
-void wizard_edit_item_fields();
 // Appends acquirement or random artefact statistics to "items.stat" in the
 // current directory (wizard_item_stats.cc).
 void wizard_item_generation_stats();

@@ -1,6 +1,8 @@
 // The wizard's actions on the monster under the targeting cursor: shouting
 // and talking, polymorph, making it summoned, a god's blessing, moving or
 // swapping it, miscasts on it (or on the player) and handing it an item.
+#include "wizard/wizard_target_actions.h"
+
 #include <cctype>
 #include <memory>
 #include <string>
@@ -35,8 +37,8 @@
 #include "monsters/mon_equip.h"
 #include "monsters/mon_inventory.h"
 #include "monsters/mon_move.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_queries.h"

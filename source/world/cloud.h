@@ -1,7 +1,8 @@
 // Clouds: the cloud kinds, the cloud slot record of the level's 180 cloud
-// slots, placing, spreading and dissipating them every world turn, fog
-// machines, and what a cloud does to the player standing in it. Beams,
-// spells, monsters, level scripts and the world update use it.
+// slots, placing and dissipating them, and fog machines. Spreading them every
+// world turn and what a cloud does to whoever stands in it are rules, in
+// dungeon_rules/cloud_effects.h. Beams, spells, monsters, level scripts and
+// the world update use it.
 #pragma once
 
 #include <cstdint>
@@ -84,10 +85,6 @@ void delete_cloud(int cloud_slot);
 // The caller makes sure that pos holds no other cloud.
 void move_cloud(int cloud_slot, const coord_def& pos);
 
-// The per-turn update of every cloud: the items on its floor exposed to its
-// element, then its decay, spreading and dissipation (defined with the cloud
-// effects, dungeon_rules/cloud_effects.cc).
-void manage_clouds();
 // One cloud's decay (four times as fast for fire over deep water and cold
 // over lava), its spreading and, decayed away, its removal.
 void age_cloud(int slot);
@@ -126,15 +123,3 @@ cloud_type cloud_type_by_name(const std::string& name);
 // at its cell spreading outwards, a brownian machine's on its cell or a
 // neighbour at random, not spreading. True when a new cloud was made.
 bool make_fog_machine_cloud(int fm_type, cloud_type cl_type, const coord_def& pos, int size);
-
-// What clouds do to the player.
-// Whether the kind would hurt the player; `temp` counts temporary
-// protections.
-bool is_damaging_cloud(cloud_type type, bool temp);
-// The steam strength of a cloud of that decay: 3 to 16.
-int steam_cloud_damage(int decay);
-int steam_cloud_damage(const cloud_record& cloud);
-// An upper estimate of one turn's damage in such a cloud.
-int max_player_cloud_damage(cloud_type type, int power);
-// The player's cell holds a cloud: its effect at the end of a turn.
-void affect_player_by_cloud();

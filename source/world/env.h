@@ -13,7 +13,7 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "items/item_record.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "world/cloud.h"
 #include "world/map_knowledge.h"
 #include "world/mapmark.h"

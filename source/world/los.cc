@@ -11,7 +11,7 @@
 #include "foundation/view_geometry.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_tactics.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/activity_interrupts.h"
 #include "player/actor.h"
 #include "player/player.h"

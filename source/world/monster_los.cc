@@ -5,7 +5,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/mon_state.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/activity_interrupts.h"
 #include "player/player.h"
 #include "world/env.h"

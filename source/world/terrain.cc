@@ -9,7 +9,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/feature_names.h"

@@ -100,8 +100,6 @@ struct trap_record
 // The first trap in use on a cell, or none.
 trap_record* trap_on_square(const coord_def& where);
 trap_type trap_kind_on_square(const coord_def& where);
-// The player tries to disarm the trap on the cell; a trap is there.
-void disarm_trap(const coord_def& where);
 // Reveals the trap: its feature goes into the grid and the remembered map.
 void show_trap_feature(const trap_record& trap);
 

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/level_change.h"
 #include "config/files.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/transit.h"
+#include "files/enter_level.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/view_geometry.h"
+#include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
 #include "game/main_loop.h"
 #include "game_over_catch.h"
@@ -32,7 +35,7 @@
 #include "player/place_stats.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/player_move.h"
 #include "temp_files.h"
 #include "test_items.h"

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "test_items.h"
-#include "player_move_fixture.h"
 #include "actions/misc_lookups.h"
 #include "config/command_line.h"
 #include "foundation/message.h"
@@ -14,7 +12,10 @@
 #include "item_rules/shopping.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
+#include "player_move_fixture.h"
 #include "temp_files.h"
+#include "test_items.h"
 #include "textdb/database.h"
 
 TEST(ShopTypeFromName, NamesTheKinds)

@@ -26,7 +26,7 @@ TEST(SpeedToDuration, ClampsAndRoundsAtRandom)
     restore_rng_state();
 }
 
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player_stats.h"
 #include "player/player_words.h"
 #include "player/transform.h"

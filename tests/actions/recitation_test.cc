@@ -11,7 +11,7 @@
 #include "foundation/stuff.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "world/env.h"
 #include "world/los.h"

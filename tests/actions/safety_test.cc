@@ -18,7 +18,7 @@
 #include "actions/interrupts.h"
 #include "config/ylua.h"
 #include "foundation/message_history.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "travel/travel.h"
 #include "world/cloud.h"
 #include "world/map_knowledge.h"

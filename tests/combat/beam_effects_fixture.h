@@ -14,7 +14,7 @@
 #include "game_over_catch.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "records/score_entry.h"
 #include "religion/religion.h"

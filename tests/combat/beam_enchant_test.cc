@@ -9,8 +9,10 @@
 
 #include "beam_effects_fixture.h"
 #include "combat/beam.h"
+#include "combat/beam_enchant.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
+#include "monster_rules/ench_ticks.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"

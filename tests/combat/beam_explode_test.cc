@@ -10,11 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "monster_level_fixture.h"
 #include "combat/beam.h"
+#include "combat/beam_explode.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "items/item_record.h"
+#include "monster_level_fixture.h"
 #include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -8,8 +8,9 @@
 
 #include "beam_effects_fixture.h"
 #include "combat/beam.h"
-#include "monster_rules/ench_changes.h"
+#include "combat/beam_monster.h"
 #include "foundation/string_utils.h"
+#include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "world/env.h"

@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "monster_level_fixture.h"
 #include "combat/beam.h"
+#include "combat/beam_terrain.h"
 #include "config/macro.h"
 #include "frontend/libgui.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
+#include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "player/player.h"

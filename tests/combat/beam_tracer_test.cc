@@ -8,11 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "monster_level_fixture.h"
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/zap.h"
 #include "config/macro.h"
 #include "frontend/libgui.h"
+#include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_tactics.h"

@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "player_state_fixture.h"
 #include "combat/beam.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "config/options.h"
+#include "item_rules/wear.h"
 #include "items/itemprop.h"
 #include "player_rules/experience.h"
+#include "player_state_fixture.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
 #include "world/env.h"

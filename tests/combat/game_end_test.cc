@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include "player_state_fixture.h"
-#include "temp_files.h"
 #include "combat/game_end.h"
 #include "combat/ouch.h"
 #include "config/files.h"
@@ -30,10 +28,13 @@
 #include "frontend/tilesdl.h"
 #include "menus/chardump.h"
 #include "menus/invent.h"
+#include "menus/invent_prompt.h"
 #include "menus/output.h"
 #include "player/player_stats.h"
+#include "player_state_fixture.h"
 #include "records/hiscores.h"
 #include "records/score_entry.h"
+#include "temp_files.h"
 #include "travel/travel.h"
 #include "view/viewport.h"
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/melee.h"
+#include "combat/melee_flavours.h"
 #include "combat/ouch.h"
 #include "combat_fixture.h"
 #include "foundation/format.h"
@@ -16,8 +17,8 @@
 #include "items/itemprop.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player_rules/player_conditions.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/melee.h"
+#include "combat/melee_messages.h"
 #include "combat_fixture.h"
 #include "foundation/string_utils.h"
 #include "items/itemprop.h"

@@ -9,13 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "combat/melee.h"
+#include "combat/melee_reactions.h"
 #include "combat_fixture.h"
 #include "config/command_line.h"
 #include "config/options.h"
 #include "foundation/string_utils.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "religion/religion.h"

@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "player_state_fixture.h"
 #include "actions/delay.h"
 #include "combat/ouch.h"
 #include "combat_fixture.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "foundation/state.h"
+#include "player_state_fixture.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
 #include "world/cloud.h"

@@ -17,6 +17,7 @@
 #include "config/macro.h"
 #include "config/option_line.h"
 #include "config/options.h"
+#include "config/ylua_call.h"
 #include "foundation/coord.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"

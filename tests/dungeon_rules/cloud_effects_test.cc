@@ -3,6 +3,7 @@
 // other code asks for.
 #include <gtest/gtest.h>
 
+#include "dungeon_rules/cloud_effects.h"
 #include "world/cloud.h"
 #include "world_fixture.h"
 

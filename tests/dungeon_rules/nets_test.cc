@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "combat/beam.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/transit.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/mon_state.h"
+#include "test_items.h"
 #include "world/branch.h"
 
 namespace

@@ -5,6 +5,7 @@
 #include "config/options.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/overmap.h"
+#include "dungeon_rules/terrain_change.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monster_fixture.h"

@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"
+#include "dungeon_rules/trap_effects.h"
 #include "items/itemprop.h"
 #include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_potions.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "test_items.h"
 #include "world/map_knowledge.h"
 #include "world/traps.h"
 

@@ -9,17 +9,19 @@
 
 #include <gtest/gtest.h>
 
-#include "player_fixture.h"
 #include "dungeon_rules/transit.h"
+#include "files/ghost_make.h"
 #include "files/tag_file.h"
 #include "foundation/stuff.h"
 #include "foundation/tags.h"
+#include "items/itemprop_brands.h"
 #include "items/randname.h"
 #include "magic/spl-util.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "player/mutation.h"
 #include "player/skills2.h"
+#include "player_fixture.h"
 #include "religion/religion.h"
 
 typedef std::vector<unsigned char> bytes;

@@ -9,14 +9,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "monster_level_fixture.h"
 #include "config/options.h"
 #include "dungeon_rules/transit.h"
 #include "files/ghost.h"
+#include "files/ghost_make.h"
 #include "files/level_files.h"
 #include "files/tag_file.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
+#include "monster_level_fixture.h"
 #include "player/player.h"
 #include "temp_files.h"
 #include "world/env.h"

@@ -19,10 +19,10 @@
 
 #include <gtest/gtest.h>
 
-#include "monster_level_fixture.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "dungeon_rules/transit.h"
+#include "files/enter_level.h"
 #include "files/level_files.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
@@ -30,6 +30,7 @@
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/tags.h"
+#include "monster_level_fixture.h"
 #include "player/player.h"
 #include "temp_files.h"
 #include "world/env.h"

@@ -12,17 +12,18 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
-#include "monster_level_fixture.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "dungeon_rules/transit.h"
+#include "files/enter_level.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
 #include "files/tag_file.h"
 #include "files/tags_dungeon.h"
 #include "foundation/state.h"
 #include "game/newgame_name.h"
+#include "monster_level_fixture.h"
 #include "player/player.h"
 #include "temp_files.h"
 #include "time_limited_child.h"

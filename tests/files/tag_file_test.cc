@@ -10,6 +10,7 @@
 
 #include "combat/beam.h"
 #include "files/ghost.h"
+#include "files/ghost_make.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
 #include "files/store_item_value.h"
@@ -26,8 +27,8 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "temp_files.h"

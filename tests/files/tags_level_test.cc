@@ -11,11 +11,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "test_items.h"
-#include "monster_level_fixture.h"
-#include "plain_enchantment.h"
 #include "combat/beam.h"
 #include "files/ghost.h"
+#include "files/ghost_make.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
 #include "files/tag_file.h"
@@ -23,8 +21,11 @@
 #include "foundation/store.h"
 #include "foundation/tags.h"
 #include "frontend/tilemcache.h"
+#include "monster_level_fixture.h"
+#include "plain_enchantment.h"
 #include "player/player.h"
 #include "temp_files.h"
+#include "test_items.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
 #include "world/mapmark.h"

@@ -10,6 +10,7 @@
 #include "frontend/libgui.h"
 #include "items/item_record.h"
 #include "view/feature_display.h"
+#include "view/object_glyph.h"
 #include "view/view.h"
 #include "world/feature_table.h"
 

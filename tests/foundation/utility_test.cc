@@ -10,6 +10,7 @@
 #include "config/options.h"
 #include "foundation/stuff.h"
 #include "foundation/view_geometry.h"
+#include "foundation/yesno.h"
 #include "frontend/libgui.h"
 #include "message_fixture.h"
 #include "player/player.h"

@@ -9,6 +9,7 @@
 
 #include "foundation/stuff.h"
 #include "foundation/yes_no_prompt.h"
+#include "foundation/yesno.h"
 #include "menus/yes_no_questions.h"
 
 namespace

@@ -12,6 +12,7 @@
 #include "frontend/tiledoll.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "player/player.h"
 #include "world/env.h"
 

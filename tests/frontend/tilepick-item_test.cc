@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/beam.h"
+#include "frontend/tilepick-item.h"
 #include "frontend/tilepick.h"
 #include "items/decks.h"
 #include "items/identify.h"

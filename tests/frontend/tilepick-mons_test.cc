@@ -10,6 +10,8 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "frontend/tile_tags.h"
+#include "frontend/tilepick-item.h"
+#include "frontend/tilepick-mons.h"
 #include "frontend/tilepick-view.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-dgn.h"

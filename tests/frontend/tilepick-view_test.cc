@@ -7,6 +7,8 @@
 #include "config/options.h"
 #include "foundation/view_geometry.h"
 #include "frontend/tileflavour.h"
+#include "frontend/tilepick-item.h"
+#include "frontend/tilepick-mons.h"
 #include "frontend/tilepick-view.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-dgn.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "config/macro.h"
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/string_utils.h"
 #include "foundation/view_geometry.h"

@@ -8,6 +8,7 @@
 
 #include "config/options.h"
 #include "foundation/state.h"
+#include "frontend/tilepick-item.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-inv-panel.h"
 #include "frontend/tilereg-inv.h"

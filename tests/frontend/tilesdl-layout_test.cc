@@ -11,6 +11,7 @@
 #include "frontend/tilereg-inv.h"
 #include "frontend/tilereg-map.h"
 #include "frontend/tilereg-text.h"
+#include "frontend/tilesdl-layout.h"
 #include "test_events.h"
 #include "view/view.h"
 #include "view/viewport.h"

@@ -16,6 +16,7 @@
 #include "game/newgame.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/notes.h"

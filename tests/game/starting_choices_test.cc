@@ -12,6 +12,7 @@
 #include "config/options.h"
 #include "game/newgame.h"
 #include "items/itemprop.h"
+#include "player/aptitudes.h"
 #include "player/skills2.h"
 #include "religion/religion.h"
 #include "starting_kit_fixture.h"

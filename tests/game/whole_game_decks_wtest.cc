@@ -1,6 +1,7 @@
 // Decks in play: a deck of chosen cards is left at the player's feet, picked
 // up, wielded and drawn from with 'v'; the cards do their work in the real
 // game, as its messages and the level file it saves show.
+#include "items/itemprop_tables.h"
 #include "whole_game_fixture.h"
 
 TEST_F(WholeGameTest, CardsDrawnInPlayAimTeachAndMakeAPond)

@@ -1,6 +1,7 @@
 // Fights and monsters played through the real window: firing at a
 // monster, monsters speaking in a fight, the rune lock's smoke and a
 // monster's delayed teleport.
+#include "items/itemprop_tables.h"
 #include "whole_game_fixture.h"
 
 // A Hunter's kit holds a bow in hand and a stack of arrows: walking towards

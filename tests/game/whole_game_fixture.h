@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "text_db_fixture.h"
 #include "combat/ouch.h"
 #include "config/files.h"
 #include "config/options.h"
@@ -41,17 +40,19 @@
 #include "items/decks.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/run_state.h"
 #include "player/skills2.h"
 #include "records/score_entry.h"
+#include "text_db_fixture.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"

@@ -4,6 +4,7 @@
 #include "whole_game_fixture.h"
 
 #include "foundation/state.h"
+#include "items/itemprop_tables.h"
 #include "player/player_stats.h"
 #include "religion/followers.h"
 #include "religion/religion.h"

@@ -1,6 +1,7 @@
 // Help through the real window: "?" at the level map and at the travel and
 // stash search prompts opens the page written for that prompt, and the help
 // menu's FAQ lists the shipped questions and shows an answer.
+#include "items/itemprop_tables.h"
 #include "screen_text.h"
 #include "whole_game_fixture.h"
 

@@ -1,6 +1,7 @@
 // Items used through the real window: armour and weapons taken off and put
 // back, potions, scrolls, wands and cards of the starting kits, a ring
 // burning down, the equipment lists and the inventory panel.
+#include "items/itemprop_tables.h"
 #include "screen_text.h"
 #include "whole_game_fixture.h"
 

@@ -6,6 +6,7 @@
 #include "foundation/string_utils.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 
 struct KitGameTest : WholeGameTest
 {

@@ -1,6 +1,7 @@
 // Spells through the real window: books and the spells they mark seen,
 // casting and memorising, traps and blinks that move the player, a
 // summoned creature's time running out and a hopeless spell miscast.
+#include "items/itemprop_tables.h"
 #include "whole_game_fixture.h"
 
 // A Necromancer starts with the book of Necromancy: the saved character has

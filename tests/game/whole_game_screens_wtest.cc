@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/string_utils.h"
+#include "items/itemprop_tables.h"
 #include "screen_text.h"
 #include "whole_game_fixture.h"
 

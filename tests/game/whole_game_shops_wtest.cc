@@ -10,7 +10,7 @@
 #include "item_rules/item_value.h"
 #include "item_rules/shopping.h"
 #include "items/items.h"
-#include "levelgen/dgn_services.h"
+#include "levelgen/dgn_shops.h"
 
 struct ShopGameTest : WholeGameTest
 {

@@ -3,6 +3,7 @@
 // is kept in the save) and Detect Creatures reports on the level.
 #include "whole_game_fixture.h"
 
+#include "items/itemprop_tables.h"
 #include "magic/spl-cast.h"
 
 // A caster who cannot fail casts Delayed Fireball and Detect Creatures:

@@ -6,6 +6,7 @@
 #include "whole_game_fixture.h"
 
 #include "items/item_record.h"
+#include "items/itemprop_tables.h"
 #include "player/mutation.h"
 
 namespace

@@ -3,6 +3,7 @@
 // and the stash search.
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
+#include "items/itemprop_tables.h"
 #include "screen_text.h"
 #include "travel/travel_exclude.h"
 #include "whole_game_fixture.h"

@@ -6,15 +6,14 @@
 #include <climits>
 #include <string>
 
-#include "world_fixture.h"
 #include "actions/environment_effects.h"
 #include "combat/ouch.h"
 #include "config/colours.h"
 #include "game_over_catch.h"
 #include "hp_notes.h"
 #include "items/itemprop.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player_rates.h"
 #include "player/player_stats.h"
@@ -22,6 +21,7 @@
 #include "religion/god_monsters.h"
 #include "world/cloud.h"
 #include "world/radius_iterator.h"
+#include "world_fixture.h"
 
 namespace
 {

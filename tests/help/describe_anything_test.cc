@@ -22,7 +22,7 @@
 #include "help/describe_armour.h"
 #include "help/describe_key.h"
 #include "help/describe_weapons.h"
-#include "item_rules/itemname_cache.h"
+#include "item_rules/itemname_cache_fill.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"

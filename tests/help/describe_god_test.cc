@@ -16,7 +16,7 @@
 #include "help/describe_god.h"
 #include "magic/abl-show-table.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/god_texts.h"
 #include "religion/religion.h"
 

@@ -13,15 +13,17 @@
 #include "foundation/message.h"
 #include "frontend/libgui.h"
 #include "help/describe.h"
+#include "help/describe_item_screen.h"
 #include "help/describe_item_text.h"
 #include "help/describe_print.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "test_items.h"
 
 namespace

@@ -19,6 +19,7 @@
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "magic/spl-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"

@@ -6,14 +6,16 @@
 
 #include <string>
 
-#include "test_items.h"
 #include "combat/melee.h"
+#include "combat/melee_calc.h"
 #include "help/describe_armour.h"
 #include "help/describe_weapons.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "player/actor.h"
 #include "player/player.h"
+#include "test_items.h"
 
 namespace
 {

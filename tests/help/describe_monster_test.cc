@@ -20,7 +20,7 @@
 #include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_body_words.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "player/mutation.h"
 

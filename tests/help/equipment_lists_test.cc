@@ -19,7 +19,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/quiver.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 
 namespace

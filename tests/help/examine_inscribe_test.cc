@@ -4,6 +4,7 @@
 
 #include "equip_fixture.h"
 #include "help/describe.h"
+#include "help/describe_item_screen.h"
 
 namespace
 {

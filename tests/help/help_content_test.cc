@@ -29,6 +29,7 @@
 #include "text_db_fixture.h"
 #include "textdb/database.h"
 #include "travel/stash.h"
+#include "travel/stash_update.h"
 
 namespace
 {

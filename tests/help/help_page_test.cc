@@ -23,7 +23,7 @@
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "frontend/tilesdl-input.h"
-#include "help/command.h"
+#include "help/command_help.h"
 #include "help/help_page.h"
 #include "help/help_screens.h"
 #include "menu_fixture.h"

@@ -13,24 +13,25 @@
 #include <string>
 #include <vector>
 
-#include "test_items.h"
-#include "text_db_fixture.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "help/describe_item_text.h"
 #include "help/describe_print.h"
-#include "item_rules/itemname_cache.h"
+#include "item_rules/itemname_cache_fill.h"
 #include "item_rules/makeitem.h"
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "religion/religion.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
 #include "world/env.h"
 

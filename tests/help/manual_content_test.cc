@@ -17,16 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "menu_fixture.h"
-#include "player_fixture.h"
 #include "config/command_line.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/state.h"
-#include "help/command.h"
+#include "help/command_help.h"
 #include "help/help_page.h"
 #include "items/item_record.h"
+#include "menu_fixture.h"
 #include "menus/invent.h"
 #include "menus/status_lights.h"
 #include "player/burden.h"
@@ -35,6 +34,7 @@
 #include "player/player_words.h"
 #include "player/skills2.h"
 #include "player/species_job.h"
+#include "player_fixture.h"
 #include "player_rules/player_move.h"
 
 namespace

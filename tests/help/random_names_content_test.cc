@@ -14,23 +14,25 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
-#include "text_db_fixture.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "item_rules/artefact_making.h"
 #include "items/artefact_names.h"
 #include "items/item_origin.h"
 #include "items/itemname.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "monster_rules/mon_names.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "religion/religion.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
 
 namespace

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include "text_db_fixture.h"
 #include "actions/misc_lookups.h"
 #include "actions/recitation.h"
 #include "foundation/string_utils.h"
@@ -20,7 +19,8 @@
 #include "monsters/mon_body_words.h"
 #include "player/player.h"
 #include "player/player_words.h"
-#include "player/species.h"
+#include "player/species_type.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
 
 namespace

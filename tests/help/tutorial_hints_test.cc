@@ -13,6 +13,8 @@
 #include "frontend/libgui.h"
 #include "help/tutorial.h"
 #include "help/tutorial_hints.h"
+#include "help/tutorial_hints_character.h"
+#include "help/tutorial_hints_items.h"
 #include "item_rules/makeitem.h"
 #include "items/identify.h"
 #include "items/item_record.h"

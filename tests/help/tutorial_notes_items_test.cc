@@ -6,19 +6,20 @@
 
 #include <string>
 
-#include "test_items.h"
 #include "config/macro.h"
 #include "frontend/libgui.h"
 #include "help/tutorial.h"
 #include "help/tutorial_notes_items.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "message_fixture.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
+#include "test_items.h"
 
 namespace
 {

@@ -9,10 +9,11 @@
 
 #include "config/macro.h"
 #include "foundation/stuff.h"
+#include "help/tutorial_start_end.h"
 #include "items/itemprop.h"
 #include "player/player.h"
-#include "player/species.h"
 #include "player/species_job.h"
+#include "player/species_type.h"
 #include "tutorial_game_fixture.h"
 
 namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/stuff.h"
+#include "help/tutorial_triggers.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon_behaviour.h"
 #include "player/player.h"

@@ -16,22 +16,22 @@
 
 #include <gtest/gtest.h>
 
-#include "text_db_fixture.h"
-#include "world_fixture.h"
 #include "foundation/string_utils.h"
 #include "help/describe_print.h"
 #include "help/describe_skills.h"
 #include "items/decks.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/god_texts.h"
 #include "religion/religion.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
 #include "world/branch.h"
 #include "world/feature_names.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
 #include "world/traps.h"
+#include "world_fixture.h"
 
 namespace
 {

@@ -7,19 +7,20 @@
 #include <set>
 #include <string>
 
-#include "text_db_fixture.h"
-#include "player_move_fixture.h"
 #include "item_rules/acquire.h"
-#include "item_rules/item_use.h"
+#include "item_rules/wield.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "magic/spl-book.h"
 #include "player/player_equip.h"
 #include "player/transform.h"
+#include "player_move_fixture.h"
 #include "test_items.h"
+#include "text_db_fixture.h"
 
 namespace
 {

@@ -5,7 +5,10 @@
 
 #include "actions/interrupts.h"
 #include "equip_fixture.h"
+#include "item_rules/artefact_equip.h"
+#include "item_rules/wield.h"
 #include "items/identify.h"
+#include "items/itemprop_brands.h"
 #include "monsters/monster_type.h"
 #include "player/player_stats.h"
 #include "world/los.h"

@@ -8,6 +8,7 @@
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "player/player.h"
 #include "test_items.h"
 #include "world/env.h"

@@ -5,6 +5,7 @@
 
 #include "card_fixture.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "player/transform.h"
 #include "player_rules/transformation.h"
 

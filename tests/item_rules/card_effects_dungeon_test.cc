@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
+#include "item_rules/card_effects_dungeon.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

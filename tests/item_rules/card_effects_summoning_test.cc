@@ -5,6 +5,7 @@
 
 #include "card_fixture.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"

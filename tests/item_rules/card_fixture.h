@@ -10,6 +10,7 @@
 #include "combat/ouch.h"
 #include "deck_fixture.h"
 #include "item_rules/card_effects.h"
+#include "item_rules/card_effects_dungeon.h"
 #include "items/card_effects_groups.h"
 #include "player/skills2.h"
 #include "records/score_entry.h"

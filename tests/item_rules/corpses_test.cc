@@ -3,9 +3,8 @@
 // creatures that bleed.
 #include <gtest/gtest.h>
 
-#include "world_fixture.h"
 #include "foundation/string_utils.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -16,6 +15,7 @@
 #include "player/transform.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
+#include "world_fixture.h"
 
 namespace
 {

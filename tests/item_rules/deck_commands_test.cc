@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "text_db_fixture.h"
 #include "combat/ouch.h"
 #include "deck_fixture.h"
-#include "item_rules/item_use.h"
+#include "item_rules/evoke.h"
 #include "items/items.h"
 #include "records/score_entry.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
 #include "xom_probe.h"
 

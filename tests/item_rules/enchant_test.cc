@@ -8,8 +8,10 @@
 #include "equip_fixture.h"
 #include "item_rules/enchant.h"
 #include "item_rules/item_curses.h"
+#include "item_rules/scrolls.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "religion/religion.h"
 
 namespace

@@ -8,11 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "miscast_watch.h"
 #include "equip_fixture.h"
 #include "foundation/message_stream.h"
+#include "item_rules/evoke_misc.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "miscast_watch.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_type.h"
 #include "player/player_stats.h"

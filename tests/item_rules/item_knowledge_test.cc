@@ -12,6 +12,7 @@
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "menus/invent.h"
 #include "records/notes.h"
 #include "test_items.h"

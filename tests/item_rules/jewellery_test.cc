@@ -14,7 +14,7 @@
 #include "items/item_origin.h"
 #include "items/itemname.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
 #include "xom_probe.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "equip_fixture.h"
+#include "item_rules/launch_speed.h"
 #include "magic/spl-cast.h"
 #include "player/skills2.h"
 

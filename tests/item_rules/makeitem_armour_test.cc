@@ -6,13 +6,15 @@
 #include <cmath>
 #include <map>
 
-#include "world_fixture.h"
 #include "item_rules/makeitem.h"
 #include "item_rules/makeitem_armour.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "test_items.h"
+#include "world_fixture.h"
 
 namespace
 {

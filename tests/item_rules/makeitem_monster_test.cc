@@ -6,19 +6,22 @@
 #include <map>
 #include <set>
 
-#include "world_fixture.h"
 #include "item_rules/makeitem.h"
 #include "item_rules/makeitem_monster.h"
+#include "items/item_colour.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "items/randart_roll.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "test_items.h"
+#include "world_fixture.h"
 
 namespace
 {

@@ -6,18 +6,20 @@
 #include <cmath>
 #include <map>
 
-#include "world_fixture.h"
 #include "foundation/store.h"
 #include "item_rules/makeitem.h"
 #include "item_rules/makeitem_other.h"
 #include "items/decks.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "magic/spl-book.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "religion/religion.h"
 #include "test_items.h"
+#include "world_fixture.h"
 
 namespace
 {

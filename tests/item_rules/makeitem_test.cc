@@ -187,6 +187,7 @@ TEST_F(ItemSlots, ArenaIgnoresTheReserveAndFreesItsOwnWay)
 // create_item: the slot, the class, the quality arguments and the placing.
 
 #include "item_rules/makeitem_weapons.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "levelgen/dgn_grid.h"
 

@@ -4,13 +4,15 @@
 
 #include <map>
 
-#include "world_fixture.h"
 #include "item_rules/makeitem.h"
 #include "item_rules/makeitem_weapons.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "test_items.h"
+#include "world_fixture.h"
 
 namespace
 {

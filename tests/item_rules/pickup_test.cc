@@ -21,7 +21,7 @@
 #include "player_move_fixture.h"
 #include "player_rules/player_move.h"
 #include "test_items.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "travel/travel.h"
 #include "travel/travel_step.h"
 #include "tutorial_probe.h"

@@ -11,13 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "text_db_fixture.h"
 #include "config/command_line.h"
 #include "equip_fixture.h"
 #include "game/main_loop.h"
 #include "item_rules/item_curses.h"
+#include "item_rules/scrolls.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
@@ -25,6 +26,7 @@
 #include "player/skills2.h"
 #include "religion/religion.h"
 #include "temp_files.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -3,11 +3,12 @@
 // evoking what can be evoked.
 #include <gtest/gtest.h>
 
-#include "inventory_fixture.h"
 #include "actions/delay.h"
 #include "config/options.h"
+#include "inventory_fixture.h"
 #include "item_rules/tile_item_use.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/food.h"

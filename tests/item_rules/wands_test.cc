@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "equip_fixture.h"
+#include "item_rules/evoke.h"
+#include "item_rules/wands.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"

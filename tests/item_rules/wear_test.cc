@@ -8,10 +8,11 @@
 #include "foundation/command_type.h"
 #include "foundation/string_utils.h"
 #include "game/executor.h"
+#include "item_rules/wear.h"
 #include "items/itemname.h"
 #include "player/mutation.h"
 #include "player/player_equip.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 namespace
 {

@@ -20,6 +20,7 @@
 #include "foundation/stuff.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "items/randart_unrand.h"
 #include "player/player.h"

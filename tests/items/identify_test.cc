@@ -8,6 +8,7 @@
 #include "item_rules/autopickup.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "records/notes.h"
 
 namespace

@@ -11,6 +11,7 @@
 #include "items/item_prefix.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "religion/religion.h"

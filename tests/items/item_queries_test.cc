@@ -9,6 +9,7 @@
 #include "items/item_queries.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "monsters/species.h"
 #include "player/skills2.h"

@@ -4,13 +4,15 @@
 #include <algorithm>
 
 #include "foundation/state.h"
-#include "item_rules/itemname_cache.h"
+#include "item_rules/itemname_cache_fill.h"
 #include "item_rules/makeitem.h"
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"
+#include "items/itemname_fragments.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "world/env.h"
 

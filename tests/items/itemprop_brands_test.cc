@@ -7,6 +7,8 @@
 
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "player/player.h"
 
 namespace

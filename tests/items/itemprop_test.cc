@@ -8,6 +8,7 @@
 #include "test_items.h"
 
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "monsters/species.h"
 #include "player/player.h"
 

@@ -12,6 +12,8 @@
 #include "foundation/stuff.h"
 #include "items/artefact_names.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "items/randart_unrand.h"
 #include "religion/religion.h"
 #include "test_items.h"

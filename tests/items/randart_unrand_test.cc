@@ -14,6 +14,8 @@
 #include "foundation/stuff.h"
 #include "items/artefact_names.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "player/player.h"
 #include "test_items.h"

@@ -9,8 +9,8 @@
 
 #include "foundation/store.h"
 #include "foundation/string_utils.h"
+#include "levelgen/dgn_caves.h"
 #include "levelgen/dgn_grid.h"
-#include "levelgen/dgn_layouts.h"
 #include "levelgen_fixture.h"
 #include "shipped_maps_fixture.h"
 #include "world/branch.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/string_utils.h"
 #include "levelgen/dgn_grid.h"
-#include "levelgen/dgn_layouts.h"
+#include "levelgen/dgn_special.h"
 #include "monsters/monster_type.h"
 #include "special_level_fixture.h"
 #include "world/map_knowledge.h"

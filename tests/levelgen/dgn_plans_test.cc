@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/string_utils.h"
-#include "levelgen/dgn_layouts.h"
-#include "levelgen/dgn_services.h"
+#include "levelgen/dgn_plans.h"
+#include "levelgen/dgn_room_layouts.h"
 #include "room_layout_fixture.h"
 #include "world/branch.h"
 #include "world/place.h"

@@ -12,7 +12,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "levelgen/dgn_finish.h"
-#include "levelgen/dgn_services.h"
+#include "levelgen/dgn_population.h"
 #include "levelgen/item_spec.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"

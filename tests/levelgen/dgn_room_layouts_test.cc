@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/string_utils.h"
-#include "levelgen/dgn_layouts.h"
-#include "levelgen/dgn_services.h"
+#include "levelgen/dgn_room_layouts.h"
+#include "levelgen/map_choice.h"
 #include "room_layout_fixture.h"
 #include "world/branch.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
 #include "levelgen/dgn_layout.h"
-#include "levelgen/dgn_layouts.h"
+#include "levelgen/dgn_shoals.h"
 #include "levelgen/dgn_support.h"
 #include "special_level_fixture.h"
 #include "world/branch.h"

@@ -11,7 +11,7 @@
 #include "item_rules/shopping.h"
 #include "items/item_record.h"
 #include "items/items.h"
-#include "levelgen/dgn_services.h"
+#include "levelgen/dgn_shops.h"
 #include "placement_fixture.h"
 #include "records/notes.h"
 

@@ -14,7 +14,7 @@
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/string_utils.h"
-#include "levelgen/dgn_layouts.h"
+#include "levelgen/dgn_special.h"
 #include "monsters/monster_type.h"
 #include "special_level_fixture.h"
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"

@@ -8,6 +8,7 @@
 #include "monsters/species.h"
 
 #include "foundation/stuff.h"
+#include "items/itemprop_tables.h"
 #include "world/terrain.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "items/item_record.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "world/env.h"
 
 struct level_hash

@@ -30,7 +30,7 @@
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
 #include "map_list_fixture.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "shipped_levels_fixture.h"

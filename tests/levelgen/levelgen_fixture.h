@@ -10,6 +10,7 @@
 
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dungeon.h"
 #include "monsters/species.h"

@@ -9,8 +9,8 @@
 #include "help/describe.h"
 #include "items/item_record.h"
 #include "luadgn_script_fixture.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "world/feature_names.h"
 
 namespace

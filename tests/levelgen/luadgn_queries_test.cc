@@ -16,6 +16,7 @@
 #include "dungeon_lua_eval.h"
 #include "foundation/message_channel.h"
 #include "levelgen/dgn_grid.h"
+#include "levelgen/map_float.h"
 #include "map_list_fixture.h"
 #include "map_test_fixture.h"
 #include "scripting/lua_yorel.h"

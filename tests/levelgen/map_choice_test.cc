@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/stuff.h"
+#include "levelgen/map_choice.h"
 #include "levelgen/map_list.h"
 #include "map_list_fixture.h"
 #include "world/branch.h"

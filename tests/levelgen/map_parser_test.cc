@@ -10,15 +10,16 @@
 #include <fstream>
 #include <string>
 
-#include "temp_files.h"
 #include "config/ylua.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "levelgen/luadgn.h"
-#include "levelgen/map_lexer.h"
 #include "levelgen/map_files.h"
+#include "levelgen/map_lexer.h"
 #include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "monsters/species.h"
+#include "temp_files.h"
 
 namespace
 {

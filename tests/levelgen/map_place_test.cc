@@ -9,6 +9,7 @@
 #include "foundation/message_channel.h"
 #include "items/item_record.h"
 #include "levelgen/dgn_grid.h"
+#include "levelgen/map_float.h"
 #include "map_test_fixture.h"
 
 namespace

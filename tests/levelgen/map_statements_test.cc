@@ -10,6 +10,7 @@
 #include "config/ylua.h"
 #include "dungeon_lua_eval.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/mapdef.h"
 #include "monsters/species.h"

@@ -11,8 +11,9 @@
 
 #include "config/ylua.h"
 #include "foundation/debug.h"
-#include "levelgen/luadgn.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
+#include "levelgen/luadgn.h"
 #include "monsters/species.h"
 
 namespace

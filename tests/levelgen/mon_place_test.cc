@@ -78,7 +78,7 @@ TEST(ClassHabitableGrid, HabitatsFlightAndParalysis)
 // --- Creation rules and free-cell finders, on an open level -----------------
 
 #include "magic/spl-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "placement_fixture.h"
 #include "religion/religion.h"
 

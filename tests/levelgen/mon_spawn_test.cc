@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "levelgen/dungeon.h"
+#include "levelgen/mon_spawn.h"
 #include "monsters/monster_tables.h"
 #include "monsters/monster_type.h"
 #include "placement_fixture.h"

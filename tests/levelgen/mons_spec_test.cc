@@ -8,6 +8,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "levelgen/glyph_spec.h"
 #include "levelgen/mon_place.h"
 #include "message_fixture.h"

@@ -26,6 +26,7 @@
 #include "levelgen/dgn_finish.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/luadgn.h"
+#include "levelgen/map_choice.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_list.h"
 #include "levelgen/map_on_level.h"

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
-#include "text_db_fixture.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "items/itemprop.h"
@@ -18,10 +16,12 @@
 #include "player/mutation.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
 
 namespace
 {

@@ -10,16 +10,17 @@
 
 #include <gtest/gtest.h>
 
-#include "level_change_fixture.h"
 #include "actions/delay.h"
+#include "actions/level_change.h"
 #include "frontend/headless_driver.h"
+#include "level_change_fixture.h"
 #include "magic/abl-show-activate.h"
 #include "magic/abl-show-god-powers.h"
 #include "magic/abl-show-table.h"
 #include "magic/abl-show.h"
 #include "magic/spl-util.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"

@@ -10,20 +10,21 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
-#include "world_fixture.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
 #include "magic/magic_choice.h"
+#include "magic/spl-cast-command.h"
 #include "magic/spl-cast.h"
 #include "menus/magic_menus.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "religion/religion.h"
+#include "test_items.h"
+#include "world_fixture.h"
 
 namespace
 {

@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "level_change_fixture.h"
+#include "actions/level_change.h"
 #include "item_rules/card_effects.h"
 #include "items/decks.h"
+#include "level_change_fixture.h"
 #include "magic/player_effects.h"
 #include "records/notes.h"
 

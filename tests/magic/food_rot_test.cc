@@ -8,7 +8,7 @@
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
 #include "player/mutation.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 namespace
 {

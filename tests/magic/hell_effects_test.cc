@@ -8,16 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include "test_levels.h"
-#include "world_fixture.h"
 #include "magic/player_effects.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "player/species.h"
+#include "player/species_type.h"
+#include "test_levels.h"
 #include "world/map_knowledge.h"
+#include "world_fixture.h"
 
 namespace
 {

@@ -8,10 +8,11 @@
 #include "effect_fixture.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "magic/periodic_effects.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "world/map_knowledge.h"
 
 namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/level_change.h"
 #include "level_change_fixture.h"
 #include "magic/spells3.h"
 

@@ -1,12 +1,12 @@
 // The shout command: its menu, the orders to allies through the pet target
 // and the patrol points, and the silences.
 #include "foundation/view_geometry.h"
-#include "magic/effects.h"
 
 #include <gtest/gtest.h>
 
 #include "config/macro.h"
 #include "effect_fixture.h"
+#include "magic/shout_orders.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game_over_catch.h"
 #include "combat/beam.h"
 #include "effect_fixture.h"
 #include "foundation/stuff.h"
+#include "game_over_catch.h"
 #include "magic/spl-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "religion/religion.h"
 #include "view/feature_display.h"

@@ -14,7 +14,7 @@
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "view/targeting.h"
 

@@ -14,7 +14,7 @@
 #include "effect_fixture.h"
 #include "foundation/stuff.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "player/skills2.h"
 #include "religion/religion.h"

@@ -13,6 +13,7 @@
 #include "foundation/stuff.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/spl-util.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"

@@ -18,6 +18,7 @@
 #include "monsters/monster_type.h"
 #include "religion/religion.h"
 #include "view/feature_display.h"
+#include "view/object_glyph.h"
 #include "world/los.h"
 #include "world/radius_iterator.h"
 #include "world/terrain.h"

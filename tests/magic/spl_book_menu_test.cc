@@ -9,18 +9,20 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "foundation/format.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/recharge.h"
+#include "magic/spl-book-menu.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "player/food.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "spell_fixture.h"
+#include "test_items.h"
 
 namespace
 {

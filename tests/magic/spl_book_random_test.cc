@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "test_items.h"
-#include "text_db_fixture.h"
 #include "foundation/runtime_rand.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
@@ -18,6 +16,7 @@
 #include "items/god_spells.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "magic/spl-book-random.h"
@@ -25,8 +24,10 @@
 #include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
 
 namespace

@@ -15,7 +15,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
 
 TEST(SpellBooks, OnlyAnArtefactBookWithTrueIsNamedIsNamed)

@@ -12,6 +12,7 @@
 #include "foundation/state.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "religion/religion.h"

@@ -13,6 +13,7 @@
 #include "foundation/stuff.h"
 #include "item_rules/makeitem.h"
 #include "items/itemprop.h"
+#include "magic/spl-cast-command.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "monster_rules/ench_changes.h"

@@ -14,6 +14,7 @@
 #include "config/command.h"
 #include "foundation/state.h"
 #include "items/itemprop.h"
+#include "magic/spl-cast-cases.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"

@@ -6,20 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include "equip_fixture.h"
 #include "combat/beam.h"
+#include "equip_fixture.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "game/startup.h"
 #include "item_rules/item_knowledge.h"
+#include "item_rules/wield.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "religion/religion.h"
 #include "world/branch.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "actions/delay.h"
 #include "items/itemprop.h"
+#include "magic/spl-cast-command.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "monsters/monster_type.h"
@@ -17,6 +17,7 @@
 #include "player/skills2.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
+#include "test_items.h"
 #include "world/terrain.h"
 
 namespace

@@ -7,6 +7,7 @@
 
 #include "item_rules/makeitem.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monsters/monster_type.h"
 #include "places_fixture.h"
 #include "religion/religion.h"

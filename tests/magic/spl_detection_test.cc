@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "effect_fixture.h"
 #include "dungeon_rules/magic_mapping.h"
+#include "effect_fixture.h"
 #include "frontend/tilemcache.h"
 #include "game/world_turn.h"
 #include "items/items.h"
 #include "magic/spl-wards.h"
 #include "monsters/monster_type.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "tiledefs/tiledef-main.h"
 #include "view/feature_display.h"
 #include "world/map_knowledge.h"

@@ -8,7 +8,7 @@
 #include "item_rules/potion.h"
 #include "items/itemprop.h"
 #include "player/player_equip.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 
 namespace

@@ -8,10 +8,11 @@
 #include "combat/beam.h"
 #include "effect_fixture.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 
 namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "items/itemprop_brands.h"
 #include "magic/spells1.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"

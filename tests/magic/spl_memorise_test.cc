@@ -7,21 +7,22 @@
 
 #include <gtest/gtest.h>
 
-#include "delay_fixture.h"
-#include "test_items.h"
 #include "actions/delay.h"
 #include "config/macro.h"
+#include "delay_fixture.h"
 #include "foundation/stuff.h"
 #include "frontend/libgui.h"
 #include "game/world_turn.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
+#include "magic/spl-memorise.h"
 #include "magic/spl-util.h"
 #include "player/mutation.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
+#include "test_items.h"
 #include "view/viewport.h"
 
 namespace

@@ -10,13 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game_over_catch.h"
-#include "miscast_watch.h"
 #include "combat/beam.h"
 #include "effect_fixture.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
+#include "game_over_catch.h"
 #include "items/itemprop.h"
+#include "magic/spl-miscast-primitives.h"
+#include "miscast_watch.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_conditions.h"
 #include "monsters/enchantments.h"

@@ -15,7 +15,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/food.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
 
 namespace

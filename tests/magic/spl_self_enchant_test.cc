@@ -7,9 +7,10 @@
 
 #include "effect_fixture.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "magic/player_effects.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 
 namespace

@@ -9,7 +9,7 @@
 #include "config/macro.h"
 #include "effect_fixture.h"
 #include "items/itemprop.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "view/targeting.h"
 

@@ -12,6 +12,7 @@
 
 #include "effect_fixture.h"
 #include "foundation/stuff.h"
+#include "magic/spl-cast-cases.h"
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"

@@ -16,6 +16,7 @@
 #include "effect_fixture.h"
 #include "frontend/headless_driver.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "magic/spells3.h"
 #include "monster_rules/ench_changes.h"

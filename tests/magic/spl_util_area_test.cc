@@ -13,6 +13,7 @@
 #include "combat/beam.h"
 #include "config/macro.h"
 #include "foundation/runtime_rand.h"
+#include "magic/spl-util-area.h"
 #include "magic/spl-util.h"
 #include "spell_fixture.h"
 #include "view/targeting.h"

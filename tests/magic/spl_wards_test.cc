@@ -8,7 +8,7 @@
 #include "items/itemprop.h"
 #include "player/food.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "religion/religion.h"
 

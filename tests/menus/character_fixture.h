@@ -11,6 +11,7 @@
 #include "foundation/string_utils.h"
 #include "frontend/libgui.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "player/player.h"
 
 class CharacterTest : public testing::Test

@@ -12,6 +12,7 @@
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "menus/invent_prompt.h"
 
 namespace
 {

@@ -7,9 +7,10 @@
 #include "invent_fixture.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "menus/invent_select.h"
 #include "monsters/monster_type.h"
 #include "player/player_equip.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 
 namespace

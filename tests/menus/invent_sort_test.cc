@@ -9,6 +9,7 @@
 #include "invent_fixture.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "menus/invent_sort.h"
 #include "player/mutation.h"
 
 namespace

@@ -8,6 +8,7 @@
 #include "config/option_patterns.h"
 #include "foundation/format.h"
 #include "foundation/string_utils.h"
+#include "frontend/tilepick-item.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "frontend/tilereg-menu.h"

@@ -7,18 +7,20 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
-#include "travel_probe.h"
-#include "view_fixture.h"
 #include "combat/melee.h"
+#include "frontend/tilepick-item.h"
+#include "frontend/tilepick-mons.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "test_items.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
+#include "travel_probe.h"
+#include "view_fixture.h"
 
 // Found by argument lookup, so beside menu_tile in the global namespace.
 static bool operator==(const menu_tile& a, const menu_tile& b)

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "view_fixture.h"
 #include "foundation/string_utils.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "view_fixture.h"
 
 namespace
 {

@@ -13,7 +13,8 @@
 #include "frontend/libgui.h"
 #include "player/food.h"
 #include "player/mutation.h"
-#include "player/species.h"
+#include "player/mutation_table.h"
+#include "player/species_type.h"
 #include "player_state_fixture.h"
 
 namespace

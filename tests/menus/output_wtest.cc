@@ -21,6 +21,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-text.h"
+#include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
 #include "menus/output.h"
 #include "player/player.h"

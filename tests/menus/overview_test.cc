@@ -4,7 +4,6 @@
 #include <functional>
 #include <iterator>
 
-#include "test_items.h"
 #include "character_fixture.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
@@ -14,6 +13,7 @@
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "menu_fixture.h"
 #include "menus/overview.h"
 #include "player/player_equip.h"
@@ -21,6 +21,7 @@
 #include "player/transform.h"
 #include "player_rules/experience.h"
 #include "religion/religion.h"
+#include "test_items.h"
 
 namespace
 {

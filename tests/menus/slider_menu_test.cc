@@ -8,6 +8,7 @@
 #include "foundation/defines.h"
 #include "frontend/tilesdl-input.h"
 #include "menu_fixture.h"
+#include "menus/slider_menu.h"
 
 namespace
 {

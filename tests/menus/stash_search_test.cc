@@ -7,9 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "test_items.h"
-#include "temp_files.h"
-#include "monster_fixture.h"
 #include "config/macro.h"
 #include "config/ylua.h"
 #include "foundation/format.h"
@@ -19,10 +16,16 @@
 #include "frontend/tilesdl.h"
 #include "item_rules/shopping.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
+#include "menus/stash_menus.h"
 #include "menus/stash_search.h"
+#include "monster_fixture.h"
 #include "records/notes.h"
 #include "scripting/lua_player_modules.h"
+#include "temp_files.h"
+#include "test_items.h"
 #include "travel/stash.h"
+#include "travel/stash_update.h"
 
 namespace
 {

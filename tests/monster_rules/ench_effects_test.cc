@@ -6,14 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "death_watch.h"
 #include "combat/beam.h"
+#include "death_watch.h"
 #include "foundation/state.h"
 #include "kill_counts.h"
 #include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"
+#include "monster_rules/ench_ticks.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "records/kills.h"
 #include "world/cloud.h"
 #include "world/los.h"

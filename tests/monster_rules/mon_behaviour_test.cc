@@ -2,8 +2,8 @@
 // the states, each kind of event, cornering with its messages, the arena's
 // own foe choice, the guard against an unsettled state and the siren's
 // search for water.
-#include "tutorial_probe.h"
 #include "monster_rules/mon_behaviour.h"
+#include "tutorial_probe.h"
 
 #include <functional>
 #include <string>
@@ -15,7 +15,7 @@
 #include "help/tutorial.h"
 #include "monster_level_fixture.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "player/skills2.h"

@@ -10,14 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include "miscast_watch.h"
 #include "foundation/message_history.h"
 #include "magic/spl-util.h"
+#include "miscast_watch.h"
 #include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"
+#include "monster_rules/mon_cast_abilities.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "world/map_knowledge.h"
 

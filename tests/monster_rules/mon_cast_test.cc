@@ -12,7 +12,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "speech_fixture.h"
 
 namespace

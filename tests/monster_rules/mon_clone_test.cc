@@ -10,6 +10,7 @@
 #include "items/randart.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/ench_changes.h"
+#include "monster_rules/mon_clone.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "combat_fixture.h"
 #include "combat/beam.h"
+#include "combat_fixture.h"
 #include "kill_counts.h"
 #include "monster_rules/mon_cloud.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "records/kills.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -17,7 +17,7 @@
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_setup.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "player/player.h"
 #include "records/kills.h"
 #include "world/los.h"

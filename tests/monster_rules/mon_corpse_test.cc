@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "combat_fixture.h"
 #include "combat/beam.h"
+#include "combat_fixture.h"
 #include "foundation/string_utils.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -14,7 +14,7 @@
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_corpse.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "world/env.h"

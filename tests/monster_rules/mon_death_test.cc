@@ -6,19 +6,20 @@
 #include <algorithm>
 #include <string>
 
-#include "combat_fixture.h"
-#include "miscast_watch.h"
 #include "combat/beam.h"
+#include "combat_fixture.h"
 #include "dungeon_rules/transit.h"
 #include "foundation/stuff.h"
 #include "items/item_record.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "kill_counts.h"
+#include "miscast_watch.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_statics.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "records/kills.h"

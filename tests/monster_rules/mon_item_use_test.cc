@@ -9,6 +9,7 @@
 #include "magic/spl-util.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/mon_cast.h"
+#include "monster_rules/mon_spell_beams.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tutorial_probe.h"
 #include "foundation/message_history.h"
 #include "foundation/string_utils.h"
 #include "frontend/libgui.h"
@@ -18,9 +17,10 @@
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "records/notes.h"
+#include "tutorial_probe.h"
 #include "world/cloud.h"
 #include "world/map_knowledge.h"
 

@@ -10,8 +10,9 @@
 #include "magic/spl-util.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/mon_cast.h"
+#include "monster_rules/mon_missiles.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 

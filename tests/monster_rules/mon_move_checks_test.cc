@@ -10,9 +10,10 @@
 
 #include "mon_move_fixture.h"
 #include "monster_rules/mon-behv.h"
+#include "monster_rules/mon_move_checks.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "player/player.h"
 #include "text_db_fixture.h"
 #include "world/branch.h"

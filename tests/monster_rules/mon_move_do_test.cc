@@ -12,6 +12,8 @@
 #include "levelgen/mon_place.h"
 #include "mon_move_fixture.h"
 #include "monster_rules/ench_changes.h"
+#include "monster_rules/mon_move_checks.h"
+#include "monster_rules/mon_move_do.h"
 #include "monster_rules/mon_turn.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_move.h"

@@ -2,15 +2,16 @@
 // merging stacks, and the refusals.
 #include <gtest/gtest.h>
 
-#include "world_fixture.h"
 #include "item_rules/makeitem.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "monster_rules/mon_pickup.h"
 #include "monsters/mon_equip.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
+#include "world_fixture.h"
 
 namespace
 {

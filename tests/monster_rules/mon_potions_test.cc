@@ -10,7 +10,7 @@
 #include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "player/player.h"
 #include "world/feature_names.h"
 #include "world/los.h"

@@ -6,10 +6,12 @@
 
 #include "combat/beam.h"
 #include "files/ghost.h"
+#include "files/ghost_make.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "monster_level_fixture.h"
 #include "monster_rules/mon_cast.h"
+#include "monster_rules/mon_spell_beams.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/mon_spellbooks.h"
 #include "monsters/monster_type.h"

@@ -4,19 +4,21 @@
 // singers' song.
 #include <gtest/gtest.h>
 
-#include "tutorial_probe.h"
 #include "combat/beam.h"
 #include "help/tutorial.h"
 #include "magic/spl-util.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
+#include "monster_rules/mon_abilities.h"
+#include "monster_rules/mon_spell_choice.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "text_db_fixture.h"
+#include "tutorial_probe.h"
 
 namespace
 {

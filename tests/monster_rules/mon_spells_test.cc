@@ -15,7 +15,7 @@
 #include "monster_rules/ench_effects.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_spellbooks.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "player/player_resists.h"
 #include "world/map_knowledge.h"
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "combat/beam.h"
 #include "foundation/message_history.h"
 #include "magic/spl-util.h"
@@ -16,9 +15,10 @@
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_cast.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "religion/religion.h"
+#include "test_items.h"
 
 namespace
 {

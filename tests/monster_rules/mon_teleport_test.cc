@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "actions/delay.h"
 #include "config/options.h"
 #include "dungeon_rules/nets.h"
@@ -14,10 +13,12 @@
 #include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/mon_messages.h"
+#include "monster_rules/mon_teleport.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
+#include "test_items.h"
 #include "world/map_knowledge.h"
 
 namespace

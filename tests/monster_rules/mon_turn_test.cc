@@ -15,6 +15,7 @@
 #include "mon_inventory_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
+#include "monster_rules/ench_ticks.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_statics.h"
 #include "monsters/monster_type.h"

@@ -15,7 +15,7 @@
 #include "monster_rules/mon-behv.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "player/food.h"
 #include "player/player_rates.h"
 #include "player/skills2.h"

@@ -10,6 +10,7 @@
 
 #include "combat/beam.h"
 #include "files/ghost.h"
+#include "files/ghost_make.h"
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
 #include "magic/spl-util.h"
@@ -21,7 +22,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/mon_spellbooks.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/species.h"
 #include "player/species_job.h"
 #include "speech_fixture.h"

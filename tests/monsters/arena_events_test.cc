@@ -12,7 +12,7 @@
 #include "foundation/coord.h"
 #include "foundation/state.h"
 #include "levelgen/mon_place.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "world/env.h"
 #include "world/level_id.h"
 

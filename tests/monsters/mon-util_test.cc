@@ -13,7 +13,7 @@
 #include "foundation/stuff.h"
 #include "levelgen/mon_place.h"
 #include "magic/spl-util.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "world/env.h"
 #include "world/terrain.h"

@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/monster_type.h"
+#include "test_items.h"
 #include "world/map_knowledge.h"
 
 namespace

@@ -12,7 +12,7 @@
 #include "monster_query_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 
 namespace
 {

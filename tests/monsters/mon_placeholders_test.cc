@@ -12,7 +12,7 @@
 #include "monster_query_fixture.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
 #include "text_db_fixture.h"
 #include "world/feature_names.h"

@@ -9,7 +9,7 @@
 #include "files/ghost.h"
 #include "monster_query_fixture.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 
 namespace
 {

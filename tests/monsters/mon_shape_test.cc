@@ -11,7 +11,7 @@
 #include "files/ghost.h"
 #include "monster_query_fixture.h"
 #include "monsters/mon-util.h"
-#include "player/species.h"
+#include "player/species_type.h"
 
 namespace
 {

@@ -15,7 +15,7 @@
 #include "monster_query_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "view/view.h"
 #include "world/cloud.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/beam.h"
+#include "combat/beam_tracer.h"
 #include "combat/melee.h"
 #include "monster_query_fixture.h"
 #include "monster_rules/ench_changes.h"

@@ -12,7 +12,7 @@
 #include "config/options.h"
 #include "foundation/format.h"
 #include "items/item_record.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 using testing::HasSubstr;
 using testing::KilledBySignal;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "player/mutation.h"
+#include "player/mutation_table.h"
 #include "player_fixture.h"
 
 class MutationTest : public PlayerQueryTest

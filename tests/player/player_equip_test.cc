@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/store.h"
+#include "item_rules/wear.h"
 #include "items/randart.h"
 #include "player/transform.h"
 #include "player_fixture.h"

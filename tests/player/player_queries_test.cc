@@ -7,11 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "world_fixture.h"
+#include "item_rules/wear.h"
 #include "monsters/monster_type.h"
 #include "player/burden.h"
 #include "player/transform.h"
 #include "player_fixture.h"
+#include "world_fixture.h"
 
 namespace
 {

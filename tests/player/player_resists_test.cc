@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "item_rules/wear.h"
 #include "player_state_fixture.h"
 
 namespace

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "config/macro.h"
 #include "config/option_parsers.h"
 #include "config/options.h"
@@ -18,13 +17,14 @@
 #include "foundation/message_history.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
-#include "item_rules/item_use.h"
+#include "item_rules/fire_command.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "player/skills2.h"
 #include "player_fixture.h"
+#include "test_items.h"
 
 namespace
 {

@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "item_rules/item_use.h"
+#include "item_rules/wield.h"
 #include "items/itemprop.h"
-#include "player/species.h"
+#include "player/aptitudes.h"
+#include "player/species_type.h"
 #include "player_state_fixture.h"
 #include "religion/religion.h"
 

@@ -1,6 +1,6 @@
 // The species kind queries over every species id: which ids each holds, and
 // that the draconian genus of the player queries is the same set.
-#include "player/species.h"
+#include "player/species_type.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "item_rules/wear.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/items.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"

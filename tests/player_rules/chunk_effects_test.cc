@@ -7,7 +7,7 @@
 #include "player/conduct_turns.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/chunk_effects.h"
 #include "xom_probe.h"
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "player/mutation.h"
+#include "player/mutation_table.h"
+#include "player_rules/demonic_powers.h"
 #include "player_rules/experience.h"
 #include "player_state_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "config/ylua.h"
 #include "food_fixture.h"
 #include "player/mutation.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/eating.h"
 #include "player_rules/food_prompts.h"
 

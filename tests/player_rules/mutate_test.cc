@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tutorial_probe.h"
+#include "item_rules/wear.h"
 #include "items/itemprop.h"
 #include "player/mutation.h"
+#include "player/mutation_table.h"
 #include "player/player_stats.h"
+#include "player_rules/mutate.h"
 #include "player_state_fixture.h"
+#include "tutorial_probe.h"
 #include "xom_probe.h"
 
 namespace

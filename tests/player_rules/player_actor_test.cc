@@ -7,9 +7,12 @@
 
 #include "config/options.h"
 
+#include "actions/level_change.h"
 #include "actions/stairs.h"
+#include "files/enter_level.h"
 #include "items/itemprop.h"
-#include "monsters/monsters.h"
+#include "items/itemprop_brands.h"
+#include "monsters/monster_record.h"
 #include "player/player_equip.h"
 #include "player/skills2.h"
 #include "player/transform.h"

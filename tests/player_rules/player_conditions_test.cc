@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "item_rules/wear.h"
 #include "items/identify.h"
 #include "player_state_fixture.h"
 #include "xom_probe.h"

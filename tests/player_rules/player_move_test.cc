@@ -4,9 +4,8 @@
 // striking monsters; forgetting the level map.
 #include <gtest/gtest.h>
 
-#include "tutorial_probe.h"
-#include "test_items.h"
 #include "actions/delay.h"
+#include "actions/level_change.h"
 #include "frontend/tilepick.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
@@ -14,6 +13,8 @@
 #include "player/burden.h"
 #include "player_move_fixture.h"
 #include "player_rules/player_move.h"
+#include "test_items.h"
+#include "tutorial_probe.h"
 
 namespace
 {

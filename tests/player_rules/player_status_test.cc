@@ -12,7 +12,7 @@
 #include "player/burden.h"
 #include "player/food.h"
 #include "player/mutation.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "player_rules/player_move.h"
 #include "player_state_fixture.h"

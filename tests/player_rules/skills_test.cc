@@ -1,8 +1,8 @@
 // Skill points per level, the aptitudes that scale them, the skill cost
 // level that the total of the player's skill points reaches, and skill
 // practice: costs, partial pools, bonuses, magic rules and level-ups.
-#include "tutorial_probe.h"
 #include "player_rules/skills.h"
+#include "tutorial_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
+#include "player/aptitudes.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "player_state_fixture.h"

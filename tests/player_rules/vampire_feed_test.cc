@@ -5,9 +5,9 @@
 
 #include "actions/delay.h"
 #include "food_fixture.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "player/player_stats.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player_rules/chunk_effects.h"
 #include "player_rules/vampire_feed.h"
 

@@ -13,8 +13,8 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/skills2.h"
-#include "player/species.h"
 #include "player/species_job.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
 #include "world/branch.h"
 

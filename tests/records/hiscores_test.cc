@@ -22,8 +22,8 @@
 #include "config/command_line.h"
 #include "config/options.h"
 #include "foundation/state.h"
-#include "player/species.h"
 #include "player/species_job.h"
+#include "player/species_type.h"
 #include "temp_files.h"
 
 namespace

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "monster_fixture.h"
 #include "config/ylua.h"
 #include "files/ghost.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
+#include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "temp_files.h"

@@ -8,19 +8,20 @@
 #include <cmath>
 #include <ctime>
 
-#include "monster_fixture.h"
 #include "combat/ouch.h"
 #include "foundation/string_utils.h"
 #include "item_rules/item_value.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "records/kills.h"
+#include "records/score_entry_end.h"
 
 namespace
 {

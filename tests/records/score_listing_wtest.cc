@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "combat/ouch.h"
-#include "player/species.h"
 #include "player/species_job.h"
+#include "player/species_type.h"
 #include "records/score_entry.h"
 #include "temp_files.h"
 

@@ -5,15 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "monster_rules/ench_changes.h"
-#include "worship_fixture.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "religion/followers.h"
-#include "religion/religion.h"
 #include "religion/god_monsters.h"
+#include "religion/religion.h"
 #include "world/env.h"
+#include "worship_fixture.h"
 
 class BlessingTest : public WorshipTest
 {

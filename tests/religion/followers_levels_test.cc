@@ -6,17 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include "monster_level_fixture.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "dungeon_rules/transit.h"
+#include "files/enter_level.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
 #include "foundation/state.h"
 #include "levelgen/maps.h"
+#include "monster_level_fixture.h"
 #include "monster_rules/monsters_in_view.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "religion/followers.h"

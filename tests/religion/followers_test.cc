@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "text_db_fixture.h"
-#include "view_fixture.h"
 #include "files/savefile.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -18,12 +16,14 @@
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "player/skills2.h"
 #include "religion/followers.h"
 #include "religion/religion.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
+#include "view_fixture.h"
 #include "world/env.h"
 
 namespace

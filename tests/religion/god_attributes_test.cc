@@ -8,7 +8,7 @@
 #include "foundation/defines.h"
 #include "foundation/message_history.h"
 #include "monster_fixture.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player_queries.h"
 #include "religion/god_texts.h"
 #include "religion/religion.h"

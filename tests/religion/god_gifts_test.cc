@@ -6,15 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
-#include "text_db_fixture.h"
-#include "view_fixture.h"
 #include "config/macro.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "monsters/monster_type.h"
 #include "player/food.h"
@@ -23,9 +21,12 @@
 #include "player/skills2.h"
 #include "records/notes.h"
 #include "religion/god_gifts.h"
-#include "religion/religion.h"
 #include "religion/god_monsters.h"
 #include "religion/piety.h"
+#include "religion/religion.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
+#include "view_fixture.h"
 #include "world/env.h"
 
 namespace

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "monster_fixture.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "religion/god_monsters.h"
 #include "religion/piety.h"
 #include "religion/religion.h"

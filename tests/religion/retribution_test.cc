@@ -6,18 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include "worship_fixture.h"
-#include "items/itemprop.h"
-#include "monsters/monster_type.h"
-#include "monsters/monsters.h"
-#include "player/species.h"
-#include "religion/god_wrath.h"
-#include "world/env.h"
 #include "foundation/stuff.h"
+#include "items/itemprop.h"
+#include "items/itemprop_brands.h"
+#include "monsters/monster_record.h"
+#include "monsters/monster_type.h"
 #include "player/player.h"
+#include "player/species_type.h"
+#include "religion/god_wrath.h"
 #include "religion/piety.h"
 #include "religion/religion.h"
 #include "religion/retribution.h"
+#include "world/env.h"
+#include "worship_fixture.h"
 
 class RetributionTest : public WorshipTest
 {

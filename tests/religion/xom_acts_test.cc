@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "combat_fixture.h"
+#include "actions/level_change.h"
 #include "actions/stairs.h"
+#include "combat_fixture.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "player/player_stats.h"

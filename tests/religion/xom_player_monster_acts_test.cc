@@ -12,6 +12,7 @@
 #include "foundation/stuff.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_type.h"

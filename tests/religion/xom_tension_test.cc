@@ -7,7 +7,7 @@
 #include "combat_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "player_rules/experience.h"
 #include "religion/religion.h"
 #include "religion/xom_tension.h"

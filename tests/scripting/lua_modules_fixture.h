@@ -12,16 +12,17 @@
 #include <lua.hpp>
 #include <string>
 
-#include "test_items.h"
-#include "player_move_fixture.h"
 #include "config/ylua.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "items/items.h"
 #include "player/burden.h"
 #include "player/skills2.h"
+#include "player_move_fixture.h"
 #include "scripting/lua_player_modules.h"
+#include "test_items.h"
 
 class LuaModuleTest : public PlayerMoveTest, public testing::WithParamInterface<YLua*>
 {

@@ -8,7 +8,6 @@
 
 #include "config/option_patterns.h"
 #include "foundation/string_utils.h"
-#include "item_rules/item_use.h"
 #include "items/itemname.h"
 #include "lua_modules_fixture.h"
 #include "menus/invent.h"

@@ -9,18 +9,19 @@
 #include <lua.hpp>
 #include <string>
 
-#include "test_items.h"
 #include "config/ylua.h"
 #include "foundation/string_utils.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "lua_modules_fixture.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "scripting/lua_player_modules.h"
 #include "temp_files.h"
+#include "test_items.h"
 #include "travel/travel.h"
 #include "world/env.h"
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "test_events.h"
 #include "actions/delay.h"
 #include "config/colours.h"
 #include "config/init_file.h"
@@ -22,10 +21,11 @@
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
 #include "lua_modules_fixture.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "records/notes.h"
 #include "scripting/lua_yorel.h"
+#include "test_events.h"
 #include "world/env.h"
 #include <cstdio>
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "monster_fixture.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "items/item_record.h"
-#include "monsters/monsters.h"
+#include "monster_fixture.h"
+#include "monsters/monster_record.h"
 
 class CombatTest : public MonsterWorldTest
 {

@@ -11,7 +11,6 @@
 #include "player_move_fixture.h"
 #include "actions/delay.h"
 #include "config/macro.h"
-#include "item_rules/item_use.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/transform.h"

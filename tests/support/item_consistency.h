@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "items/item_record.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/env.h"
 

@@ -6,17 +6,19 @@
 
 #include <string>
 
-#include "test_levels.h"
-#include "world_fixture.h"
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "combat/ouch.h"
 #include "config/macro.h"
 #include "dungeon_rules/annotations.h"
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "monsters/species.h"
 #include "records/notes.h"
 #include "religion/religion.h"
+#include "test_levels.h"
 #include "travel/travel_cache.h"
+#include "world_fixture.h"
 
 struct loader_call
 {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/FixVec.h"
 #include "foundation/string_utils.h"

@@ -14,6 +14,7 @@
 #include "foundation/message_history.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
+#include "levelgen/map_float.h"
 #include "levelgen/map_place.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"

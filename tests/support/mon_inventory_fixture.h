@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "test_items.h"
 #include "foundation/message_history.h"
 #include "items/items.h"
 #include "monster_level_fixture.h"
 #include "monsters/mon_equip.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "test_items.h"
 
 class MonsterItemsTest : public MonsterLevelTest
 {

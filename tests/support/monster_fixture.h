@@ -3,7 +3,8 @@
 #pragma once
 
 #include "items/itemprop.h"
-#include "monsters/monsters.h"
+#include "items/itemprop_tables.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player_rules/experience.h"
 #include "world_fixture.h"

@@ -5,7 +5,7 @@
 
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 
 inline void add_enchantment_without_effect(monsters& mon, const monster_enchantment& e)
 {

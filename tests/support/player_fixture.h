@@ -9,12 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
 #include "foundation/state.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "test_items.h"
 #include "world/env.h"
 
 class PlayerQueryTest : public testing::Test

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "actions/delay.h"
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "config/macro.h"
 #include "config/options.h"

@@ -15,6 +15,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_list.h"

@@ -42,7 +42,6 @@
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
-#include "item_rules/item_use.h"
 #include "items/identify.h"
 #include "magic/spl-book-random.h"
 #include "menus/chardump.h"

@@ -20,7 +20,7 @@
 #include "test_items.h"
 #include "travel/explore.h"
 #include "travel/explore_finds.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "travel/stash.h"
 #include "travel/travel_step.h"
 #include "travel/travel_terrain.h"

@@ -13,7 +13,7 @@
 #include "files/item_tags.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
-#include "item_rules/item_use.h"
+#include "item_rules/corpses.h"
 #include "item_rules/shopping.h"
 #include "items/identify.h"
 #include "items/item_record.h"
@@ -27,6 +27,7 @@
 #include "temp_files.h"
 #include "test_items.h"
 #include "travel/stash.h"
+#include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "world/traps.h"
 

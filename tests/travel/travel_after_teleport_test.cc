@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "dungeon_rules/transit.h"
+#include "files/enter_level.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
 #include "foundation/view_geometry.h"

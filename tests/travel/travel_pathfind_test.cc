@@ -7,7 +7,7 @@
 #include "foundation/message_history.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/monsters_in_view.h"
-#include "monsters/monsters.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "religion/religion.h"
 #include "travel/stash.h"

@@ -3,10 +3,10 @@
 // until the target is reached; exploring walks a corridor to its end.
 #include <gtest/gtest.h>
 
-#include "delay_fixture.h"
 #include "actions/delay.h"
+#include "delay_fixture.h"
 #include "player/run_state.h"
-#include "travel/run_state.h"
+#include "travel/running.h"
 #include "travel/travel.h"
 #include "travel/travel_step.h"
 #include "world/env.h"

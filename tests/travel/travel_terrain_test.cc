@@ -6,7 +6,7 @@
 #include "config/option_line.h"
 #include "monsters/monster_type.h"
 #include "player/player_equip.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "player/transform.h"
 #include "travel/travel_exclude.h"
 #include "travel/travel_terrain.h"

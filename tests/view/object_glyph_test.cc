@@ -21,6 +21,8 @@
 #include "travel/travel_pathfind.h"
 #include "travel_probe.h"
 #include "view/feature_display.h"
+#include "view/map_colour.h"
+#include "view/object_glyph.h"
 #include "world/map_knowledge.h"
 
 class ObjectGlyphs : public MonsterWorldTest

@@ -3,6 +3,7 @@
 
 #include "config/options.h"
 #include "foundation/state.h"
+#include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "view/viewport.h"

@@ -16,7 +16,7 @@
 #include "frontend/libgui.h"
 #include "menus/invent.h"
 #include "menus/menu_entries.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"

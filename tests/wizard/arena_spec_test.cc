@@ -10,6 +10,7 @@
 #include "config/command_line.h"
 #include "config/options.h"
 #include "items/itemprop.h"
+#include "items/itemprop_tables.h"
 #include "message_fixture.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"

@@ -8,17 +8,18 @@
 
 #include <gtest/gtest.h>
 
-#include "map_test_fixture.h"
-#include "shipped_maps_fixture.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "items/items.h"
 #include "levelgen/dgn_grid.h"
+#include "map_test_fixture.h"
 #include "player/player.h"
+#include "shipped_maps_fixture.h"
 #include "tiledefs/tilewords.h"
 #include "view/feature_display.h"
+#include "view/object_glyph.h"
 #include "view/view.h"
 #include "view/viewport.h"
 #include "wizard/arena.h"

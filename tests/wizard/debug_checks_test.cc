@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_files.h"
-#include "world_fixture.h"
 #include "config/ylua.h"
 #include "foundation/string_utils.h"
 #include "items/item_record.h"
@@ -15,12 +13,14 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/maps.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "temp_files.h"
 #include "wizard/debug_checks.h"
 #include "world/consistency_check.h"
 #include "world/mapmark.h"
+#include "world_fixture.h"
 
 namespace
 {

@@ -8,18 +8,18 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_files.h"
-#include "world_fixture.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "levelgen/dungeon.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "temp_files.h"
 #include "wizard/debug_dump.h"
 #include "wizard/wizard.h"
+#include "world_fixture.h"
 
 namespace
 {

@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "world_fixture.h"
 #include "items/item_record.h"
 #include "monsters/enchantments.h"
+#include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "wizard/level_consistency.h"
 #include "world/cloud.h"
+#include "world_fixture.h"
 
 namespace
 {

@@ -7,15 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include "map_list_fixture.h"
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "config/ylua.h"
 #include "dungeon_rules/magic_mapping.h"
+#include "files/enter_level.h"
 #include "item_rules/shopping.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
+#include "map_list_fixture.h"
 #include "monster_rules/mon_names.h"
 #include "player/burden.h"
 #include "player/player_rates.h"

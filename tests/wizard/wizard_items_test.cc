@@ -11,6 +11,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"

@@ -12,7 +12,7 @@
 #include "items/item_slots.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
-#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "wizard/wizard_monsters.h"

@@ -10,19 +10,21 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_files.h"
+#include "actions/level_change.h"
 #include "actions/stairs.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/headless_driver.h"
 #include "frontend/tilesdl.h"
+#include "player/aptitudes.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "player/species.h"
+#include "player/species_type.h"
 #include "religion/religion.h"
+#include "temp_files.h"
 #include "wizard/wizard.h"
 #include "wizard/wizard_player.h"
 #include "wizard_fixture.h"

@@ -8,8 +8,10 @@
 
 #include "combat/beam.h"
 #include "config/ylua.h"
+#include "dungeon_rules/cloud_effects.h"
 #include "dungeon_rules/mapmark_lua.h"
 #include "levelgen/dgn_finish.h"
+#include "levelgen/dgn_fixups.h"
 #include "levelgen/luadgn.h"
 #include "world/dgnevent.h"
 #include "world/mapmark.h"

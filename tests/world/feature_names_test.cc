@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_items.h"
-#include "world_fixture.h"
 #include "config/textpattern.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "foundation/string_utils.h"
@@ -15,12 +13,14 @@
 #include "item_rules/shopping.h"
 #include "items/items.h"
 #include "player/player_queries.h"
-#include "player/species.h"
+#include "player/species_type.h"
+#include "test_items.h"
 #include "view/feature_display.h"
 #include "world/feature_names.h"
 #include "world/map_knowledge.h"
 #include "world/mapmark.h"
 #include "world/traps.h"
+#include "world_fixture.h"
 
 namespace
 {

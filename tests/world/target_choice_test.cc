@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "help/command.h"
+#include "help/command_help.h"
 #include "view/directn.h"
 #include "world/target_choice.h"
 

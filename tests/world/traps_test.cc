@@ -9,8 +9,9 @@
 
 #include "foundation/string_utils.h"
 #include "items/itemprop.h"
-#include "monsters/monster.h"
-#include "monsters/monsters.h"
+#include "items/itemprop_brands.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "world/branch.h"
 #include "world_fixture.h"

@@ -1,0 +1,2 @@
+// A twin of low/twin.h.
+#pragma once

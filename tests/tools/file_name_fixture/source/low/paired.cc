@@ -1,0 +1,3 @@
+#include "low/paired.h"
+
+int paired() { return 2; }

@@ -1,0 +1,3 @@
+// Paired.
+#pragma once
+int paired();

@@ -1,0 +1,2 @@
+// A twin of high/twin.h.
+#pragma once
