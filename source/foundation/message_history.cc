@@ -164,23 +164,26 @@ void save_message_history(tag_writer& th)
     }
 }
 
-// A text of at most MAX_STORED_TEXT bytes that the reader still holds; the
-// reader is marked damaged otherwise.
-static std::string read_stored_text(tag_reader& th)
+// A text of at most MAX_STORED_TEXT bytes that the reader still holds, read
+// into `text`; the reader is marked damaged otherwise.
+static void read_stored_text(tag_reader& th, std::string& text)
 {
     const int32_t length = unmarshall_long(th);
     if (th.damaged() || length < 0 || static_cast<size_t>(length) > MAX_STORED_TEXT
         || static_cast<size_t>(length) > th.remaining())
     {
         th.mark_damaged();
-        return "";
+        text.clear();
+        return;
     }
     if (const unsigned char* whole = th.take(length))
-        return std::string(reinterpret_cast<const char*>(whole), length);
-    std::string text(length, '\0');
+    {
+        text.assign(reinterpret_cast<const char*>(whole), length);
+        return;
+    }
+    text.assign(length, '\0');
     if (length > 0)
         th.read_bytes(reinterpret_cast<unsigned char*>(&text[0]), length);
-    return text;
 }
 
 bool load_message_history(tag_reader& th)
@@ -194,7 +197,7 @@ bool load_message_history(tag_reader& th)
     std::vector<message_entry> entries(count);
     for (message_entry& entry : entries)
     {
-        entry.text = read_stored_text(th);
+        read_stored_text(th, entry.text);
         entry.channel = unmarshall_long(th);
         entry.param = unmarshall_long(th);
         entry.colour = unmarshall_raw_byte(th);

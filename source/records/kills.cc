@@ -172,7 +172,7 @@ void kill_list::record_kill(const monsters& mon)
         ghost.ghost_name = "The ghost of " + ghost_character_line(*mon.ghost, true);
         ghost.exp = monster_exp_value(mon);
         ghost.place = place;
-        ghosts.push_back(ghost);
+        ghosts.push_back(std::move(ghost));
         return;
     }
 
@@ -467,7 +467,9 @@ bool kill_list::load(tag_reader& th)
         entry.places.reserve(static_cast<size_t>(num_places));
         for (int p = 0; p < num_places && !th.damaged(); ++p)
             entry.places.push_back(static_cast<packed_place>(unmarshall_short(th)));
-        entries[key] = entry;
+        // The file holds the keys in order: each goes in at the end, and a
+        // key written twice keeps its last entry.
+        entries.insert_or_assign(entries.end(), key, std::move(entry));
     }
 
     const int num_ghosts = read_kill_count(th, unmarshall_short(th), KILL_GHOST_BYTES);
@@ -477,7 +479,7 @@ bool kill_list::load(tag_reader& th)
         ghost.ghost_name = unmarshall_string(th);
         ghost.exp = unmarshall_short(th);
         ghost.place = static_cast<packed_place>(unmarshall_short(th));
-        ghosts.push_back(ghost);
+        ghosts.push_back(std::move(ghost));
     }
     return !th.damaged();
 }
@@ -510,7 +512,7 @@ void load_kill_records(tag_reader& th)
     if (th.damaged())
         *you.kills = kill_records();
     else
-        *you.kills = read;
+        *you.kills = std::move(read);
 }
 
 // The largest ".kil" file read; far more than any game's kills fill.
