@@ -62,6 +62,7 @@
 #include "foundation/defines.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
+#include "foundation/safe_file.h"
 #include "foundation/stuff.h"
 #include "game/newgame.h"
 #include "game/starting_kit.h"
@@ -427,11 +428,11 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
         const auto read_start = bench_clock::now();
         read_saved_game();
         const auto level_read = bench_clock::now();
-        FILE* f = fopen(level_name.c_str(), "rb");
-        unsigned char major, minor;
-        check_save_version(f, major, minor, nullptr);
-        read_tags(f, TAGTYPE_LEVEL, minor, nullptr);
-        fclose(f);
+        // The level is read as arriving on it reads it: whole, then its
+        // tags from memory.
+        std::vector<unsigned char> level_bytes;
+        read_file_safely(level_name, MAX_FAMILY_FILE_BYTES, level_bytes);
+        read_level_file_bytes(level_bytes, level_name);
         level_part += seconds_since(level_read);
         level_change += level_part;
         saved += save_part + seconds_since(read_start);

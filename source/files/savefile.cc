@@ -143,42 +143,33 @@ static void restore_lua_side_file()
 void read_saved_game()
 {
     const std::string path = family_path("sav");
-    safe_read_result opened;
-    FILE* file = open_file_safely(path, MAX_FAMILY_FILE_BYTES, &opened);
-    if (!file
-        && (opened.status == safe_read_status::not_regular
-            || opened.status == safe_read_status::too_large))
+    // The player file is read whole and its tags from memory.
+    std::vector<unsigned char> content;
+    const safe_read_result opened = read_file_safely(path, MAX_FAMILY_FILE_BYTES, content);
+    if (opened.status == safe_read_status::not_regular
+        || opened.status == safe_read_status::too_large)
         end_program(EXIT_SAVE_ERROR, false, "\nSave file refused: %s\n", opened.error.c_str());
-    if (!file)
+    if (!opened.ok())
         end_program(EXIT_SAVE_ERROR, true, "Unable to open %s for reading!\n", path.c_str());
+    tag_reader file(&content);
     unsigned char major = 0, minor = 0;
     std::string reason;
     if (!check_save_version(file, major, minor, &reason))
-    {
-        fclose(file);
         end_program(EXIT_SAVE_ERROR, false, "\nSave file is invalid.  %s (%s)\n", reason.c_str(),
                     path.c_str());
-    }
     // Names that differ may share one file name ("Ad.va" and "Adva"): the
     // save keeps its character's whole name, and only that name resumes it.
     const std::string asked(you.your_name, strnlen(you.your_name, PLAYER_NAME_SIZE));
     read_tag_file(file, path, TAGTYPE_PLAYER, minor);
     const std::string stored(you.your_name, strnlen(you.your_name, PLAYER_NAME_SIZE));
     if (stored != asked)
-    {
-        fclose(file);
         end_program(EXIT_SAVE_ERROR, false,
                     "\nThe save \"%s\" belongs to %s, not to %s: choose another name.\n",
                     path.c_str(), stored.c_str(), asked.c_str());
-    }
     // The tags must have taken the whole file.
-    if (!feof(file) && fgetc(file) != EOF)
-    {
-        fclose(file);
+    if (!file.at_end())
         end_program(EXIT_SAVE_ERROR, false, "\nIncomplete read of \"%s\" - aborting.\n",
                     path.c_str());
-    }
-    fclose(file);
 
     for (size_t i = 0; i < sizeof side_files / sizeof side_files[0]; ++i)
     {

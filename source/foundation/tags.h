@@ -261,6 +261,8 @@ public:
 
     bool damaged() const { return _damaged; }
     void mark_damaged() { _damaged = true; }
+    // Reads bytes held in memory, not a stream.
+    bool in_memory() const { return !_file; }
 
 private:
     FILE* _file;
