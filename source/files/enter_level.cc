@@ -370,7 +370,8 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     // A FIFO, a device or a giant file in its place is a damaged save: it
     // ends the game by name, with the level being left not yet committed.
     // The file is read whole and its tags from memory.
-    std::vector<unsigned char> content;
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
     const safe_read_result opened =
         read_file_safely(family_read_path(path), MAX_FAMILY_FILE_BYTES, content);
     const bool stored = opened.ok();

@@ -140,11 +140,11 @@ static void restore_lua_side_file()
                                       + "\" is damaged and was not restored: " + ylua.error);
 }
 
-void read_saved_game()
+// The player file, read whole and its tags from memory.
+static void read_player_file(const std::string& path)
 {
-    const std::string path = family_path("sav");
-    // The player file is read whole and its tags from memory.
-    std::vector<unsigned char> content;
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
     const safe_read_result opened = read_file_safely(path, MAX_FAMILY_FILE_BYTES, content);
     if (opened.status == safe_read_status::not_regular
         || opened.status == safe_read_status::too_large)
@@ -170,6 +170,11 @@ void read_saved_game()
     if (!file.at_end())
         end_program(EXIT_SAVE_ERROR, false, "\nIncomplete read of \"%s\" - aborting.\n",
                     path.c_str());
+}
+
+void read_saved_game()
+{
+    read_player_file(family_path("sav"));
 
     for (size_t i = 0; i < sizeof side_files / sizeof side_files[0]; ++i)
     {
@@ -208,7 +213,8 @@ void read_saved_game()
         }
         // The tutorial state: read whole, within its bound.
         const std::string side_path = family_path(side_files[i].ext);
-        std::vector<unsigned char> content;
+        kept_file_buffer buffer;
+        std::vector<unsigned char>& content = buffer.bytes;
         const whole_file_read got = read_whole_file(side_path, MAX_TUTORIAL_FILE_BYTES, content);
         if (got == whole_file_read::read)
         {

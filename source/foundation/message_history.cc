@@ -246,7 +246,8 @@ bool load_message_history_file(const std::string& path)
 {
     // The largest file that can hold a valid history.
     const uintmax_t max_size = 4 + NUM_STORED_MESSAGES * (4 + MAX_STORED_TEXT + 13);
-    std::vector<unsigned char> content;
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
     const whole_file_read got = read_whole_file(path, max_size, content);
     if (got == whole_file_read::missing)
         return true;

@@ -6,6 +6,7 @@
 #include "config/options.h"
 #include "files/ghost.h"
 #include "foundation/debug.h"
+#include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
@@ -520,7 +521,8 @@ static constexpr uintmax_t MAX_KILLS_FILE_BYTES = 16 * 1024 * 1024;
 
 bool load_kill_records_file(const std::string& path)
 {
-    std::vector<unsigned char> content;
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
     const whole_file_read got = read_whole_file(path, MAX_KILLS_FILE_BYTES, content);
     if (got == whole_file_read::missing)
         return true;

@@ -8,6 +8,7 @@
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/tags.h"
 #include "foundation/text_console.h"
@@ -576,7 +577,8 @@ void load_notes(tag_reader& th)
 
 bool load_notes_file(const std::string& path)
 {
-    std::vector<unsigned char> content;
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
     const whole_file_read got = read_whole_file(path, MAX_NOTES_FILE_BYTES, content);
     if (got == whole_file_read::missing)
         return true;

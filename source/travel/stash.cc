@@ -8,6 +8,7 @@
 
 #include "config/stash_filters.h"
 #include "files/item_tags.h"
+#include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
@@ -465,7 +466,8 @@ void read_stash_tracker(tag_reader& th)
 
 bool load_stash_tracker_file(const std::string& path)
 {
-    std::vector<unsigned char> content;
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
     const whole_file_read got = read_whole_file(path, MAX_STASH_FILE_BYTES, content);
     if (got == whole_file_read::missing)
         return true;
