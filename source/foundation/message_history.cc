@@ -178,7 +178,8 @@ static void read_stored_text(tag_reader& th, std::string& text)
     }
     if (const unsigned char* whole = th.take(length))
     {
-        text.assign(reinterpret_cast<const char*>(whole), length);
+        // Made and moved in, which costs less than assigning into the text.
+        text = std::string(reinterpret_cast<const char*>(whole), length);
         return;
     }
     text.assign(length, '\0');

@@ -183,8 +183,11 @@ std::string unmarshall_string(tag_reader& th)
 
 void unmarshall_string_to(tag_reader& th, std::string& text)
 {
-    const int32_t len = unmarshall_long(th);
-    if (!_length_fits(th, len) || len == 0)
+    // An empty text, the most common one, in a few steps.
+    const unsigned char* length = th.take(4);
+    const int32_t len =
+        length ? static_cast<int32_t>(load_big_endian32(length)) : unmarshall_long(th);
+    if (len == 0 || !_length_fits(th, len))
         text.clear();
     else
         text = _read_text(th, len);
