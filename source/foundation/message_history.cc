@@ -55,15 +55,16 @@ void clear_message_history()
 }
 
 // record_message's work; a restore hands over the texts it read (Text a
-// std::string to move), play copies its own.
+// std::string to move), play copies its own. `condense` is the setting that
+// merges a repeated line, which a restore reads once for all its lines.
 template <typename Text>
-static void store_message(Text&& text, int channel, int param, int colour, int repeats)
+static void store_message(Text&& text, int channel, int param, int colour, int repeats,
+                          bool condense)
 {
     bool merged = false;
     message_entry& newest = message_history[newest_slot()];
-    if (message_sinks->settings().condense_repeats && newest.repeats > 0
-        && newest.channel == channel && newest.param == param && newest.text == text
-        && newest.colour == colour)
+    if (condense && newest.repeats > 0 && newest.channel == channel && newest.param == param
+        && newest.text == text && newest.colour == colour)
     {
         // A history read from a file can carry any counts: the sum saturates.
         const long long sum = static_cast<long long>(newest.repeats) + repeats;
@@ -92,7 +93,8 @@ static void store_message(Text&& text, int channel, int param, int colour, int r
 
 void record_message(const std::string& text, int channel, int param, int colour, int repeats)
 {
-    store_message(text, channel, param, colour, repeats);
+    store_message(text, channel, param, colour, repeats,
+                  message_sinks->settings().condense_repeats);
 }
 
 static std::string plain_text_of(const std::string& text)
@@ -212,14 +214,15 @@ bool load_message_history(tag_reader& th)
     if (!th.at_end())
         return false;
 
+    const bool condense = message_sinks->settings().condense_repeats;
     for (message_entry& entry : entries)
     {
-        if (message_sinks->settings().condense_repeats)
+        if (condense)
         {
             // Merging makes one call with all the repeats the same as one
             // call per repeat. The entry is not read again.
             store_message(std::move(entry.text), entry.channel, entry.param, entry.colour,
-                          entry.repeats);
+                          entry.repeats, true);
         }
         else
         {

@@ -108,8 +108,9 @@ static int open_regular(const std::string& path, uintmax_t max_bytes, uintmax_t&
         close(fd);
         return -1;
     }
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    // The descriptor's status flags are the ones it was opened with: of
+    // those that can be changed, O_NONBLOCK is the only one set.
+    if (fcntl(fd, F_SETFL, 0) != 0)
     {
         result = unreadable(path, errno);
         close(fd);
