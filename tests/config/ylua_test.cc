@@ -487,7 +487,10 @@ TEST(YLuaWatchdog, TheLevelBuildersInterpreterIsWatchedWithoutPauses)
                   "end",
                   "dgn.fill_area(1, 1, 78, 68, 'floor')\n"
                   "dgn.spotty_level(true, 2^31 - 1, false)",
-                  "local kept = {} while true do kept[#kept + 1] = string.rep('k', 100) .. #kept "
+                  // Each string differs all along, as the interpreter's hash
+                  // of a long string looks at one byte in a few: strings
+                  // that differ only at their end would share a bucket.
+                  "local kept = {} while true do kept[#kept + 1] = string.rep(#kept .. 'k', 20) "
                   "end"})
             {
                 const auto start = std::chrono::steady_clock::now();
@@ -523,7 +526,7 @@ TEST(YLuaWatchdogDeathTest, ADataFolderNamedFromOutsideCannotHangTheLevelBuilder
         {"while true do end", LUA_KILL_MESSAGE},
         {"local kept = {}\n"
          "while true do pcall(function()\n"
-         "  kept[#kept + 1] = string.rep('k', 4096) .. #kept end) end",
+         "  kept[#kept + 1] = string.rep(#kept .. 'k', 512) end) end",
          "not enough memory"},
     };
     for (const auto& [script, message] : cases)
