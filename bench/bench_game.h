@@ -8,17 +8,15 @@
 
 #include "config/options.h"
 #include "foundation/state.h"
-#include "items/itemprop.h"
-#include "levelgen/luadgn.h"
+#include "game/program_setup.h"
 #include "levelgen/map_list.h"
-#include "monsters/monsters.h"
-#include "monsters/species.h"
 
 namespace bench
 {
-// The start-up's tables and maps, once a process. The map caches go to a
-// directory of the run's own, removed at exit; a level that fails returns
-// instead of ending the run (map_stat_gen).
+// The start-up's level maps, once a process, over the tables the
+// benchmarks' main set up (bench_main.cc). The map caches go to a directory
+// of the run's own, removed at exit; a level that fails returns instead of
+// ending the run (map_stat_gen).
 inline void set_up_as_start_up()
 {
     static bool done = false;
@@ -36,11 +34,7 @@ inline void set_up_as_start_up()
                 std::filesystem::remove_all(dir, ignored);
             });
     }
-    init_monster_table();
-    build_item_prop_index();
-    init_monster_name_cache();
-    init_dungeon_lua();
-    read_map_files();
+    load_level_maps();
     run_map_preludes();
     yorel_state.map_stat_gen = true;
 }

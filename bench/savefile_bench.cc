@@ -70,6 +70,7 @@
 #include "game/starting_kit.h"
 #include "items/identify.h"
 #include "items/itemname.h"
+#include "items/itemprop.h"
 #include "items/randart.h"
 #include "levelgen/dungeon.h"
 #include "monster_rules/mon_names.h"

@@ -846,9 +846,6 @@ void remembered_map_seeds()
 // player tag as a minor-15 file holds it, without the Zot gate byte.
 void game_file_seeds()
 {
-    register_player_tag();
-    register_item_tags();
-    register_dungeon_tag();
     reset_player();
     snprintf(you.your_name, sizeof(you.your_name), "%s", "Seedling");
     snprintf(you.class_name, sizeof(you.class_name), "%s", "Fighter");
@@ -1033,7 +1030,8 @@ void save_record_seeds()
     fclose(in);
     std::filesystem::remove_all(dir);
 
-    const auto replaced = [&record](const std::string& from, const std::string& to) {
+    const auto replaced = [&record](const std::string& from, const std::string& to)
+    {
         std::string text = record;
         text.replace(text.find(from), from.size(), to);
         return std::vector<unsigned char>(text.begin(), text.end());

@@ -9,11 +9,10 @@
 #include "config/ylua.h"
 #include "fuzz_support.h"
 #include "levelgen/luadgn.h"
-#include "levelgen/map_lexer.h"
 #include "levelgen/map_files.h"
+#include "levelgen/map_lexer.h"
 #include "levelgen/map_list.h"
 #include "levelgen/map_parser.h"
-#include "monsters/species.h"
 
 static void scan_only(const std::string& path)
 {
@@ -39,7 +38,7 @@ static void scan_only(const std::string& path)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::init_game_state();
-    static const bool lua_ready = (init_dungeon_lua(), init_monster_name_cache(), true);
+    static const bool lua_ready = (init_dungeon_lua(), true);
     (void)lua_ready;
     const std::string path = fuzz::write_scratch_file("fuzz.des", data, size);
 

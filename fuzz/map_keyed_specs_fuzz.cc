@@ -13,7 +13,6 @@
 #include "levelgen/glyph_spec.h"
 #include "levelgen/item_spec.h"
 #include "levelgen/mons_spec.h"
-#include "monsters/species.h"
 
 static void run_statement(item_list& items, mons_list& mons, glyph_spec& glyph,
                           const std::string& line)
@@ -24,24 +23,41 @@ static void run_statement(item_list& items, mons_list& mons, glyph_spec& glyph,
     const int index = text.empty() ? 0 : static_cast<unsigned char>(text[0]) % 16 - 1;
     switch (line[0])
     {
-    case 'I': items.add_item(text, false); break;
-    case 'i': items.set_item_slot(index, text.empty() ? text : text.substr(1)); break;
-    case 'M': mons.add_mons(text, false); break;
-    case 'm': mons.set_mons_slot(index, text.empty() ? text : text.substr(1)); break;
-    case 'F': glyph.set_feat(text, false); break;
-    case 'f': glyph.set_feat(text, true); break;
-    case 'K': glyph.set_monsters(text, false); break;
-    case 'T': glyph.set_items(text, true); break;
-    case 'X': glyph.set_mask(text, false); break;
-    default: break;
+    case 'I':
+        items.add_item(text, false);
+        break;
+    case 'i':
+        items.set_item_slot(index, text.empty() ? text : text.substr(1));
+        break;
+    case 'M':
+        mons.add_mons(text, false);
+        break;
+    case 'm':
+        mons.set_mons_slot(index, text.empty() ? text : text.substr(1));
+        break;
+    case 'F':
+        glyph.set_feat(text, false);
+        break;
+    case 'f':
+        glyph.set_feat(text, true);
+        break;
+    case 'K':
+        glyph.set_monsters(text, false);
+        break;
+    case 'T':
+        glyph.set_items(text, true);
+        break;
+    case 'X':
+        glyph.set_mask(text, false);
+        break;
+    default:
+        break;
     }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::init_game_state();
-    static const bool names_ready = (init_monster_name_cache(), true);
-    (void)names_ready;
     const std::vector<unsigned char> bytes = fuzz::as_bytes(data, size);
     fuzz::run_reader(
         [&]

@@ -94,8 +94,6 @@ void read_as(int tag_id, const uint8_t* data, size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::init_game_state();
-    static const bool registered = (register_monster_tags(), true);
-    (void)registered;
     read_as(TAG_LEVEL_MONSTERS, data, size);
     read_as(TAG_LEVEL_ATTITUDE, data, size);
     clear_level();

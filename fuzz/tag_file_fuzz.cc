@@ -5,10 +5,7 @@
 // few turns played.
 #include <cstdio>
 
-#include "files/item_tags.h"
 #include "files/tag_file.h"
-#include "files/tags_dungeon.h"
-#include "files/tags_player.h"
 #include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "world/env.h"
@@ -47,10 +44,6 @@ void read_as(const std::string& path, int kind)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::init_game_state();
-    // Links the tag bodies in and installs them.
-    static const bool registered =
-        (register_player_tag(), register_item_tags(), register_dungeon_tag(), true);
-    (void)registered;
     const std::string path = fuzz::write_scratch_file("fuzz.sav", data, size);
     reset_level();
     read_as(path, TAGTYPE_PLAYER);

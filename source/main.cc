@@ -10,7 +10,6 @@
 #include <string>
 
 #include "actions/stairs.h"
-#include "config/command.h"
 #include "config/command_line.h"
 #include "config/init_file.h"
 #include "config/macro.h"
@@ -23,7 +22,6 @@
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message_literal.h"
-#include "foundation/message_stream.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
@@ -33,24 +31,18 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"
-#include "game/hook_tables.h"
 #include "game/main_loop.h"
 #include "game/newgame_flow.h"
 #include "game/newgame_prefs.h"
+#include "game/program_setup.h"
 #include "game/startup.h"
 #include "help/tutorial.h"
 #include "item_rules/item_use.h"
-#include "item_rules/itemname_cache.h"
 #include "items/item_origin.h"
-#include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart_unrand.h"
 #include "levelgen/dungeon.h"
-#include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"
-#include "magic/spl-book.h"
-#include "monsters/mon_statics.h"
-#include "monsters/species.h"
 #include "player/burden.h"
 #include "player/journal.h"
 #include "player/play_time.h"
@@ -59,17 +51,12 @@
 #include "player_rules/experience.h"
 #include "player_rules/hunger_changes.h"
 #include "records/hiscores.h"
-#include "textdb/database.h"
 #include "travel/travel.h"
 #include "travel/travel_exclude.h"
 #include "wizard/arena.h"
-#include "world/branch.h"
 #include "world/env.h"
-#include "world/feature_glyphs.h"
-#include "world/feature_table.h"
 #include "world/globals.h"
 #include "world/los.h"
-#include "world/terrain.h"
 
 REVISION("$Rev: 10444 $");
 
@@ -97,26 +84,19 @@ int main(int argc, char** argv)
 {
     const char* const* args = argv;
 
-    // 0. Every table through which a lower layer asks an upper one gets its
-    // answers: the console, the window's effects and redraws, the level's
-    // tiles, the messages, the prompts, the hints, the journal and the rest
-    // (game/hook_tables.h).
-    fill_hook_tables();
+    // 0. The program wires itself: every interface through which a lower
+    // layer asks an upper one gets its answer (the console, the window's
+    // effects and redraws, the level's tiles, the messages, the prompts, the
+    // hints, the journal and the rest), and every tag of the save files its
+    // body (game/program_setup.h).
+    wire_program();
 
-    // The monsters' shared turn state, released again by the exit routine.
-    init_monstuff_statics();
-    std::atexit(release_monstuff_statics);
-
-    // 1. The branch rows are indexed by their ids everywhere.
-    check_branch_table_order();
-
-    // 2. Until the window opens, a signal ends the program saying so.
+    // 1. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();
     platform_startup_hook();
-    init_keymap_tables();
     read_environment();
 
-    // 3. The first pass only finds the init file and the data.
+    // 2. The first pass only finds the init file and the data.
     if (!parse_command_line(argc, args, true))
     {
         for (const std::string& line : command_line_usage())
@@ -125,18 +105,20 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // 4. The tables the init file's options are checked against.
-    init_monster_table();
-    build_item_prop_index();
-    init_item_name_cache();
+    // 3. The tables made from constant rows: the monsters' shared turn
+    // state, the branch order and the key maps; then the lookups the init
+    // file's options are checked against, the species and item property
+    // indexes and the item names.
+    set_up_fixed_tables();
+    build_lookup_tables();
 
-    // 5. Without Lua: the user's scripts need the game set up first.
+    // 4. Without Lua: the user's scripts need the game set up first.
     init_file_error_text = load_init_file(false);
 
-    // 6. The command line overrides the init file.
+    // 5. The command line overrides the init file.
     parse_command_line(argc, args, false);
 
-    // 7. A score listing asked for on the command line (-scores, -tscores,
+    // 6. A score listing asked for on the command line (-scores, -tscores,
     // -vscores, -scorefile) is printed instead of a game.
     if (options.score_list_count != 0 || !system_environment.score_file.empty())
     {
@@ -144,63 +126,45 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // 8. The front end has said why it failed.
+    // 7. The front end has said why it failed.
     if (!vezaz_framework.initialise())
         return -1;
 
-    // 9. The save, morgue and macro directories are checked, and the last
+    // 8. The save, morgue and macro directories are checked, and the last
     // new-game choices read. (The choices' scratch options undo the first
-    // read's "travel_avoid_terrain" until the second read in step 26.)
+    // read's "travel_avoid_terrain" until the second read in step 23.)
     check_save_dirs(options);
     read_newgame_options();
 
-    // 10. The player is drawn as a light grey '@' until a form or an option
+    // 9. The player is drawn as a light grey '@' until a form or an option
     // says otherwise.
     you.glyph = '@';
     you.glyph_colour = LIGHTGREY;
 
-    // 11. The Mace of Variability differs between games, so it is drawn
+    // 10. The Mace of Variability differs between games, so it is drawn
     // only once the generator runs from the clock.
     seed_the_generator();
     randomise_fixed_artefacts();
 
-    // 12. No item kind is known yet: a saved game brings its own knowledge
-    // back in step 18.
-    clear_item_type_ids();
+    // 11. The tables made from the options read so far: no item kind is
+    // known yet (a saved game brings its own knowledge back in step 15);
+    // the glyph, feature, monster and spell tables and the name caches keyed
+    // by them (the item names built a second time because the first build,
+    // in step 3, ran before any glyph was set); the message channels; and an
+    // empty level with no placed unique.
+    set_up_option_tables();
 
-    // 13. The glyph, feature, monster and spell tables from the options read
-    // so far, and the name caches keyed by them: the item names are built a
-    // second time because the first build (step 4, for checking the init
-    // file's item names) ran before any glyph was set. Then the message
-    // channels.
-    init_char_table(options.char_set);
-    init_feature_table();
-    init_monster_glyphs();
-    init_spell_table();
-    init_monster_name_cache();
-    init_item_name_cache();
-    init_message_streams();
-
-    // 14. An empty level and no placed unique: every item, monster and grid
-    // slot and every remembered cell cleared.
-    clear_level_arrays();
-
-    // 15. The level scripts' interpreter, the level maps, the text
+    // 12. The level scripts' interpreter, the level maps, the text
     // databases, the lookups of features and spells by name and the check of
     // every book's spells; then the window's input and output.
-    init_dungeon_lua();
-    read_map_files();
-    open_text_databases();
-    init_feature_name_cache();
-    build_spell_name_map();
-    check_book_spells();
+    load_game_data();
     io_init(yorel_state);
 
-    // 16. A black, empty screen for the menus that follow.
+    // 13. A black, empty screen for the menus that follow.
     set_text_background(BLACK);
     clear_screen();
 
-    // 17. An arena run fights its contests and ends here: no character is
+    // 14. An arena run fights its contests and ends here: no character is
     // made or saved.
     if (yorel_state.arena)
     {
@@ -211,7 +175,7 @@ int main(int argc, char** argv)
         end_program(EXIT_ORDINARY, false);
     }
 
-    // 18. A new character through the menus, or a saved one read back.
+    // 15. A new character through the menus, or a saved one read back.
     const bool new_character = choose_new_or_saved_character();
     if (!new_character)
     {
@@ -222,7 +186,7 @@ int main(int argc, char** argv)
     // The main sheet is painted with this game's item appearances.
     vezaz_framework.reload_main_sheet();
 
-    // 19. From here on closing the window saves the game, and every file of
+    // 16. From here on closing the window saves the game, and every file of
     // the save family is staged until a save commits it.
     open_save_family(you.your_name);
     init_mutation_table();
@@ -232,51 +196,49 @@ int main(int argc, char** argv)
     recompute_max_mp();
     run_map_preludes();
 
-    // 20. A starting kit that begins in the Abyss.
+    // 17. A starting kit that begins in the Abyss.
     if (new_character && you.game_direction == 0)
     {
         you.level_type = LEVEL_ABYSS;
         you.entry_cause = 0;
     }
 
-    // 21. The character arrives on its first level: made for a new game,
+    // 18. The character arrives on its first level: made for a new game,
     // read from the save for a restored one or one saved while changing
     // level.
     enter_first_level(new_character);
 
-    // 22. A game that begins in the Abyss has the demon lists its gates
+    // 19. A game that begins in the Abyss has the demon lists its gates
     // will need.
     if (new_character && you.game_direction == 0)
         init_pandemonium_monster_lists();
 
-    // 23. The burden and the hunger state follow the pack the character
-    // starts or was saved with. (The item property index of step 4 is not
+    // 20. The burden and the hunger state follow the pack the character
+    // starts or was saved with. (The item property index of step 3 is not
     // built again: it is made from constant rows alone, and nothing else
     // writes it.)
     update_burden_state();
     spend_nutrition(0, true);
 
-    // 24. Hit and magic points keep their own redraw flags.
+    // 21. Hit and magic points keep their own redraw flags.
     you.redraw_weapon = you.redraw_quiver = true;
     you.redraw_str = you.redraw_int = you.redraw_dex = true;
     you.redraw_experience = you.redraw_armour_class = you.redraw_evasion = true;
     you.redraw_status_bits = ~0;
     you.play_start_time = static_cast<int32_t>(play_clock_now());
 
-    // 25. The user scripts' start-of-game hook.
+    // 22. The user scripts' start-of-game hook.
     ylua.lua_call_hook_list("chk_startgame", "b", new_character);
 
-    // 26. A "name" option cannot rename a running character.
+    // 23. A "name" option cannot rename a running character.
     reread_init_file_keeping_name();
 
-    // 27. The init file may have changed the glyph options.
-    init_char_table(options.char_set);
-    init_feature_table();
-    init_monster_glyphs();
+    // 24. The init file may have changed the glyph options.
+    set_up_display_tables();
     if (options.tile_menu_icons)
         options.show_inventory_weights = false;
 
-    // 28. The player's figure, the window's layout, the status panel's
+    // 25. The player's figure, the window's layout, the status panel's
     // frame and turn counter, and the note and the trackers of the level
     // entered.
     load_player_doll();
@@ -286,14 +248,14 @@ int main(int argc, char** argv)
     redraw_turn_counter();
     reset_trackers_for_new_level(false);
 
-    // 29. Sight: the lava and deep water in view are worked out afresh, the
+    // 26. Sight: the lava and deep water in view are worked out afresh, the
     // view radius is applied and the travel exclusions redrawn.
     you.lava_in_sight = -1;
     you.water_in_sight = -1;
     set_los_radius(you.view_radius);
     refresh_exclusions();
 
-    // 30. A new character's allies pick up as the options say, its kit has
+    // 27. A new character's allies pick up as the options say, its kit has
     // no origin yet and it has seen no monster; in the tutorial the secret
     // doors nearby are shown.
     if (new_character)
@@ -305,7 +267,7 @@ int main(int argc, char** argv)
             reveal_nearby_secret_doors();
     }
 
-    // 31. The main sheet was painted with the item looks after step 18.
+    // 28. The main sheet was painted with the item looks after step 15.
     init_level_vezaz(new_character);
     set_cursor_enabled(false);
     update_stash_tracking();
@@ -313,27 +275,27 @@ int main(int argc, char** argv)
     set_notes_active(true);
     add_key_recorder(&repeat_again_rec);
 
-    // 32. The tutorial's own option settings.
+    // 29. The tutorial's own option settings.
     tutorial_override_options();
 
-    // 33. "Welcome" or "Welcome back", the name, species and title.
+    // 30. "Welcome" or "Welcome back", the name, species and title.
     mpr_literal(welcome_text(new_character));
 
-    // 34. The level's markers start listening, saying what they do.
+    // 31. The level's markers start listening, saying what they do.
     env.markers.activate_all_markers(true);
 
-    // 35. A Wanderer who starts with almost no skill wakes up in a daze.
+    // 32. A Wanderer who starts with almost no skill wakes up in a daze.
     if (new_character)
         wanderer_daze_message();
 
-    // 36. The player's god greets the player.
+    // 33. The player's god greets the player.
     greet_by_god(new_character);
 
-    // 37. A warning about the wielded weapon, and no step remembered.
+    // 34. A warning about the wielded weapon, and no step remembered.
     wield_warning(false);
     reset_step_state();
 
-    // 38. A new character: the tutorial's offer and the first notes; a
+    // 35. A new character: the tutorial's offer and the first notes; a
     // restored one: the tutorial picks up where it was.
     if (new_character)
     {
@@ -344,10 +306,10 @@ int main(int argc, char** argv)
     else
         tutorial_game_restored();
 
-    // 39. A level gained but not applied before the game was saved.
+    // 36. A level gained but not applied before the game was saved.
     experience_level_change(false);
 
-    // 40. The main loop: one command or turn a step, until the game ends.
+    // 37. The main loop: one command or turn a step, until the game ends.
     for (;;)
         main_loop_step();
 }

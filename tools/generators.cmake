@@ -1,6 +1,7 @@
 # Generators that the build runs. Each appends what it makes to
 # YOREL_GENERATED_SOURCES (compiled into yorel_core) and names its target in
-# YOREL_GENERATED_DEPENDS.
+# YOREL_GENERATED_DEPENDS. The top-level list includes this file after it
+# has found the library's sources (YOREL_SOURCES).
 
 # tilegen: the three tile sheets, their atlas tables, the title picture and
 # the window icon, all from one run over tools/tilegen/data. The pictures go
@@ -63,3 +64,26 @@ foreach(font Vera.ttf VeraMono.ttf)
     endif()
     configure_file(${YOREL_FONT_DIR}/${font} ${YOREL_TILE_SHEET_DIR}/${font} COPYONLY)
 endforeach()
+
+# The revision table (tools/revisions): every module of the game, main.cc
+# first and then the library's files in the order the library lists them,
+# each with the revision its REVISION mark gives, and the highest of them.
+# The list is the library's own source list, so a file added to source/ is
+# in the table once CMake has found it; a change of any mark writes the
+# table again.
+add_executable(yorel_revision_table ${CMAKE_SOURCE_DIR}/tools/revisions/make_revision_table.cc)
+set(YOREL_REVISION_DIR ${CMAKE_BINARY_DIR}/generated/foundation)
+set(YOREL_REVISION_SOURCES ${CMAKE_SOURCE_DIR}/source/main.cc ${YOREL_SOURCES})
+list(JOIN YOREL_REVISION_SOURCES "\n" YOREL_REVISION_LIST_TEXT)
+# Written only when the list changes, so an unchanged list keeps its date.
+file(GENERATE OUTPUT ${YOREL_REVISION_DIR}/revision_sources.txt
+     CONTENT "${YOREL_REVISION_LIST_TEXT}\n")
+add_custom_command(
+    OUTPUT ${YOREL_REVISION_DIR}/revision_table.cc
+    COMMAND yorel_revision_table ${CMAKE_SOURCE_DIR}/source
+            ${YOREL_REVISION_DIR}/revision_sources.txt ${YOREL_REVISION_DIR}/revision_table.cc
+    DEPENDS yorel_revision_table ${YOREL_REVISION_DIR}/revision_sources.txt
+            ${YOREL_REVISION_SOURCES}
+    COMMENT "Reading the modules' revision marks"
+    VERBATIM)
+list(APPEND YOREL_GENERATED_SOURCES ${YOREL_REVISION_DIR}/revision_table.cc)

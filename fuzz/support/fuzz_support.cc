@@ -32,8 +32,8 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/executor.h"
-#include "game/hook_tables.h"
 #include "game/newgame_name.h"
+#include "game/program_setup.h"
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
@@ -186,16 +186,10 @@ void init_game_state()
         return;
     done = true;
 
-    // Every hook table, as the game fills them first thing.
-    fill_hook_tables();
-    // The item property tables' index, as the game builds it at start-up.
-    build_item_prop_index();
-    // The monster species table, which the monster records are checked and
-    // filled against.
-    init_monster_table();
-    // The command names and key maps, which "bindkey" lines look up and
-    // change.
-    init_keymap_tables();
+    // The program wired and the game's tables set up from the default
+    // options, as start-up does: the readers check and fill the records
+    // against them ("bindkey" lines look up and change the key maps).
+    set_up_game_tables();
 
     set_default_options(options);
     options.tutorial.events_left = 0;

@@ -24,9 +24,10 @@ struct program_ended
 };
 
 // Sets up, once per process, the state that the game has when it reads
-// outside input: the item property index and the monster species table,
-// default options, a headless message window on an 80x25 screen, no
-// tutorial, a data directory (the checkout's) and a private save directory.
+// outside input: the program wired and the game's tables set up
+// (set_up_game_tables, game/program_setup.h), default options, a headless
+// message window on an 80x25 screen, no tutorial, a data directory (the
+// checkout's) and a private save directory.
 void init_game_state();
 
 // The process's scratch folder, ending in '/': created on first use, removed

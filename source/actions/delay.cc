@@ -283,7 +283,7 @@ static void give_start_message(const delay_queue_entry& front)
     {
         if (front.parm1 < 0 || front.parm1 >= MAX_ITEMS || !is_valid_item(mitm[front.parm1]))
             break;
-        mpr_literal(make_stringf("You start %s the %s.",
+        mpr_literal(format_whole("You start %s the %s.",
                                  front.type == DELAY_BUTCHER ? "butchering" : "bottling blood from",
                                  item_name(mitm[front.parm1], DESC_PLAIN).c_str()),
                     MSGCH_MULTITURN_ACTION);

@@ -107,7 +107,7 @@ void finish_wearing_armour(int slot)
 
     if (!melded)
         mpr_literal(
-            make_stringf("You finish putting on %s.", item_name(armour, DESC_NOCAP_YOUR).c_str()));
+            format_whole("You finish putting on %s.", item_name(armour, DESC_NOCAP_YOUR).c_str()));
 
     if (eq == EQ_BODY_ARMOUR)
     {
@@ -197,7 +197,7 @@ static void finish_taking_off_armour(int slot)
 {
     if (slot < 0 || slot >= ENDOFPACK || !is_valid_item(you.inv[slot]))
         return;
-    mpr_literal(make_stringf("You finish taking off %s.",
+    mpr_literal(format_whole("You finish taking off %s.",
                              item_name(you.inv[slot], DESC_NOCAP_YOUR).c_str()));
     if (you.equip[EQ_BODY_ARMOUR] == slot)
         you.equip[EQ_BODY_ARMOUR] = -1;
@@ -267,7 +267,7 @@ static bool finish_corpse_work(const delay_queue_entry& entry)
     {
         const bool ripping = player_has_usable_claws(you, true)
                              || (player_mutation_degree(MUT_FANGS) == 3 && you.species != SP_VAMPIRE);
-        mpr_literal(make_stringf("You finish %s the %s into pieces.",
+        mpr_literal(format_whole("You finish %s the %s into pieces.",
                                  ripping ? "ripping" : "chopping",
                                  item_name(*corpse, DESC_PLAIN).c_str()));
         const god_type god = static_cast<god_type>(you.religion);
@@ -380,7 +380,7 @@ static void finish_dropping(int slot, int quantity)
     if (move_item_to_cell(you.inv[slot], you.pos(), quantity))
     {
         mpr_literal(
-            make_stringf("You drop %s.",
+            format_whole("You drop %s.",
                          item_name_with_quantity(you.inv[slot], quantity, DESC_NOCAP_A).c_str()));
         reduce_inventory_quantity(slot, quantity);
     }

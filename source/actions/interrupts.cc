@@ -171,7 +171,7 @@ bool warn_of_sighted_monster(interrupt_kind kind, const interrupt_argument& arg,
     {
         if (mon.flags & MF_IN_VIEW)
         {
-            mpr_literal(make_stringf("%s is too close now for your liking.",
+            mpr_literal(format_whole("%s is too close now for your liking.",
                                      monster_name(mon, DESC_CAP_THE).c_str()));
         }
     }

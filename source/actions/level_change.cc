@@ -93,7 +93,7 @@ static bool _carries_an_orb()
 
 static void _insert_rune(int slot)
 {
-    mpr_literal(make_stringf("You insert %s into the lock.",
+    mpr_literal(format_whole("You insert %s into the lock.",
                              item_name(you.inv[slot], DESC_NOCAP_THE).c_str()),
                 MSGCH_PLAIN);
 }

@@ -53,7 +53,7 @@ void identify_teleport_control_ring()
                           IDSTATE_KNOWN);
         set_item_ident_flags(*ring, ISFLAG_PROPERTIES_KNOWN);
         mpr_literal(
-            make_stringf("You are wearing: %s", item_name(*ring, DESC_INVENTORY_EQUIP).c_str()),
+            format_whole("You are wearing: %s", item_name(*ring, DESC_INVENTORY_EQUIP).c_str()),
             MSGCH_PLAIN);
     }
 }

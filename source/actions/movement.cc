@@ -204,7 +204,7 @@ void move_player(int dx, int dy)
     }
     else if (mesmeriser && !attacking)
     {
-        mpr_literal(make_stringf("You cannot move away from %s!",
+        mpr_literal(format_whole("You cannot move away from %s!",
                                  monster_name(*mesmeriser, DESC_NOCAP_THE).c_str()));
         return;
     }
@@ -239,7 +239,7 @@ void swap_places_with_monster(monsters& mon)
 
     delete_enchantment(mon, ENCH_SUBMERGED);
     mpr_literal(
-        make_stringf("You swap places with %s.", monster_name(mon, DESC_NOCAP_THE).c_str()));
+        format_whole("You swap places with %s.", monster_name(mon, DESC_NOCAP_THE).c_str()));
 
     // Straight through the grid: an ordinary move would take the monster
     // out of its net, which must stay behind for the player.

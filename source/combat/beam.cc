@@ -342,7 +342,7 @@ void beam::initialise_fire()
             return;
         }
         mpr_literal(
-            make_stringf("beam '%s' (source '%s', item '%s') has range -1; setting to LOS_RADIUS",
+            format_whole("beam '%s' (source '%s', item '%s') has range -1; setting to LOS_RADIUS",
                          name.c_str(), range_complaint_source(*this).c_str(),
                          item_plain_name(item).c_str()),
             MSGCH_ERROR);
@@ -371,7 +371,7 @@ void beam::initialise_fire()
             && !yorel_state.is_god_acting() && !firer_seen)
         {
             mpr_literal(
-                make_stringf("%s appears from out of thin air!", article_a(name, false).c_str()));
+                format_whole("%s appears from out of thin air!", article_a(name, false).c_str()));
         }
     }
 
@@ -451,7 +451,7 @@ static void fly(beam& bolt)
         {
             bolt.seen_by_player = true;
             if (bolt.flavour != BEAM_VISUAL_EFFECTS && !bolt.is_tracer)
-                mpr_literal(make_stringf("%s appears from out of your range of vision.",
+                mpr_literal(format_whole("%s appears from out of your range of vision.",
                                          article_a(bolt.name, false).c_str()));
         }
 
@@ -473,7 +473,7 @@ void fire_beam(beam& bolt)
         return;
     if (bolt.range >= 1 && bolt.range_spent >= bolt.range)
     {
-        mpr_literal(make_stringf("fire_beam() called on already done beam '%s' (item = '%s')",
+        mpr_literal(format_whole("fire_beam() called on already done beam '%s' (item = '%s')",
                                  bolt.name.c_str(), item_plain_name(bolt.item).c_str()),
                     MSGCH_DIAGNOSTICS);
         return;
@@ -581,7 +581,7 @@ void beam::affect_cell()
             if (reaches_monster_in_wall(*mon))
                 affect_monster(*mon);
             else if (!is_tracer)
-                mpr_literal(make_stringf("The %s protects %s from harm.",
+                mpr_literal(format_whole("The %s protects %s from harm.",
                                          plain_feature_name(grd(mon->pos()), 0, false).c_str(),
                                          monster_name(*mon, DESC_NOCAP_THE).c_str()));
         }

@@ -368,7 +368,7 @@ bool beam::explode(bool show_more, bool skip_centre)
     {
         if (!is_tracer && player_sees_cell(target) && !name.empty())
         {
-            mpr_literal(make_stringf("By Zin's power, the %s is contained.", name.c_str()),
+            mpr_literal(format_whole("By Zin's power, the %s is contained.", name.c_str()),
                         MSGCH_GOD);
             return true;
         }

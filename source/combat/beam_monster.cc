@@ -271,7 +271,7 @@ bool beam::damage_to_monster(monsters& mon, int& rolled, int& after_armour, int&
         if (flavour == BEAM_ELECTRICITY)
         {
             if (!is_tracer && player_sees_cell(mon.pos()))
-                mpr_literal(make_stringf("The %s arcs harmlessly into the water.", name.c_str()));
+                mpr_literal(format_whole("The %s arcs harmlessly into the water.", name.c_str()));
             stop();
             return false;
         }

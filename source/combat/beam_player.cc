@@ -73,7 +73,7 @@ void beam::reflect()
     {
         last_reflector = -1;
         mpr_literal(
-            make_stringf("Bolt reflected by neither player nor monster (bolt = %s, item = %s)",
+            format_whole("Bolt reflected by neither player nor monster (bolt = %s, item = %s)",
                          name.c_str(), item ? item_name(*item, DESC_PLAIN).c_str() : "none"),
             MSGCH_DIAGNOSTICS);
     }
@@ -95,19 +95,19 @@ bool beam::monster_blocks(monsters& mon)
     {
         if (you.can_see(&mon))
         {
-            mpr_literal(make_stringf("%s reflects the %s off %s %s!",
+            mpr_literal(format_whole("%s reflects the %s off %s %s!",
                                      monster_name(mon, DESC_CAP_THE).c_str(), name.c_str(),
                                      mon.pronoun(3, false).c_str(),
                                      item_name(*shield, DESC_PLAIN).c_str()));
             identify_reflecting_shield(*shield);
         }
         else if (player_sees_cell(mon.pos()))
-            mpr_literal(make_stringf("The %s bounces off of thin air!", name.c_str()));
+            mpr_literal(format_whole("The %s bounces off of thin air!", name.c_str()));
         reflect();
     }
     else
     {
-        mpr_literal(make_stringf("%s blocks the %s.", monster_name(mon, DESC_CAP_THE).c_str(),
+        mpr_literal(format_whole("%s blocks the %s.", monster_name(mon, DESC_CAP_THE).c_str(),
                                  name.c_str()));
         stop();
     }
@@ -159,14 +159,14 @@ bool beam::player_blocks()
             {
                 if (shield_reflects(shield))
                 {
-                    mpr_literal(make_stringf("Your %s reflects the %s!",
+                    mpr_literal(format_whole("Your %s reflects the %s!",
                                              item_name(*shield, DESC_PLAIN).c_str(), name.c_str()));
                     identify_reflecting_shield(*shield);
                     reflect();
                 }
                 else
                 {
-                    mpr_literal(make_stringf("You block the %s.", name.c_str()));
+                    mpr_literal(format_whole("You block the %s.", name.c_str()));
                     stop();
                 }
                 you.shield_block_succeeded();
@@ -184,7 +184,7 @@ bool beam::player_blocks()
 
     if (!beam_hit_roll(hit, evasion))
     {
-        mpr_literal(make_stringf("The %s misses you.", name.c_str()));
+        mpr_literal(format_whole("The %s misses you.", name.c_str()));
         return true;
     }
     return false;
@@ -294,7 +294,7 @@ void beam::affect_player()
         return;
 
     const bool engulfs = is_explosion || bursts_into_cloud;
-    mpr_literal(make_stringf("The %s %s you!", name.c_str(), engulfs ? "engulfs" : "hits"));
+    mpr_literal(format_whole("The %s %s you!", name.c_str(), engulfs ? "engulfs" : "hits"));
 
     const int burn_strength = is_explosion ? 5 : passes_through ? 3 : 2;
     const int hp_before = you.hp;

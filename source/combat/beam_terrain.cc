@@ -287,7 +287,7 @@ void beam::drop_object()
             const monsters* firer = static_cast<unsigned>(firer_index) < MAX_MONSTERS
                                         ? &menv[firer_index]
                                         : nullptr;
-            mpr_literal(make_stringf("%s %s!", item_name(*item, DESC_CAP_THE).c_str(),
+            mpr_literal(format_whole("%s %s!", item_name(*item, DESC_CAP_THE).c_str(),
                                      summoned_item_vanish_verb(firer, *item).c_str()));
         }
         item_was_destroyed(*item, firer_index);

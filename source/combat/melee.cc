@@ -219,7 +219,7 @@ bool melee_context::attack()
         {
             player_apply_attack_delay();
             if (you.can_see(mon_defender))
-                mpr_literal(make_stringf("The %s protects %s from harm.", feature.c_str(),
+                mpr_literal(format_whole("The %s protects %s from harm.", feature.c_str(),
                                          defender->name(DESC_NOCAP_THE, false).c_str()));
             else
                 mpr_printf("You hit the %s.", feature.c_str());
@@ -228,7 +228,7 @@ bool melee_context::attack()
         {
             attacker->lose_energy(EUT_ATTACK, 1, 1);
             if (sees_target_index(*defender, MHITYOU))
-                mpr_literal(make_stringf("%s tries to hit the %s, but is blocked by the %s.",
+                mpr_literal(format_whole("%s tries to hit the %s, but is blocked by the %s.",
                                          attacker->name(DESC_CAP_THE, false).c_str(),
                                          defender->name(DESC_PLAIN, false).c_str(),
                                          feature.c_str()));

@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
+#include "player/species.h"
 #include "player/transform.h"
 #include "religion/xom.h"
 #include "world/env.h"
@@ -55,7 +56,7 @@ static int player_wielding_size() { return player_body_size(PSIZE_TORSO, false);
 static bool ogre_troll_or_draconian()
 {
     return species_in_genus(GENPC_OGRE, you.species) || you.species == SP_TROLL
-           || species_in_genus(GENPC_DRACONIAN, you.species);
+           || species_is_draconian(you.species);
 }
 
 static bool follows_beogh_in_favour() { return you.religion == GOD_BEOGH && !player_has_penance(); }

@@ -243,13 +243,11 @@ void register_pmatch(lua_State* ls)
 // from a script finds nothing to free.
 
 // The C heap a pattern userdata at `index` holds (its text and compiled form)
-// made visible to the user interpreter's memory cap: a block of that size
-// hangs from the userdata's environment and goes with it. The pattern is
-// already the userdata's, so a memory error here leaks nothing.
+// made visible to the interpreter's memory cap: a block of that size hangs
+// from the userdata's environment and goes with it. The pattern is already
+// the userdata's, so a memory error here leaks nothing.
 static void weigh_pattern_userdata(lua_State* ls, int index, const basic_text_pattern& pattern)
 {
-    if (!lua_is_managed_vm(ls))
-        return;
     const size_t bytes =
         pattern.tostring().size() + compiled_pattern_bytes(pattern.compiled_form());
     lua_createtable(ls, 1, 0);

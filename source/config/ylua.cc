@@ -235,8 +235,8 @@ void YLua::charge_watchdog_bytes(lua_State* ls, size_t bytes)
     // What is left below one instruction is kept for the next charge, so
     // that many small texts add up as one large one does.
     const size_t total = charged_bytes + bytes;
-    charged_bytes = total % LUA_BINDING_BYTES_PER_INSTRUCTION;
-    const size_t instructions = total / LUA_BINDING_BYTES_PER_INSTRUCTION;
+    charged_bytes = total % bytes_per_instruction;
+    const size_t instructions = total / bytes_per_instruction;
     charge_watchdog(ls, instructions > LONG_MAX ? LONG_MAX : static_cast<long>(instructions));
 }
 
@@ -688,6 +688,8 @@ YLua::YLua(bool managed)
     : managed(managed), hook_instruction_count(managed ? 10000 : LEVEL_LUA_HOOK_INSTRUCTIONS),
       memory_cap(managed ? LUA_MEMORY_CAP : LEVEL_LUA_MEMORY_CAP),
       instruction_limit(managed ? 0 : LEVEL_LUA_INSTRUCTION_LIMIT),
+      bytes_per_instruction(managed ? LUA_BINDING_BYTES_PER_INSTRUCTION
+                                    : LEVEL_LUA_BYTES_PER_INSTRUCTION),
       run_time_limit_ms(managed ? LUA_RUN_TIME_LIMIT_MS : LEVEL_LUA_RUN_TIME_LIMIT_MS)
 {
 }
@@ -748,16 +750,18 @@ void YLua::create_state()
     push_charged_function(ls, replaced_loadstring);
     lua_setglobal(ls, "loadstring");
     lua_register(ls, "load", replaced_load);
+    // newproxy makes userdata whose collector a script writes; a collector
+    // runs with the watchdog's hook switched off, so neither interpreter
+    // has it (and neither shows the game's metatables, whose collectors a
+    // script could replace).
+    lua_pushnil(ls);
+    lua_setglobal(ls, "newproxy");
     if (managed)
     {
         lua_getglobal(ls, "string");
         lua_pushnil(ls);
         lua_setfield(ls, -2, "dump");
         lua_pop(ls, 1);
-        // newproxy makes userdata whose collector a script writes; the
-        // collector would run unwatched.
-        lua_pushnil(ls);
-        lua_setglobal(ls, "newproxy");
         lua_getglobal(ls, "collectgarbage");
         lua_pushcclosure(ls, clamped_collectgarbage, 1);
         lua_setglobal(ls, "collectgarbage");
@@ -865,12 +869,10 @@ void register_lua_metatable(lua_State* ls, const char* name, const luaL_Reg* met
         lua_pushcfunction(ls, collector);
         lua_setfield(ls, -2, "__gc");
     }
-    // User scripts see the name in place of the metatable.
-    if (lua_is_managed_vm(ls))
-    {
-        lua_pushstring(ls, name);
-        lua_setfield(ls, -2, "__metatable");
-    }
+    // Scripts see the name in place of the metatable: a collector of their
+    // own would run unwatched.
+    lua_pushstring(ls, name);
+    lua_setfield(ls, -2, "__metatable");
     lua_settop(ls, top);
 }
 

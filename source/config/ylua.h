@@ -39,6 +39,11 @@ constexpr long LEVEL_LUA_MEMORY_CAP = 64L * 1024 * 1024;
 // that a library function charged by its size handles, counted as one Lua
 // instruction for the watchdog.
 constexpr size_t LUA_BINDING_BYTES_PER_INSTRUCTION = 16;
+// The same in the level builder's interpreter, where each byte counts as an
+// instruction: its memory cap lets one text be 32 times as long as a user
+// script's, and at 16 bytes an instruction its limit would let some 800 MB
+// of text through the parsers of its bindings.
+constexpr size_t LEVEL_LUA_BYTES_PER_INSTRUCTION = 1;
 
 struct lua_State;
 struct luaL_Reg;
@@ -216,9 +221,12 @@ public:
     void charge_watchdog(lua_State* ls, long instructions);
     long charged_instructions = 0;
     // The same for bytes a binding reads or writes, at
-    // LUA_BINDING_BYTES_PER_INSTRUCTION bytes an instruction.
+    // `bytes_per_instruction` bytes an instruction
+    // (LUA_BINDING_BYTES_PER_INSTRUCTION, or LEVEL_LUA_BYTES_PER_INSTRUCTION
+    // in the level builder's interpreter).
     void charge_watchdog_bytes(lua_State* ls, size_t bytes);
     size_t charged_bytes = 0;
+    const size_t bytes_per_instruction;
     // Milliseconds an outermost call may spend working (the watchdog's own
     // pauses and the waits for the player do not count), checked at every
     // watchdog event: work inside the Lua library that no count sees, such
@@ -292,23 +300,25 @@ bool lua_is_managed_vm(lua_State* ls);
 // returns at once in the dungeon interpreter.
 void forbid_in_user_script(lua_State* ls);
 // Charges work done for the script running in the state to its
-// interpreter's watchdog (nothing outside a call, or in the dungeon
-// interpreter): `bytes` read or written, or `instructions`. Either may raise
+// interpreter's watchdog (nothing outside a call): `bytes` read or written,
+// or `instructions`. Either may raise
 // the watchdog's kill, so a binding charges before it makes any C++ object
 // (a Lua error skips their destructors).
 void charge_lua_bytes(lua_State* ls, size_t bytes);
 void charge_lua_instructions(lua_State* ls, long instructions);
-// Pushes the C function; in the user interpreter it is wrapped so that each
-// call first charges the bytes of its string arguments and, once it has
-// returned, the bytes of its string results.
+// Pushes the C function wrapped so that each call first charges the bytes of
+// its string arguments and, once it has returned, the bytes of its string
+// results (in either interpreter: the level builder's runs outside input
+// too).
 void push_charged_function(lua_State* ls, int (*function)(lua_State*));
 // As luaL_register: the functions go into the global table `name` (made when
 // missing, and left on the stack) or, with a null name, into the table on
 // the stack top; each is pushed through push_charged_function.
 void register_charged_functions(lua_State* ls, const char* name, const luaL_Reg* functions);
 // Creates or reuses the named metatable with the methods in a separate table
-// behind "__index" and the collector; in the user interpreter "__metatable"
-// hides the metatable behind its name. The methods are charged as
+// behind "__index" and the collector; "__metatable" hides the metatable
+// behind its name, so that no script fits a collector of its own (collectors
+// run unwatched). The methods are charged as
 // register_charged_functions charges them. The stack is left as it was.
 void register_lua_metatable(lua_State* ls, const char* name, const luaL_Reg* methods = nullptr,
                             int (*collector)(lua_State*) = nullptr);

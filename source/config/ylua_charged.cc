@@ -1,6 +1,6 @@
-// Charging the work done in C for a user script to the interpreter's
-// watchdog: the wrapper that every binding of the game's modules is
-// registered through, and the library functions replaced by charged ones.
+// Charging the work done in C for a script to its interpreter's watchdog: the wrapper that every
+// binding of the game's modules is registered through, and the library functions replaced by
+// charged ones.
 #include "config/ylua_charged.h"
 
 #include <climits>
@@ -55,11 +55,6 @@ static int charged_call(lua_State* ls)
 
 void push_charged_function(lua_State* ls, lua_CFunction function)
 {
-    if (!lua_is_managed_vm(ls))
-    {
-        lua_pushcfunction(ls, function);
-        return;
-    }
     lua_pushlightuserdata(ls, reinterpret_cast<void*>(function));
     lua_pushcclosure(ls, charged_call, 1);
 }

@@ -250,7 +250,7 @@ void untangle_monster(monsters& mon)
         delete_enchantment(mon, ENCH_HELD);
         remove_item_stationary(mitm[net]);
         if (perceived)
-            mpr_literal(make_stringf("You free %s.", monster_name(mon, DESC_NOCAP_THE).c_str()));
+            mpr_literal(format_whole("You free %s.", monster_name(mon, DESC_NOCAP_THE).c_str()));
         else
             mpr("You loosen the net.");
         return;
@@ -272,7 +272,7 @@ void untangle_monster(monsters& mon)
     if (!came_apart)
     {
         if (perceived)
-            mpr_literal(make_stringf("You fail to remove the net from %s.",
+            mpr_literal(format_whole("You fail to remove the net from %s.",
                                      monster_name(mon, DESC_NOCAP_THE).c_str()));
         else
             mpr("You fail to remove the net.");
@@ -296,7 +296,7 @@ void monster_caught_in_net(monsters& mon)
         if (player_sees_cell(mon.pos()))
         {
             if (player_can_perceive_monster(mon))
-                mpr_literal(make_stringf("The net rips apart, and %s comes free!",
+                mpr_literal(format_whole("The net rips apart, and %s comes free!",
                                          monster_name(mon, DESC_NOCAP_THE).c_str()));
             else
                 mpr("All of a sudden the net rips apart!");
@@ -323,7 +323,7 @@ void net_trap_catches_monster(monsters& mon, const beam& net)
     if (monster_type_insubstantial(mon.type))
     {
         if (player_can_perceive_monster(mon))
-            mpr_literal(make_stringf("The net passes right through %s!",
+            mpr_literal(format_whole("The net passes right through %s!",
                                      monster_name(mon, DESC_NOCAP_THE).c_str()));
         return;
     }
@@ -378,7 +378,7 @@ void handle_items_on_shaft(const coord_def& where, bool open_shaft)
         if (is_valid_item(item))
         {
             if (seen)
-                mpr_literal(make_stringf("%s falls through the shaft.",
+                mpr_literal(format_whole("%s falls through the shaft.",
                                          item_name(item, DESC_INVENTORY).c_str()));
             add_item_to_transit(dest, item);
         }

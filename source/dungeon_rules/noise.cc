@@ -6,6 +6,7 @@
 #include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -194,8 +195,10 @@ static bool _show_shout(monsters& mon, int kind, const std::string& default_key,
     }
 
     const bool seen = you.can_see(&mon);
+    // The filled shout names the monster (a given name, or a dancing
+    // weapon's with its inscription) and the player: shown as written.
     if (channel != MSGCH_TALK_VISUAL || seen)
-        mpr(placeholder_substitution(message, mon, kind), channel);
+        mpr_literal(placeholder_substitution(message, mon, kind), channel);
     if (seen)
     {
         if (!(mon.flags & MF_IN_VIEW))

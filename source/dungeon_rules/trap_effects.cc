@@ -368,7 +368,7 @@ static void fire_at(trap_record& trap, const trap_victim& v, bool knows)
         const bool hit = mon.evasion(nullptr) <= trap_hit;
         if (player_sees_cell(mon.pos()))
         {
-            mpr_literal(make_stringf("%s %s %s%s!", item_name(shot, DESC_CAP_A).c_str(),
+            mpr_literal(format_whole("%s %s %s%s!", item_name(shot, DESC_CAP_A).c_str(),
                                      hit ? "hits" : "misses",
                                      monster_name(mon, DESC_NOCAP_THE).c_str(),
                                      hit && damage == 0 && !poison ? ", but does no damage" : ""));

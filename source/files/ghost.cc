@@ -165,8 +165,6 @@ void read_ghost_tag(tag_reader& th, int minor_version)
 
 void register_ghost_tag() { set_tag_handlers(TAG_GHOST, write_ghost_tag, read_ghost_tag); }
 
-static const bool ghost_tag_registered = (register_ghost_tag(), true);
-
 // The longest name a bones ghost may have.
 static constexpr size_t MAX_GHOST_NAME = 29;
 

@@ -426,7 +426,3 @@ void register_item_tags()
     set_tag_handlers(TAG_LEVEL_ITEMS, write_level_items_tag, read_level_items_tag);
     register_store_item_values();
 }
-
-// Installed while the program starts; the fuzz targets and the seed writer
-// call register_item_tags, which links this file in.
-static const bool item_tags_registered = (register_item_tags(), true);

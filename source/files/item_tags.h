@@ -26,5 +26,6 @@ void write_level_items_tag(tag_writer& th);
 void read_level_items_tag(tag_reader& th, int minor_version);
 
 // Installs the body writers and readers of tags 2 and 5 and the property
-// store's item values (files/store_item_value.h); also done at start-up.
+// store's item values (files/store_item_value.h); register_tag_bodies
+// (files/tag_file.h) calls it at start-up.
 void register_item_tags();

@@ -283,7 +283,7 @@ static bool enter_read_monster(int index)
     mgrd(where) = index;
     if (occupant == NON_MONSTER || occupant >= MAX_MONSTERS)
         return true;
-    mpr_literal(make_stringf("(%d,%d) for %s already occupied by %s", where.x, where.y,
+    mpr_literal(format_whole("(%d,%d) for %s already occupied by %s", where.x, where.y,
                              monster_name(m, DESC_PLAIN, true).c_str(),
                              monster_name(menv[occupant], DESC_PLAIN, true).c_str()),
                 MSGCH_ERROR);
@@ -476,8 +476,3 @@ void register_monster_tags()
     set_tag_handlers(TAG_LEVEL_MONSTERS, write_level_monsters_tag, read_level_monsters_tag);
     set_tag_handlers(TAG_LEVEL_ATTITUDE, write_level_attitude_tag, read_level_attitude_tag);
 }
-
-// The dispatch tables are constant-initialised, so the bodies can be
-// installed while the program starts; the tag reader links this file in
-// through rebuild_level_attitudes.
-static const bool monster_tags_registered = (register_monster_tags(), true);

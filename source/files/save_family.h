@@ -70,11 +70,14 @@ struct family_recovery
 // At the start of the character `name`, before any of its files is read:
 // finishes a complete commit record and removes every staged and temporary
 // file of the family. A damaged record (cut short, a byte changed) is
-// salvaged: when the lines it still shows prove the generation it commits,
-// that generation is finished and the record set aside as
-// "<record>.damaged", with a warning naming it; else the refusal names the
-// file to move and what moving it loses. A rename that fails ends the
-// program with the record kept for the next start.
+// salvaged: the generation it commits is finished from the staged copies
+// beside it (a record stands only once every member is staged, so nothing
+// else makes one whole generation) and the record is set aside as
+// "<record>.damaged", with a warning naming it and every staged copy the
+// lines it still shows could not prove, which that member's own reader
+// checks. Only a staged name that is not a regular file refuses the start:
+// the refusal names the file to move and what moving it loses. A rename
+// that fails ends the program with the record kept for the next start.
 family_recovery recover_save_family_files(const std::string& name);
 // The same, ending the program (status 255) on a refusal; returns the
 // warning.

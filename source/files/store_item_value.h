@@ -29,6 +29,7 @@ item_record& stored_item(YorelStoreValue& value);
 const item_record& stored_item(const YorelStoreValue& value);
 
 // Registers the factory of item values with the store; register_item_tags
-// (files/item_tags.h) calls it as the program starts, so every program that
-// links the item encoding has it. Calling it again is harmless.
+// (files/item_tags.h) calls it, and start-up calls that (register_tag_bodies
+// in files/tag_file.h), so every program has it. Calling it again is
+// harmless.
 void register_store_item_values();

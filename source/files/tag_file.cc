@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "files/ghost.h"
+#include "files/item_tags.h"
 #include "files/monster_tags.h"
+#include "files/tags_dungeon.h"
 #include "files/tags_level.h"
 #include "files/tags_player.h"
 #include "files/transit_tags.h"
@@ -25,16 +27,22 @@ int file_kind_being_read = -1;
 static tag_body_writer _tag_writers[NUM_TAGS];
 static tag_body_reader _tag_readers[NUM_TAGS];
 
-// Installs the level, transit and ghost bodies with the dispatch, which
-// also links their modules into every program that reads tagged files.
-static const bool body_tags_installed =
-    (register_level_tags(), register_transit_tag(), register_ghost_tag(), true);
-
 void set_tag_handlers(int tag_id, tag_body_writer writer, tag_body_reader reader)
 {
     ASSERT(tag_id > 0 && tag_id < NUM_TAGS);
     _tag_writers[tag_id] = writer;
     _tag_readers[tag_id] = reader;
+}
+
+void register_tag_bodies()
+{
+    register_player_tag();
+    register_item_tags();
+    register_dungeon_tag();
+    register_level_tags();
+    register_monster_tags();
+    register_ghost_tag();
+    register_transit_tag();
 }
 
 tag_set tag_set_for_file_kind(int kind)

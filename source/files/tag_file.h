@@ -61,6 +61,11 @@ typedef void (*tag_body_reader)(tag_reader& th, int minor_version);
 // Installs the body writer and reader of a tag id; either may be null, which
 // writes an empty body (so no tag) or refuses the tag as not understood.
 void set_tag_handlers(int tag_id, tag_body_writer writer, tag_body_reader reader);
+// Installs the game's body of every tag, in the order of their ids, and the
+// property store's item values (register_item_tags); start-up calls it
+// (wire_program, game/program_setup.h), and a test that installed other
+// bodies calls it to put the game's back.
+void register_tag_bodies();
 
 // The version bytes at the start of a file, read from a stream or from the
 // file's bytes read whole into memory (a tag_reader over them).

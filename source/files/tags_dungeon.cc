@@ -178,10 +178,6 @@ void register_dungeon_tag()
     set_tag_handlers(TAG_PLAYER_DUNGEON, write_player_dungeon_tag, read_player_dungeon_tag);
 }
 
-// Installed while the program starts; the fuzz targets and the seed writer
-// call register_dungeon_tag, which links this file in.
-static const bool dungeon_tag_registered = (register_dungeon_tag(), true);
-
 void marshall_tag_level_id(tag_writer& th, const level_id& id)
 {
     marshall_byte(th, id.branch);

@@ -479,7 +479,3 @@ void register_level_tags()
     set_tag_handlers(TAG_LEVEL, write_level_tag, read_level_tag);
     set_tag_handlers(TAG_LEVEL_VEZAZ, write_level_vezaz_tag, read_level_vezaz_tag);
 }
-
-// The dispatch tables are constant-initialised, so the bodies can be
-// installed while the program starts.
-static const bool level_tags_registered = (register_level_tags(), true);

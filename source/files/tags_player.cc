@@ -523,7 +523,3 @@ bool player_place_is_sound()
 }
 
 void register_player_tag() { set_tag_handlers(TAG_PLAYER, write_player_tag, read_player_tag); }
-
-// Installed while the program starts; the fuzz targets and the seed writer
-// call register_player_tag, which links this file in.
-static const bool player_tag_registered = (register_player_tag(), true);

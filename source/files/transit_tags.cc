@@ -123,5 +123,3 @@ void register_transit_tag()
 {
     set_tag_handlers(TAG_LOST_MONSTERS, write_transit_tag, read_transit_tag);
 }
-
-static const bool transit_tag_registered = (register_transit_tag(), true);

@@ -2,8 +2,8 @@
 // declares an abstract interface for what it asks (pure virtual, so an
 // answer that leaves one out does not compile) and one installed_interface
 // holding the answer; the layer above implements it in a class of its own,
-// and start-up installs one object of that class (fill_hook_tables in
-// game/hook_tables.cc, first thing in every program that runs game code).
+// and start-up installs one object of that class (install_interface_answers in
+// game/interface_answers.cc, first thing in every program that runs game code).
 //
 // Asking through an interface nothing was installed into is a start-up
 // fault, never a quiet no-op: it writes "<name> was used before start-up

@@ -30,8 +30,9 @@ static message_entry pending_message;
 static bool pending_flushing = false;
 FILE* msg_dump_file = nullptr;
 
-// Printed texts with their repeat count and printf-style texts are cut to
-// this buffer's length.
+// Printf-style texts are cut to this buffer's length. They hold the game's
+// own words only: a line that carries a name is built as a string and shown
+// through mpr_literal (tools/markup_names finds any that is not).
 constexpr int MESSAGE_SCRATCH_SIZE = 200;
 
 // Channel names.
@@ -119,8 +120,10 @@ static void write_marker(int colour)
     message_marker_pending = false;
 }
 
+// `condense` lets the line wait as a repeat of the one before; a line of a
+// longer message (not `whole`) is neither condensed nor stored as a repeat.
 static void message_out(const std::string& text, int channel, int param, int colour, int repeats,
-                        bool condense)
+                        bool condense, bool whole = true)
 {
     if (colour == MSGCOL_MUTED)
         return;
@@ -154,13 +157,10 @@ static void message_out(const std::string& text, int channel, int param, int col
     message_more_check(colour);
     write_marker(colour);
 
+    // The count follows the whole text, however long a name in it is.
     std::string shown = text;
     if (repeats > 1)
-    {
-        char buf[MESSAGE_SCRATCH_SIZE];
-        snprintf(buf, sizeof(buf), "%s (x%d)", text.c_str(), repeats);
-        shown = buf;
-    }
+        shown += " (x" + std::to_string(repeats) + ")";
     write_message_line(message_line, colour, shown, 0, true);
 
     if (channel == MSGCH_PROMPT || channel == MSGCH_ERROR)
@@ -172,7 +172,7 @@ static void message_out(const std::string& text, int channel, int param, int col
         lines_since_more = 0;
     }
 
-    record_message(stored_plain_text(text), channel, param, colour, repeats);
+    record_message(stored_plain_text(text), channel, param, colour, repeats, whole);
 
     if (channel == MSGCH_ERROR)
         message_sinks->error_shown();
@@ -279,6 +279,12 @@ static void show_message(const std::string& text, int channel, int param, bool m
     const int width = std::max(screen_columns() - 1, 1);
     const int lookback = width >= 12 ? 12 : 0;
     const size_t length = text.size();
+    // Only a message of one window line is told as a repeat of the last: the
+    // lines of a longer one (a long name's run of one letter) may match each
+    // other, and each is shown.
+    const bool one_line = length <= static_cast<size_t>(width);
+    if (!one_line)
+        flush_pending_message();
     size_t pos = 0;
     do
     {
@@ -304,7 +310,7 @@ static void show_message(const std::string& text, int channel, int param, bool m
         }
         else
             pos += width;
-        message_out(line, channel, param, colour, 1, true);
+        message_out(line, channel, param, colour, 1, one_line, one_line);
     } while (pos < length);
 }
 
@@ -375,7 +381,8 @@ static void print_formatted_message(const formatted_text& ft, int channel, int p
         message_more_check(colour);
         print_formatted_message_line(
             plain.size() > width ? formatted_text_substr(ft, start, width) : ft, colour);
-        record_message(stored_plain_text(plain.substr(start, width)), channel, param, colour, 1);
+        record_message(stored_plain_text(plain.substr(start, width)), channel, param, colour, 1,
+                       plain.size() <= width);
     }
     if (channel == MSGCH_PROMPT || channel == MSGCH_ERROR)
         skip_more_prompts = false;
@@ -421,7 +428,8 @@ void mpr_wrapped(const std::string& text, int channel, int param, int width)
             more_prompt(true);
             lines_since_more = 0;
         }
-        record_message(formatted_text_to_colour_string(line), channel, param, colour, 1);
+        record_message(formatted_text_to_colour_string(line), channel, param, colour, 1,
+                       lines.size() == 1);
     }
 }
 

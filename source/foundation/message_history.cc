@@ -55,16 +55,16 @@ void clear_message_history()
 }
 
 // record_message's work; a restore hands over the texts it read (Text a
-// std::string to move), play copies its own. `condense` is the setting that
-// merges a repeated line, which a restore reads once for all its lines.
+// std::string to move), play copies its own.
 template <typename Text>
 static void store_message(Text&& text, int channel, int param, int colour, int repeats,
-                          bool condense)
+                          bool joins_repeats)
 {
     bool merged = false;
     message_entry& newest = message_history[newest_slot()];
-    if (condense && newest.repeats > 0 && newest.channel == channel && newest.param == param
-        && newest.text == text && newest.colour == colour)
+    if (joins_repeats && message_sinks->settings().condense_repeats && newest.repeats > 0
+        && newest.channel == channel && newest.param == param && newest.text == text
+        && newest.colour == colour)
     {
         // A history read from a file can carry any counts: the sum saturates.
         const long long sum = static_cast<long long>(newest.repeats) + repeats;
@@ -91,10 +91,10 @@ static void store_message(Text&& text, int channel, int param, int colour, int r
     next_message = (next_message + 1) % NUM_STORED_MESSAGES;
 }
 
-void record_message(const std::string& text, int channel, int param, int colour, int repeats)
+void record_message(const std::string& text, int channel, int param, int colour, int repeats,
+                    bool joins_repeats)
 {
-    store_message(text, channel, param, colour, repeats,
-                  message_sinks->settings().condense_repeats);
+    store_message(text, channel, param, colour, repeats, joins_repeats);
 }
 
 static std::string plain_text_of(const std::string& text)
@@ -214,15 +214,19 @@ bool load_message_history(tag_reader& th)
     if (!th.at_end())
         return false;
 
+    // The setting is read once for all the lines (its copy out of the
+    // options stalls each time it is made).
     const bool condense = message_sinks->settings().condense_repeats;
     for (message_entry& entry : entries)
     {
         if (condense)
         {
-            // Merging makes one call with all the repeats the same as one
-            // call per repeat. The entry is not read again.
+            // One call with all the repeats stands for one call per
+            // repeat. The ring was merged as it was said, so an entry equal
+            // to the one before it is a line of a longer message and stays
+            // apart. The entry is not read again.
             store_message(std::move(entry.text), entry.channel, entry.param, entry.colour,
-                          entry.repeats, true);
+                          entry.repeats, false);
         }
         else
         {

@@ -21,8 +21,11 @@ struct message_entry
 };
 
 // Called after a line is written: counts the line in the window, and stores
-// it (or merges it into the newest entry).
-void record_message(const std::string& text, int channel, int param, int colour, int repeats);
+// it (or, when it may join the newest entry as a repeat, merges it there). A
+// line of a message longer than the window joins none: the lines of a long
+// name's run of one letter may match each other.
+void record_message(const std::string& text, int channel, int param, int colour, int repeats,
+                    bool joins_repeats = true);
 // The dumpworthy messages among the last count, as plain text lines, with one
 // more line end when there are any.
 std::string get_last_messages(int count);

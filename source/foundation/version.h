@@ -1,5 +1,6 @@
-// The build revision registry and the platform hooks. Every source module
-// registers the revision of its last change with REVISION("$Rev: N $"); the
+// The build's revision and the platform hooks. Every source module marks
+// the revision of its last change with REVISION("$Rev: N $"); the build
+// reads the marks into a table (foundation/revision_table.h), and the
 // highest one identifies the build in the crash report and the save stamp.
 #pragma once
 
@@ -18,22 +19,18 @@ constexpr const char* GAME_FRONT_END_LINE = "Vezaz: yes";
 // The first line of the arena's header names the game with a fixed date.
 constexpr const char* ARENA_HEADER_TEXT = "Yorel 0.5.1 Jul 30 2009";
 
-// Registers a "$Rev: N $" keyword text and returns the new highest revision.
-int register_revision(const char* rev_str);
-// The highest revision registered so far; 0 before any registration.
+// The highest revision of the modules' marks.
 int highest_revision();
-// Sets the highest revision back to a value it had before; tests that
-// register texts of their own restore the build's revision with it.
-void restore_highest_revision(int revision);
-// One module's registration: its source file as a path below source/
-// ("world/traps.cc") and the revision its text gives.
+// One module: its source file as a path below source/ ("world/traps.cc")
+// and the revision its mark gives.
 struct module_revision
 {
     std::string source;
     int revision;
 };
-// Every module registered so far, in registration order.
-const std::vector<module_revision>& registered_revision_modules();
+// Every module of the game, main.cc first and then the library's files in
+// the build's order.
+const std::vector<module_revision>& revision_modules();
 
 // The date of the build as the compiler gives it: "Mmm dd yyyy", the day
 // padded with a blank.
@@ -43,15 +40,16 @@ std::string build_date_text();
 // 16-bit-length string, followed by highest_revision() as a 32-bit integer.
 std::string version_stamp_text();
 
-// Registers its module's revision, and the module's source file, during
-// static initialisation.
-struct revision_registration
+// Whether a mark's text starts as "$Rev: N $" does.
+constexpr bool is_revision_mark(const char* text)
 {
-    revision_registration(const char* rev_str, const char* source_file);
-};
+    return text[0] == '$' && text[1] == 'R' && text[2] == 'e' && text[3] == 'v' && text[4] == ':';
+}
 
-#define REVISION(text)                                                                             \
-    static const revision_registration module_revision_registration(text, __FILE__)
+// A module's revision mark. It makes no object and runs nothing: the build
+// reads the marks from the files (tools/revisions/make_revision_table), and
+// the compiler only checks the text's form.
+#define REVISION(text) static_assert(is_revision_mark(text), "a revision mark reads \"$Rev: N $\"")
 
 // Called at the very start of main, before the command line is read. Nothing
 // to do on this platform.

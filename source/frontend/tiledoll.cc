@@ -97,16 +97,11 @@ static const int draconian_colours[] = {
 // The level from which a draconian shows its colour.
 static constexpr int DRACONIAN_COLOUR_LEVEL = 7;
 
-static bool species_is_draconian(int species)
-{
-    return species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN;
-}
-
 int draconian_colour_index(int species, int experience_level)
 {
     if (experience_level < DRACONIAN_COLOUR_LEVEL)
         return 0;
-    if (species >= SP_RED_DRACONIAN && species <= SP_PALE_DRACONIAN)
+    if (species_is_coloured_draconian(species))
         return draconian_colours[species - SP_RED_DRACONIAN];
     return 0;
 }

@@ -253,7 +253,8 @@ void MenuRegion::clear_contents()
 
 void MenuRegion::after_resize() { m_layout_stale = true; }
 
-void MenuRegion::put_entry(int index, const std::string& text, int colour, const MenuEntry& entry)
+void MenuRegion::put_entry(int index, const formatted_text& text, int colour,
+                           const MenuEntry& entry)
 {
     ASSERT(index >= 0);
     const size_t want = static_cast<size_t>(index);
@@ -269,7 +270,7 @@ void MenuRegion::put_entry(int index, const std::string& text, int colour, const
     line.valid = true;
     formatted_text_clear(line.text);
     formatted_text_set_colour(line.text, colour);
-    formatted_text_append(line.text, parse_formatted_text(text, true, nullptr, 7));
+    formatted_text_append(line.text, text);
     line.heading = entry.level == MENU_LEVEL_TITLE || entry.level == MENU_LEVEL_SUBTITLE;
     line.selected = entry.is_selected();
     line.key = entry.hotkeys.empty() ? 0 : static_cast<signed char>(entry.hotkeys[0]);

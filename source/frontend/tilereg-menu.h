@@ -53,8 +53,11 @@ public:
     int line_at(int x, int y);
 
     // The operations through which menus fill the region. put_entry fills
-    // the line of the menu's item index, growing the lines when needed.
-    void put_entry(int index, const std::string& text, int colour, const MenuEntry& entry);
+    // the line of the menu's item index, growing the lines when needed: the
+    // colour, then the entry's line (MenuEntry::display_line, in which a
+    // plain entry's text is shown as written and only a mark-up entry's
+    // tags colour it).
+    void put_entry(int index, const formatted_text& text, int colour, const MenuEntry& entry);
     void set_more_prompt(const formatted_text& prompt);
     // Moves the content's top below that many title lines.
     void set_title_lines(int lines);

@@ -14,6 +14,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player/species.h"
 #include "player/species_job.h"
 
 REVISION("$Rev: 10340 $");
@@ -192,15 +193,10 @@ static const job_spell_row job_starting_spells[] = {
     {JOB_STALKER, SPELL_STING},
 };
 
-static bool is_draconian(int species)
-{
-    return species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN;
-}
-
 void set_species_base_stats(int species)
 {
     const species_stats_row* row = &default_base_stats;
-    if (is_draconian(species))
+    if (species_is_draconian(species))
         row = &draconian_base_stats;
     for (const species_stats_row& r : species_base_stats)
         if (r.species == species)
@@ -251,7 +247,7 @@ void give_species_mutations(int species)
 
 void apply_species_hp_bonus()
 {
-    int change = is_draconian(you.species) ? DRACONIAN_HP_BONUS : 0;
+    int change = species_is_draconian(you.species) ? DRACONIAN_HP_BONUS : 0;
     for (const species_hp_row& row : species_hp_bonus)
         if (row.species == you.species)
             change = row.change;
@@ -503,9 +499,9 @@ void make_starting_item(int slot, int equip_slot, int base_type, int sub_type, i
         && !player_can_wear_armour_kind(static_cast<equipment_type>(equip_slot), false))
     {
         // Large bodies and draconians still carry a shield.
-        const bool keeps_shield =
-            sub_type == ARM_SHIELD
-            && (player_body_size(PSIZE_TORSO, false) >= SIZE_LARGE || is_draconian(you.species));
+        const bool keeps_shield = sub_type == ARM_SHIELD
+                                  && (player_body_size(PSIZE_TORSO, false) >= SIZE_LARGE
+                                      || species_is_draconian(you.species));
         if (!keeps_shield)
             item.sub_type = replacement;
     }

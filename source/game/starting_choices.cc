@@ -23,6 +23,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_words.h"
+#include "player/species.h"
 
 REVISION("$Rev: 10340 $");
 
@@ -39,11 +40,6 @@ static int choice_getch() { return getch_with_keymap(KMC_NONE, cio_getch); }
 static bool is_back_key(int key) { return key == 8 || key == 27 || key == ' '; }
 static bool is_enter_key(int key) { return key == '\r' || key == '\n'; }
 
-static bool is_draconian_species(int species)
-{
-    return species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN;
-}
-
 // Whether the player's species is one of `list`; SP_RED_DRACONIAN in the
 // list stands for every draconian.
 static bool species_among(std::initializer_list<int> list)
@@ -52,7 +48,7 @@ static bool species_among(std::initializer_list<int> list)
     {
         if (species == you.species)
             return true;
-        if (species == SP_RED_DRACONIAN && is_draconian_species(you.species))
+        if (species == SP_RED_DRACONIAN && species_is_draconian(you.species))
             return true;
     }
     return false;

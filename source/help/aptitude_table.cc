@@ -26,14 +26,9 @@ static constexpr int SKILLS_PER_BLOCK = 12;
 static constexpr int LABEL_WIDTH = 16;
 static constexpr int RULE_WIDTH = 72;
 
-static bool is_draconian_colour(int species)
-{
-    return species >= SP_RED_DRACONIAN && species <= SP_PALE_DRACONIAN;
-}
-
 std::string aptitude_row_label(int species)
 {
-    if (is_draconian_colour(species))
+    if (species_is_coloured_draconian(species))
     {
         // "Red Draconian" at a level where the colour shows: keep the colour.
         const std::string name = species_display_name(species, MAX_SKILL_LEVEL);
@@ -48,7 +43,7 @@ static std::vector<int> listed_species(bool draconians)
 {
     std::vector<int> list;
     for (int species = SP_HUMAN; species <= SP_DEEP_DWARF; ++species)
-        if (species != SP_DRACONIAN && is_draconian_colour(species) == draconians)
+        if (species != SP_DRACONIAN && species_is_coloured_draconian(species) == draconians)
             list.push_back(species);
     return list;
 }

@@ -334,8 +334,7 @@ static std::string capitalised(std::string text)
 static void run_description_menu(const describe_kind& kind, std::vector<std::string>& list)
 {
     const bool monsters = kind.key == 'M';
-    DescMenu menu(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS | MENU_ALWAYS_MORE | MENU_MARKUP,
-                  monsters);
+    DescMenu menu(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS | MENU_ALWAYS_MORE, monsters);
     menu.kind_tag = "description";
     // The entries point into these; a deque never moves what it holds.
     std::deque<int> types;
@@ -352,10 +351,13 @@ static void run_description_menu(const describe_kind& kind, std::vector<std::str
             if (colour == 0)
                 colour = LIGHTGREY;
             const std::string colour_word = colour_name(static_cast<unsigned char>(colour));
-            const std::string text = "(<" + colour_word + ">"
-                                     + glyph_to_string(static_cast<unsigned>(monster_glyph(type)))
-                                     + "</" + colour_word + ">) " + name;
-            entry = new MenuEntry(text, MENU_LEVEL_ITEM, 1, letter);
+            // The glyph may be the player's own ("mon_glyph" in the init
+            // file); glyph and name show as written.
+            const std::string glyph =
+                replace_all(glyph_to_string(static_cast<unsigned>(monster_glyph(type))), "<", "<<");
+            const std::string text = "(<" + colour_word + ">" + glyph + "</" + colour_word + ">) "
+                                     + replace_all(name, "<", "<<");
+            entry = new MarkupMenuEntry(text, MENU_LEVEL_ITEM, 1, letter);
             types.push_back(type);
             entry->data = &types.back();
         }

@@ -32,8 +32,7 @@ std::vector<std::string> unarmed_attacks()
     const bool stinger = has_mutation(MUT_STINGER);
 
     // The Shining One will not have a stinger used.
-    if ((dragon_form || species_in_genus(GENPC_DRACONIAN, you.species) || swimming_merfolk
-         || stinger)
+    if ((dragon_form || species_is_draconian(you.species) || swimming_merfolk || stinger)
         && !(you.religion == GOD_SHINING_ONE && stinger))
         attacks.push_back("slap with your tail");
 

@@ -134,7 +134,7 @@ void show_jewellery_list()
 
 void show_armour_list()
 {
-    const bool barding = you.species == SP_NAGA || you.species == SP_CENTAUR;
+    const bool barding = species_wears_barding(you.species);
     const struct
     {
         equipment_type slot;

@@ -14,6 +14,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_words.h"
+#include "player/species.h"
 
 REVISION("$Rev: 10367 $");
 
@@ -111,7 +112,7 @@ formatted_text help_paging_line()
 
 std::string help_highlight_pattern()
 {
-    const bool draconian = species_in_genus(GENPC_DRACONIAN, you.species);
+    const bool draconian = species_is_draconian(you.species);
     if (draconian && you.experience_level <= 6)
         return "";
     std::string name = species_display_name(you.species, you.experience_level);

@@ -170,7 +170,7 @@ bool show_faq()
         return false;
     }
 
-    Menu faq(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS | MENU_MARKUP, "", true);
+    Menu faq(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS, "", true);
     MenuEntry* title = new MenuEntry("Frequently Asked Questions", MENU_LEVEL_TITLE);
     title->colour = YELLOW;
     faq.set_menu_title(title);
@@ -183,8 +183,9 @@ bool show_faq()
         std::vector<formatted_text> lines;
         parse_formatted_block(question, lines);
 
-        MenuEntry* first = new MenuEntry(question.substr(0, question.find('\n')), MENU_LEVEL_ITEM,
-                                         1, index_to_letter(static_cast<int>(i)));
+        MenuEntry* first =
+            new MarkupMenuEntry(question.substr(0, question.find('\n')), MENU_LEVEL_ITEM, 1,
+                                index_to_letter(static_cast<int>(i)));
         first->data = &keys[i];
         faq.menu_add_entry(first);
         for (size_t n = 1; n < lines.size(); ++n)

@@ -27,6 +27,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
+#include "player/species.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -121,14 +122,14 @@ static int missile_choice()
 
 static bool player_cannot_wear_boots()
 {
-    return you.species == SP_NAGA || species_in_genus(GENPC_DRACONIAN, you.species)
+    return you.species == SP_NAGA || species_is_draconian(you.species)
            || player_mutation_degree(MUT_HOOVES) || player_mutation_degree(MUT_TALONS);
 }
 
 static bool species_wears_robes_only(int species)
 {
     return species == SP_OGRE || species == SP_TROLL || species == SP_SPRIGGAN
-           || (species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN);
+           || species_is_draconian(species);
 }
 
 static int armour_choice()

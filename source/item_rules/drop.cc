@@ -88,7 +88,7 @@ bool drop_item(int slot, int quantity, bool try_offer)
         return false;
     }
 
-    mpr_literal(make_stringf("You drop %s.",
+    mpr_literal(format_whole("You drop %s.",
                              item_name_with_quantity(item, quantity, DESC_NOCAP_A).c_str()));
 
     if (lost)

@@ -42,7 +42,7 @@ static bool enchantment_failed(item_record& item, bool cursed, bool could_rise, 
     }
     if (!quiet)
         mpr_literal(
-            make_stringf("%s glows silver for a moment.", item_name(item, DESC_CAP_YOUR).c_str()));
+            format_whole("%s glows silver for a moment.", item_name(item, DESC_CAP_YOUR).c_str()));
     do_uncurse_item(item);
     return true;
 }
@@ -168,7 +168,7 @@ bool enchant_armour_effect(int& ac_change, bool quiet, item_record& armour)
     {
         if (!quiet)
         {
-            mpr_literal(make_stringf("%s glows purple and changes!",
+            mpr_literal(format_whole("%s glows purple and changes!",
                                      item_name(armour, DESC_CAP_YOUR).c_str()));
         }
         const int before = item_property_value(armour, 0);
@@ -181,7 +181,7 @@ bool enchant_armour_effect(int& ac_change, bool quiet, item_record& armour)
         if (!could_rise || (armour.plus > 2 && x_in_y_chance(armour.plus, 8)))
             return enchantment_failed(armour, cursed, could_rise, quiet);
         if (!quiet)
-            mpr_literal(make_stringf("%s glows green for a moment.",
+            mpr_literal(format_whole("%s glows green for a moment.",
                                      item_name(armour, DESC_CAP_YOUR).c_str()));
         ++armour.plus;
         ++ac_change;
@@ -280,7 +280,7 @@ bool vorpalise_weapon()
     if (brand == SPWPN_NORMAL)
     {
         alert_monsters_seeing_player();
-        mpr_literal(make_stringf("%s emits a brilliant flash of light!",
+        mpr_literal(format_whole("%s emits a brilliant flash of light!",
                                  item_name(*weapon, DESC_CAP_YOUR).c_str()));
         set_item_ego_type(*weapon, OBJ_WEAPONS, SPWPN_VORPAL);
         return true;

@@ -229,7 +229,7 @@ bool cannot_fire_or_throw()
         }
         if (weapon->sub_type != WPN_BLOWGUN)
         {
-            mpr_literal(make_stringf("You cannot shoot with your %s while held in a net!",
+            mpr_literal(format_whole("You cannot shoot with your %s while held in a net!",
                                      item_name(*weapon, DESC_BASE_NAME).c_str()));
             return true;
         }

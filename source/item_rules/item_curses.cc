@@ -26,7 +26,7 @@ void do_curse_item(item_record& item, bool quiet)
 
     if (!quiet)
     {
-        mpr_literal(make_stringf("Your %s glows black for a moment.",
+        mpr_literal(format_whole("Your %s glows black for a moment.",
                                  item_name(item, DESC_PLAIN, false, false, true).c_str()));
         item.flags |= ISFLAG_CURSE_KNOWN;
     }

@@ -90,8 +90,7 @@ artefact_prop_type ring_stat_property(int sub_type)
 bool has_own_controlled_flight()
 {
     const int form = you.attribute[ATTR_CURRENT_FORM];
-    return you.duration[DUR_CONTROLLED_FLIGHT] > 0
-           || (you.species >= SP_RED_DRACONIAN && you.species <= SP_DRACONIAN)
+    return you.duration[DUR_CONTROLLED_FLIGHT] > 0 || species_is_draconian(you.species)
            || (you.species == SP_KENKU && you.experience_level >= 5) || form == TRAN_DRAGON
            || form == TRAN_BAT;
 }
@@ -106,12 +105,12 @@ int ask_ring_to_remove(const item_record& new_ring)
     const int right_key = index_to_letter(right);
 
     mesclr();
-    mpr_literal(make_stringf("Wearing %s.", item_name(new_ring, DESC_NOCAP_A).c_str()));
+    mpr_literal(format_whole("Wearing %s.", item_name(new_ring, DESC_NOCAP_A).c_str()));
     mpr(make_stringf("You're wearing two rings. Remove which one? (%c/%c/<</>/Esc)", left_key,
                      right_key),
         MSGCH_PROMPT);
-    mpr_literal(make_stringf(" < or %s", item_name(you.inv[left], DESC_INVENTORY).c_str()));
-    mpr_literal(make_stringf(" > or %s", item_name(you.inv[right], DESC_INVENTORY).c_str()));
+    mpr_literal(format_whole(" < or %s", item_name(you.inv[left], DESC_INVENTORY).c_str()));
+    mpr_literal(format_whole(" > or %s", item_name(you.inv[right], DESC_INVENTORY).c_str()));
 
     int key;
     {

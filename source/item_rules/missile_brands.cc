@@ -118,10 +118,10 @@ bool reaping_on_hit(beam& bolt, actor* victim, int, int corpse)
 
     if (you.can_see(victim))
         mpr_literal(
-            make_stringf("%s turns into a zombie!", victim_name(victim, DESC_CAP_THE).c_str()));
+            format_whole("%s turns into a zombie!", victim_name(victim, DESC_CAP_THE).c_str()));
     else if (raised >= 0 && raised < MAX_MONSTERS && you.can_see(&menv[raised]))
     {
-        mpr_literal(make_stringf("%s appears out of thin air!",
+        mpr_literal(format_whole("%s appears out of thin air!",
                                  monster_name(menv[raised], DESC_CAP_THE).c_str()));
     }
     return true;
@@ -134,7 +134,7 @@ bool penetrate_on_hit(beam& bolt, actor* victim, int& range_used)
     range_used = 0;
     if (!bolt.is_tracer && you.can_see(victim))
     {
-        mpr_literal(make_stringf("The %s passes through %s!", bolt.name.c_str(),
+        mpr_literal(format_whole("The %s passes through %s!", bolt.name.c_str(),
                                  victim_name(victim, DESC_NOCAP_THE).c_str()));
     }
     return true;
@@ -218,7 +218,7 @@ bool disperse_on_hit(beam& bolt, actor* victim, int, int)
     monster_square_effects(mon, old);
     if (was_seen)
     {
-        mpr_literal(make_stringf(you.can_see(&mon) ? "%s blinks!" : "%s vanishes!",
+        mpr_literal(format_whole(you.can_see(&mon) ? "%s blinks!" : "%s vanishes!",
                                  monster_name(mon, DESC_CAP_THE).c_str()));
     }
     return true;

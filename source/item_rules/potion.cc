@@ -127,7 +127,7 @@ static void drink_levitation(int power)
             set_type_id_state(OBJ_JEWELLERY, AMU_CONTROLLED_FLIGHT, IDSTATE_KNOWN);
             set_item_ident_flags(item, ISFLAG_TYPE_KNOWN | ISFLAG_PROPERTIES_KNOWN);
             mpr_literal(
-                make_stringf("You are wearing: %s", item_name(item, DESC_INVENTORY_EQUIP).c_str()));
+                format_whole("You are wearing: %s", item_name(item, DESC_INVENTORY_EQUIP).c_str()));
         }
     }
     you.duration[DUR_LEVITATION] =

@@ -256,14 +256,14 @@ static void launched_values(shot_values& v, item_record& launcher, item_record& 
             pack.flags |= ISFLAG_PLUSES_KNOWN;
             pack_changed = true;
             identify_thrown_copies(copy, ISFLAG_PLUSES_KNOWN);
-            mpr_literal(make_stringf("You are firing %s.", item_name(pack, DESC_NOCAP_A).c_str()));
+            mpr_literal(format_whole("You are firing %s.", item_name(pack, DESC_NOCAP_A).c_str()));
         }
     }
     else if (x_in_y_chance(eff, 100))
     {
         launcher.flags |= ISFLAG_PLUSES_KNOWN;
         mpr_literal(
-            make_stringf("You are wielding %s.", item_name(launcher, DESC_NOCAP_A).c_str()));
+            format_whole("You are wielding %s.", item_name(launcher, DESC_NOCAP_A).c_str()));
         more_prompt();
         you.redraw_weapon = true;
     }
@@ -366,7 +366,7 @@ static void thrown_values(shot_values& v, item_record& copy, int slot, bool magi
         pack.flags |= ISFLAG_PLUSES_KNOWN;
         pack_changed = true;
         identify_thrown_copies(copy, ISFLAG_PLUSES_KNOWN);
-        mpr_literal(make_stringf("You are throwing %s.", item_name(pack, DESC_NOCAP_A).c_str()));
+        mpr_literal(format_whole("You are throwing %s.", item_name(pack, DESC_NOCAP_A).c_str()));
     }
 }
 
@@ -546,7 +546,7 @@ bool throw_item(beam& bolt, int slot, bool magical, int accuracy_bonus, const ta
         bolt.to_hit += accuracy_bonus;
     scale_dice(bolt.damage, 24);
 
-    mpr_literal(make_stringf("%s %s%s %s.", magical ? "Magically, you" : "You",
+    mpr_literal(format_whole("%s %s%s %s.", magical ? "Magically, you" : "You",
                              launched || thrown ? "" : "awkwardly ", launched ? "shoot" : "throw",
                              ammo_name.c_str()));
     bolt.passes_through = false;

@@ -50,11 +50,6 @@ namespace
 constexpr int SCHOOL_TRANSLOCATION = 256;
 constexpr int SCHOOL_DIVINATION = 128;
 
-bool is_draconian_species(int species)
-{
-    return species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN;
-}
-
 bool is_xom_gift(const item_record& item)
 {
     int god = GOD_NO_GOD;
@@ -109,7 +104,7 @@ void brand_wield_effect(item_record& item, int effect, bool show, bool known_bef
                                        : "You feel a sudden desire to kill orcs!");
         break;
     case SPWPN_DRAGON_SLAYING:
-        say(is_draconian_species(you.species) || you.attribute[ATTR_CURRENT_FORM] == TRAN_DRAGON
+        say(species_is_draconian(you.species) || you.attribute[ATTR_CURRENT_FORM] == TRAN_DRAGON
                 ? "You feel a sudden desire to commit suicide."
                 : "You feel a sudden desire to slay dragons!");
         break;

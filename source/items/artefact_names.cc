@@ -102,7 +102,7 @@ std::string replace_artefact_name_placeholders(std::string text, const item_reco
     const bool doom = text.find("@player_doom@") != std::string::npos;
     if (death || doom)
     {
-        if (god != GOD_NO_GOD && god != GOD_XOM)
+        if (god_judges(god))
         {
             // A god's short name draws nothing; the one draw is the esteem.
             const std::string esteem = lookup_random_name("divine_esteem");

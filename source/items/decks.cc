@@ -388,7 +388,7 @@ void identify_deck_on_use(item_record& deck)
     if (!is_in_pack(deck) || (deck.flags & ISFLAG_TYPE_KNOWN))
         return;
     set_item_ident_flags(deck, ISFLAG_TYPE_KNOWN);
-    mpr_literal(make_stringf("This is %s.", item_name(deck, DESC_NOCAP_A).c_str()), MSGCH_PLAIN);
+    mpr_literal(format_whole("This is %s.", item_name(deck, DESC_NOCAP_A).c_str()), MSGCH_PLAIN);
     you.redraw_weapon = true;
 }
 

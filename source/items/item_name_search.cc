@@ -172,7 +172,7 @@ item_name_match search_item_name(item_record& item, const std::string& wanted, i
     if (artefact)
     {
         if (verbose)
-            mpr_literal(make_stringf("%s", item_name(item, DESC_PLAIN).c_str()), MSGCH_PLAIN);
+            mpr_literal(format_whole("%s", item_name(item, DESC_PLAIN).c_str()), MSGCH_PLAIN);
         return ITEM_NAME_ARTEFACT;
     }
 

@@ -215,6 +215,11 @@ int weapon_ammo_type(const item_record& item)
 
 bool is_range_weapon(const item_record& item) { return weapon_ammo_type(item) != MI_NONE; }
 
+bool is_launcher(const item_record* item)
+{
+    return item && item->base_type == OBJ_WEAPONS && is_range_weapon(*item);
+}
+
 bool is_range_weapon_type(int wtype) { return is_range_weapon(scratch_item(OBJ_WEAPONS, wtype)); }
 
 int weapon_type_ammo(int wtype) { return weapon_ammo_type(scratch_item(OBJ_WEAPONS, wtype)); }

@@ -562,6 +562,8 @@ int range_skill(item_class_type wclass, int wtype);
 
 int weapon_ammo_type(const item_record& item);
 bool is_range_weapon(const item_record& item);
+// A weapon that fires missiles; false for none.
+bool is_launcher(const item_record* item);
 bool is_range_weapon_type(int wtype);
 int weapon_type_ammo(int wtype);
 bool has_launcher(const item_record& ammo);

@@ -212,7 +212,7 @@ void move_item_stack(const coord_def& from, const coord_def& to)
 static void recover_unlinked_item(int dest)
 {
     item_record& item = mitm[dest];
-    mpr_literal(make_stringf("BUG WARNING: Problems unlinking item '%s', (%d, %d)!!!",
+    mpr_literal(format_whole("BUG WARNING: Problems unlinking item '%s', (%d, %d)!!!",
                              item_name(item, DESC_PLAIN).c_str(), item.pos.x, item.pos.y),
                 MSGCH_ERROR);
 
@@ -262,7 +262,7 @@ void unlink_item(int dest)
                 return;
             }
         mpr_literal(
-            make_stringf("Item %s claims to be held by monster %s, but it isn't in the monster's "
+            format_whole("Item %s claims to be held by monster %s, but it isn't in the monster's "
                          "inventory.",
                          item_name(item, DESC_PLAIN, false, true).c_str(),
                          monster_type_name(mon->type, DESC_PLAIN).c_str()),

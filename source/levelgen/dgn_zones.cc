@@ -1,5 +1,6 @@
 #include "levelgen/dgn_zones.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "foundation/stuff.h"
@@ -108,6 +109,12 @@ static bool any_exit_cell(const coord_def& c) { return is_any_exit_feature(grd(c
 // (one passability answer per cell) serves the whole pass.
 static zone_tally tally_zones(int x1, int y1, int x2, int y2, bool stairless_only, int fill_feature)
 {
+    // Only the part of the box on the map holds cells: a box reaching far
+    // past it costs no more than the map.
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, GXM - 1);
+    y2 = std::min(y2, GYM - 1);
     // The grid is travel's; borrowed only between its searches.
     ASSERT(!travel_search_running());
     travel_distance_grid.init(0);

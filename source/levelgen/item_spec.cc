@@ -15,27 +15,30 @@ REVISION("$Rev: 1 $");
 // Ego names by class; the position from 1 is the ego number the item model
 // uses for that class.
 static const char* const weapon_ego_names[] = {
-    "flaming",  "freezing", "holy_wrath", "electrocution", "orc_slaying", "dragon_slaying",
-    "venom",    "protection", "draining", "speed",         "vorpal",      "flame",
-    "frost",    "vampiricism", "pain",    "distortion",    "reaching",    "returning",
-    "chaos",    "confuse",    nullptr};
+    "flaming", "freezing",    "holy_wrath", "electrocution", "orc_slaying", "dragon_slaying",
+    "venom",   "protection",  "draining",   "speed",         "vorpal",      "flame",
+    "frost",   "vampiricism", "pain",       "distortion",    "reaching",    "returning",
+    "chaos",   "confuse",     nullptr};
 static const char* const armour_ego_names[] = {
-    "running",       "fire_resistance",  "cold_resistance", "poison_resistance",
-    "see_invisible", "darkness",         "strength",        "dexterity",
-    "intelligence",  "ponderousness",    "levitation",      "magic_resistance",
-    "protection",    "stealth",          "resistance",      "positive_energy",
-    "archmagi",      "preservation",     "reflection",      nullptr};
-static const char* const missile_ego_names[] = {"flame", "ice", "poisoned", "curare", "returning",
-                                                nullptr};
+    "running",         "fire_resistance",  "cold_resistance", "poison_resistance", "see_invisible",
+    "darkness",        "strength",         "dexterity",       "intelligence",      "ponderousness",
+    "levitation",      "magic_resistance", "protection",      "stealth",           "resistance",
+    "positive_energy", "archmagi",         "preservation",    "reflection",        nullptr};
+static const char* const missile_ego_names[] = {"flame",  "ice",       "poisoned",
+                                                "curare", "returning", nullptr};
 
 static const char* const* ego_names_of(int base_type)
 {
     switch (base_type)
     {
-    case OBJ_WEAPONS: return weapon_ego_names;
-    case OBJ_ARMOUR: return armour_ego_names;
-    case OBJ_MISSILES: return missile_ego_names;
-    default: return nullptr;
+    case OBJ_WEAPONS:
+        return weapon_ego_names;
+    case OBJ_ARMOUR:
+        return armour_ego_names;
+    case OBJ_MISSILES:
+        return missile_ego_names;
+    default:
+        return nullptr;
     }
 }
 
@@ -53,6 +56,11 @@ int item_ego_by_name(int base_type, const std::string& name)
 std::string item_list::add_item(const std::string& text, bool fix)
 {
     error.clear();
+    if (slots.size() >= static_cast<size_t>(ITEM_LIST_MAX_SLOTS))
+    {
+        error = make_stringf("Too many slots: %d", ITEM_LIST_MAX_SLOTS);
+        return error;
+    }
     item_slot slot = parse_slot(text);
     if (error.empty())
     {
@@ -66,7 +74,7 @@ std::string item_list::add_item(const std::string& text, bool fix)
 std::string item_list::set_item_slot(int index, const std::string& text)
 {
     error.clear();
-    if (index < 0)
+    if (index < 0 || index >= ITEM_LIST_MAX_SLOTS)
     {
         error = make_stringf("Index %d out of range", index);
         return error;

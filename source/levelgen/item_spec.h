@@ -31,6 +31,10 @@ struct item_slot
     bool fix_slot = false;
 };
 
+// The most slots a list may hold: a slot index far beyond any map's glyphs
+// would make the list grow without bound.
+constexpr int ITEM_LIST_MAX_SLOTS = 1000;
+
 class item_list
 {
 public:
@@ -41,7 +45,9 @@ public:
     // Appends the text as one slot; fix sets the slot's fix flag. Returns
     // the error text (empty on success); on an error the list is unchanged.
     std::string add_item(const std::string& text, bool fix = false);
-    // Stores the text as slot `index`, growing the list with empty slots.
+    // Stores the text as slot `index`, growing the list with empty slots;
+    // an index at or past the most slots a list may hold is refused, as is
+    // a slot added to a full list.
     std::string set_item_slot(int index, const std::string& text);
     void clear() { slots.clear(); }
     // A pick from the slot, or the default specification outside the list.

@@ -203,21 +203,22 @@ const char* const branch_flag_names[] = {"no_tele_control", "not_mappable", "no_
 void register_userdata_module(lua_State* ls, const char* module, const luaL_Reg* functions,
                               const char* metatable)
 {
+    // The module is a table of its own behind the metatable's "__index":
+    // the metatable stays hidden (see register_lua_metatable).
     const int top = lua_gettop(ls);
-    luaL_newmetatable(ls, metatable);
-    lua_pushvalue(ls, -1);
+    register_lua_metatable(ls, metatable, functions);
+    luaL_getmetatable(ls, metatable);
+    lua_getfield(ls, -1, "__index");
     lua_setglobal(ls, module);
-    luaL_register(ls, nullptr, functions);
-    lua_pushvalue(ls, -1);
-    lua_setfield(ls, -2, "__index");
     lua_settop(ls, top);
 }
 
 // Registers the functions into the global table of that name, made when
-// missing; entries of the same name are replaced.
+// missing; entries of the same name are replaced. Each is charged the bytes
+// of its texts, as the game's other bindings are (register_charged_functions).
 static void add_module_functions(lua_State* ls, const char* module, const luaL_Reg* functions)
 {
-    luaL_register(ls, module, functions);
+    register_charged_functions(ls, module, functions);
     lua_pop(ls, 1);
 }
 
@@ -250,6 +251,8 @@ void init_dungeon_lua()
     // 4. The map userdata carries no methods: maps are the first argument of
     // the dgn statements.
     luaL_newmetatable(ls, "dgn.mtmap");
+    lua_pushliteral(ls, "dgn.mtmap");
+    lua_setfield(ls, -2, "__metatable");
     lua_pop(ls, 1);
 
     // 5. Events and markers have their module's functions as methods.
@@ -380,4 +383,16 @@ void clamp_to_bounds(int& x, int& y, bool whole_map)
     const int low = whole_map ? 0 : 1;
     x = std::max(low, std::min(x, whole_map ? GXM - 1 : X_BOUND_2));
     y = std::max(low, std::min(y, whole_map ? GYM - 1 : Y_BOUND_2));
+}
+
+void charge_spec_text(lua_State* ls, int arg)
+{
+    if (!lua_isstring(ls, arg))
+        return;
+    size_t length = 0;
+    const char* text = lua_tolstring(ls, arg, &length);
+    long entries = 1;
+    for (size_t i = 0; i < length; ++i)
+        entries += strchr("/,;.|", text[i]) && text[i] ? 1 : 0;
+    charge_lua_instructions(ls, entries * SPEC_ENTRY_INSTRUCTIONS);
 }

@@ -31,9 +31,10 @@ struct dgn_event;
 // The stack height is restored. Later calls do nothing.
 void init_dungeon_lua();
 
-// Makes the named metatable the global table `module`, with the functions as
-// its entries and "__index" pointing to itself, so that a userdata of that
-// type has the module's functions as methods. The stack is left as it was.
+// Makes the global table `module` of the functions and puts it behind the
+// named metatable's "__index", so that a userdata of that type has the
+// module's functions as methods; the metatable itself stays hidden from
+// scripts. The stack is left as it was.
 void register_userdata_module(lua_State* ls, const char* module, const luaL_Reg* functions,
                               const char* metatable);
 
@@ -66,6 +67,17 @@ int lua_colour_arg(lua_State* ls, int arg, int forbidden = -1);
 level_id lua_level_id_arg(lua_State* ls, int arg);
 // Puts a point inside 1..78 x 1..68, or the whole map 0..79 x 0..69.
 void clamp_to_bounds(int& x, int& y, bool whole_map = false);
+
+// Instructions charged to the watchdog for each entry of a monster or item
+// specification text before it is parsed: an entry's parse looks its name up
+// among all the kinds, about as much work as this many Lua instructions, far
+// more than its bytes.
+constexpr long SPEC_ENTRY_INSTRUCTIONS = 1000;
+// Charges the specification text at `arg` (when it is a text) for its
+// entries, counting one more for every separator that may begin one ("/",
+// ",", ";", "." or "|"). May raise the watchdog's kill: call it before any
+// C++ object is made.
+void charge_spec_text(lua_State* ls, int arg);
 
 // Flag names of the LFLAGS and BFLAGS statements, ended by an empty text;
 // entry i names bit 1 << i.

@@ -8,6 +8,11 @@
 // map, and the builder routines that index the grid directly get their
 // boxes checked first, so a stray script value raises a Lua error instead of
 // stopping the program.
+//
+// No binding works in C for longer than the map or the watchdog allows,
+// whatever number a script gives: shapes and boxes visit only the cells on
+// the map, counts past what can matter are cut to it, and rounds, draws and
+// rolls are charged to the watchdog before they are made.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -134,49 +139,70 @@ static int dgn_replace_random(lua_State* ls)
 {
     const int find = check_lua_feature(ls, 1);
     const int replacement = check_lua_feature(ls, 2);
-    // A level without the feature fails at once, before any draw.
+    // A level without the feature fails at once, before any draw. The draws
+    // made are charged to the watchdog: up to 100,000 of them a call.
+    int draws = 0;
+    bool replaced = false;
     if (level_holds_feature(find))
-        for (int draw = 0; draw < REPLACE_RANDOM_DRAWS; ++draw)
+        while (draws < REPLACE_RANDOM_DRAWS && !replaced)
         {
+            ++draws;
             const int x = random2(GXM);
             const int y = random2(GYM);
             if (grd[x][y] == find)
             {
                 set_feature(x, y, replacement);
-                return 0;
+                replaced = true;
             }
         }
+    charge_lua_instructions(ls, draws);
+    if (replaced)
+        return 0;
     return luaL_error(ls, "No cell with feature %d to replace", find);
 }
 
-// The shapes: every offset (i, j) with i and j in -r..r, i outer, that the
-// test keeps; cells off the map are skipped.
+// The shapes: every offset (i, j) with i and j in -r..r that the test
+// keeps, drawn where it lands on the map. Only the offsets that land on the
+// map are visited, so a radius far past the map costs no more than one that
+// covers it; the offsets and the radius are 64-bit, where -2^31 has its
+// magnitude and no square overflows.
 template <typename Keep> static int draw_shape(lua_State* ls, Keep keep)
 {
     const int x = luaL_checkint(ls, 1);
     const int y = luaL_checkint(ls, 2);
-    const int r = std::abs(luaL_checkint(ls, 3));
+    const int64_t r = std::llabs(static_cast<int64_t>(luaL_checkint(ls, 3)));
     const int feat = check_lua_feature(ls, 4);
-    for (int i = -r; i <= r; ++i)
-        for (int j = -r; j <= r; ++j)
-            if (keep(i, j, r) && map_bounds(x + i, y + j))
-                set_feature(x + i, y + j, feat);
+    const int64_t i_low = std::max(-r, -static_cast<int64_t>(x));
+    const int64_t i_high = std::min(r, static_cast<int64_t>(GXM - 1) - x);
+    const int64_t j_low = std::max(-r, -static_cast<int64_t>(y));
+    const int64_t j_high = std::min(r, static_cast<int64_t>(GYM - 1) - y);
+    for (int64_t i = i_low; i <= i_high; ++i)
+        for (int64_t j = j_low; j <= j_high; ++j)
+            if (keep(i, j, r))
+                set_feature(static_cast<int>(x + i), static_cast<int>(y + j), feat);
     return 0;
 }
 
 static int dgn_make_circle(lua_State* ls)
 {
-    return draw_shape(ls, [](int i, int j, int r) { return i * i + j * j < r * r; });
+    // Each square is below 2^63, their sum below 2^64.
+    return draw_shape(ls,
+                      [](int64_t i, int64_t j, int64_t r)
+                      {
+                          return static_cast<uint64_t>(i * i) + static_cast<uint64_t>(j * j)
+                                 < static_cast<uint64_t>(r * r);
+                      });
 }
 
 static int dgn_make_square(lua_State* ls)
 {
-    return draw_shape(ls, [](int, int, int) { return true; });
+    return draw_shape(ls, [](int64_t, int64_t, int64_t) { return true; });
 }
 
 static int dgn_make_rounded_square(lua_State* ls)
 {
-    return draw_shape(ls, [](int i, int j, int r) { return std::abs(i) != r || std::abs(j) != r; });
+    return draw_shape(ls, [](int64_t i, int64_t j, int64_t r)
+                      { return std::llabs(i) != r || std::llabs(j) != r; });
 }
 
 // A ring of `count` pillars of radius R round (x, y), stretched across by
@@ -218,16 +244,38 @@ static int dgn_octa_room(lua_State* ls)
     const int y2 = luaL_checkint(ls, 4);
     const int oblique = luaL_checkint(ls, 5);
     const int feat = check_lua_feature(ls, 6);
-    // The octagon covers columns x1..x2 - 1; its rows never leave y1..y2 - 1
-    // but by a negative cut, which widens them by that much.
-    const int widen = std::min(oblique, 0);
-    if (x1 < x2 && y1 + widen < y2 - widen)
+    // The builder walks every column x1..x2 - 1, whether or not its rows
+    // hold a cell, so the columns must lie on the map. The rows never leave
+    // y1..y2 - 1 but by a negative cut, which widens them by that much
+    // (reckoned in 64 bits: the cut may be -2^31).
+    const int64_t widen = std::min(oblique, 0);
+    const int64_t top = y1 + widen;
+    const int64_t bottom = y2 - 1 - widen;
+    auto on_map = [](int64_t x, int64_t y) { return x >= 0 && x < GXM && y >= 0 && y < GYM; };
+    auto refuse = [ls](int64_t x, int64_t y)
     {
-        if (!map_bounds(x1, y1 + widen))
-            return out_of_bounds(ls, x1, y1 + widen);
-        if (!map_bounds(x2 - 1, y2 - 1 - widen))
-            return out_of_bounds(ls, x2 - 1, y2 - 1 - widen);
+        char text[80];
+        snprintf(text, sizeof text, "Point (%lld,%lld) is out of bounds", static_cast<long long>(x),
+                 static_cast<long long>(y));
+        return luaL_error(ls, "%s", text);
+    };
+    if (x1 >= x2)
+        return 0;
+    if (top <= bottom)
+    {
+        if (!on_map(x1, top))
+            return refuse(x1, top);
+        if (!on_map(x2 - 1, bottom))
+            return refuse(x2 - 1, bottom);
     }
+    else if (!map_bounds_x(x1))
+        return refuse(x1, y1);
+    else if (!map_bounds_x(x2 - 1))
+        return refuse(x2 - 1, y1);
+    // A cut as large as the map leaves no cell in any column (the rows
+    // only narrow from it), and the builder's row sums would overflow.
+    if (oblique >= GXM + GYM)
+        return 0;
     special_room_record sr;
     sr.top_left = coord_def(x1, y1);
     sr.bottom_right = coord_def(x2, y2);
@@ -393,9 +441,15 @@ static int area_cloud_pow_min;
 static int area_cloud_pow_max;
 static int area_cloud_pow_rolls;
 
+static lua_State* area_cloud_state;
+
+// Each cloud's rolls are charged to the watchdog before they are drawn. A
+// kill unwinds through the spread, which holds nothing to destroy; the
+// clouds placed before it stay.
 static int area_cloud_cell(const coord_def& where, int, int spread_rate, int type, int whose,
                            int killer)
 {
+    charge_lua_instructions(area_cloud_state, area_cloud_pow_rolls);
     place_cloud(static_cast<cloud_type>(type), where,
                 random_range(area_cloud_pow_min, area_cloud_pow_max, area_cloud_pow_rolls),
                 static_cast<kill_category>(whose), killer, spread_rate);
@@ -476,8 +530,12 @@ static int dgn_apply_area_cloud(lua_State* ls)
     area_cloud_pow_min = pow_min;
     area_cloud_pow_max = pow_max;
     area_cloud_pow_rolls = pow_rolls;
-    spread_cloud_area(area_cloud_cell, coord_def(x, y), 0, size, type, whose,
-                      killer_type_for_whose(whose), spread_rate);
+    area_cloud_state = ls;
+    // No spread places more clouds than the level holds: past that each
+    // would take the place of one placed before it, on without end once
+    // the level is full, and the spread goes one call deeper for each.
+    spread_cloud_area(area_cloud_cell, coord_def(x, y), 0, std::min(size, MAX_LEVEL_CLOUDS), type,
+                      whose, killer_type_for_whose(whose), spread_rate);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <lua.hpp>
 #include <string>
 
+#include "config/ylua.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
 
@@ -80,26 +81,33 @@ static int32_t rounded_int32(lua_Number n)
 
 // The name of a global that holds the function at `index`, when it is a
 // function written in Lua; else the empty text. Only the game's own dungeon
-// scripts define globals in this interpreter.
+// scripts define globals in this interpreter, but a script may have made
+// any number: each global visited is charged to the watchdog, while no C++
+// object is alive for a kill to skip.
 static std::string global_function_name(lua_State* ls, int index)
 {
     if (lua_iscfunction(ls, index))
         return "";
     const int absolute = index < 0 ? lua_gettop(ls) + index + 1 : index;
-    std::string name;
+    bool found = false;
     lua_pushnil(ls);
     while (lua_next(ls, LUA_GLOBALSINDEX))
     {
-        if (lua_type(ls, -2) == LUA_TSTRING && lua_rawequal(ls, -1, absolute))
+        charge_lua_instructions(ls, 1);
+        const bool named = lua_type(ls, -2) == LUA_TSTRING && lua_rawequal(ls, -1, absolute);
+        lua_pop(ls, 1);
+        if (named)
         {
-            size_t length = 0;
-            const char* key = lua_tolstring(ls, -2, &length);
-            name.assign(key, length);
-            lua_pop(ls, 2);
+            found = true;
             break;
         }
-        lua_pop(ls, 1);
     }
+    if (!found)
+        return "";
+    size_t length = 0;
+    const char* key = lua_tolstring(ls, -1, &length);
+    std::string name(key, length);
+    lua_pop(ls, 1);
     return name;
 }
 

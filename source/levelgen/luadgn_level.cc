@@ -13,6 +13,7 @@
 #include <string>
 
 #include "config/command_line.h"
+#include "config/ylua.h"
 #include "foundation/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/state.h"
@@ -211,6 +212,8 @@ static int dgn_num_matching_markers(lua_State* ls)
 {
     const char* key = luaL_checkstring(ls, 1);
     const char* value = lua_type(ls, 2) == LUA_TSTRING ? lua_tostring(ls, 2) : "";
+    // Every marker of the level is asked: each is charged.
+    charge_lua_instructions(ls, static_cast<long>(env.markers.size()));
     size_t count = 0;
     {
         count = env.markers.get_markers_with_property(key, value).size();

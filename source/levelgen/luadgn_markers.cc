@@ -146,6 +146,8 @@ map_marker* checked_marker(lua_State* ls, int index)
 {
     map_marker* const* ud =
         static_cast<map_marker* const*>(luaL_checkudata(ls, index, "dgn.mapmark"));
+    // The search visits every marker of the level: each is charged.
+    charge_lua_instructions(ls, static_cast<long>(env.markers.size()));
     if (lua_objlen(ls, index) == sizeof(map_marker*) && *ud)
         for (map_marker* marker : env.markers.get_all_markers())
             if (marker == *ud)
@@ -309,6 +311,7 @@ static int dgn_find_marker_prop(lua_State* ls)
 {
     const char* property = luaL_checkstring(ls, 1);
     const char* value = luaL_optstring(ls, 2, "");
+    charge_lua_instructions(ls, static_cast<long>(env.markers.size()));
     const coord_def c = find_marker_position_by_prop(property, value);
     if (map_bounds(c))
         return push_position(ls, c);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "config/lua_userdata.h"
+#include "config/ylua.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_literal.h"
@@ -97,6 +98,7 @@ static List& list_argument(lua_State* ls, int arg, const char* type_name, const 
     const int type = lua_type(ls, arg);
     if (type == LUA_TSTRING || type == LUA_TNUMBER)
     {
+        charge_spec_text(ls, arg);
         size_t length = 0;
         const char* text = lua_tolstring(ls, arg, &length);
         List** slot = new_userdata(ls, type_name);
@@ -112,6 +114,12 @@ static List& list_argument(lua_State* ls, int arg, const char* type_name, const 
     if (!is_typed_userdata(ls, arg, type_name))
         luaL_argerror(ls, arg, expected);
     const List* source = *static_cast<List* const*>(lua_touserdata(ls, arg));
+    // A copy costs an instruction for every entry.
+    long entries = 0;
+    if (source)
+        for (const auto& each : source->slots)
+            entries += static_cast<long>(each.choices.size()) + 1;
+    charge_lua_instructions(ls, entries);
     List** slot = new_userdata(ls, type_name);
     *slot = source ? new List(*source) : new List;
     return **slot;

@@ -281,6 +281,9 @@ static int dgn_debug_dump_map(lua_State* ls)
     const char* name = lua_tostring(ls, arg);
     if (!is_plain_file_name(name))
         return luaL_argerror(ls, arg, "Map dumps are named by a plain file name");
+    // The bytes a dump writes are charged as any binding's are: a row of the
+    // map and its line end for each row.
+    charge_lua_bytes(ls, static_cast<size_t>(GXM + 1) * GYM);
     std::string dir = options.morgue_dir;
     if (!dir.empty() && dir.back() != '/')
         dir += '/';
@@ -391,6 +394,8 @@ static int dgn_map_connectivity(lua_State* ls, int min_args, map_connect_test te
         luaL_checkint(ls, j + 1);
     }
 
+    // The flood may visit every cell of the map's grid.
+    charge_lua_instructions(ls, map->map.area());
     bool connected = false;
     {
         const map_def::map_feature_finder finder(*map);

@@ -194,6 +194,14 @@ void map_lines::transform_markers(void (map_lines::*move)(map_marker*, int), int
         (this->*move)(m.get(), arg);
 }
 
+long map_lines::count_glyph(int g) const
+{
+    long count = 0;
+    for (const std::string& row : lines)
+        count += static_cast<long>(std::count(row.begin(), row.end(), static_cast<char>(g)));
+    return count;
+}
+
 coord_def map_lines::find_first_glyph(int g) const
 {
     for (int y = 0; y < height(); ++y)

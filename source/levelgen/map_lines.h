@@ -40,6 +40,13 @@ struct overlay_grid
     int count;
 };
 
+// The most steps (see map_transformer::work) a map's transformers may take
+// together when it is resolved. A map's Lua sets them up, but they run in C
+// after it, where the watchdog sees nothing: a shipped map takes at most
+// about 12,000; past the limit the resolution fails before the transformer
+// that would pass it runs.
+constexpr long MAP_TRANSFORM_STEP_LIMIT = 50000000;
+
 // The names of the orientations 0 (MAP_NONE, the empty name) to 10
 // (MAP_FLOAT).
 extern const char* const map_orient_names[];
@@ -64,6 +71,9 @@ public:
     int width() const { return map_width; }
     int height() const { return static_cast<int>(lines.size()); }
     coord_def size() const { return coord_def(width(), height()); }
+    // The cells of the grid, width by height, and those holding the glyph.
+    long area() const { return static_cast<long>(width()) * height(); }
+    long count_glyph(int glyph) const;
     std::vector<std::string>& rows() { return lines; }
     const std::vector<std::string>& rows() const { return lines; }
 
@@ -110,8 +120,12 @@ public:
     int apply_nsubst(std::vector<coord_def>& cells, int start, int count, subst_spec& spec);
 
     // Applies every transformer in order. On the first error that text is
-    // returned and the list is kept; after success the list is emptied.
+    // returned and the list is kept; after success the list is emptied. A
+    // transformer whose work would carry the steps past
+    // MAP_TRANSFORM_STEP_LIMIT is an error too, and sets `transforms_overran`
+    // until the next resolution.
     std::string apply_transforms();
+    bool transforms_overran = false;
 
     // SHUFFLE.
     std::string add_shuffle(const std::string& line);

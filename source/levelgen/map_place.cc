@@ -151,6 +151,7 @@ bool run_one_try(vault_placement& place, bool check_place)
 {
     map_def& map = place.map;
     map.reinit();
+    map.map.transforms_overran = false;
 
     std::string error = map.run_lua(true);
     if (!error.empty())
@@ -207,11 +208,12 @@ int resolve_and_place_map(vault_placement& place, const map_def* map, bool check
         const unsigned long kills_before = dungeon_lua.kills;
         if (run_one_try(place, check_place))
             return place.orient;
-        if (dungeon_lua.kills == kills_before)
+        if (dungeon_lua.kills == kills_before && !place.map.map.transforms_overran)
             continue;
-        // Its Lua ran past the level builder's limits. A body from the map
-        // cache is taken again from the map file, once; otherwise the map
-        // is not tried again (each try would run as long).
+        // Its Lua, or the transformers it set up, ran past the level
+        // builder's limits. A body from the map cache is taken again from
+        // the map file, once; otherwise the map is not tried again (each try
+        // would run as long).
         map_def& copy = place.map;
         const std::string source = change_file_extension(copy.file, ".des");
         const bool rebuild = copy.body_from_cache;

@@ -46,8 +46,21 @@ struct statement_error
     throw statement_error{raise_kind::argument, arg, text};
 }
 
+// The bytes of the texts among the arguments, charged before the statement
+// parses them (and before any C++ object exists: the charge may raise the
+// watchdog's kill).
+static void charge_statement_texts(lua_State* ls)
+{
+    size_t bytes = 0;
+    for (int arg = 1, top = lua_gettop(ls); arg <= top; ++arg)
+        if (lua_type(ls, arg) == LUA_TSTRING)
+            bytes += lua_objlen(ls, arg);
+    charge_lua_instructions(ls, static_cast<long>(bytes) * MAP_STATEMENT_INSTRUCTIONS_PER_BYTE);
+}
+
 template <int (*Body)(lua_State*)> static int statement(lua_State* ls)
 {
+    charge_statement_texts(ls);
     raise_kind kind;
     int arg;
     try
@@ -435,7 +448,11 @@ static int map_body(lua_State* ls)
     std::vector<std::string>& rows = map.map.rows();
     const int top = lua_gettop(ls);
     if (top == 1)
+    {
+        // Every cell is copied out.
+        charge_lua_instructions(ls, map.map.area());
         return push_rows(ls, rows);
+    }
     if (lua_isnil(ls, 2))
     {
         map.map.clear();
@@ -512,6 +529,8 @@ static int gly_point_body(lua_State* ls)
 {
     map_def& map = checked_map(ls);
     const int glyph = glyph_arg(ls, 2);
+    // The search may look at every cell.
+    charge_lua_instructions(ls, map.map.area());
     const coord_def c = map.map.find_first_glyph(glyph);
     if (c.x < 0)
         return 0;
@@ -524,6 +543,7 @@ static int gly_points_body(lua_State* ls)
 {
     map_def& map = checked_map(ls);
     const int glyph = glyph_arg(ls, 2);
+    charge_lua_instructions(ls, map.map.area());
     const std::vector<coord_def> cells = map.map.find_glyph(glyph);
     const int results = static_cast<int>(cells.size()) * 2;
     if (results && !lua_checkstack(ls, results))
@@ -544,6 +564,7 @@ static int mons_body(lua_State* ls)
     map_def& map = checked_map(ls);
     if (lua_gettop(ls) < 2)
         return 0;
+    charge_spec_text(ls, lua_type(ls, 2) == LUA_TSTRING ? 2 : 3);
     std::string error;
     if (lua_isnil(ls, 2))
         map.mons.clear();
@@ -564,6 +585,7 @@ static int item_body(lua_State* ls)
     map_def& map = checked_map(ls);
     if (lua_gettop(ls) < 2)
         return 0;
+    charge_spec_text(ls, lua_type(ls, 2) == LUA_TSTRING ? 2 : 3);
     std::string error;
     if (lua_isnil(ls, 2))
         map.items.clear();
@@ -620,6 +642,7 @@ typedef std::string (map_def::*key_adder)(const std::string&);
 static int key_statement(lua_State* ls, key_adder add)
 {
     map_def& map = checked_map(ls);
+    charge_spec_text(ls, 2);
     const std::string error = (map.*add)(text_arg(ls, 2));
     if (!error.empty())
         fail(error);

@@ -50,3 +50,9 @@ unsigned int tile_name_argument(lua_State* ls, int arg);
 
 // Rows beyond this many are refused by `dgn.map`.
 constexpr int MAP_STATEMENT_MAX_ROWS = 1000;
+// Each byte of a statement's texts is charged to the watchdog as this many
+// instructions before the statement runs: parsing a text costs up to about
+// a hundred nanoseconds a byte (an NSUBST's pieces), a Lua instruction a
+// few. The monster and item lists are charged by their entries on top
+// (SPEC_ENTRY_INSTRUCTIONS, levelgen/luadgn.h).
+constexpr long MAP_STATEMENT_INSTRUCTIONS_PER_BYTE = 4;

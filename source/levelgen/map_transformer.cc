@@ -1,9 +1,11 @@
 // The transformer framework, the shared line grammar, SUBST and NSUBST.
 #include "levelgen/map_transformer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
+#include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -98,6 +100,12 @@ std::string subst_spec::apply(map_lines& map)
 
 int subst_spec::type() const { return TT_SUBST; }
 
+// Every cell is looked at; each holding the key draws over the list.
+long subst_spec::work(const map_lines& map) const
+{
+    return map.area() + map.count_glyph(key) * (1 + static_cast<long>(repl.size()));
+}
+
 std::string subst_spec::describe() const
 {
     std::string out(1, static_cast<char>(key));
@@ -128,6 +136,16 @@ std::string nsubst_spec::apply(map_lines& map)
 }
 
 int nsubst_spec::type() const { return TT_NSUBST; }
+
+// Every cell is looked at and those holding the key are shuffled; each is
+// replaced by a draw over one entry's list.
+long nsubst_spec::work(const map_lines& map) const
+{
+    long longest = 0;
+    for (const subst_spec& entry : specs)
+        longest = std::max(longest, static_cast<long>(entry.repl.size()));
+    return map.area() + map.count_glyph(key) * (2 + longest) + static_cast<long>(specs.size());
+}
 
 std::string nsubst_spec::describe() const { return ""; }
 
@@ -308,8 +326,23 @@ std::string map_lines::apply_transforms()
     // The count is taken once; the size is checked again because a Lua
     // marker's code could change the list while it runs.
     const size_t n = transforms.size();
+    transforms_overran = false;
+    // A grid that fits the level in no orientation can never be placed:
+    // it is not resolved, and no transformer's work grows past the level's.
+    const int longer = std::max(width(), height());
+    const int shorter = std::min(width(), height());
+    if (longer > std::max(GXM, GYM) || shorter > std::min(GXM, GYM))
+        return make_stringf("the map's grid (%dx%d) is larger than the level", width(), height());
+    long steps = 0;
     for (size_t i = 0; i < n && i < transforms.size(); ++i)
     {
+        const long work = transforms[i]->work(*this);
+        if (work > MAP_TRANSFORM_STEP_LIMIT - steps)
+        {
+            transforms_overran = true;
+            return "the map's transformers ran past the level builder's limits";
+        }
+        steps += work;
         const std::string err = transforms[i]->apply(*this);
         if (!err.empty())
             return err;

@@ -34,7 +34,16 @@ public:
     virtual std::string apply(map_lines& map) = 0;
     virtual int type() const = 0;
     virtual std::string describe() const = 0;
+    // The most steps `apply` takes on the grid as it stands (a cell looked
+    // at, an entry of a weighted draw, a character of a shuffle text,
+    // MARKER_MADE_STEPS for a marker made): the grid checks it against its
+    // limit before the transformer runs.
+    virtual long work(const map_lines& map) const = 0;
 };
+
+// The steps a marker made by a MARKER transformer counts for: it is
+// allocated, parsed from its text and later filed on the level.
+constexpr long MARKER_MADE_STEPS = 1000;
 
 // A glyph and its weight.
 typedef std::pair<int, int> glyph_weighted_replacement_t;
@@ -82,6 +91,7 @@ public:
     int type() const override;
     // «x = a b:5»: the weight only where it is not 10.
     std::string describe() const override;
+    long work(const map_lines& map) const override;
     // Key, fix flag and list; the remembered glyph is not compared.
     bool operator==(const subst_spec& other) const;
 
@@ -102,6 +112,7 @@ public:
     std::string apply(map_lines& map) override;
     int type() const override;
     std::string describe() const override;
+    long work(const map_lines& map) const override;
 
     int key;
     std::vector<subst_spec> specs;
@@ -115,6 +126,7 @@ public:
     std::string apply(map_lines& map) override;
     int type() const override;
     std::string describe() const override;
+    long work(const map_lines& map) const override;
 
     // The cleaned text: «abc», or blocks of one length such as «ab/cd/ef».
     std::string shuffle;
@@ -128,6 +140,7 @@ public:
     std::string apply(map_lines& map) override;
     int type() const override;
     std::string describe() const override;
+    long work(const map_lines& map) const override;
 
     // A fixed spec keeps its first draw, unless that draw was "none".
     int get_colour();
@@ -146,6 +159,7 @@ public:
     std::string apply(map_lines& map) override;
     int type() const override;
     std::string describe() const override;
+    long work(const map_lines& map) const override;
 
     // A fixed spec keeps its first draw, "none" included.
     int get_tile();
@@ -168,6 +182,7 @@ public:
     std::string apply(map_lines& map) override;
     int type() const override;
     std::string describe() const override;
+    long work(const map_lines& map) const override;
 
     // A new marker: from the Lua value, or parsed from the text (none when
     // the text has no marker's form). A parse error passes through as a

@@ -37,6 +37,17 @@ std::string shuffle_spec::apply(map_lines& map)
 
 int shuffle_spec::type() const { return TT_SHUFFLE; }
 
+// The permutation takes a step for every pair of characters of the text, and
+// every cell is looked up in it.
+long shuffle_spec::work(const map_lines& map) const
+{
+    const long length = static_cast<long>(shuffle.size());
+    // A text this long passes any limit; its square might not fit.
+    if (length > MAP_TRANSFORM_STEP_LIMIT / 2)
+        return MAP_TRANSFORM_STEP_LIMIT + 1;
+    return length * length + map.area() * (1 + length);
+}
+
 std::string shuffle_spec::describe() const { return shuffle; }
 
 std::string map_lines::clean_shuffle(std::string text) { return replace_all_of(text, " \t", ""); }
@@ -226,6 +237,12 @@ std::string colour_spec::apply(map_lines& map)
 
 int colour_spec::type() const { return TT_COLOUR; }
 
+// The overlay is made over the grid once; each cell holding the key draws.
+long colour_spec::work(const map_lines& map) const
+{
+    return 2 * map.area() + map.count_glyph(key) * (1 + static_cast<long>(colours.size()));
+}
+
 std::string colour_spec::describe() const { return ""; }
 
 tile_spec::tile_spec(int key_, bool fix_, bool floor_, const map_tile_list& vezaz_)
@@ -253,6 +270,11 @@ std::string tile_spec::apply(map_lines& map)
 }
 
 int tile_spec::type() const { return floor ? TT_FLOORTILE : TT_ROCKTILE; }
+
+long tile_spec::work(const map_lines& map) const
+{
+    return 2 * map.area() + map.count_glyph(key) * (1 + static_cast<long>(vezaz.size()));
+}
 
 std::string tile_spec::describe() const { return ""; }
 
@@ -377,6 +399,13 @@ std::string map_marker_spec::apply(map_lines& map)
 }
 
 int map_marker_spec::type() const { return TT_MARKER; }
+
+// Every cell holding the key gets a marker of its own, parsed from the text.
+long map_marker_spec::work(const map_lines& map) const
+{
+    return map.area()
+           + map.count_glyph(key) * (MARKER_MADE_STEPS + static_cast<long>(marker.size()));
+}
 
 std::string map_marker_spec::describe() const { return "unimplemented"; }
 

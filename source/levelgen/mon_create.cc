@@ -32,6 +32,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "religion/conduct.h"
@@ -64,7 +65,7 @@ int create_monster_near(placement_request request, bool fail_message)
     {
         request.pos = find_spot_for_type_near(htype, request.pos);
 
-        if (request.god != GOD_NO_GOD && request.god != GOD_XOM)
+        if (god_judges(request.god))
         {
             // A god gift is not sent into a cloud that would hurt it.
             monsters temp;
@@ -338,7 +339,7 @@ static int natural_god(const monsters& mon, const placement_request& request)
         case MONS_JELLY:
             return GOD_NAMELESS;
         default:
-            mpr_literal(make_stringf("ERROR: Invalid monster priest '%s'",
+            mpr_literal(format_whole("ERROR: Invalid monster priest '%s'",
                                      mon.name(DESC_PLAIN, false).c_str()),
                         MSGCH_ERROR);
             ASSERT(!"Invalid monster priest");
@@ -534,7 +535,7 @@ bool check_aura_enrage(monsters& mon)
     if (you.can_see(&mon))
     {
         const char* aura = evil ? "holy" : holy ? "unholy" : chaotic ? "lawful" : "anti-magical";
-        mpr_literal(make_stringf("%s is enraged by your %s aura!",
+        mpr_literal(format_whole("%s is enraged by your %s aura!",
                                  mon.name(DESC_CAP_THE, false).c_str(), aura));
     }
     return true;

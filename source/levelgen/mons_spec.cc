@@ -16,6 +16,11 @@ REVISION("$Rev: 1 $");
 std::string mons_list::add_mons(const std::string& text, bool fix)
 {
     error.clear();
+    if (slots.size() >= static_cast<size_t>(MONS_LIST_MAX_SLOTS))
+    {
+        error = make_stringf("Too many slots: %d", MONS_LIST_MAX_SLOTS);
+        return error;
+    }
     mons_slot slot = parse_slot(text);
     if (error.empty())
     {
@@ -29,7 +34,7 @@ std::string mons_list::add_mons(const std::string& text, bool fix)
 std::string mons_list::set_mons_slot(int index, const std::string& text)
 {
     error.clear();
-    if (index < 0)
+    if (index < 0 || index >= MONS_LIST_MAX_SLOTS)
     {
         error = make_stringf("Index out of range: %d", index);
         return error;

@@ -56,6 +56,10 @@ struct mons_slot
     bool fix_slot = false;
 };
 
+// The most slots a list may hold: a slot index far beyond any map's glyphs
+// would make the list grow without bound.
+constexpr int MONS_LIST_MAX_SLOTS = 1000;
+
 class mons_list
 {
 public:
@@ -64,7 +68,9 @@ public:
     // Appends the text as one slot; fix sets the slot's fix flag. Returns
     // the error text; on an error nothing is appended.
     std::string add_mons(const std::string& text, bool fix = false);
-    // Stores the text as slot `index`, growing the list with empty slots.
+    // Stores the text as slot `index`, growing the list with empty slots;
+    // an index at or past the most slots a list may hold is refused, as is
+    // a slot added to a full list.
     std::string set_mons_slot(int index, const std::string& text);
     // A pick from the slot (which a fixed slot or choice changes), or a
     // default spec outside the list.

@@ -311,7 +311,7 @@ void add_talent(std::vector<talent>& talents, int ability, bool check_confused)
     talents.push_back(tal);
 }
 
-static bool is_draconian() { return species_in_genus(GENPC_DRACONIAN, you.species); }
+static bool is_draconian() { return species_is_draconian(you.species); }
 
 // The breath of a draconian's colour; ABIL_NON_ABILITY for grey and plain.
 static int draconian_breath(int species)

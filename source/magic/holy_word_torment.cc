@@ -142,7 +142,7 @@ static int holy_word_cell(const coord_def& where, int pow, int caster, actor* at
 int holy_word_area(int pow, int caster, const coord_def& where, bool silent, actor* attacker)
 {
     if (!silent && attacker)
-        mpr_literal(make_stringf("%s %s a Word of immense power!",
+        mpr_literal(format_whole("%s %s a Word of immense power!",
                                  attacker->name(DESC_CAP_THE, false).c_str(),
                                  attacker->conjugate_verb("speak").c_str()));
     return apply_area_within_radius(holy_word_cell, where, pow, 8, caster, attacker);

@@ -195,7 +195,7 @@ static void recognise_wielded_staff()
         return;
     set_type_id_state(OBJ_STAVES, staff.sub_type, IDSTATE_KNOWN);
     set_item_ident_flags(staff, ISFLAG_IDENT_MASK);
-    mpr_literal(make_stringf("You are wielding %s.", item_name(staff, DESC_NOCAP_A).c_str()),
+    mpr_literal(format_whole("You are wielding %s.", item_name(staff, DESC_NOCAP_A).c_str()),
                 MSGCH_PLAIN);
     more_prompt();
     you.redraw_weapon = true;

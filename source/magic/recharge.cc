@@ -51,7 +51,7 @@ static bool recharge_wand(item_record& wand)
     if (charged && has_ident_flags(wand, ISFLAG_PLUSES_KNOWN))
         std::snprintf(suffix, sizeof(suffix), " and now has %d charge%s", charges,
                       charges == 1 ? "" : "s");
-    mpr_literal(make_stringf("%s %s for a moment%s.", item_name(wand, DESC_CAP_YOUR).c_str(),
+    mpr_literal(format_whole("%s %s for a moment%s.", item_name(wand, DESC_CAP_YOUR).c_str(),
                              charged ? "glows" : "flickers", suffix));
 
     wand.plus = static_cast<int16_t>(charges);
@@ -75,7 +75,7 @@ static bool recharge_rod(item_record& rod)
     }
     if (!changed)
         return false;
-    mpr_literal(make_stringf("%s glows for a moment.", item_name(rod, DESC_CAP_YOUR).c_str()));
+    mpr_literal(format_whole("%s glows for a moment.", item_name(rod, DESC_CAP_YOUR).c_str()));
     you.redraw_weapon = true;
     return true;
 }

@@ -31,8 +31,6 @@
 
 REVISION("$Rev: 10655 $");
 
-// The longest question about one corpse.
-static const int DISTILL_QUESTION_SIZE = 200;
 // The most the distillation's power can be.
 static const int DISTILL_POWER_CAP = 50;
 
@@ -106,10 +104,10 @@ static int choose_corpse_to_distil()
         const item_record& item = mitm[i];
         if (item.base_type != OBJ_CORPSES || item.sub_type != CORPSE_BODY)
             continue;
-        char question[DISTILL_QUESTION_SIZE];
-        snprintf(question, sizeof(question), "Distill a potion from %s?",
-                 item_name(item, DESC_NOCAP_THE).c_str());
-        if (yesno(question, true, 0))
+        // The corpse's name may carry the player's inscription: whole.
+        const std::string question =
+            "Distill a potion from " + item_name(item, DESC_NOCAP_THE) + "?";
+        if (yesno(question.c_str(), true, 0))
             return i;
     }
     return -1;
@@ -147,7 +145,7 @@ void cast_fulsome_distillation(int power)
     item_colour(corpse);
 
     mpr_literal(
-        make_stringf("You extract %s from the corpse.", item_name(corpse, DESC_NOCAP_A).c_str()),
+        format_whole("You extract %s from the corpse.", item_name(corpse, DESC_NOCAP_A).c_str()),
         MSGCH_PLAIN);
     if (move_item_to_player(index, 1, false) < 1)
         mpr("Unfortunately, you can't carry it right now!");

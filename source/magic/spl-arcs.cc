@@ -183,7 +183,7 @@ int discharge_arc(const coord_def& where, int power, int, actor*)
         if (damage != 0)
         {
             mpr_literal(
-                make_stringf("%s is struck by lightning.", mon->name(DESC_CAP_THE, false).c_str()));
+                format_whole("%s is struck by lightning.", mon->name(DESC_CAP_THE, false).c_str()));
             damage_monster_for_player(*mon, damage);
         }
     }

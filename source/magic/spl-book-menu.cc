@@ -74,7 +74,7 @@ int spellbook_menu(item_record& item, int action, formatted_text* out)
     set_item_ident_flags(item, ISFLAG_TYPE_KNOWN);
 
     formatted_text text = formatted_text_new(LIGHTGREY);
-    formatted_text_printf(text, "%s", item_name(item, DESC_CAP_THE).c_str());
+    formatted_text_add_text(text, item_name(item, DESC_CAP_THE));
     formatted_text_add_text(
         text, "\n\n Spells                             Type                      Level\n");
 

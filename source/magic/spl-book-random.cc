@@ -29,6 +29,7 @@
 #include "items/randart_roll.h"
 #include "items/randname.h"
 #include "magic/spl-book.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "textdb/database.h"
@@ -320,7 +321,7 @@ static bool level_book_second_stage(item_record& book, std::string owner)
     const bool completely_random = book_is_completely_random(book);
     // A god's own gift keeps its number of spells and goes down a level
     // instead, as far as level 1.
-    const bool keeps_count = god != GOD_NO_GOD && god != GOD_XOM;
+    const bool keeps_count = god_judges(god);
 
     std::vector<spell_type> spells;
     while (true)

@@ -25,6 +25,7 @@
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/skills2.h"
+#include "player/species.h"
 #include "player/transform.h"
 #include "player_rules/skills.h"
 #include "religion/conduct.h"
@@ -150,7 +151,7 @@ static int shield_failure()
         return 15;
     case ARM_LARGE_SHIELD:
         return species_in_genus(GENPC_OGRE, SP_UNKNOWN) || you.species == SP_TROLL
-                       || species_in_genus(GENPC_DRACONIAN, SP_UNKNOWN)
+                       || species_is_draconian(you.species)
                    ? 20
                    : 30;
     default:
@@ -214,7 +215,7 @@ int spell_failure_rate(int spell)
         multiplier = multiplier * step / 100;
         step += (100 - step) / 3;
     }
-    if (spell == SPELL_DRAGON_FORM && species_in_genus(GENPC_DRACONIAN, SP_UNKNOWN))
+    if (spell == SPELL_DRAGON_FORM && species_is_draconian(you.species))
         multiplier = multiplier * 70 / 100;
     multiplier = std::max(multiplier, 50);
 

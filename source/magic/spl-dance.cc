@@ -70,7 +70,7 @@ bool cast_weapon_dance(int power, bool force_hostile, int god)
 
             // Copied again, so that what unwielding changed is carried over.
             hand_over(dest, you.inv[slot], midx);
-            mpr_literal(make_stringf("%s dances into the air!",
+            mpr_literal(format_whole("%s dances into the air!",
                                      item_name(you.inv[slot], DESC_CAP_YOUR).c_str()));
             you.inv[slot].quantity = 0;
 
@@ -92,7 +92,7 @@ bool cast_weapon_dance(int power, bool force_hostile, int god)
         if (slot == -1)
             mpr_printf("Your %s twitch.", your_hand(true).c_str());
         else
-            mpr_literal(make_stringf("%s vibrates crazily for a second.",
+            mpr_literal(format_whole("%s vibrates crazily for a second.",
                                      item_name(you.inv[slot], DESC_CAP_YOUR).c_str()));
     }
     return danced;

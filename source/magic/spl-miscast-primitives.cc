@@ -29,6 +29,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player/species.h"
 #include "player/transform.h"
 #include "world/branch.h"
 
@@ -258,7 +259,7 @@ bool spell_miscast::sound_reaches_player() const
 bool spell_miscast::player_has_hair(const actor* who)
 {
     return who->atype() == ACT_PLAYER && !transform_form_class(false) && you.species != SP_GHOUL
-           && you.species != SP_KENKU && !species_in_genus(GENPC_DRACONIAN, you.species);
+           && you.species != SP_KENKU && !species_is_draconian(you.species);
 }
 
 std::string spell_miscast::hair_word(const actor* who, bool& plural)

@@ -62,7 +62,7 @@ void print_counted_monsters(const counted_monster_list& list, const std::string&
     if (list.empty())
         return;
     const std::string text =
-        make_stringf("%s %s %s.", describe_counted_monsters(list).c_str(),
+        format_whole("%s %s %s.", describe_counted_monsters(list).c_str(),
                      counted_monster_total(list) == 1 ? "is" : "are", verb.c_str());
     if (static_cast<int>(text.length()) >= screen_columns() - 2)
         mpr("The monsters around you are " + verb + "!");

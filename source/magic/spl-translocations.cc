@@ -78,7 +78,7 @@ bool cast_apportation(int power, const coord_def& target)
     monsters* mon = monster_at(target);
     if (mon && mons_is_mimic(mon->type) && mon->visible_to_you())
     {
-        mpr_literal(make_stringf("%s twitches.", monster_name(*mon, DESC_CAP_THE).c_str()),
+        mpr_literal(format_whole("%s twitches.", monster_name(*mon, DESC_CAP_THE).c_str()),
                     MSGCH_PLAIN);
         mon->flags |= MF_MIMIC_REVEALED;
         return true;

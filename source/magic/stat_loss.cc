@@ -217,7 +217,7 @@ void harmless_random_effect(int scroll_slot)
         const std::string colour = random_glowing_colour();
         const item_record* weapon = you.slot_item(EQ_WEAPON);
         if (weapon)
-            mpr_literal(make_stringf("%s glows %s for a moment.",
+            mpr_literal(format_whole("%s glows %s for a moment.",
                                      item_name(*weapon, DESC_CAP_YOUR).c_str(), colour.c_str()));
         else
             mpr_printf("Your %s glow %s for a moment.", your_hand(true).c_str(), colour.c_str());

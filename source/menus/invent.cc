@@ -134,7 +134,7 @@ std::string InvEntry::display_text() const
     line += ' ';
     line += selected_quantity == 0 ? '-' : selected_quantity < quantity ? '#' : '+';
     line += ' ';
-    line += escape_markup ? replace_all(text, "<", "<<") : text;
+    line += text;
 
     if (prices_shown)
     {
@@ -328,9 +328,6 @@ void InvMenu::inv_menu_load_items(const std::vector<const item_record*>& items,
 
     int letter = 'a';
     const menu_sort_rule* rule = find_menu_sort_rule(*this);
-    // The tiles menu region reads every line as colour mark-up.
-    const bool reads_markup =
-        has_flag(MENU_MARKUP) || dynamic_cast<const MenuDisplayTile*>(entry_display) != nullptr;
     for (int cls = 0; cls < MENU_CLASS_COUNT; ++cls)
     {
         if (counts[cls] <= 0)
@@ -346,7 +343,7 @@ void InvMenu::inv_menu_load_items(const std::vector<const item_record*>& items,
                 heading.append(width - heading.size(), ' ');
             heading += "(select all with <w>" + keys + "</w><blue>)";
         }
-        menu_add_entry(new MenuEntry(heading, MENU_LEVEL_SUBTITLE, 0, 0));
+        menu_add_entry(new MarkupMenuEntry(heading, MENU_LEVEL_SUBTITLE, 0, 0));
 
         std::vector<InvEntry*> group;
         for (const item_record* item : items)
@@ -358,7 +355,6 @@ void InvMenu::inv_menu_load_items(const std::vector<const item_record*>& items,
         {
             if (kind_tag == "pickup")
                 entry->kind_tag = "pickup";
-            entry->escape_markup = reads_markup;
             if (!entry->hotkeys.empty() && entry->hotkeys[0] == ' ')
             {
                 entry->hotkeys[0] = letter;
@@ -480,9 +476,7 @@ DiscEntry::DiscEntry(const InvEntry& entry) : InvEntry(*entry.item) {}
 
 std::string DiscEntry::display_text() const
 {
-    // Escaped where the menu reads mark-up, as an inventory line is.
-    const std::string name = item_name(*item, DESC_PLAIN, false, false, true);
-    return " " + (escape_markup ? replace_all(name, "<", "<<") : name);
+    return " " + item_name(*item, DESC_PLAIN, false, false, true);
 }
 
 MenuEntry* disc_entry_maker(MenuEntry* entry)

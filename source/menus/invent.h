@@ -57,10 +57,6 @@ public:
     mutable std::string base_name_cache;
     mutable std::string qual_name_cache;
     const item_record* item;
-    // The line goes to a display that reads colour mark-up (the tiles menu
-    // region, or a menu with MENU_MARKUP): the name, which carries the
-    // player's inscription, has every '<' written "<<".
-    bool escape_markup = false;
 
     // While true (only inside a PricesShownScope) every line shows the
     // item's price.

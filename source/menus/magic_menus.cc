@@ -31,8 +31,7 @@ REVISION("$Rev: 10812 $");
 
 int show_spell_list(bool toggle_with_i, bool viewing, int distance)
 {
-    ToggleableMenu menu(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS | MENU_ALWAYS_MORE | MENU_MARKUP,
-                        "spell", true);
+    ToggleableMenu menu(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS | MENU_ALWAYS_MORE, "spell", true);
     menu.set_menu_highlighter(nullptr);
 
     ToggleableMenuEntry* title = new ToggleableMenuEntry(

@@ -62,6 +62,13 @@ MenuEntry::MenuEntry(const std::string& text, int level, int quantity, int hotke
 
 MenuEntry::~MenuEntry() = default;
 
+std::string MenuEntry::hotkey_head() const
+{
+    if (level != MENU_LEVEL_ITEM || hotkeys.empty())
+        return "";
+    return std::string(" ") + static_cast<char>(hotkeys[0]) + " - ";
+}
+
 std::string MenuEntry::display_text() const
 {
     if (level != MENU_LEVEL_ITEM || hotkeys.empty())
@@ -69,6 +76,32 @@ std::string MenuEntry::display_text() const
     // A line of at most 299 characters, however long the text.
     char line[300];
     snprintf(line, sizeof line, " %c - %s", static_cast<char>(hotkeys[0]), text.c_str());
+    return line;
+}
+
+formatted_text MenuEntry::display_line(int) const
+{
+    return formatted_text_from_text(display_text());
+}
+
+MarkupMenuEntry::MarkupMenuEntry(const std::string& markup, int level, int quantity, int hotkey)
+    : MenuEntry("", level, quantity, hotkey)
+{
+    take_markup(markup);
+}
+
+MarkupMenuEntry::~MarkupMenuEntry() = default;
+
+void MarkupMenuEntry::take_markup(const std::string& markup)
+{
+    markup_text = markup;
+    text = formatted_plain_text(parse_formatted_text(markup_text));
+}
+
+formatted_text MarkupMenuEntry::display_line(int colour) const
+{
+    formatted_text line = formatted_text_from_text(hotkey_head());
+    formatted_text_append(line, parse_formatted_text(markup_text, true, nullptr, colour));
     return line;
 }
 

@@ -41,7 +41,6 @@ enum menu_flag
     MENU_ALWAYS_MORE = 0x20,     // the more text even on the last page
     MENU_NO_WRAP = 0x40,         // paging past the last page does not wrap
     MENU_REGEX_FILTER = 0x80,    // Ctrl-F selects entries by a regular expression
-    MENU_MARKUP = 0x100,         // entry texts are colour mark-up
     MENU_PAGE_NUMBERS = 0x200,   // " (page %d of %d)" after the title
     MENU_EASY_EXIT = 0x1000      // a paging key that moves nothing ends the menu
 };
@@ -62,7 +61,10 @@ struct menu_tile
 };
 
 // One menu line. The menu it is added to owns it; `data` belongs to the
-// menu's creator and is never looked at here.
+// menu's creator and is never looked at here. Its text is shown as it is
+// written, on the text screen and in the tiles menu region alike: a name in
+// it (an item's with the player's inscription, a character's read from a
+// save) shows as typed. Only a MarkupMenuEntry reads colour mark-up.
 class MenuEntry
 {
 public:
@@ -75,6 +77,9 @@ public:
     // " %c - %s" with the first hotkey for an item that has one (cut at 299
     // characters), else the text.
     virtual std::string display_text() const;
+    // The line as the menu draws it, in text and colour operations that
+    // start from `colour`: here the display text as it is written.
+    virtual formatted_text display_line(int colour) const;
     // The colour the "menu_colour" rules give, -1 for none.
     virtual int option_colour() const;
     virtual bool is_selected() const;
@@ -95,6 +100,35 @@ public:
     std::vector<int> hotkeys; // the first is the entry's own key, the rest shared
     int level = MENU_LEVEL_ITEM;
     void* data = nullptr;
+
+protected:
+    // " a - " for an item line with a hotkey, else nothing.
+    std::string hotkey_head() const;
+};
+
+// A menu line written in colour mark-up ("(select all with <w>!</w><blue>)"),
+// for the game's own words. Its `text` is the mark-up's plain text, which the
+// filters, the type-ahead search and the "menu_colour" rules read. A name
+// put into the mark-up has every '<' written "<<"; a line that is only a
+// name is a plain MenuEntry.
+class MarkupMenuEntry : public MenuEntry
+{
+public:
+    explicit MarkupMenuEntry(const std::string& markup, int level = MENU_LEVEL_ITEM,
+                             int quantity = 0, int hotkey = 0);
+    ~MarkupMenuEntry() override;
+
+    // The hotkey head, then the mark-up parsed from `colour` (the colour
+    // in force again at its end).
+    formatted_text display_line(int colour) const override;
+    const std::string& markup() const { return markup_text; }
+
+protected:
+    // Sets the mark-up and the plain text made from it.
+    void take_markup(const std::string& markup);
+
+private:
+    std::string markup_text;
 };
 
 class Menu;
@@ -334,15 +368,21 @@ private:
     int find_search_text() const;
 };
 
-// A menu entry with a second text; a toggle key of its menu swaps them.
-class ToggleableMenuEntry : public MenuEntry
+// A mark-up menu line with a second text; a toggle key of its menu swaps
+// them.
+class ToggleableMenuEntry : public MarkupMenuEntry
 {
 public:
-    ToggleableMenuEntry(const std::string& text = "", const std::string& alt_text = "",
+    ToggleableMenuEntry(const std::string& markup = "", const std::string& alt_markup = "",
                         int level = MENU_LEVEL_ITEM, int quantity = 0, int hotkey = 0);
     ~ToggleableMenuEntry() override;
 
-    std::string alt_text;
+    // Shows the other text.
+    void toggle();
+    const std::string& alt_markup() const { return alt_markup_text; }
+
+private:
+    std::string alt_markup_text;
 };
 
 // A menu whose toggle keys swap the two texts of every toggleable line and

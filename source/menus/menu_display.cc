@@ -2,6 +2,7 @@
 // region) and the colour rules of "menu_colour".
 #include <algorithm>
 
+#include "foundation/defines.h"
 #include "foundation/state.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
@@ -22,24 +23,19 @@ MenuDisplay::MenuDisplay(Menu* owner) : menu(owner) { menu->set_menu_max_page_si
 
 MenuDisplay::~MenuDisplay() = default;
 
-// One entry line at the write position of the text screen: mark-up drawn
-// whole, plain text cut to the screen width.
+// One entry line at the write position of the text screen, in the entry's
+// colour and cut to the screen width.
 static void write_entry_line(const Menu& menu, int index, const MenuEntry& entry)
 {
     if (yorel_state.doing_prev_cmd_again)
         return;
     const int colour = menu.entry_colour(index, entry);
     set_text_colour(colour);
-    std::string text = entry.display_text();
-    if (menu.has_flag(MENU_MARKUP))
-    {
-        formatted_display(parse_formatted_text(text, true, nullptr, colour));
-        return;
-    }
+    formatted_text line = entry.display_line(colour);
     const int width = screen_columns();
-    if (width >= 0 && text.size() > static_cast<size_t>(width))
-        text.resize(static_cast<size_t>(width));
-    text_printf("%s", text.c_str());
+    if (width >= 0 && formatted_text_length(line) > width)
+        line = formatted_text_substr(line, 0, static_cast<size_t>(width));
+    formatted_display(line);
 }
 
 // The more text, its last line on the row below the page.
@@ -80,7 +76,8 @@ void MenuDisplayTile::take_page_capacity()
 void MenuDisplayTile::draw_item(int index, const MenuEntry& entry)
 {
     if (MenuRegion* region = menu_region())
-        region->put_entry(index, entry.display_text(), menu->entry_colour(index, entry), entry);
+        region->put_entry(index, entry.display_line(LIGHTGREY), menu->entry_colour(index, entry),
+                          entry);
     // Without a window nothing shows the region, so the page is written on
     // the text screen for those who read the screen's text.
     if (!vezaz_framework.window_open())

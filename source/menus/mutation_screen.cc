@@ -140,7 +140,7 @@ static bool add_species_texts(std::string& text)
 static bool body_misfits_armour()
 {
     return species_in_genus(GENPC_OGRE, you.species) || you.species == SP_TROLL
-           || species_in_genus(GENPC_DRACONIAN, you.species) || you.species == SP_SPRIGGAN;
+           || species_is_draconian(you.species) || you.species == SP_SPRIGGAN;
 }
 
 std::string mutation_screen_markup()

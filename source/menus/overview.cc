@@ -24,6 +24,7 @@
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/species.h"
 #include "player/transform.h"
 #include "player_rules/experience.h"
 #include "religion/religion.h"
@@ -251,7 +252,7 @@ static std::string empty_slot_line(equipment_type slot, const std::string& word)
     if (slot == EQ_WEAPON && you.attribute[ATTR_CURRENT_FORM] == TRAN_BLADE_HANDS)
         return bounded_stringf(EQUIPMENT_LINE_SIZE, "%s  - Blade Hands", "");
     const char* format = "<darkgrey>(no %s)</darkgrey>";
-    if (slot == EQ_BOOTS && (you.species == SP_NAGA || you.species == SP_CENTAUR))
+    if (slot == EQ_BOOTS && species_wears_barding(you.species))
         format = "<darkgrey>(no %s)</darkgrey>";
     else if (!player_can_wear_armour_kind(slot, true))
         format = "<darkgrey>(%s unavailable)</darkgrey>";

@@ -282,13 +282,20 @@ std::vector<MenuEntry*> slider_menu::slider_show()
 // ---------------------------------------------------------------------------
 // Toggle menus.
 
-ToggleableMenuEntry::ToggleableMenuEntry(const std::string& text, const std::string& alt, int level,
-                                         int quantity, int hotkey)
-    : MenuEntry(text, level, quantity, hotkey), alt_text(alt)
+ToggleableMenuEntry::ToggleableMenuEntry(const std::string& markup, const std::string& alt,
+                                         int level, int quantity, int hotkey)
+    : MarkupMenuEntry(markup, level, quantity, hotkey), alt_markup_text(alt)
 {
 }
 
 ToggleableMenuEntry::~ToggleableMenuEntry() = default;
+
+void ToggleableMenuEntry::toggle()
+{
+    const std::string shown = markup();
+    take_markup(alt_markup_text);
+    alt_markup_text = shown;
+}
 
 ToggleableMenu::ToggleableMenu(int flags, const std::string& kind_tag, bool text_only)
     : Menu(flags, kind_tag, text_only)
@@ -301,9 +308,9 @@ int ToggleableMenu::filter_key_before(int key)
         return key;
     for (MenuEntry* entry : entries)
         if (ToggleableMenuEntry* line = dynamic_cast<ToggleableMenuEntry*>(entry))
-            std::swap(line->text, line->alt_text);
+            line->toggle();
     if (ToggleableMenuEntry* title = dynamic_cast<ToggleableMenuEntry*>(title_entry))
-        std::swap(title->text, title->alt_text);
+        title->toggle();
     redraw();
     return 0;
 }

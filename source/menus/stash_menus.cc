@@ -206,14 +206,10 @@ bool StashShop::show_menu(const std::string& place_label, bool can_travel) const
         line->colour = 8;
         menu.menu_add_entry(line);
     }
-    // The tiles menu region reads every line as colour mark-up.
-    const bool reads_markup = menu.has_flag(MENU_MARKUP)
-                              || dynamic_cast<const MenuDisplayTile*>(&menu.display()) != nullptr;
     int letter = 'a';
     for (size_t i = 0; i < stock.size(); ++i)
     {
         auto* entry = new ShopItemEntry(shown[i], stock[i].price, letter);
-        entry->escape_markup = reads_markup;
         menu.menu_add_entry(entry);
         letter = next_letter(letter);
     }

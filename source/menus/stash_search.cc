@@ -71,19 +71,6 @@ void show_stash_search_prompt()
     mpr("", MSGCH_PROMPT);
 }
 
-// Menu lines are mark-up: a "<" of an item name is doubled.
-std::string escaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        out += c;
-        if (c == '<')
-            out += '<';
-    }
-    return out;
-}
-
 void start_travel_to_match(const StashMatch& m)
 {
     travel_target t;
@@ -128,10 +115,9 @@ public:
 
 std::string priced_item_name(const item_record& item, int price)
 {
-    char text[512];
-    snprintf(text, sizeof(text), "%s (%u gold)", remembered_item_name(item).c_str(),
-             static_cast<unsigned>(price));
-    return text;
+    // The name carries the player's inscription: whole, however long.
+    return remembered_item_name(item) + " (" + std::to_string(static_cast<unsigned>(price))
+           + " gold)";
 }
 
 bool record_matches_search(const StashRecord& record, const std::string& prefix,
@@ -275,7 +261,7 @@ bool show_stash_search_results(const std::vector<StashMatch>& results,
     if (results.empty())
         return false;
     StashSearchMenu menu(sort_label);
-    menu.set_menu_flags(MENU_SINGLE_SELECT | MENU_MARKUP);
+    menu.set_menu_flags(MENU_SINGLE_SELECT);
     menu.title_toggle = true;
     menu.active_title = 0; // 0 travel, 1 examine
     auto* title = new MenuEntry("match", MENU_LEVEL_TITLE, static_cast<int>(results.size()));
@@ -293,7 +279,7 @@ bool show_stash_search_results(const std::vector<StashMatch>& results,
             text += " (" + std::to_string(m.quantity) + ")";
         const int hotkey = letter < 26 ? 'a' + letter : 'A' + letter - 26;
         letter = (letter + 1) % 52;
-        auto* entry = new MenuEntry(escaped(text), MENU_LEVEL_ITEM, 1, hotkey);
+        auto* entry = new MenuEntry(text, MENU_LEVEL_ITEM, 1, hotkey);
         entry->colour = (m.shop && m.shop->stock.empty() && !m.shop->entered) ? 3 : 7;
         entry->data = const_cast<StashMatch*>(&m);
         menu.menu_add_entry(entry);

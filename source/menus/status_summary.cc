@@ -18,6 +18,7 @@
 #include "player/player_rates.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"
+#include "player/species.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
 
@@ -500,7 +501,7 @@ static std::vector<std::string> mutation_entries()
 {
     std::vector<std::string> out;
     add_species_abilities(out);
-    if (species_in_genus(GENPC_OGRE, you.species) || species_in_genus(GENPC_DRACONIAN, you.species)
+    if (species_in_genus(GENPC_OGRE, you.species) || species_is_draconian(you.species)
         || you.species == SP_TROLL || you.species == SP_SPRIGGAN)
     {
         out.push_back("unfitting armour");

@@ -184,7 +184,7 @@ static bool prepare_to_surface(monsters& mon)
         if (other.type == MONS_NO_MONSTER || other.type == MONS_PROGRAM_BUG)
         {
             mgrd(pos) = static_cast<uint16_t>(index);
-            mpr_literal(make_stringf(
+            mpr_literal(format_whole(
                             "mgrd(%d,%d) points to dead monster, even though it contains submerged "
                             "monster %s (see bug 2293518)",
                             pos.x, pos.y, monster_name(mon, DESC_PLAIN, true).c_str()),
@@ -195,7 +195,7 @@ static bool prepare_to_surface(monsters& mon)
         else
         {
             mpr_literal(
-                make_stringf("%s tried to unsubmerge while on same square as %s (see bug 2293518)",
+                format_whole("%s tried to unsubmerge while on same square as %s (see bug 2293518)",
                              monster_name(mon, DESC_CAP_THE).c_str(),
                              monster_name(other, DESC_NOCAP_A).c_str()),
                 MSGCH_ERROR);
@@ -264,7 +264,7 @@ static void end_submerged(monsters& mon, bool quiet)
     if (mon.pos() == you.pos())
     {
         mpr_literal(
-            make_stringf("%s is on the same square as you!", monster_name(mon, DESC_CAP_A).c_str()),
+            format_whole("%s is on the same square as you!", monster_name(mon, DESC_CAP_A).c_str()),
             MSGCH_ERROR);
     }
 

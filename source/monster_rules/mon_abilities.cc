@@ -321,8 +321,8 @@ bool monster_special_ability(monsters& mon, beam& pbolt)
             break;
         const int species = mon.ghost->species;
         const int level = mon.ghost->experience_level;
-        if (species >= SP_RED_DRACONIAN && species <= SP_PALE_DRACONIAN
-            && species != SP_GREY_DRACONIAN && level >= 7 && !one_chance_in(level - 5))
+        if (species_is_coloured_draconian(species) && species != SP_GREY_DRACONIAN && level >= 7
+            && !one_chance_in(level - 5))
         {
             used = breath_weapon(mon, pbolt, SPELL_DRACONIAN_BREATH, true);
         }

@@ -543,7 +543,7 @@ bool monsters::drain_experience(actor* agent, bool quiet, int power)
         return false;
 
     if (!quiet && you.can_see(this))
-        mpr_literal(make_stringf("%s is drained!", monster_name(*this, DESC_CAP_THE).c_str()));
+        mpr_literal(format_whole("%s is drained!", monster_name(*this, DESC_CAP_THE).c_str()));
 
     hurt(agent, random2(power) + 2, BEAM_NEGATIVE_ENERGY, !quiet);
     if (!alive())

@@ -475,7 +475,7 @@ void update_monster_behaviour(monsters& mon)
         // reported instead of turning the game into an endless loop.
         if (++rounds > BEHAVIOUR_ROUND_CAP)
         {
-            mpr_literal(make_stringf("Behaviour of monster '%s' did not settle after %d rounds",
+            mpr_literal(format_whole("Behaviour of monster '%s' did not settle after %d rounds",
                                      mon.name(DESC_PLAIN, true).c_str(), BEHAVIOUR_ROUND_CAP),
                         MSGCH_DIAGNOSTICS);
             break;

@@ -115,7 +115,7 @@ void monster_in_cloud(monsters& mon)
         break;
 
     case CLOUD_DEBUGGING:
-        mpr_literal(make_stringf("Monster %s stepped on a nonexistent cloud at (%d,%d)",
+        mpr_literal(format_whole("Monster %s stepped on a nonexistent cloud at (%d,%d)",
                                  monster_name(mon, DESC_PLAIN, true).c_str(), mon.pos().x,
                                  mon.pos().y),
                     MSGCH_ERROR);

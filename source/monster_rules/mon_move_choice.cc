@@ -129,21 +129,7 @@ static void maybe_take_guard_post(monsters& mon)
 
 static bool is_rock_for_dwellers(const coord_def& c)
 {
-    if (!in_bounds(c))
-        return false;
-    switch (grd(c))
-    {
-    case DNGN_SECRET_DOOR:
-    case DNGN_ROCK_WALL:
-    case DNGN_STONE_WALL:
-    case DNGN_CLEAR_ROCK_WALL:
-    case DNGN_CLEAR_STONE_WALL:
-    case DNGN_ORCISH_IDOL:
-    case DNGN_GRANITE_STATUE:
-        return true;
-    default:
-        return false;
-    }
+    return in_bounds(c) && is_rock_habitat_feature(grd(c));
 }
 
 static void keep_inside_rock(const monsters& mon, coord_def& step)

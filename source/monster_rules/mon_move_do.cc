@@ -98,7 +98,7 @@ void monster_open_door(monsters& mon, const coord_def& door)
         {
             if (!delay_queue_nonempty())
                 mpr_literal(
-                    make_stringf("%s %s", mon.name(DESC_CAP_A, false).c_str(), opens.c_str()));
+                    format_whole("%s %s", mon.name(DESC_CAP_A, false).c_str(), opens.c_str()));
         }
         else
         {
@@ -189,7 +189,7 @@ static void berserk_noise(monsters& mon)
     if (mon.visible_to_you())
     {
         if (one_chance_in(10))
-            mpr_literal(make_stringf("%s rages.", mon.name(DESC_CAP_THE, false).c_str()),
+            mpr_literal(format_whole("%s rages.", mon.name(DESC_CAP_THE, false).c_str()),
                         MSGCH_TALK_VISUAL);
         make_noise(noise, mon.pos());
     }

@@ -41,18 +41,6 @@ REVISION("$Rev: 10531 $");
 
 namespace
 {
-bool hint_allows(const monsters& mon, int& near)
-{
-    if (near == -1)
-        return cached_visible_to_you(mon, near);
-    return near != 0;
-}
-
-bool is_launcher(const item_record* item)
-{
-    return item && item->base_type == OBJ_WEAPONS && is_range_weapon(*item);
-}
-
 int torso_size(const monsters& mon) { return mon.body_size(PSIZE_TORSO, false); }
 
 bool needs_two_hands(const monsters& mon, const item_record* item)
@@ -153,22 +141,22 @@ bool settle_old_holder(monsters& mon, item_record& item, int index, int slot)
     {
         if (mon.inv[slot] == index)
         {
-            mpr_literal(make_stringf("Monster %s already holding item %s.",
+            mpr_literal(format_whole("Monster %s already holding item %s.",
                                      plain_monster_name(mon).c_str(),
                                      plain_item_name(item).c_str()),
                         MSGCH_DIAGNOSTICS);
             return false;
         }
-        mpr_literal(make_stringf("Item %s thinks it's already held by monster %s.",
+        mpr_literal(format_whole("Item %s thinks it's already held by monster %s.",
                                  plain_item_name(item).c_str(), plain_monster_name(mon).c_str()),
                     MSGCH_DIAGNOSTICS);
     }
     else if (holder->type == -1)
-        mpr_literal(make_stringf("Item %s, held by dead monster, being picked up by monster %s.",
+        mpr_literal(format_whole("Item %s, held by dead monster, being picked up by monster %s.",
                                  plain_item_name(item).c_str(), plain_monster_name(mon).c_str()),
                     MSGCH_DIAGNOSTICS);
     else
-        mpr_literal(make_stringf("Item %s, held by monster %s, being picked up by monster %s.",
+        mpr_literal(format_whole("Item %s, held by monster %s, being picked up by monster %s.",
                                  plain_item_name(item).c_str(), plain_monster_name(*holder).c_str(),
                                  plain_monster_name(mon).c_str()),
                     MSGCH_DIAGNOSTICS);
@@ -192,12 +180,12 @@ bool settle_old_holder(monsters& mon, item_record& item, int index, int slot)
 
 void monster_pickup_message(const monsters& mon, const item_record& item, int near)
 {
-    if (!hint_allows(mon, near))
+    if (!visible_to_you_by_hint(mon, near))
         return;
     const std::string what =
         item.base_type == OBJ_GOLD ? std::string("some gold") : item_name(item, DESC_NOCAP_A);
     mpr_literal(
-        make_stringf("%s picks up %s.", mon.name(DESC_CAP_THE, false).c_str(), what.c_str()),
+        format_whole("%s picks up %s.", mon.name(DESC_CAP_THE, false).c_str(), what.c_str()),
         MSGCH_PLAIN);
 }
 
@@ -264,8 +252,8 @@ bool monster_drop_item(monsters& mon, int slot, int near)
 
     if (item.flags & ISFLAG_SUMMONED)
     {
-        if (hint_allows(mon, near))
-            mpr_literal(make_stringf("%s %s as %s drops %s!", item_name(item, DESC_CAP_THE).c_str(),
+        if (visible_to_you_by_hint(mon, near))
+            mpr_literal(format_whole("%s %s as %s drops %s!", item_name(item, DESC_CAP_THE).c_str(),
                                      summoned_item_vanish_verb(&mon, item).c_str(),
                                      mon.name(DESC_NOCAP_THE, false).c_str(),
                                      item.quantity > 1 ? "them" : "it"),
@@ -288,8 +276,8 @@ bool monster_drop_item(monsters& mon, int slot, int near)
         item_record& moved = mitm[obj];
         if (monster_is_friendly(mon))
             moved.flags |= ISFLAG_DROPPED_BY_ALLY;
-        if (hint_allows(mon, near))
-            mpr_literal(make_stringf("%s drops %s.", mon.name(DESC_CAP_THE, false).c_str(),
+        if (visible_to_you_by_hint(mon, near))
+            mpr_literal(format_whole("%s drops %s.", mon.name(DESC_CAP_THE, false).c_str(),
                                      dropped.c_str()),
                         MSGCH_PLAIN);
         const int feat = grd(mon.pos());
@@ -324,8 +312,8 @@ bool monster_eat_corpse(monsters& mon, item_record& corpse, int near)
         mon.hp = std::min(100, mon.hp + random2(weight) / 100 + 1);
     mon.max_hp = std::max(mon.max_hp, mon.hp);
 
-    if (hint_allows(mon, near))
-        mpr_literal(make_stringf("%s eats %s.", mon.name(DESC_CAP_THE, false).c_str(),
+    if (visible_to_you_by_hint(mon, near))
+        mpr_literal(format_whole("%s eats %s.", mon.name(DESC_CAP_THE, false).c_str(),
                                  item_name(corpse, DESC_NOCAP_THE).c_str()),
                     MSGCH_PLAIN);
 

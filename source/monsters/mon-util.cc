@@ -186,22 +186,8 @@ bool mons_type_rock_habitat(int type) { return mons_type_habitat(type) == HABITA
 
 bool mons_type_can_pass(int type, int feature)
 {
-    if (mons_type_rock_habitat(type))
-    {
-        switch (feature)
-        {
-        case DNGN_SECRET_DOOR:
-        case DNGN_ROCK_WALL:
-        case DNGN_STONE_WALL:
-        case DNGN_CLEAR_ROCK_WALL:
-        case DNGN_CLEAR_STONE_WALL:
-        case DNGN_ORCISH_IDOL:
-        case DNGN_GRANITE_STATUE:
-            return true;
-        default:
-            break;
-        }
-    }
+    if (mons_type_rock_habitat(type) && is_rock_habitat_feature(feature))
+        return true;
     return !grid_is_solid(feature);
 }
 
@@ -305,7 +291,7 @@ int feature_habitat(int feature)
 {
     if (is_watery_feature(feature))
         return HABITAT_WATER;
-    if (is_stone_feature(feature) && !grid_is_permarock(feature))
+    if (is_rock_habitat_feature(feature))
         return HABITAT_ROCK;
     if (feature == DNGN_LAVA)
         return HABITAT_LAVA;

@@ -62,11 +62,6 @@ item_record* monster_slot_item(const monsters& mon, int slot)
     return &mitm[index];
 }
 
-static bool is_launcher(const item_record* item)
-{
-    return item && item->base_type == OBJ_WEAPONS && is_range_weapon(*item);
-}
-
 item_record* monster_launcher(const monsters& mon)
 {
     item_record* first = monster_slot_item(mon, MSLOT_WEAPON);
@@ -175,6 +170,11 @@ bool cached_visible_to_you(const monsters& mon, int& cache)
     if (cache == -1)
         cache = mon.visible_to_you() ? 1 : 0;
     return cache == 1;
+}
+
+bool visible_to_you_by_hint(const monsters& mon, int& hint)
+{
+    return hint == -1 ? cached_visible_to_you(mon, hint) : hint != 0;
 }
 
 void monster_scale_hp(monsters& mon, int num, int den)

@@ -40,5 +40,8 @@ int times_min8(int a, int b);
 // The cached answer of visible_to_you, computed and stored when the cache
 // is -1.
 bool cached_visible_to_you(const monsters& mon, int& cache);
+// Whether the player sees the monster, by a caller's hint: -1 not known yet
+// (found out and kept in the hint), 0 unseen, any other value seen.
+bool visible_to_you_by_hint(const monsters& mon, int& hint);
 // Scales maximum and current hit points by num / den, each at least 1.
 void monster_scale_hp(monsters& mon, int num, int den);

@@ -1,6 +1,7 @@
 #include "monsters/mon_growth.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "foundation/stuff.h"
@@ -14,61 +15,50 @@
 #include "monsters/species.h"
 #include "player/actor.h"
 
-uint32_t monster_level_thresholds[MONSTER_MAX_HIT_DICE + 1];
-monster_upgrade monster_upgrade_rules[NUM_MONSTER_UPGRADES];
+REVISION("$Rev: 10470 $");
 
 // Each step grows with the last threshold, from at least 22 to at most
 // 40000 experience.
-static void init_level_thresholds()
+static constexpr std::array<uint32_t, MONSTER_MAX_HIT_DICE + 1> level_thresholds()
 {
-    monster_level_thresholds[0] = 0;
-    monster_level_thresholds[1] = 15;
+    std::array<uint32_t, MONSTER_MAX_HIT_DICE + 1> thresholds{};
+    thresholds[1] = 15;
     for (int i = 1; i < MONSTER_MAX_HIT_DICE; ++i)
     {
-        const uint32_t last = monster_level_thresholds[i];
+        const uint32_t last = thresholds[i];
         const uint32_t step = std::min(std::max((last * 300 + 4500) / 500, 22u), 40000u);
-        monster_level_thresholds[i + 1] = last + step;
+        thresholds[i + 1] = last + step;
     }
+    return thresholds;
 }
 
-static void init_upgrade_rules()
-{
-    static const monster_upgrade rules[NUM_MONSTER_UPGRADES] = {
-        {MONS_ORC, MONS_ORC_WARRIOR, 1000, true},
-        {MONS_ORC_WARRIOR, MONS_ORC_KNIGHT, 1000, true},
-        {MONS_ORC_KNIGHT, MONS_ORC_WARLORD, 1000, true},
-        {MONS_ORC_PRIEST, MONS_ORC_HIGH_PRIEST, 1000, true},
-        {MONS_ORC_WIZARD, MONS_ORC_SORCERER, 1000, true},
-        {MONS_KOBOLD, MONS_BIG_KOBOLD, 1000, true},
-        {MONS_UGLY_THING, MONS_VERY_UGLY_THING, 1000, true},
-        {MONS_ANT_LARVA, MONS_GIANT_ANT, 1000, true},
-        {MONS_KILLER_BEE_LARVA, MONS_KILLER_BEE, 1000, true},
-        {MONS_CENTAUR, MONS_CENTAUR_WARRIOR, 1000, true},
-        {MONS_YAKTAUR, MONS_YAKTAUR_CAPTAIN, 1000, true},
-        {MONS_NAGA, MONS_NAGA_WARRIOR, 1000, true},
-        {MONS_NAGA_MAGE, MONS_GREATER_NAGA, 1000, true},
-        {MONS_DEEP_ELF_SOLDIER, MONS_DEEP_ELF_FIGHTER, 1000, true},
-        {MONS_DEEP_ELF_FIGHTER, MONS_DEEP_ELF_KNIGHT, 1000, true},
-        // A mage becomes a summoner half the time, else a conjurer.
-        {MONS_DEEP_ELF_MAGE, MONS_DEEP_ELF_SUMMONER, 500, true},
-        {MONS_DEEP_ELF_MAGE, MONS_DEEP_ELF_CONJURER, 1000, true},
-        {MONS_DEEP_ELF_PRIEST, MONS_DEEP_ELF_HIGH_PRIEST, 1000, true},
-        {MONS_DEEP_ELF_SUMMONER, MONS_DEEP_ELF_DEMONOLOGIST, 1000, true},
-        {MONS_DEEP_ELF_CONJURER, MONS_DEEP_ELF_SORCERER, 1000, true},
-    };
-    std::copy(std::begin(rules), std::end(rules), std::begin(monster_upgrade_rules));
-}
+// Both tables are constants, complete before any code runs.
+constexpr std::array<uint32_t, MONSTER_MAX_HIT_DICE + 1> monster_level_thresholds =
+    level_thresholds();
 
-// Built once, before main, together with the unit's revision record.
-static int init_monster_growth_tables()
-{
-    init_level_thresholds();
-    init_upgrade_rules();
-    const revision_registration revision("$Rev: 10470 $", __FILE__);
-    return 0;
-}
-
-[[maybe_unused]] static const int monster_growth_init = init_monster_growth_tables();
+constexpr monster_upgrade monster_upgrade_rules[NUM_MONSTER_UPGRADES] = {
+    {MONS_ORC, MONS_ORC_WARRIOR, 1000, true},
+    {MONS_ORC_WARRIOR, MONS_ORC_KNIGHT, 1000, true},
+    {MONS_ORC_KNIGHT, MONS_ORC_WARLORD, 1000, true},
+    {MONS_ORC_PRIEST, MONS_ORC_HIGH_PRIEST, 1000, true},
+    {MONS_ORC_WIZARD, MONS_ORC_SORCERER, 1000, true},
+    {MONS_KOBOLD, MONS_BIG_KOBOLD, 1000, true},
+    {MONS_UGLY_THING, MONS_VERY_UGLY_THING, 1000, true},
+    {MONS_ANT_LARVA, MONS_GIANT_ANT, 1000, true},
+    {MONS_KILLER_BEE_LARVA, MONS_KILLER_BEE, 1000, true},
+    {MONS_CENTAUR, MONS_CENTAUR_WARRIOR, 1000, true},
+    {MONS_YAKTAUR, MONS_YAKTAUR_CAPTAIN, 1000, true},
+    {MONS_NAGA, MONS_NAGA_WARRIOR, 1000, true},
+    {MONS_NAGA_MAGE, MONS_GREATER_NAGA, 1000, true},
+    {MONS_DEEP_ELF_SOLDIER, MONS_DEEP_ELF_FIGHTER, 1000, true},
+    {MONS_DEEP_ELF_FIGHTER, MONS_DEEP_ELF_KNIGHT, 1000, true},
+    // A mage becomes a summoner half the time, else a conjurer.
+    {MONS_DEEP_ELF_MAGE, MONS_DEEP_ELF_SUMMONER, 500, true},
+    {MONS_DEEP_ELF_MAGE, MONS_DEEP_ELF_CONJURER, 1000, true},
+    {MONS_DEEP_ELF_PRIEST, MONS_DEEP_ELF_HIGH_PRIEST, 1000, true},
+    {MONS_DEEP_ELF_SUMMONER, MONS_DEEP_ELF_DEMONOLOGIST, 1000, true},
+    {MONS_DEEP_ELF_CONJURER, MONS_DEEP_ELF_SORCERER, 1000, true},
+};
 
 void monster_init_experience(monsters& mon)
 {

@@ -4,6 +4,7 @@
 // change of species that a god's blessing of a follower also uses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 struct monsters;
@@ -13,8 +14,8 @@ constexpr int MONSTER_MAX_HIT_DICE = 27;
 constexpr int NUM_MONSTER_UPGRADES = 20;
 
 // The experience at which a monster reaches each number of hit dice; entry 0
-// is 0, entries 1..27 are filled at program start.
-extern uint32_t monster_level_thresholds[MONSTER_MAX_HIT_DICE + 1];
+// is 0.
+extern const std::array<uint32_t, MONSTER_MAX_HIT_DICE + 1> monster_level_thresholds;
 
 // A kind that grows into another when it reaches that kind's hit dice.
 struct monster_upgrade
@@ -27,7 +28,7 @@ struct monster_upgrade
 
 // Tested in order; the first rule that matches and whose chance succeeds
 // applies.
-extern monster_upgrade monster_upgrade_rules[NUM_MONSTER_UPGRADES];
+extern const monster_upgrade monster_upgrade_rules[NUM_MONSTER_UPGRADES];
 
 // Adds experience to a living natural monster below 27 hit dice; it grows
 // at most two levels at once. True when it grew. Prints " looks stronger."

@@ -23,19 +23,6 @@ REVISION("$Rev: 10530 $");
 
 namespace
 {
-// Resolves the hint on first need and keeps the answer in it.
-bool hint_allows(const monsters& mon, int& near)
-{
-    if (near == -1)
-        return cached_visible_to_you(mon, near);
-    return near != 0;
-}
-
-bool is_launcher(const item_record* item)
-{
-    return item && item->base_type == OBJ_WEAPONS && is_range_weapon(*item);
-}
-
 // Watching the brand show itself tells the player what the weapon is.
 void learn_brand(item_record& item)
 {
@@ -153,7 +140,7 @@ void apply_armour(monsters& mon, const item_record& item, int sign)
 
 void monster_wield_weapon(monsters& mon, item_record& item, int near, bool in_hand)
 {
-    bool shown = in_hand && hint_allows(mon, near);
+    bool shown = in_hand && visible_to_you_by_hint(mon, near);
     if (shown)
         shown = monster_event_message(mon, use_text("wields", item, ISFLAG_CURSED));
 
@@ -167,7 +154,7 @@ void monster_wield_weapon(monsters& mon, item_record& item, int near, bool in_ha
 
 void monster_unwield_weapon(monsters& mon, item_record& item, int near, bool in_hand)
 {
-    bool shown = in_hand && hint_allows(mon, near);
+    bool shown = in_hand && visible_to_you_by_hint(mon, near);
     if (shown)
         shown = monster_event_message(mon, use_text("unwields", item, ISFLAG_CURSED));
 
@@ -186,14 +173,14 @@ void monster_unwield_weapon(monsters& mon, item_record& item, int near, bool in_
 
 void monster_wear_armour(monsters& mon, item_record& item, int near)
 {
-    if (hint_allows(mon, near))
+    if (visible_to_you_by_hint(mon, near))
         monster_event_message(mon, use_text("wears", item, 0));
     apply_armour(mon, item, 1);
 }
 
 void monster_take_off_armour(monsters& mon, item_record& item, int near)
 {
-    if (hint_allows(mon, near))
+    if (visible_to_you_by_hint(mon, near))
         monster_event_message(mon, use_text("takes off", item, 0));
     apply_armour(mon, item, -1);
 }

@@ -5,6 +5,7 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
@@ -35,24 +36,7 @@ bool monster_perceives(const actor& looker, const actor& target)
 
 bool mons_type_can_pass_feat(int type, dungeon_feature_type feat)
 {
-    if (!grid_is_solid(feat))
-        return true;
-    const monster_species_def* row = species_row(type);
-    if (!row || row->habitat != HABITAT_ROCK)
-        return false;
-    switch (feat)
-    {
-    case DNGN_SECRET_DOOR:
-    case DNGN_ROCK_WALL:
-    case DNGN_STONE_WALL:
-    case DNGN_CLEAR_ROCK_WALL:
-    case DNGN_CLEAR_STONE_WALL:
-    case DNGN_ORCISH_IDOL:
-    case DNGN_GRANITE_STATUE:
-        return true;
-    default:
-        return false;
-    }
+    return mons_type_can_pass(type, feat);
 }
 
 bool monster_can_pass_feat(const monsters& mon, dungeon_feature_type feat)

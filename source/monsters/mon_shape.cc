@@ -172,7 +172,7 @@ static monster_body_shape ghost_shape(int species)
 {
     if (species == SP_NAGA)
         return MON_SHAPE_NAGA;
-    if (species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN)
+    if (species_is_draconian(species))
         return MON_SHAPE_TAILED_HUMANOID;
     if (species == SP_CENTAUR)
         return MON_SHAPE_CENTAUR;

@@ -21,7 +21,6 @@ void init_monstuff_statics()
     if (monstuff_statics_ready)
         return;
     monstuff_statics_ready = true;
-    register_revision("$Rev: 10428 $");
     monstuff::chosen_move = coord_def(0, 0);
     static const coord_def compass[8] = {coord_def(-1, -1), coord_def(0, -1), coord_def(1, -1),
                                          coord_def(1, 0),   coord_def(1, 1),  coord_def(0, 1),

@@ -790,21 +790,7 @@ void monster_cleanup(monsters& mon)
 
 // --- Sight attacks and submerging ----------------------------------------------
 
-bool monster_has_sight_attack(const monsters& mon)
-{
-    switch (mon.type)
-    {
-    case MONS_FIEND:
-    case MONS_PIT_FIEND:
-    case MONS_GIANT_EYEBALL:
-    case MONS_EYE_OF_DRAINING:
-    case MONS_ORANGE_CRYSTAL_STATUE:
-    case MONS_SILVER_STATUE:
-        return true;
-    default:
-        return mons_genus(mon.type) == MONS_MERMAID;
-    }
-}
+bool monster_has_sight_attack(const monsters& mon) { return mons_type_attacks_from_afar(mon.type); }
 
 // --- Mimics ---------------------------------------------------------------------
 

@@ -155,6 +155,8 @@ god_type find_god_by_name(const std::string& text, bool exact)
 
 bool god_hates_cannibalism(int god) { return god_is_good(god) || god == GOD_BEOGH; }
 
+bool god_judges(int god) { return god != GOD_NO_GOD && god != GOD_XOM; }
+
 bool is_chaotic_god(int god) { return god == GOD_XOM || god == GOD_MAKHLEB || god == GOD_LUGONU; }
 
 bool is_priest_god(int god) { return god == GOD_ZIN || god == GOD_DEROVERIDED || god == GOD_BEOGH; }

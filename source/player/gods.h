@@ -92,6 +92,9 @@ std::string god_display_name(int god, bool long_name = false);
 int god_colour(int god);
 // The good gods: 1, 2 and 12.
 bool god_is_good(int god);
+// A god that keeps piety, judges its follower's deeds and chooses its own
+// gifts: any but no god and Xom.
+bool god_judges(int god);
 // The gods who take corpses butchered during prayer: Zadaviz, Makhleb,
 // Vezu and Lugonu.
 bool god_likes_butchery(int god);

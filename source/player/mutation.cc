@@ -101,7 +101,7 @@ int body_covering_level()
     int level = 0;
     if (you.species == SP_NAGA)
         level += 1;
-    if (species_in_genus(GENPC_DRACONIAN, you.species))
+    if (species_is_draconian(you.species))
         level += 3;
     for (const mutation_type id : covering_mutations)
         level += you.mutations[id];

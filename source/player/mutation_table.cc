@@ -1,6 +1,8 @@
 // The mutation table: one row per mutation with its rarity, levels, flags
 // and the texts of the mutation screen and of gaining and losing a level,
 // and the fitting of that table to the player's species.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "foundation/debug.h"
@@ -8,6 +10,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/species.h"
 
 REVISION("$Rev: 10432 $");
 
@@ -768,18 +771,21 @@ static const mutation_definition built_rows[NUM_MUTATION_ROWS] = {
 static_assert(sizeof(built_rows) / sizeof(built_rows[0]) == NUM_MUTATION_ROWS,
               "one row per mutation and the marker row");
 
-// The table in play; species fitting changes it in place.
-static mutation_definition rows[NUM_MUTATION_ROWS];
+using mutation_rows = std::array<mutation_definition, NUM_MUTATION_ROWS>;
 
-static bool copy_built_rows()
+static mutation_rows rows_as_built()
 {
-    for (int i = 0; i < NUM_MUTATION_ROWS; ++i)
-        rows[i] = built_rows[i];
-    return true;
+    mutation_rows copy;
+    std::copy(std::begin(built_rows), std::end(built_rows), copy.begin());
+    return copy;
 }
-static const bool rows_ready = copy_built_rows();
 
-const mutation_definition* mutation_table_rows() { return rows; }
+// The table in play; species fitting changes it in place.
+static mutation_rows rows = rows_as_built();
+
+static void copy_built_rows() { rows = rows_as_built(); }
+
+const mutation_definition* mutation_table_rows() { return rows.data(); }
 
 // The rows the fitting below changes always exist.
 static mutation_definition& row_of(int id)
@@ -814,12 +820,11 @@ static void set_texts(std::string (&slots)[3], const char* const (&texts)[3])
 
 void init_mutation_table()
 {
-    (void)rows_ready;
     copy_built_rows();
 
     // Draconians and Nagas have the tails and wings the table otherwise
     // never hands out at random.
-    if (species_in_genus(GENPC_DRACONIAN, you.species))
+    if (species_is_draconian(you.species))
     {
         for (mutation_definition& row : rows)
             if (row.id == MUT_STINGER || row.id == MUT_BIG_WINGS)

@@ -288,8 +288,7 @@ bool player_has_intrinsic_amulet_effect(int amulet)
     case AMU_THE_GOURMAND:
         return player_mutation_degree(MUT_GOURMAND) > 0;
     case AMU_CONTROLLED_FLIGHT:
-        return you.duration[DUR_CONTROLLED_FLIGHT] > 0
-               || species_in_genus(GENPC_DRACONIAN, SP_UNKNOWN)
+        return you.duration[DUR_CONTROLLED_FLIGHT] > 0 || species_is_draconian(you.species)
                || (you.species == SP_KENKU && you.experience_level >= 5)
                || you.attribute[ATTR_CURRENT_FORM] == TRAN_DRAGON
                || you.attribute[ATTR_CURRENT_FORM] == TRAN_BAT;
@@ -454,7 +453,7 @@ int player_armour_total()
     }
 
     const int level = you.experience_level;
-    if (species_in_genus(GENPC_DRACONIAN, SP_UNKNOWN))
+    if (species_is_draconian(you.species))
     {
         if (level < 8)
             ac += 200;
@@ -621,7 +620,7 @@ const char* equipment_slot_name(int slot)
 {
     if (slot == EQ_LEFT_RING || slot == EQ_RIGHT_RING || slot == EITHER_RING_SLOT)
         return "Ring";
-    if (slot == EQ_BOOTS && (you.species == SP_NAGA || you.species == SP_CENTAUR))
+    if (slot == EQ_BOOTS && species_wears_barding(you.species))
         return "Barding";
     if (slot < 0 || slot >= NUM_EQUIP)
         return "";
@@ -648,11 +647,6 @@ int equip_slot_from_name(const std::string& name)
 
 namespace
 {
-bool is_draconian_species(int species)
-{
-    return species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN;
-}
-
 // Leather armour up to plate mail, and crystal plate mail.
 bool is_fitted_body_armour(int sub_type)
 {
@@ -722,7 +716,7 @@ bool can_wear_armour(const item_record& item, bool verbose, bool ignore_temporar
     if (!can_equip_slot(get_armour_slot(item), ignore_temporary))
         return refuse("You can't wear that in your present form.");
 
-    if (torso > SIZE_MEDIUM || is_draconian_species(you.species))
+    if (torso > SIZE_MEDIUM || species_is_draconian(you.species))
     {
         if (is_fitted_body_armour(sub) || sub == ARM_GLOVES || sub == ARM_BOOTS
             || sub == ARM_BUCKLER || sub == ARM_HELMET)

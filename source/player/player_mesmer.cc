@@ -46,14 +46,14 @@ void check_mesmerisers()
                                                      MESMER_WALL_MAX_FEATURE, true, false);
             if (walls == 0)
                 continue;
-            mpr_literal(make_stringf("%d walls between mesmerising '%s' and player", walls,
+            mpr_literal(format_whole("%d walls between mesmerising '%s' and player", walls,
                                      mon.name(DESC_PLAIN, true).c_str()),
                         MSGCH_DIAGNOSTICS);
         }
         else if (!alive)
             mpr("Dead mermaid/siren still mesmerising?", MSGCH_DIAGNOSTICS);
         else if (!mermaid)
-            mpr_literal(make_stringf("Non-mermaid/siren '%s' mesmerising?",
+            mpr_literal(format_whole("Non-mermaid/siren '%s' mesmerising?",
                                      mon.name(DESC_PLAIN, true).c_str()),
                         MSGCH_DIAGNOSTICS);
         list.erase(list.begin() + i);

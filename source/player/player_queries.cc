@@ -13,6 +13,7 @@
 #include "player/burden.h"
 #include "player/gods.h"
 #include "player/player.h"
+#include "player/species.h"
 #include "player/transform.h"
 #include "world/env.h"
 #include "world/radius_iterator.h"
@@ -88,7 +89,7 @@ bool species_in_genus(int genus, int species)
     switch (genus)
     {
     case GENPC_DRACONIAN:
-        return species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN;
+        return species_is_draconian(species);
     case GENPC_ELVEN:
         return species >= SP_HIGH_ELF && species <= SP_SLUDGE_ELF;
     case GENPC_DWARVEN:
@@ -156,7 +157,7 @@ bool monster_is_player_kind(int type, bool check_form)
         return genus == MONS_MERFOLK || genus == MONS_MERMAID;
     default:
         // The coloured draconians; the plain draconian matches nothing.
-        if (you.species >= SP_RED_DRACONIAN && you.species <= SP_PALE_DRACONIAN)
+        if (species_is_coloured_draconian(you.species))
             return genus == MONS_DRACONIAN;
         return false;
     }
@@ -222,7 +223,7 @@ bool player_has_usable_claws(const player& p, bool check_form)
 
 bool player_has_feet()
 {
-    return you.species != SP_NAGA && !species_in_genus(GENPC_DRACONIAN, SP_UNKNOWN)
+    return you.species != SP_NAGA && !species_is_draconian(you.species)
            && !player_mutation_degree(MUT_HOOVES) && !player_mutation_degree(MUT_TALONS);
 }
 
@@ -247,12 +248,11 @@ bool player_can_wear_armour_kind(equipment_type slot, bool special_armour)
     }
 
     // Their own barding goes where others wear boots.
-    if (slot == EQ_BOOTS && (you.species == SP_NAGA || you.species == SP_CENTAUR))
+    if (slot == EQ_BOOTS && species_wears_barding(you.species))
         return special_armour;
 
     if (you.species == SP_TROLL || you.species == SP_SPRIGGAN
-        || species_in_genus(GENPC_OGRE, SP_UNKNOWN)
-        || species_in_genus(GENPC_DRACONIAN, SP_UNKNOWN))
+        || species_in_genus(GENPC_OGRE, SP_UNKNOWN) || species_is_draconian(you.species))
         return false;
 
     if (you.species == SP_KENKU && (slot == EQ_HELMET || slot == EQ_BOOTS))

@@ -11,6 +11,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
+#include "player/species.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10470 $");
@@ -103,7 +104,7 @@ int player_movement_speed()
 // Stealth gained per skill level.
 static int stealth_factor()
 {
-    if (species_in_genus(GENPC_DRACONIAN, SP_UNKNOWN))
+    if (species_is_draconian(you.species))
         return 12;
     switch (you.species)
     {

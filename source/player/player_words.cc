@@ -5,6 +5,7 @@
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/species.h"
 #include "player/transform.h"
 #include "world/branch.h"
 
@@ -71,7 +72,7 @@ static species_words words_of(int species)
     case SP_VAMPIRE:
         return {"Vampire", "Vampire", "Vampiric"};
     default:
-        if (species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN)
+        if (species_is_draconian(species))
             return {"Draconian", "Draconian", "Draconian"};
         return {"Yak", "Yak", "Yakish"};
     }
@@ -85,7 +86,7 @@ std::string species_display_name(int species, int experience_level, bool genus, 
     if (genus)
         return words.genus;
     // A draconian's scales take their colour at level 7.
-    if (species >= SP_RED_DRACONIAN && species <= SP_PALE_DRACONIAN && experience_level >= 7)
+    if (species_is_coloured_draconian(species) && experience_level >= 7)
         return std::string(draconian_colours[species - SP_RED_DRACONIAN]) + " Draconian";
     return words.noun;
 }
@@ -190,7 +191,7 @@ std::string player::arm_name(bool plural, bool* can_plural) const
         *can_plural = true;
 
     std::string word = "arm";
-    if (species_in_genus(GENPC_DRACONIAN, species) || species == SP_NAGA)
+    if (species_is_draconian(species) || species == SP_NAGA)
         word = "scaled arm";
     else if (species == SP_KENKU)
         word = "feathered arm";

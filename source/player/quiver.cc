@@ -411,7 +411,7 @@ void choose_quiver_item()
     const ammo_type type =
         weapon && ammo_fits_launcher(item, *weapon) ? ammo_type_for_launcher(weapon) : AMMO_THROW;
     you.quiver->set_type_item(item, type);
-    mpr_literal(make_stringf("Quivering %s for %s.",
+    mpr_literal(format_whole("Quivering %s for %s.",
                              item_name(you.inv[slot], DESC_INVENTORY).c_str(),
                              ammo_type_plural(type)));
 }

@@ -12,6 +12,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/player_words.h"
+#include "player/species.h"
 
 REVISION("$Rev: 9769 $");
 
@@ -313,8 +314,7 @@ std::string title_of_player()
 
 bool can_show_aptitudes()
 {
-    return !(you.species >= SP_RED_DRACONIAN && you.species <= SP_DRACONIAN
-             && you.max_experience_level < 7);
+    return !(species_is_draconian(you.species) && you.max_experience_level < 7);
 }
 
 int pick_conjuration_book()

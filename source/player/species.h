@@ -40,3 +40,19 @@ enum species_type
     NUM_SPECIES = 38,
     SP_UNKNOWN = 100 // not chosen yet
 };
+
+// The draconians: the nine coloured kinds and the one not coloured yet.
+inline bool species_is_draconian(int species)
+{
+    return species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN;
+}
+// The species whose lower body takes a barding instead of boots.
+inline bool species_wears_barding(int species)
+{
+    return species == SP_NAGA || species == SP_CENTAUR;
+}
+// The coloured draconians, which the colourless one becomes.
+inline bool species_is_coloured_draconian(int species)
+{
+    return species >= SP_RED_DRACONIAN && species <= SP_PALE_DRACONIAN;
+}

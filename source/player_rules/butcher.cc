@@ -172,7 +172,7 @@ void restore_weapon_after_butchering(int slot)
     {
         if (slot < 0 || slot >= ENDOFPACK || !is_valid_item(you.inv[slot]) || slot == wielded)
             return;
-        mpr_literal(make_stringf("Switching back to %s.",
+        mpr_literal(format_whole("Switching back to %s.",
                                  item_name(you.inv[slot], DESC_INVENTORY_EQUIP).c_str()));
     }
 

@@ -20,6 +20,7 @@
 #include "player/player_equip.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/species.h"
 #include "player_rules/player_losses.h"
 #include "player_rules/skills.h"
 #include "records/notes.h"
@@ -31,7 +32,7 @@ REVISION("$Rev: 10470 $");
 // How much more experience a species needs than a Human, in tenths.
 static unsigned species_experience_modifier(int species)
 {
-    if (species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN)
+    if (species_is_draconian(species))
         return 14;
     switch (species)
     {

@@ -89,7 +89,7 @@ static int read_offer_answer(const char* verb, const item_record& item, const ch
     const std::string name = item_name_in_pickup_colour(item, DESC_NOCAP_A);
     // The name is mark-up (its "<" doubled): the line is always parsed.
     formatted_mpr(
-        parse_formatted_text(make_stringf("%s %s%s? (%s)", verb, item.quantity > 1 ? "one of " : "",
+        parse_formatted_text(format_whole("%s %s%s? (%s)", verb, item.quantity > 1 ? "one of " : "",
                                           name.c_str(), keys)),
         MSGCH_PROMPT);
     const int key = getch_default();
@@ -162,7 +162,7 @@ int prompt_eat_chunks()
             {
                 const std::string name = item_name_in_pickup_colour(*item, DESC_NOCAP_A);
                 formatted_mpr(parse_formatted_text(
-                    make_stringf("%s %s%s.", vampire ? "Drinking blood from" : "Eating",
+                    format_whole("%s %s%s.", vampire ? "Drinking blood from" : "Eating",
                                  item->quantity > 1 ? "one of " : "", name.c_str())));
             }
             if (in_pack(*item))
@@ -212,7 +212,7 @@ struct food_candidates
         if (refused_kinds == 1)
         {
             if (can_ingest(first_refused->base_type, first_refused->sub_type, false, false, true))
-                mpr_literal(make_stringf("Error: Can eat %s after all?",
+                mpr_literal(format_whole("Error: Can eat %s after all?",
                                          item_name(*first_refused, DESC_PLAIN).c_str()),
                             MSGCH_DIAGNOSTICS);
         }

@@ -23,6 +23,7 @@
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
+#include "player/species.h"
 #include "player_rules/player_losses.h"
 #include "player_rules/transformation.h"
 #include "records/notes.h"
@@ -149,7 +150,7 @@ void decompose_body()
 bool species_refuses(int id)
 {
     const bool naga = you.species == SP_NAGA;
-    const bool draconian = species_in_genus(GENPC_DRACONIAN, you.species);
+    const bool draconian = species_is_draconian(you.species);
     switch (id)
     {
     case MUT_STINGER: return !naga && !draconian;

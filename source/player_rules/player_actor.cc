@@ -30,6 +30,7 @@
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
+#include "player/species.h"
 #include "player/transform.h"
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_conditions.h"
@@ -542,7 +543,7 @@ void player::shield_block_succeeded()
 
 int player::monster_species() const
 {
-    if (species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN)
+    if (species_is_draconian(species))
         return MONS_DRACONIAN;
     switch (species)
     {

@@ -101,7 +101,7 @@ static bool confirm_trap_step(const coord_def& target, dungeon_feature_type feat
         if (!waved)
         {
             const std::string prompt =
-                make_stringf("Really step %s that %s?", type == TRAP_ALARM ? "onto" : "into",
+                format_whole("Really step %s that %s?", type == TRAP_ALARM ? "onto" : "into",
                              describe_feature_at(target, false, DESC_PLAIN, false, false).c_str());
             go = yesno(prompt.c_str(), true, 'n');
         }

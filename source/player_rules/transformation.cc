@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player/species.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/player_losses.h"
@@ -439,7 +440,7 @@ void untransform(bool skip_wield)
     if (form_can_butcher_barehanded(old_form) && current_delay_type() == DELAY_BUTCHER)
         you.delay_queue.erase(you.delay_queue.begin());
 
-    if ((you.species == SP_NAGA || you.species == SP_CENTAUR) && you.equip[EQ_BOOTS] != -1
+    if (species_wears_barding(you.species) && you.equip[EQ_BOOTS] != -1
         && you.inv[you.equip[EQ_BOOTS]].base_type == OBJ_ARMOUR
         && you.inv[you.equip[EQ_BOOTS]].sub_type == ARM_BOOTS)
         remove_one_equip(EQ_BOOTS, true, false);

@@ -4,6 +4,7 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -286,7 +287,7 @@ bool bless_follower(monsters* follower, int god, bool (*follower_test)(const mon
         return false;
 
     const std::string whom = you.can_see(&mon) ? mon.name(DESC_NOCAP_THE, false) : "a follower";
-    god_message(make_stringf(" blesses %s with %s.", whom.c_str(), blessing.c_str()),
+    god_message(format_whole(" blesses %s with %s.", whom.c_str(), blessing.c_str()),
                 static_cast<god_type>(god));
     return true;
 }

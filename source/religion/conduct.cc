@@ -1,6 +1,7 @@
 #include "religion/conduct.h"
 #include "foundation/string_utils.h"
 #include "player/conduct_turns.h"
+#include "player/gods.h"
 #include "religion/religion.h"
 
 #include "combat/melee.h"
@@ -483,7 +484,7 @@ bool apply_god_conduct(conduct_type conduct, int level, bool known, const monste
 
     bool reacted = false;
     const god_type god = you.religion;
-    if (god != GOD_NO_GOD && god != GOD_XOM)
+    if (god_judges(god))
     {
         yorel_state.enter_god_action(god, false);
         const god_reaction r = conduct_judge(god, level, known, victim).judge(conduct);

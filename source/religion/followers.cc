@@ -73,7 +73,7 @@ void mark_god_gift(monsters& monster, god_type god)
 
     if (mon->flags & MF_GOD_GIFT)
     {
-        mpr_literal(make_stringf("Monster '%s' is already a gift of god '%s'",
+        mpr_literal(format_whole("Monster '%s' is already a gift of god '%s'",
                                  monster_name(*mon, DESC_PLAIN, true).c_str(),
                                  god_display_name(god).c_str()),
                     MSGCH_DIAGNOSTICS);
@@ -88,8 +88,9 @@ void mark_god_gift(monsters& monster, god_type god)
 static void speak_about(const monsters& mon, const std::string& key, int channel)
 {
     const std::string text = lookup_speech_string(key);
+    // The filled line names the monster and the player: shown as written.
     if (!text.empty())
-        mpr(placeholder_substitution(text, mon, -1), channel);
+        mpr_literal(placeholder_substitution(text, mon, -1), channel);
 }
 
 static void converted_orc_speech(const std::string& kind, const monsters& orc, int channel)

@@ -7,6 +7,7 @@
 #include "foundation/join_strings.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "textdb/database.h"
 
@@ -182,7 +183,7 @@ static std::string joined(const std::vector<std::string>& phrases, const char* f
 
 std::string god_likes_text(int god, bool verbose)
 {
-    if (god == GOD_NO_GOD || god == GOD_XOM || god_display_name(god).empty())
+    if (!god_judges(god) || god_display_name(god).empty())
         return "";
 
     std::vector<std::string> likes;
@@ -352,7 +353,7 @@ std::string god_likes_text(int god, bool verbose)
 
 std::string god_dislikes_text(int god)
 {
-    if (god == GOD_NO_GOD || god == GOD_XOM || god_display_name(god).empty())
+    if (!god_judges(god) || god_display_name(god).empty())
         return "";
 
     std::vector<std::string> dislikes;

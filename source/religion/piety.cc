@@ -1,4 +1,5 @@
 #include "religion/piety.h"
+#include "player/gods.h"
 #include "religion/conduct.h"
 #include "religion/followers.h"
 #include "religion/god_gifts.h"
@@ -56,7 +57,7 @@ static bool gain_becomes_gift_chance()
 
 void gain_piety(int amount)
 {
-    if (amount < 1 || you.religion == GOD_NO_GOD || you.religion == GOD_XOM)
+    if (amount < 1 || !god_judges(you.religion))
         return;
     const god_type god = you.religion;
     check_god_index(god);

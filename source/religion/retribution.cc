@@ -27,6 +27,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
+#include "player/gods.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -48,8 +49,8 @@ REVISION("$Rev: 10540 $");
 // standing, and more often the higher the piety.
 static bool wrath_averted(god_type angry_god)
 {
-    if (you.religion == GOD_NO_GOD || you.religion == angry_god || you.religion == GOD_XOM
-        || player_has_penance() || !x_in_y_chance(you.piety, 400))
+    if (!god_judges(you.religion) || you.religion == angry_god || player_has_penance()
+        || !x_in_y_chance(you.piety, 400))
     {
         return false;
     }

@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
+#include "player/species.h"
 #include "player/transform.h"
 #include "records/notes.h"
 #include "religion/religion.h"
@@ -169,8 +170,8 @@ void xom_harmless_miscast()
         messages.push_back(std::string("A monocle briefly appears over your ") +
                            (coinflip() ? "right" : "left") + " eye.");
     }
-    if (!species_in_genus(GENPC_DRACONIAN, you.species) && you.species != SP_MUMMY &&
-        (form == TRAN_NONE || form == TRAN_BLADE_HANDS))
+    if (!species_is_draconian(you.species) && you.species != SP_MUMMY
+        && (form == TRAN_NONE || form == TRAN_BLADE_HANDS))
     {
         messages.push_back("Your eyebrows briefly feel incredibly bushy.");
         messages.push_back("Your eyebrows wriggle.");

@@ -500,12 +500,31 @@ static int yorel_trim(lua_State* ls)
     return 1;
 }
 
+// Instructions charged for each piece a split makes: a piece is a C++ text
+// and a Lua one, some forty bytes held and a few hundred nanoseconds of
+// work, whatever the bytes of the text it comes from.
+static constexpr long SPLIT_PIECE_INSTRUCTIONS = 32;
+
 static int yorel_split(lua_State* ls)
 {
-    // Both checks come before any C++ object exists: a Lua error unwinds
-    // without running destructors.
-    luaL_checkstring(ls, 1);
-    luaL_checkstring(ls, 2);
+    // Both checks, and the charge for the pieces, come before any C++ object
+    // exists: a Lua error unwinds without running destructors.
+    size_t length = 0;
+    size_t separator_length = 0;
+    const char* whole = luaL_checklstring(ls, 1, &length);
+    const char* sep = luaL_checklstring(ls, 2, &separator_length);
+    long piece_count = 1;
+    const char* at = whole;
+    while (separator_length > 0)
+    {
+        const size_t left = length - static_cast<size_t>(at - whole);
+        at = static_cast<const char*>(memmem(at, left, sep, separator_length));
+        if (!at)
+            break;
+        ++piece_count;
+        at += separator_length;
+    }
+    charge_lua_instructions(ls, piece_count * SPLIT_PIECE_INSTRUCTIONS);
     const std::string text = string_argument(ls, 1);
     const std::string separator = string_argument(ls, 2);
     const std::vector<std::string> pieces = split_string(separator, text, true, false);
@@ -708,11 +727,8 @@ void open_options_object(lua_State* ls)
     lua_setfield(ls, -2, "__index");
     push_charged_function(ls, options_newindex);
     lua_setfield(ls, -2, "__newindex");
-    if (lua_is_managed_vm(ls))
-    {
-        lua_pushstring(ls, metatable);
-        lua_setfield(ls, -2, "__metatable");
-    }
+    lua_pushstring(ls, metatable);
+    lua_setfield(ls, -2, "__metatable");
     lua_setmetatable(ls, -2);
     lua_setglobal(ls, "options");
 }

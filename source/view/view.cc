@@ -111,7 +111,7 @@ static void _repair_monster_grid(monsters& mon, int index)
     const coord_def pos = mon.pos();
     if (mgrd(pos) == index)
         return;
-    mpr_literal(make_stringf("monster %s (%d) at (%d, %d) was improperly placed.  Updating mgrd.",
+    mpr_literal(format_whole("monster %s (%d) at (%d, %d) was improperly placed.  Updating mgrd.",
                              mon.name(DESC_PLAIN, true).c_str(), index, pos.x, pos.y),
                 MSGCH_ERROR);
     if (mgrd(pos) != NON_MONSTER)

@@ -133,8 +133,6 @@ static std::string how_words(const visible_things& seen)
     return join_string_list(words.begin(), words.end(), "/", "/");
 }
 
-static std::string escaped(const std::string& text) { return replace_all(text, "<", "<<"); }
-
 static void add_monster_lines(InvMenu& menu, const visible_things& seen, running_letter& letter)
 {
     menu.menu_add_entry(new MenuEntry("Monsters", MENU_LEVEL_SUBTITLE));
@@ -151,8 +149,7 @@ static void add_monster_lines(InvMenu& menu, const visible_things& seen, running
             text += ", keeping you mesmerised";
         if (level != 0)
             text += ", " + wounds;
-        // Names can come from ghosts and bones files: the line is mark-up.
-        menu.menu_add_entry(new MonsterMenuEntry(escaped(text), mon, letter.take()));
+        menu.menu_add_entry(new MonsterMenuEntry(text, mon, letter.take()));
     }
 }
 
@@ -161,9 +158,7 @@ static void add_item_lines(InvMenu& menu, const visible_things& seen, running_le
     std::vector<InvEntry*> lines;
     for (const item_record& item : seen.items)
     {
-        InvEntry* line = new InvEntry(item);
-        line->escape_markup = true;
-        lines.push_back(line);
+        lines.push_back(new InvEntry(item));
     }
     sort_entries_by_rule(menu, lines, find_menu_sort_rule(menu));
 
@@ -188,7 +183,7 @@ static void add_feature_lines(InvMenu& menu, const visible_things& seen, running
         std::string text = describe_feature_at(cell, false, DESC_CAP_A, true, false);
         if (is_stair(grd(cell)) && !stair_destination_known(cell))
             text += " (not visited)";
-        FeatureMenuEntry* line = new FeatureMenuEntry(escaped(text), cell.x, cell.y, letter.take());
+        FeatureMenuEntry* line = new FeatureMenuEntry(text, cell.x, cell.y, letter.take());
         line->quantity = KIND_FEATURE + 100 * cell.x + cell.y;
         menu.menu_add_entry(line);
     }
@@ -246,7 +241,7 @@ void describe_visible_things()
         return;
     }
 
-    InvMenu menu(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS | MENU_HOTKEYS_ON_PAGE | MENU_MARKUP);
+    InvMenu menu(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS | MENU_HOTKEYS_ON_PAGE);
     fill_visible_things_menu(menu, seen);
 
     while (true)

@@ -122,7 +122,7 @@ static void _check_unlinked_item(int i, const item_record& item, const std::stri
         for (int m = 0; m < MAX_MONSTERS; ++m)
             for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot)
                 if (menv[m].inv[slot] == i)
-                    mpr_literal(make_stringf("Held by monster #%d: %s at (%d,%d)", m,
+                    mpr_literal(format_whole("Held by monster #%d: %s at (%d,%d)", m,
                                              menv[m].name(DESC_CAP_A, true).c_str(),
                                              menv[m].pos().x, menv[m].pos().y),
                                 MSGCH_PLAIN);
@@ -298,7 +298,7 @@ static void _check_monster_item(grid_scan& scan, const monsters& mon, int i, int
         scan.flag();
         const int other = holder->monster_index();
         mpr_literal(
-            make_stringf(
+            format_whole(
                 "Monster %s (%d, %d) [midx = %d] holding item %s, but item thinks it's held "
                 "by monster %s (%d, %d) [midx = %d]",
                 name.c_str(), pos.x, pos.y, i, item_name(item, DESC_PLAIN).c_str(),
@@ -344,11 +344,11 @@ static void _scan_monsters(grid_scan& scan)
                 if (j == i || other.pos() != pos)
                     continue;
                 if (other.alive())
-                    mpr_literal(make_stringf("Also at (%d, %d): %s, midx = %d", pos.x, pos.y,
+                    mpr_literal(format_whole("Also at (%d, %d): %s, midx = %d", pos.x, pos.y,
                                              monster_full_name(other, DESC_PLAIN).c_str(), j),
                                 MSGCH_WARN);
                 else if (other.type != MONS_NO_MONSTER)
-                    mpr_literal(make_stringf("Dead mon also at (%d, %d): %s,midx = %d", pos.x,
+                    mpr_literal(format_whole("Dead mon also at (%d, %d): %s,midx = %d", pos.x,
                                              pos.y, monster_full_name(other, DESC_PLAIN).c_str(),
                                              j),
                                 MSGCH_WARN);
@@ -382,7 +382,7 @@ static void _report_vaults(const grid_scan& scan)
     for (const int i : scan.floating)
     {
         const monsters& mon = menv[i];
-        _report_vaults_at(make_stringf("Floating monster %s (%d, %d)",
+        _report_vaults_at(format_whole("Floating monster %s (%d, %d)",
                                        mon.name(DESC_PLAIN, true).c_str(), mon.pos().x,
                                        mon.pos().y),
                           mon.pos());
@@ -391,7 +391,7 @@ static void _report_vaults(const grid_scan& scan)
     for (const auto& [cell, v] : scan.bogus_cells)
     {
         const monsters& mon = menv[v];
-        _report_vaults_at(make_stringf("Bogus mgrd (%d, %d) pointing to %s", cell.x, cell.y,
+        _report_vaults_at(format_whole("Bogus mgrd (%d, %d) pointing to %s", cell.x, cell.y,
                                        mon.name(DESC_PLAIN, true).c_str()),
                           cell);
         if (!scan.is_floating[v])

@@ -615,7 +615,7 @@ void debug_monster_info(int monster_index)
         return;
     const monsters& mon = menv[monster_index];
 
-    mpr_literal(make_stringf("%s (id #%d; type=%d loc=(%d,%d) align=%s)",
+    mpr_literal(format_whole("%s (id #%d; type=%d loc=(%d,%d) align=%s)",
                              mon.name(DESC_CAP_THE, true).c_str(), monster_index, mon.type,
                              mon.pos().x, mon.pos().y, _attitude_word(mon.attitude)),
                 MSGCH_DIAGNOSTICS);

@@ -59,11 +59,6 @@ static const item_record* wielded_item()
     return slot >= 0 && slot < ENDOFPACK ? &you.inv[slot] : nullptr;
 }
 
-static bool is_launcher(const item_record* item)
-{
-    return item && item->base_type == OBJ_WEAPONS && is_range_weapon(*item);
-}
-
 static std::string plain_name(const item_record& item) { return item_name(item, DESC_PLAIN); }
 
 // The pack slot of the missiles a launcher fires: the given slot, else the

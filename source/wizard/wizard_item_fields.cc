@@ -192,7 +192,7 @@ void wizard_edit_item_fields()
 
     while (true)
     {
-        mpr_literal(make_stringf("%s", item_name(item, DESC_INVENTORY).c_str()), MSGCH_PLAIN);
+        mpr_literal(format_whole("%s", item_name(item, DESC_INVENTORY).c_str()), MSGCH_PLAIN);
         mpr(editable ? "a - plus  b - plus2  c - art props  d - quantity  e - flags  ESC - exit"
                      : "a - plus  b - plus2  c - special  d - quantity  e - flags  ESC - exit",
             MSGCH_PROMPT);

@@ -578,7 +578,7 @@ void wizard_dump_item_lists()
             if (env.shop[j].type == SHOP_UNASSIGNED)
                 continue;
             for (int i = igrd[0][j + SHOP_STOCK_ROW_OFFSET]; i != NON_ITEM; i = mitm[i].link)
-                mpr_literal(make_stringf("%s", item_name(mitm[i], DESC_PLAIN).c_str()),
+                mpr_literal(format_whole("%s", item_name(mitm[i], DESC_PLAIN).c_str()),
                             MSGCH_PLAIN);
         }
         mpr("\n");
@@ -589,7 +589,7 @@ void wizard_dump_item_lists()
         const item_record& item = mitm[i];
         if (!is_valid_item(item) || item.pos == ITEM_IN_MONSTER || item.link == NON_ITEM)
             continue;
-        mpr_literal(make_stringf("(%2d,%2d): %s", item.pos.x, item.pos.y,
+        mpr_literal(format_whole("(%2d,%2d): %s", item.pos.x, item.pos.y,
                                  item_name(item, DESC_PLAIN).c_str()),
                     MSGCH_PLAIN);
     }
@@ -601,7 +601,7 @@ void wizard_dump_item_lists()
             const int i = igrd[x][y];
             if (i == NON_ITEM)
                 continue;
-            mpr_literal(make_stringf("%3d at (%2d,%2d): %s", i, x, y,
+            mpr_literal(format_whole("%3d at (%2d,%2d): %s", i, x, y,
                                      item_name(mitm[i], DESC_PLAIN).c_str()),
                         MSGCH_PLAIN);
         }
@@ -687,7 +687,7 @@ void wizard_turn_into_artefact()
         add_artefact_inscription(item, artefact_inscription(item));
     if (equipped)
         artefact_property_messages(item, false);
-    mpr_literal(make_stringf("%s", item_name(item, DESC_INVENTORY).c_str()), MSGCH_PLAIN);
+    mpr_literal(format_whole("%s", item_name(item, DESC_INVENTORY).c_str()), MSGCH_PLAIN);
 }
 
 // Puts a made artefact on the player's square and reports it.
@@ -697,7 +697,7 @@ static void place_made_artefact(int slot)
     mitm[slot].flags |= ISFLAG_IDENT_MASK;
     if (!copy_item_to_cell(slot, you.pos()) || slot == NON_ITEM)
         return;
-    mpr_literal(make_stringf("Made %s", item_name(mitm[slot], DESC_NOCAP_A).c_str()),
+    mpr_literal(format_whole("Made %s", item_name(mitm[slot], DESC_NOCAP_A).c_str()),
                 MSGCH_DIAGNOSTICS);
 }
 

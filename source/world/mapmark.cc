@@ -291,11 +291,18 @@ void map_markers::clear()
     markers.clear();
 }
 
-void map_markers::add_marker(map_marker* marker)
+bool map_markers::add_marker(map_marker* marker)
 {
+    // A move takes the marker out first, so it is never refused.
+    if (markers.size() >= static_cast<size_t>(MAX_LEVEL_MARKERS))
+    {
+        delete marker;
+        return false;
+    }
     // A multimap insert without a hint goes after the equal keys: insertion
     // order at one cell is kept.
     markers.insert(dgn_marker_map::value_type(marker->pos, marker));
+    return true;
 }
 
 void map_markers::unlink_marker(const map_marker* marker)

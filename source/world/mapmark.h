@@ -134,6 +134,10 @@ protected:
 
 extern installed_interface<lua_marker_maker_interface> lua_marker_maker;
 
+// The most markers a level holds: its file counts them in 16 bits, and a
+// script of the level builder could otherwise make them without end.
+constexpr int MAX_LEVEL_MARKERS = 32767;
+
 class map_markers
 {
 public:
@@ -145,8 +149,9 @@ public:
     void clear();
 
     // Takes ownership and files the marker under its position, after the
-    // markers already there.
-    void add_marker(map_marker* marker);
+    // markers already there; false, with the marker deleted, when the level
+    // already holds MAX_LEVEL_MARKERS.
+    bool add_marker(map_marker* marker);
     // Takes the marker out of the set without deleting it.
     void unlink_marker(const map_marker* marker);
     void remove_marker(map_marker* marker);

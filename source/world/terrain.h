@@ -171,6 +171,12 @@ inline bool grid_is_permarock(int feat)
 {
     return feat == DNGN_PERMAROCK_WALL || feat == DNGN_CLEAR_PERMAROCK_WALL;
 }
+// The walls a rock-dwelling monster moves through and lives in: the stone
+// that is not permanent, with the secret door, the idol and the statue.
+inline bool is_rock_habitat_feature(int feat)
+{
+    return is_stone_feature(feat) && !grid_is_permarock(feat);
+}
 inline bool grid_is_stone_stair(int feat)
 {
     return (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_STONE_STAIRS_DOWN_III)

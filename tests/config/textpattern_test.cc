@@ -219,11 +219,17 @@ TEST(LuaPatternUserdata, RegexAndMessageFilter)
         "assert(getmetatable(r) == 'yorel.regex')\n"
         "assert(r.__gc == nil and r.__index == nil)\n"
         "collectgarbage()");
-    // A collector called by hand (only the game's own scripts can reach it)
-    // leaves nothing to free twice.
+    // A collector called by hand (no script can reach it; the test hands it
+    // over from the registry) leaves nothing to free twice.
+    lua_State* ls = dungeon_lua.lua_state();
+    luaL_getmetatable(ls, "yorel.regex");
+    lua_getfield(ls, -1, "__gc");
+    lua_setglobal(ls, "t_gc");
+    lua_pop(ls, 1);
     ASSERT_EQ(0, dungeon_lua.lua_execstring("local r = yorel.regex('^The')\n"
                                             "local f = yorel.message_filter('', 5)\n"
-                                            "local gc = getmetatable(r).__gc\n"
+                                            "assert(getmetatable(r) == 'yorel.regex')\n"
+                                            "local gc = t_gc t_gc = nil\n"
                                             "gc(r) gc(r)\n"
                                             "assert(r:matches('The orc') == false)\n"
                                             "assert(not pcall(gc, f))\n"

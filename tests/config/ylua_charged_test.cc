@@ -103,6 +103,8 @@ TEST_F(ChargedWork, CountsAndTablesAreChargedByTheirSize)
     expect_killed("for i = 1, 20 do yorel.random_range(1, 6, 1000000) end");
     expect_killed("t = {} for i = 1, 20000 do t[i] = 1 end\n"
                   "for i = 1, 100 do yorel.random_element(t) end");
+    // A split is charged for its pieces, each far more work than its byte.
+    expect_killed("big = string.rep('|', 3000) for i = 1, 20 do yorel.split(big, '|') end");
 }
 
 TEST_F(ChargedWork, RegularExpressionsChargeTheirStepsAndWeighTheirPatterns)

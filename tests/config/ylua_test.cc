@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -487,14 +488,22 @@ TEST(YLuaWatchdog, TheLevelBuildersInterpreterIsWatchedWithoutPauses)
                   "end",
                   "dgn.fill_area(1, 1, 78, 68, 'floor')\n"
                   "dgn.spotty_level(true, 2^31 - 1, false)",
-                  // Each string differs all along, as the interpreter's hash
-                  // of a long string looks at one byte in a few: strings
-                  // that differ only at their end would share a bucket.
                   "local kept = {} while true do kept[#kept + 1] = string.rep(#kept .. 'k', 20) "
                   "end"})
             {
+                // The string keeper is to be stopped by the memory cap: the
+                // clock, which a loaded machine runs ahead of the work, is
+                // kept out of it. Its strings differ all along their length:
+                // strings that differ only at their end share a hash slot of
+                // the interpreter's string table and make each new one a long
+                // search, which only the clock stops.
+                const bool keeps_strings = strstr(script, "kept") != nullptr;
+                const long clock_limit = dungeon_lua.run_time_limit_ms;
+                if (keeps_strings)
+                    dungeon_lua.run_time_limit_ms = 0;
                 const auto start = std::chrono::steady_clock::now();
                 const int status = dungeon_lua.lua_execstring(script, "runaway", 0);
+                dungeon_lua.run_time_limit_ms = clock_limit;
                 const bool in_time =
                     std::chrono::steady_clock::now() - start < HOSTILE_SCRIPT_GUARD;
                 said += make_stringf("%s %s, %s\n", status != 0 ? "stopped:" : "ran",
@@ -526,7 +535,7 @@ TEST(YLuaWatchdogDeathTest, ADataFolderNamedFromOutsideCannotHangTheLevelBuilder
         {"while true do end", LUA_KILL_MESSAGE},
         {"local kept = {}\n"
          "while true do pcall(function()\n"
-         "  kept[#kept + 1] = string.rep(#kept .. 'k', 512) end) end",
+         "  kept[#kept + 1] = string.rep(#kept .. 'k', 600) end) end",
          "not enough memory"},
     };
     for (const auto& [script, message] : cases)
@@ -537,6 +546,11 @@ TEST(YLuaWatchdogDeathTest, ADataFolderNamedFromOutsideCannotHangTheLevelBuilder
             {
                 apply_option_line(options, "yorel_dir = " + dir.path, false);
                 YLua level_builder(false);
+                // A script to be stopped by the memory cap runs without the
+                // clock, which a loaded machine runs ahead of its work (its
+                // strings differ all along their length, as above).
+                if (strcmp(message, LUA_KILL_MESSAGE) != 0)
+                    level_builder.run_time_limit_ms = 0;
                 level_builder.lua_execfile("ylua/dungeon.lua", true, true);
                 return std::string("ran on");
             },

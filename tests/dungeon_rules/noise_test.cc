@@ -13,6 +13,8 @@
 
 #include "config/command_line.h"
 #include "files/ghost.h"
+#include "foundation/format.h"
+#include "foundation/message_history.h"
 #include "foundation/string_utils.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
@@ -359,6 +361,24 @@ TEST_F(ShoutTest, StealthFriendsAndGhosts)
     ghost.ghost->job = 1;
     force_monster_shout(ghost);
     EXPECT_EQ(take_messages(), "talk:Boo!\n");
+}
+
+// A monster's given name and the player's are outside text: the shout
+// shows them as they are written.
+TEST_F(ShoutTest, TheNamesInAShoutShowAsWritten)
+{
+    open_shouts("%%%%\ngoblin seen\n\n@The_monster@ shouts at @player_name@!\n%%%%\n");
+    monsters& goblin = put_filled(MONS_GOBLIN, you.pos() + coord_def(0, -4));
+    goblin.flags |= MF_IN_VIEW | MF_NAME_REPLACES_KIND;
+    goblin.given_name = "Bo</w>x<3";
+    snprintf(you.your_name, sizeof(you.your_name), "%s", "a<3");
+    force_monster_shout(goblin);
+    flush_pending_message();
+    ASSERT_EQ(next_message_slot(), 1);
+    EXPECT_EQ(formatted_plain_text(parse_formatted_text(stored_message(0).text)),
+              "Bo</w>x<3 shouts at a<3!");
+    take_messages();
+    you.your_name[0] = 0;
 }
 
 TEST_F(ShoutTest, TheShippedSourceHasEveryDefaultKey)

@@ -306,6 +306,38 @@ TEST_F(GhostMaking, ValidationFollowsTheRules)
     EXPECT_TRUE(ghosts_are_valid()) << "an empty list";
 }
 
+// The bones checks keep bounds of their own on the job, the species, the god
+// and the spells: a ghost of every job, species and god the game has, and
+// with every spell a ghost may cast, passes both.
+TEST_F(GhostMaking, EveryKindTheGameHasPassesTheBonesChecks)
+{
+    const ghost_record base = from_player();
+    const auto passes = [&base](void (*change)(ghost_record&, int), int value, bool valid)
+    {
+        ghost_record g = base;
+        change(g, value);
+        ghost_records = {g};
+        return ghost_record_is_sound(g) && (!valid || ghosts_are_valid());
+    };
+    for (int job = 0; job < NUM_JOBS; ++job)
+        EXPECT_TRUE(passes([](ghost_record& g, int v) { g.job = v; }, job, true)) << "job " << job;
+    for (int species = SP_HUMAN; species < NUM_SPECIES; ++species)
+        EXPECT_TRUE(passes([](ghost_record& g, int v) { g.species = v; }, species, true))
+            << "species " << species;
+    // The bones list refuses a follower of a good god; a ghost record read
+    // with a level or a monster may be one.
+    for (int god = GOD_NO_GOD; god < NUM_GODS; ++god)
+        EXPECT_TRUE(passes([](ghost_record& g, int v) { g.religion = v; }, god, !god_is_good(god)))
+            << "god " << god;
+    for (int spell = 0; spell < NUM_SPELLS; ++spell)
+    {
+        if (!ghost_may_cast(spell))
+            continue;
+        EXPECT_TRUE(passes([](ghost_record& g, int v) { g.spells[0] = v; }, spell, true))
+            << "spell " << spell;
+    }
+}
+
 TEST_F(GhostMaking, DemonLordsAreDrawnWithinTheirRanges)
 {
     seed_random(97);

@@ -93,13 +93,7 @@ protected:
     {
         for (int id = 1; id < NUM_TAGS; ++id)
             set_tag_handlers(id, nullptr, nullptr);
-        register_player_tag();
-        register_item_tags();
-        register_dungeon_tag();
-        register_monster_tags();
-        register_level_tags();
-        register_transit_tag();
-        register_ghost_tag();
+        register_tag_bodies();
     }
 
     bytes written(int kind, bool extended)

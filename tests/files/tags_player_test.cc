@@ -286,6 +286,29 @@ TEST(PlayerTag, RoundTripsFieldByField)
     EXPECT_EQ(write_tag_body(), buf);
 }
 
+// A character of every job, species and god reads back: the reader's own
+// bounds (it counts the jobs apart from the enum) take in every kind the
+// game has.
+TEST(PlayerTag, EveryJobSpeciesAndGodReadsBack)
+{
+    const auto reads_back = [](void (*set)(int), int value)
+    {
+        populate_player();
+        set(value);
+        const bytes buf = write_tag_body();
+        return read_tag_body(buf) && write_tag_body() == buf;
+    };
+    for (int job = 0; job < NUM_JOBS; ++job)
+        EXPECT_TRUE(reads_back([](int v) { you.job = static_cast<job_type>(v); }, job))
+            << "job " << job;
+    for (int species = SP_HUMAN; species < NUM_SPECIES; ++species)
+        EXPECT_TRUE(reads_back([](int v) { you.species = static_cast<species_type>(v); }, species))
+            << "species " << species;
+    for (int god = GOD_NO_GOD; god < NUM_GODS; ++god)
+        EXPECT_TRUE(reads_back([](int v) { you.religion = static_cast<god_type>(v); }, god))
+            << "god " << god;
+}
+
 // A minor-15 file has no Zot gate byte; everything after it comes one byte
 // earlier, and the flag keeps the value it had.
 TEST(PlayerTag, ReadsMinorVersion15)

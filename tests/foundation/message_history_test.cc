@@ -299,6 +299,14 @@ TEST_F(MessageHistoryTest, LoadedRepeatsFollowTheCondenseOption)
     EXPECT_EQ(next_message_slot(), 1);
     EXPECT_EQ(stored_message(0).repeats, 3);
     EXPECT_EQ(stored_message(1).repeats, 0) << "loading emptied the ring first";
+
+    // Equal neighbours were kept apart when said (the lines of one long
+    // message): they stay apart.
+    ASSERT_TRUE(load_bytes(be32(2) + entry_bytes("qqq", MSGCH_PLAIN, 0, 7, 1)
+                           + entry_bytes("qqq", MSGCH_PLAIN, 0, 7, 1)));
+    EXPECT_EQ(next_message_slot(), 2);
+    EXPECT_EQ(stored_message(0).repeats, 1);
+    EXPECT_EQ(stored_message(1).repeats, 1);
 }
 
 TEST_F(MessageHistoryTest, DamagedContentIsRefusedAndLeavesTheRingEmpty)

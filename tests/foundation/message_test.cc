@@ -1,6 +1,7 @@
 // Message output: channel colours and muting, what each channel sets off,
 // repeat condensing, line splitting, the "--more--" prompt with queued keys,
 // and the other message forms, read back from the window the player sees.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,38 @@ TEST_F(MessageWindowTest, LongLinesSplitAtABlankNearTheWindowEdge)
     flush_pending_message();
     EXPECT_EQ(window_text(), "|after");
     EXPECT_EQ(next_message_slot(), before + 2);
+}
+
+// A long message whose window lines match each other (a long name's run of
+// one letter) shows and keeps every line, plain, coloured or wrapped, and the
+// same one-line message after it is still a repeat of its own.
+TEST_F(MessageWindowTest, TheMatchingLinesOfALongMessageAreNoRepeats)
+{
+    const std::string line(79, 'c');
+    const struct
+    {
+        const char* form;
+        std::function<void()> say;
+    } forms[] = {
+        {"plain", [&] { mpr_literal(line + line + line); }},
+        {"coloured", [&] { mpr("<red>" + line + line + line + "</red>"); }},
+        {"wrapped", [&] { mpr_wrapped(line + " " + line + " " + line, MSGCH_PLAIN, 0, 80); }},
+    };
+    for (const auto& f : forms)
+    {
+        SCOPED_TRACE(f.form);
+        clear_message_history();
+        mesclr(true);
+        f.say();
+        mpr("Drip.");
+        mpr("Drip.");
+        flush_pending_message();
+        EXPECT_EQ(window_text(), line + "|" + line + "|" + line + "|Drip. (x2)");
+        ASSERT_EQ(next_message_slot(), 4);
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(stored_message(slot).repeats, 1) << slot;
+        EXPECT_EQ(get_last_messages(4), line + "\n" + line + "\n" + line + "\nDrip.\n\n");
+    }
 }
 
 TEST_F(MessageWindowTest, ANarrowWindowStillSplitsEveryMessage)

@@ -1,10 +1,13 @@
-// The revision registry keeps the highest "$Rev: N $" of the registered
-// modules, and every source module of the game registers one.
+// The build's revision table: the build reads the REVISION mark of every
+// module of the game (tools/revisions/make_revision_table), and the highest
+// one is the build's revision.
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,50 +15,76 @@
 
 namespace
 {
-// Registers texts of its own and puts the build's revision back afterwards.
-class RevisionRegistry : public testing::Test
+std::filesystem::path source_dir()
 {
-protected:
-    void TearDown() override { restore_highest_revision(build_revision); }
+    return std::filesystem::path(YOREL_TEST_SOURCE_DIR).parent_path() / "source";
+}
 
-    const int build_revision = highest_revision();
-};
+// Every .cc under source/ with the number of its mark, read here apart from
+// the generator: module path -> revision.
+std::map<std::string, int> marks_in_the_tree()
+{
+    const std::regex mark(R"(^REVISION\("\$Rev: ([0-9]+) \$"\);$)");
+    std::map<std::string, int> marks;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source_dir()))
+    {
+        if (entry.path().extension() != ".cc")
+            continue;
+        const std::string module = entry.path().lexically_relative(source_dir()).generic_string();
+        std::ifstream in(entry.path());
+        std::string line;
+        std::smatch found;
+        int revision = -1;
+        while (std::getline(in, line))
+            if (std::regex_match(line, found, mark))
+                revision = std::stoi(found[1]);
+        marks[module] = revision;
+    }
+    return marks;
+}
 } // namespace
 
-TEST(RevisionRegistryModules, EverySourceModuleRegistersOnce)
+TEST(RevisionTable, NamesEveryModuleOnceInTheBuildsOrder)
 {
-    // The game's library is linked whole into this program, so every module
-    // of source/ has run its registration. (main.cc is the executable's own
-    // file, outside the library.)
-    std::map<std::string, int> registered;
+    // main.cc, the executable's own file, then the library's files in the
+    // order the build lists them, which is the order of their paths: the
+    // order in which the modules used to register themselves at start-up.
+    std::vector<std::string> expected;
+    for (const auto& entry : marks_in_the_tree())
+        if (entry.first != "main.cc")
+            expected.push_back(entry.first);
+    std::sort(expected.begin(), expected.end());
+    expected.insert(expected.begin(), "main.cc");
+
+    std::vector<std::string> listed;
+    for (const module_revision& m : revision_modules())
+        listed.push_back(m.source);
+    EXPECT_EQ(listed, expected);
+    EXPECT_GT(listed.size(), 600u);
+}
+
+TEST(RevisionTable, EachModuleHasItsMarksRevisionAndTheBuildTheHighest)
+{
+    const std::map<std::string, int> marks = marks_in_the_tree();
     int highest = 0;
-    for (const module_revision& m : registered_revision_modules())
+    for (const auto& entry : marks)
     {
-        EXPECT_EQ(++registered[m.source], 1) << m.source << " registers twice";
-        highest = std::max(highest, m.revision);
+        EXPECT_GT(entry.second, 0) << entry.first << " has no mark of the usual form";
+        highest = std::max(highest, entry.second);
     }
-
-    const std::filesystem::path source_dir =
-        std::filesystem::path(YOREL_TEST_SOURCE_DIR).parent_path() / "source";
-    int modules = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(source_dir))
+    for (const module_revision& m : revision_modules())
     {
-        if (entry.path().extension() != ".cc" || entry.path().filename() == "main.cc")
-            continue;
-        const std::string module = entry.path().lexically_relative(source_dir).generic_string();
-        EXPECT_EQ(registered.count(module), 1u) << module << " registers no revision";
-        ++modules;
+        const auto mark = marks.find(m.source);
+        ASSERT_NE(mark, marks.end()) << m.source;
+        EXPECT_EQ(m.revision, mark->second) << m.source;
     }
-    EXPECT_EQ(static_cast<int>(registered.size()), modules);
-
-    // The build's revision is the highest of the modules' texts.
     EXPECT_EQ(highest_revision(), highest);
     EXPECT_GE(highest, 10450);
 }
 
-TEST(RevisionRegistryModules, TheSpeciesTableRegistersItsOwnRevision)
+TEST(RevisionTable, TheSpeciesTableHasItsOwnRevision)
 {
-    const auto& modules = registered_revision_modules();
+    const auto& modules = revision_modules();
     for (const char* source : {"monsters/species.cc", "monsters/species_rows.cc"})
     {
         const auto m = std::find_if(modules.begin(), modules.end(),
@@ -65,26 +94,7 @@ TEST(RevisionRegistryModules, TheSpeciesTableRegistersItsOwnRevision)
     }
 }
 
-TEST_F(RevisionRegistry, KeepsTheHighest)
-{
-    const int base = build_revision;
-    const struct
-    {
-        const char* text;
-        int highest;
-    } cases[] = {
-        {"$Rev: 90010 $", 90010}, {"$Rev: 88217 $", 90010}, {"$Rev: $", 90010},
-        {"$Rev:", 90010},         {"$Rev", 90010},          {"$Rev: 90011x $", 90011},
-    };
-    ASSERT_LT(base, 88217);
-    for (const auto& c : cases)
-    {
-        EXPECT_EQ(register_revision(c.text), c.highest) << c.text;
-        EXPECT_EQ(highest_revision(), c.highest);
-    }
-}
-
-TEST_F(RevisionRegistry, VersionStampNamesRevisionAndBuildDate)
+TEST(RevisionTable, VersionStampNamesRevisionAndBuildDate)
 {
     const std::string date = build_date_text();
     // "Mmm dd yyyy" with a blank-padded day.
@@ -95,11 +105,4 @@ TEST_F(RevisionRegistry, VersionStampNamesRevisionAndBuildDate)
     EXPECT_TRUE(date[4] == ' ' || (date[4] >= '1' && date[4] <= '3'));
     EXPECT_EQ(date[6], ' ');
     EXPECT_EQ(version_stamp_text(), "SVN:" + std::to_string(highest_revision()) + ":" + date);
-}
-
-TEST(RevisionRegistryDeathTest, TextMustStartWithRev)
-{
-    EXPECT_EXIT(register_revision("Revision 12"), testing::KilledBySignal(SIGABRT),
-                "ASSERT\\(!strncmp\\(\"\\$Rev:\", rev_str, 4\\)\\) in 'version.cc' at line [0-9]+ "
-                "failed\\.");
 }

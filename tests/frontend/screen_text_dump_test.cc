@@ -32,7 +32,8 @@ TEST_F(ScreenTextTest, TheTextScreenGivesItsRowsAndTheMenuItsValidLines)
     text_printf("A heading");
     goto_region_xy(3, 3);
     text_printf("indented  ");
-    vezaz_framework.m_menu_region->put_entry(0, "a - first", 7, MenuEntry("a - first"));
+    vezaz_framework.m_menu_region->put_entry(0, formatted_text_from_text("a - first"), 7,
+                                             MenuEntry("a - first"));
     vezaz_framework.m_menu_region->set_more_prompt(formatted_text_from_text("-more-"));
     // The rows to the last one with text, trailing blanks cut; a blank row
     // between stays.

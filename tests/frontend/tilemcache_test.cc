@@ -527,7 +527,8 @@ TEST_F(MonsterCacheTest, AnUnknownKindInALevelFileEndsTheGameNamingTheFile)
                 testing::AllOf(HasSubstr("Invalid streamed mcache type."),
                                HasSubstr("Damaged file: saves/Orc-01-03.lev")));
     fclose(f);
-    set_tag_handlers(TAG_LEVEL_VEZAZ, nullptr, nullptr);
+    // The game's bodies back for the tests that follow.
+    register_tag_bodies();
 }
 
 // ---------------------------------------------------------------------------

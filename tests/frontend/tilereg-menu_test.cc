@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "config/options.h"
+#include "foundation/defines.h"
 #include "menus/menu.h"
 #include "sheet_fixture.h"
 #include "test_font.h"
@@ -67,7 +68,7 @@ protected:
 
     static void put(MenuRegion& r, int index, const MenuEntry& e)
     {
-        r.put_entry(index, e.display_text(), 7, e);
+        r.put_entry(index, e.display_line(LIGHTGREY), 7, e);
     }
 
     static rect rect_of(const MenuRegion& r, int index)
@@ -337,11 +338,15 @@ TEST_F(MenuRegionTest, PuttingEntries)
         EXPECT_EQ(s.m_lines[0].heading, l.heading) << l.level;
     }
 
-    // The text in the menu's colour, with mark-up inside; no key is 0.
-    s.put_entry(1, "plain <red>hot</red>", 2, MenuEntry("x"));
+    // The line in the menu's colour: a mark-up entry's tags colour it, a
+    // plain entry's text is shown as written; no key is 0.
+    s.put_entry(1, MarkupMenuEntry("plain <red>hot</red>").display_line(LIGHTGREY), 2,
+                MenuEntry("x"));
     EXPECT_EQ(formatted_plain_text(s.m_lines[1].text), "plain hot");
     EXPECT_EQ(formatted_text_to_colour_string(s.m_lines[1].text),
               "<green>plain <red>hot<lightgrey>");
+    put(s, 1, MenuEntry("Bo</w>x<3 <red>hot</red>"));
+    EXPECT_EQ(formatted_plain_text(s.m_lines[1].text), "Bo</w>x<3 <red>hot</red>");
     EXPECT_EQ(s.m_lines[1].key, 0);
     EXPECT_TRUE(s.m_lines[1].vezaz.empty());
     put(s, 1, TiledEntry("y", 'q', {{9, SHEET_PLAYER}}));
@@ -415,6 +420,6 @@ TEST(MenuRegionDeathTest, BadArgumentsFailAssertions)
     MenuRegion r(&images, &font);
     r.place_at(0, 0, 4);
     r.fit_to_pixels(400, 300);
-    r.put_entry(0, "x", 7, TiledEntry("x", 'a', {{1, 3}}));
+    r.put_entry(0, formatted_text_from_text("x"), 7, TiledEntry("x", 'a', {{1, 3}}));
     EXPECT_DEATH(r.place_entries(), "index < SIZE");
 }

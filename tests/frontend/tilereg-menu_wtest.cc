@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/options.h"
+#include "foundation/defines.h"
 #include "frontend/tilebuf.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilereg-image.h"
@@ -101,8 +102,10 @@ TEST_F(MenuRegionWindowTest, AnItemMenuShowsIconsInTwoColumnsAndAClickPicks)
     const int per_page = region.page_capacity();
     ASSERT_GE(per_page, 12);
     for (int i = 0; i < 12; ++i)
-        region.put_entry(i, std::string(" ") + static_cast<char>('a' + i) + " - long sword", 7,
-                         ItemEntry("long sword", 'a' + i, TILE_WPN_LONG_SWORD));
+    {
+        const ItemEntry sword("long sword", 'a' + i, TILE_WPN_LONG_SWORD);
+        region.put_entry(i, sword.display_line(LIGHTGREY), 7, sword);
+    }
     region.set_more_prompt(formatted_text_from_text("-more-"));
     render(region);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

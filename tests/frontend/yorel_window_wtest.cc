@@ -7,6 +7,7 @@
 // it is started without a terminal: in the test's scratch directory, which YOREL_CONSOLE_DIR names.
 #include <SDL/SDL_image.h>
 #include <fcntl.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -192,6 +193,16 @@ struct ProgramTest : ::testing::Test
     std::string early_out() const { return file_text(scratch + "/game.out"); }
     std::string out() const { return file_text(scratch + "/stdout.txt"); }
     std::string err() const { return file_text(scratch + "/stderr.txt"); }
+    // All the game said on its standard streams, before it moved them to
+    // the files (an unknown option, a failed check of its tables) and on
+    // its error file after: what a start that ended early is told with. A
+    // failing end repeats its error file on the caller's stream: told once.
+    std::string said() const
+    {
+        const std::string early = early_out() + file_text(scratch + "/game.err");
+        const std::string late = err();
+        return early.find(late) != std::string::npos ? early : early + late;
+    }
     // How far the game has read its input (frontend/input_report.h).
     std::string report_path() const { return scratch + "/input.report"; }
 
@@ -217,7 +228,7 @@ struct ProgramTest : ::testing::Test
             env.push_back(seed);
         unlink(report_path().c_str());
         sent = 0;
-        pid = start(argv, scratch + "/game.out", env, run_dir);
+        pid = start(argv, scratch + "/game.out", env, run_dir, scratch + "/game.err");
         ASSERT_GT(pid, 0);
     }
 
@@ -278,16 +289,15 @@ struct GameWindowTest : ProgramTest
             {
                 pid = -1;
                 shown = false;
-                refused = x_server_refused(WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                                           early_out() + err());
+                refused = x_server_refused(WIFEXITED(status) ? WEXITSTATUS(status) : -1, said());
                 ASSERT_TRUE(refused)
                     << "the game ended before its window, "
                     << (WIFEXITED(status) ? "with status " : "by signal ")
                     << (WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status)) << ":\n"
-                    << early_out() << err();
+                    << said();
             }
         }
-        ASSERT_TRUE(shown) << early_out() << out() << err();
+        ASSERT_TRUE(shown) << said() << out();
         // Setting the video mode may replace the first window: the game's
         // is the last it made.
         while (!window.empty() && window.back() == '\n')
@@ -416,6 +426,24 @@ TEST_F(GameWindowTest, CompilesTheShippedDatabasesOnce)
     ASSERT_NO_FATAL_FAILURE(start_game());
     EXPECT_EQ(close_window(), 0);
     EXPECT_EQ(built, std::filesystem::last_write_time(help));
+}
+
+// A start that ends before the window fails the test with what the game
+// said, the words it wrote before it moved its streams to its files among
+// them: here the option it did not know.
+TEST_F(GameWindowTest, AStartThatEndsEarlyFailsWithWhatTheGameSaid)
+{
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter intercept(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        start_game({"--frobnicate"});
+    }
+    ASSERT_EQ(failures.size(), 1);
+    const std::string message = failures.GetTestPartResult(0).message();
+    EXPECT_NE(message.find("the game ended before its window, with status 1"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("Unknown option: --frobnicate"), std::string::npos) << message;
 }
 
 TEST_F(ProgramTest, ABadArgumentPrintsTheUsageAndEndsWithOne)

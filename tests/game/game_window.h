@@ -37,10 +37,11 @@ inline const std::string& program()
 }
 
 // Starts a program in a directory, its output to a file and its errors to
-// nowhere; the pid. Variables in `extra_env` come before the inherited
-// ones; "NAME=" alone removes one.
+// nowhere (or to a file); the pid. Variables in `extra_env` come before the
+// inherited ones; "NAME=" alone removes one.
 inline pid_t start(const std::vector<std::string>& args, const std::string& out_file,
-                   const std::vector<std::string>& extra_env = {}, const std::string& dir = "")
+                   const std::vector<std::string>& extra_env = {}, const std::string& dir = "",
+                   const std::string& err_file = "/dev/null")
 {
     std::vector<std::string> env_text(extra_env);
     for (char** e = environ; *e; ++e)
@@ -69,7 +70,8 @@ inline pid_t start(const std::vector<std::string>& args, const std::string& out_
     posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -222,9 +224,10 @@ template <class F> bool wait_for(F condition, int ms = 30000)
 // streams go to "stdout.txt" and "stderr.txt" in the scratch directory
 // (YOREL_CONSOLE_DIR), and it reports there how far it has read its input
 // (YOREL_INPUT_REPORT, see frontend/input_report.h): every key waits for
-// the game to answer it, not for a time. Every start is seeded from the
-// test's name and the start's count (tests/support/start_seeds.h); a failed
-// test prints its seeds and the command that replays it.
+// the game to answer it, not for a time. What it says before it moves its
+// streams there goes to "game.out" and "game.err". Every start is seeded
+// from the test's name and the start's count (tests/support/start_seeds.h);
+// a failed test prints its seeds and the command that replays it.
 struct GameWindowFixture : ::testing::Test
 {
     void SetUp() override
@@ -254,6 +257,17 @@ struct GameWindowFixture : ::testing::Test
 
     std::string out() const { return file_text(scratch + "/stdout.txt"); }
     std::string err() const { return file_text(scratch + "/stderr.txt"); }
+    // All the game said on its standard streams, before it moved them to
+    // the files (an unknown option, a failed check of its tables) and on
+    // its error file after: what a start that ended early is told with. A
+    // failing end repeats its error file on the caller's stream: told once.
+    std::string said() const
+    {
+        const std::string early =
+            file_text(scratch + "/game.out") + file_text(scratch + "/game.err");
+        const std::string late = err();
+        return early.find(late) != std::string::npos ? early : early + late;
+    }
 
     // Starts the game without waiting for anything; `again` when it repeats
     // a start the X server refused, with the same seed.
@@ -274,7 +288,7 @@ struct GameWindowFixture : ::testing::Test
                                      "YOREL_INPUT_REPORT=" + report_path()};
         for (const std::string& seed : seeds.start_env(again))
             env.push_back(seed);
-        pid = game_window::start(argv, scratch + "/game.out", env, run_dir);
+        pid = game_window::start(argv, scratch + "/game.out", env, run_dir, scratch + "/game.err");
         ASSERT_GT(pid, 0);
     }
 
@@ -308,16 +322,15 @@ struct GameWindowFixture : ::testing::Test
                 waitpid(pid, &status, 0);
                 pid = -1;
                 shown = false;
-                refused = x_server_refused(WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                                           file_text(scratch + "/game.out") + err());
+                refused = x_server_refused(WIFEXITED(status) ? WEXITSTATUS(status) : -1, said());
                 ASSERT_TRUE(refused)
                     << "the game ended before its window, "
                     << (WIFEXITED(status) ? "with status " : "by signal ")
                     << (WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status)) << ":\n"
-                    << file_text(scratch + "/game.out") << err();
+                    << said();
             }
         }
-        ASSERT_TRUE(shown) << file_text(scratch + "/game.out") << err();
+        ASSERT_TRUE(shown) << said();
         ASSERT_FALSE(window.empty());
         // Keys go to the focused window; without a window manager nobody
         // else gives it the focus.

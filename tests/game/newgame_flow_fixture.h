@@ -133,8 +133,9 @@ protected:
     }
 
     // A player file for a character, as a save leaves it.
+    // The file is named after the character unless `file_name` is given.
     void write_save(const std::string& name, int experience, int species = SP_HUMAN,
-                    int job = JOB_FIGHTER)
+                    int job = JOB_FIGHTER, const std::string& file_name = "")
     {
         const player kept = you;
         reset_new_player();
@@ -146,7 +147,8 @@ protected:
         you.experience_level = 1;
         // Placed as every saved player is: inside the map's border.
         you.move_to_pos(coord_def(10, 10));
-        FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "wb");
+        FILE* file =
+            fopen(save_path_for(file_name.empty() ? name : file_name, "", "sav").c_str(), "wb");
         ASSERT_TRUE(file);
         write_tag_file(file, TAGTYPE_PLAYER, false);
         fclose(file);

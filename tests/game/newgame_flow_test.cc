@@ -359,6 +359,18 @@ TEST_F(NewGameFlowTest, TheSavedCharactersAreListedAndOneCanBeTaken)
     EXPECT_LT(a, c);
 }
 
+// A name read from a save file is outside text, whatever it holds: the list
+// shows it as it is written.
+TEST_F(NewGameFlowTest, ASavedNameIsListedAsItIsWritten)
+{
+    write_save("Bo</w>x<3", 500, SP_HUMAN, JOB_FIGHTER, "Box3");
+    write_save("a", 2000, SP_OGRE);
+    keys({'a', CK_DOWN, '\r'});
+    EXPECT_FALSE(choose_new_or_saved_character());
+    EXPECT_STREQ(you.your_name, "a");
+    EXPECT_TRUE(on_screen("Bo</w>x<3, a level 1 Human Fighter")) << screen_text();
+}
+
 TEST_F(NewGameFlowTest, AfterTheTitlePictureTheSavedCharactersAreListed)
 {
     options.tile_title_screen = true;

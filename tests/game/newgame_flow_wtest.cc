@@ -8,6 +8,7 @@
 // writes; that the game then runs shows in the farewell that closing its
 // window brings.
 #include <SDL/SDL_image.h>
+#include <gtest/gtest-spi.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -238,19 +239,35 @@ TEST_F(NewGameWindowTest, AnImpossiblePresetPairEndsWithOne)
     // A start the X server refused (status 255 with the display named, as
     // start_game also allows) is tried again, three times at most.
     int status = -1;
-    for (int attempt = 0;
-         attempt < 3
-         && (attempt == 0 || x_server_refused(status, file_text(scratch + "/game.out") + err()));
+    for (int attempt = 0; attempt < 3 && (attempt == 0 || x_server_refused(status, said()));
          ++attempt)
     {
         ASSERT_NO_FATAL_FAILURE(
             start_program(init_args("name = Una\nspecies = Mummy\njob = Healer\n")));
         status = exit_status();
     }
-    EXPECT_EQ(status, 1) << file_text(scratch + "/game.out");
+    EXPECT_EQ(status, 1) << said();
     EXPECT_NE(err().find("Incompatible species and job specified in options file."),
               std::string::npos)
         << err();
+}
+
+// A start that ends before the window fails the test with what the game
+// said, the words it wrote before it moved its streams to its files among
+// them: here the option it did not know.
+TEST_F(NewGameWindowTest, AStartThatEndsEarlyFailsWithWhatTheGameSaid)
+{
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter intercept(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        start_game({"--frobnicate"});
+    }
+    ASSERT_EQ(failures.size(), 1);
+    const std::string message = failures.GetTestPartResult(0).message();
+    EXPECT_NE(message.find("the game ended before its window, with status 1"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("Unknown option: --frobnicate"), std::string::npos) << message;
 }
 
 TEST_F(NewGameWindowTest, TabTakesThePreviousCharacterAndEnterItsName)

@@ -246,6 +246,9 @@ const std::vector<kit_case>& fixed_kits()
         {"Human Air Elementalist", SP_HUMAN, JOB_AIR_ELEMENTALIST, "",
          {one(0, A, ARM_ROBE, EQ_BODY_ARMOUR), one(1, B, 25)},
          {{CJ, 1}, {AM, 3}, {SC, 1}, {DO, 2}, {SE, 2}}},
+        {"Human Venom Mage", SP_HUMAN, JOB_VENOM_MAGE, "",
+         {one(0, A, ARM_ROBE, EQ_BODY_ARMOUR), one(1, B, 13)},
+         {{PM, 4}, {SC, 1}, {DO, 2}, {SE, 2}}},
         {"Human Earth Elementalist", SP_HUMAN, JOB_EARTH_ELEMENTALIST, "",
          {one(1, A, ARM_ROBE, EQ_BODY_ARMOUR), one(2, B, 34), many(3, M, MI_STONE, 20, 20)},
          {{TM, 1}, {EM, 3}, {SC, 1}, {DO, 2}, {SE, 2}}},
@@ -327,6 +330,20 @@ TEST_F(StartingKitTest, EveryFixedKitGivesItsItemsSkillsAndGod)
             << c.what;
         EXPECT_EQ(you.game_direction, 1) << c.what;
     }
+}
+
+// Every job's kit is checked: a fixed case above, or the tests of the random
+// kits (the Thief and Stalker below, the Chaos Knight's gods, the Wanderer in
+// wanderer_kit_test.cc). A job whose block is missing starts with nothing
+// and no other test notices.
+TEST_F(StartingKitTest, EveryJobHasItsKitChecked)
+{
+    std::set<int> checked = {JOB_THIEF, JOB_STALKER, JOB_CHAOS_KNIGHT, JOB_WANDERER};
+    for (const kit_case& c : fixed_kits())
+        checked.insert(c.job);
+    for (int job = 0; job < NUM_JOBS; ++job)
+        EXPECT_EQ(checked.count(job), 1u) << job_display_name(job) << " has no kit case";
+    EXPECT_EQ(checked.size(), static_cast<size_t>(NUM_JOBS));
 }
 
 TEST_F(StartingKitTest, RandomPartsOfTheThiefStalkerAndDeathKnightStayInTheirBounds)

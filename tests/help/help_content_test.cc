@@ -13,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "test_items.h"
-#include "menu_fixture.h"
-#include "text_db_fixture.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -24,9 +21,12 @@
 #include "help/describe_monster.h"
 #include "help/describe_print.h"
 #include "help/help_screens.h"
+#include "menu_fixture.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "shipped_monster_world.h"
+#include "test_items.h"
+#include "text_db_fixture.h"
 #include "textdb/database.h"
 #include "travel/stash.h"
 
@@ -167,7 +167,7 @@ TEST_F(ShippedHelpScreens, EachPromptOpensItsOwnPage)
 // staircases into other branches are remembered, the plain staircases and
 // hatches within a branch are not ("stair" finds none of those). The level
 // map's page says that on the map of X the find keys go only to places
-// travel reaches.
+// travel reaches, and on the map a spell opens to every place remembered.
 TEST_F(ShippedHelpScreens, TheSearchAndMapPagesSayWhatTheirKeysFind)
 {
     record_screens();
@@ -193,10 +193,28 @@ TEST_F(ShippedHelpScreens, TheSearchAndMapPagesSayWhatTheirKeysFind)
     show_level_map_help();
     ASSERT_EQ(screens.size(), 1u);
     const std::string map = normalised_blanks(screens[0]);
-    EXPECT_NE(map.find("On the map that X opens these find only the places travel can reach "
-                       "from where you stand"),
+    for (const char* phrase :
+         {"On the map that X opens these find only the places travel can reach from where you "
+          "stand",
+          "On the map a spell opens to choose a spot (a controlled teleport, say) they find every "
+          "place you remember, reachable or not."})
+        EXPECT_NE(map.find(phrase), std::string::npos) << phrase << "\n" << map;
+}
+
+// The page of G's first question says that travel crosses only ground seen
+// and what it answers where nothing seen joins the player to the stairs.
+TEST_F(ShippedHelpScreens, TheTravelPageSaysTravelWalksOnlyOverGroundSeen)
+{
+    record_screens();
+    keys(std::vector<int>{ESCAPE});
+    show_travel_branch_help();
+    ASSERT_EQ(screens.size(), 1u);
+    const std::string page = normalised_blanks(screens[0]);
+    EXPECT_NE(page.find("Travel walks only over ground you have seen. Where no way you have seen "
+                        "joins you to the stairs (a teleport may put you beyond what you have "
+                        "explored), it answers \"Sorry, I don't know how to get there.\""),
               std::string::npos)
-        << map;
+        << page;
 }
 
 // The browser lists the questions in the order the source gives them, and

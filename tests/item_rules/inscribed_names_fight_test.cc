@@ -1,6 +1,8 @@
 // An inscription in a fight: a monster that throws the player's inscribed
-// darts names them as typed, and the player's blow on a dancing weapon names
-// the weapon, inscription and all, as typed and whole.
+// darts names them as typed, and every line about a dancing weapon (the
+// player's blow and stab, a trap, a shaft, a stare, its soul) names the
+// weapon, inscription and all, as typed and whole; so do the lines that name
+// a monster by its own name.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -14,11 +16,17 @@
 #include "foundation/format.h"
 #include "foundation/message_history.h"
 #include "items/itemprop.h"
+#include "items/randart.h"
 #include "monster_rules/mon_cast.h"
+#include "monsters/mon_move.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
+#include "religion/followers.h"
+#include "text_db_fixture.h"
+#include "world/env.h"
 #include "world/los.h"
+#include "world/traps.h"
 
 namespace
 {
@@ -34,6 +42,15 @@ protected:
         for (const auto& message : take_messages())
             all += message.second + "\n";
         return squeezed(formatted_plain_text(parse_formatted_text(all)));
+    }
+    // Whether a message since the last look holds the part; none is taken.
+    static bool shown(const std::string& part)
+    {
+        flush_pending_message();
+        for (int slot = 0; slot < next_message_slot(); ++slot)
+            if (stored_message(slot).text.find(part) != std::string::npos)
+                return true;
+        return false;
     }
     static std::string squeezed(std::string text)
     {
@@ -102,8 +119,9 @@ TEST_F(InscribedNamesInFightsTest, AMonsterThrowsTheInscribedDartsByTheirName)
 }
 
 // A dancing weapon is named by its weapon: the player's hit (the message
-// that waits for the blow's damage) and the warning that stops a rest name
-// it, inscription as typed.
+// that waits for the blow's damage), the warning that stops a rest, the
+// stabs, the blade trap, the shaft it floats over, a giant eyeball's stare
+// and its enslaved soul name it, inscription as typed.
 TEST_F(InscribedNamesInFightsTest, ADancingWeaponIsNamedByItsInscribedWeapon)
 {
     struct action
@@ -124,6 +142,80 @@ TEST_F(InscribedNamesInFightsTest, ADancingWeaponIsNamedByItsInscribedWeapon)
          "You hit the dagger {", "}"},
         {"a rest refused", [](monsters&) { check_player_safety(true, false, false); },
          "Not with a dagger {", "} in view!"},
+        {"a stab on it",
+         [](monsters& dancer)
+         {
+             melee_context attk(&you, &dancer, true);
+             attk.stab_tried = true;
+             attk.stab_quality = 1;
+             attk.player_apply_stab(0);
+         },
+         "The dagger {", "} fails to defend itself."},
+        // The better stabs say one of two lines, the name within each.
+        {"a stab from behind",
+         [](monsters& dancer)
+         {
+             melee_context attk(&you, &dancer, true);
+             attk.stab_tried = true;
+             attk.stab_quality = 2;
+             attk.player_apply_stab(0);
+         },
+         " the dagger {", "} "},
+        {"a stab from a blind spot",
+         [](monsters& dancer)
+         {
+             melee_context attk(&you, &dancer, true);
+             attk.stab_tried = true;
+             attk.stab_quality = 3;
+             attk.player_apply_stab(0);
+         },
+         " the dagger {", "} "},
+        {"a blade trap slicing it",
+         [](monsters& dancer)
+         {
+             trap_record& trap = env.trap[0];
+             trap.type = TRAP_BLADE;
+             trap.pos = dancer.pos();
+             trap.ammo_qty = 0;
+             grd(trap.pos) = trap.category();
+             // It may dodge the blade or fail to set it off.
+             for (int tries = 0; tries < 100 && !shown("slices into"); ++tries)
+             {
+                 take_messages();
+                 trap.trigger(dancer, true);
+             }
+             trap.type = TRAP_NONE;
+             grd(trap.pos) = DNGN_FLOOR;
+         },
+         "A huge blade swings out and slices into the dagger {", "}!"},
+        {"a giant eyeball's stare",
+         [](monsters& dancer)
+         {
+             monsters& eye = put_fighter(MONS_GIANT_EYEBALL, you.pos() + coord_def(0, 2));
+             eye.foe = static_cast<uint16_t>(monster_index(dancer));
+             // It stares on half of its turns.
+             for (int tries = 0; tries < 100 && !shown("stares"); ++tries)
+                 monster_nearby_ability(eye);
+             remove(eye);
+         },
+         "The giant eyeball stares at the dagger {", "}."},
+        // A weapon that makes its bearer levitate floats over the shaft.
+        {"a shaft opening under it",
+         [](monsters& dancer)
+         {
+             item_record& weapon = mitm[dancer.inv[MSLOT_WEAPON]];
+             weapon.flags |= ISFLAG_RANDOM_ARTEFACT;
+             make_artefact_vector(weapon, KNOWN_PROPS_KEY, true);
+             make_artefact_vector(weapon, RANDART_PROPS_KEY, false);
+             artefact_set_property(weapon, RAP_LEVITATE, 1);
+             const int depth = you.your_level;
+             you.your_level = 4; // shafts may open here
+             dancer.fall_through_shaft();
+             you.your_level = depth;
+         },
+         "{", "}!"},
+        {"its soul enslaved", [](monsters& dancer) { enslave_soul(dancer, false, false, true); },
+         "The dagger {", "}'s soul remains intact, and is now yours."},
     };
     for (const std::string& inscription : typed_inscriptions)
         for (const action& a : actions)
@@ -139,8 +231,63 @@ TEST_F(InscribedNamesInFightsTest, ADancingWeaponIsNamedByItsInscribedWeapon)
             const std::string text = read_messages();
             EXPECT_NE(std::string::npos, text.find(squeezed(a.before + inscription + a.after)))
                 << text;
+            // An enslaved soul lets its weapon fall.
+            igrd(dancer.pos()) = NON_ITEM;
             remove(dancer);
             mitm[2].clear();
+        }
+}
+
+// The vampire's bite and a convert's words name the monster as its name()
+// gives it, which for a dancing weapon carries the inscription; since no
+// vampire bites one and only orcs convert, a given name stands in for the
+// typed one here, and shows as written.
+TEST_F(InscribedNamesInFightsTest, ANamedMonsterIsNamedAsWritten)
+{
+    struct action
+    {
+        const char* name;
+        int type;
+        std::function<void(monsters&)> act;
+        const char* before; // the text that leads up to the name
+        const char* after;  // the text that follows it
+        size_t times;       // the lines that name it
+    };
+    const auto bite = [](bool stab)
+    {
+        return [stab](monsters& mon)
+        {
+            you.species = SP_VAMPIRE;
+            you.hunger_state = HUNGER_HUNGRY;
+            melee_context attk(&you, &mon, true);
+            attk.player_vampire_bite(mon, 100, stab);
+            you.species = SP_HUMAN;
+        };
+    };
+    const action actions[] = {
+        {"a vampire's bite", MONS_GOBLIN, bite(true), "You bite ", ", and draw", 1},
+        {"a vampire's bite unseen", MONS_GOBLIN, bite(false), "You draw ", "'s blood!", 1},
+        // Beaten by the player's followers, it says so and gives in: two
+        // lines, each opening with its name.
+        {"a convert's speech", MONS_ORC,
+         [](monsters& orc) { convert_orc_to_beogh(orc, true, true); }, "", "", 2},
+    };
+    text_db_sandbox databases;
+    databases.open_shipped();
+    for (const std::string& inscription : typed_inscriptions)
+        for (const action& a : actions)
+        {
+            SCOPED_TRACE(std::string(a.name) + " " + inscription);
+            monsters& mon = put_fighter(a.type, you.pos() + coord_def(1, 0));
+            mon.given_name = inscription;
+            update_player_los();
+            take_messages();
+            a.act(mon);
+            const std::string text = read_messages();
+            EXPECT_NE(std::string::npos, text.find(squeezed(a.before + inscription + a.after)))
+                << text;
+            EXPECT_EQ(a.times, count(text, squeezed(inscription))) << text;
+            remove(mon);
         }
 }
 } // namespace

@@ -14,6 +14,8 @@
 #include "equip_fixture.h"
 #include "foundation/format.h"
 #include "foundation/message_history.h"
+#include "foundation/view_geometry.h"
+#include "frontend/libgui.h"
 #include "game/world_turn.h"
 #include "help/describe_item_text.h"
 #include "help/describe_print.h"
@@ -53,6 +55,14 @@ protected:
         return all;
     }
 };
+
+static std::string without_blanks(std::string text)
+{
+    text.erase(
+        std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
+        text.end());
+    return text;
+}
 
 TEST_F(InscribedNamesTest, EveryActionShowsTheInscriptionAsTyped)
 {
@@ -113,7 +123,10 @@ TEST_F(InscribedNamesTest, EveryActionShowsTheInscriptionAsTyped)
         [] { restore_weapon_after_butchering(0); },
     };
     static_assert(sizeof actions / sizeof actions[0] == sizeof do_it / sizeof do_it[0], "");
-    for (const char* inscription : {"Bo</w>x<3", "a<3"})
+    // The last is longer than any buffer a line might be formatted in.
+    for (const std::string& inscription :
+         {std::string("Bo</w>x<3"), std::string("a<3"), std::string("$x"), std::string(200, 'q'),
+          std::string(450, 'q')})
         for (size_t i = 0; i < sizeof actions / sizeof actions[0]; ++i)
         {
             SCOPED_TRACE(std::string(actions[i].name) + " " + inscription);
@@ -123,18 +136,15 @@ TEST_F(InscribedNamesTest, EveryActionShowsTheInscriptionAsTyped)
             you.inv[0].inscription = inscription;
             said();
             do_it[i]();
+            // A long line is shown as several; the name runs on whole
+            // across them.
             const std::string text = read_messages();
-            EXPECT_TRUE(has(text, std::string(actions[i].before) + inscription + "}")) << text;
+            EXPECT_TRUE(
+                has(without_blanks(text), without_blanks(actions[i].before + inscription + "}")))
+                << text;
         }
     empty_player_pack();
     reset_type_id_table();
-}
-
-static std::string without_blanks(std::string text)
-{
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
-               text.end());
-    return text;
 }
 
 // The inscriptions a player may type: mark-up, a lone "<", the description
@@ -151,14 +161,96 @@ TEST_F(InscribedNamesTest, SpellsBrandsAndTimedActionsShowTheWholeInscription)
         const char* before; // the text that leads up to the inscribed name
         const char* after;  // the text that follows it
     };
+    // A wielded weapon whose cast brand runs, for vorpalise weapon to make
+    // it lasting.
+    const auto running_brand = [this](int sub_type, int brand)
+    {
+        return [this, sub_type, brand]
+        {
+            equip(EQ_WEAPON, 0, make_item(OBJ_WEAPONS, sub_type, ISFLAG_IDENT_MASK));
+            set_item_ego_type(you.inv[0], OBJ_WEAPONS, brand);
+            you.duration[DUR_WEAPON_BRAND] = 10;
+        };
+    };
+    const std::function<void()> vorpalise = [] { vorpalise_weapon(); };
     const action actions[] = {
         {"read enchant weapon",
          [this] { equip(EQ_WEAPON, 0, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK)); },
          [] { enchant_weapon_effect(ENCHANT_TO_HIT, false, you.inv[0]); }, "dagger {",
          "} glows green for a moment."},
+        {"read enchant weapon to damage",
+         [this] { equip(EQ_WEAPON, 0, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK)); },
+         [] { enchant_weapon_effect(ENCHANT_TO_DAM, false, you.inv[0]); }, "dagger {",
+         "} glows red for a moment."},
+        {"read enchant weapon on darts",
+         [this]
+         {
+             item_record& darts =
+                 equip(EQ_WEAPON, 0, make_item(OBJ_MISSILES, MI_DART, ISFLAG_IDENT_MASK));
+             darts.quantity = 5;
+         },
+         [] { enchant_weapon_effect(ENCHANT_TO_HIT, false, you.inv[0]); }, "darts {",
+         "} glow red for a moment."},
+        {"read enchant weapon on a cursed weapon at its limit",
+         [this]
+         {
+             item_record& dagger =
+                 equip(EQ_WEAPON, 0,
+                       make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK | ISFLAG_CURSED));
+             dagger.plus = 9;
+         },
+         [] { enchant_weapon_effect(ENCHANT_TO_HIT, false, you.inv[0]); }, "dagger {",
+         "} glows silver for a moment."},
+        {"read enchant weapon III",
+         [this] { equip(EQ_WEAPON, 0, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK)); },
+         [] { enchant_weapon_three(); }, "dagger {", "} glows bright yellow for a while."},
+        {"read enchant armour",
+         [this] { equip(EQ_CLOAK, 0, make_item(OBJ_ARMOUR, ARM_CLOAK, ISFLAG_IDENT_MASK)); },
+         []
+         {
+             int ac_change = 0;
+             enchant_armour_effect(ac_change, false, you.inv[0]);
+         },
+         "cloak {", "} glows green for a moment."},
+        {"read enchant armour on a hide",
+         [this]
+         { equip(EQ_BODY_ARMOUR, 0, make_item(OBJ_ARMOUR, ARM_TROLL_HIDE, ISFLAG_IDENT_MASK)); },
+         []
+         {
+             int ac_change = 0;
+             enchant_armour_effect(ac_change, false, you.inv[0]);
+         },
+         "hide {", "} glows purple and changes!"},
+        {"read vorpalise weapon on a plain weapon",
+         [this] { equip(EQ_WEAPON, 0, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK)); },
+         [] { vorpalise_weapon(); }, "dagger {", "} emits a brilliant flash of light!"},
+        {"make a flame brand last", running_brand(WPN_DAGGER, SPWPN_FLAMING), vorpalise,
+         "dagger of flaming {", "} is engulfed in an explosion of flames!"},
+        {"make a freezing brand last", running_brand(WPN_DAGGER, SPWPN_FREEZING), vorpalise,
+         "dagger of freezing {", "} glows brilliantly blue for a moment."},
+        {"make a venom brand last", running_brand(WPN_DAGGER, SPWPN_VENOM), vorpalise,
+         "dagger of venom {", "} seems more permanently poisoned."},
+        {"make a draining brand last", running_brand(WPN_DAGGER, SPWPN_DRAINING), vorpalise,
+         "dagger of draining {", "} thirsts for the lives of mortals!"},
+        {"make a sharp vorpal brand last", running_brand(WPN_DAGGER, SPWPN_VORPAL), vorpalise,
+         "dagger of stabbing {", "}'s sharpness seems more permanent."},
+        {"make a heavy vorpal brand last", running_brand(WPN_CLUB, SPWPN_VORPAL), vorpalise,
+         "club of crushing {", "}'s heaviness feels very stable."},
+        {"make a pain brand last", running_brand(WPN_DAGGER, SPWPN_PAIN), vorpalise,
+         "dagger of pain {", "} shrieks out in agony!"},
+        {"make a distortion brand last", running_brand(WPN_DAGGER, SPWPN_DISTORTION), vorpalise,
+         "dagger of distortion {", "} twongs alarmingly."},
         {"cast a flame brand",
          [this] { equip(EQ_WEAPON, 0, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK)); },
-         [] { brand_weapon(SPWPN_FLAMING, 50); }, "dagger {", "}"},
+         [] { brand_weapon(SPWPN_FLAMING, 50); }, "dagger {", "} bursts into flame!"},
+        {"cast a flame brand while it runs",
+         [this]
+         {
+             equip(EQ_WEAPON, 0, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK));
+             set_item_ego_type(you.inv[0], OBJ_WEAPONS, SPWPN_FLAMING);
+             you.duration[DUR_WEAPON_BRAND] = 10;
+         },
+         [] { brand_weapon(SPWPN_FLAMING, 50); }, "dagger of flaming {", "} flashes."},
         {"unwield a flaming weapon",
          [this]
          {
@@ -175,6 +267,15 @@ TEST_F(InscribedNamesTest, SpellsBrandsAndTimedActionsShowTheWholeInscription)
              you.delay_queue.clear();
          },
          "You continue putting on your +0 cloak {", "}."},
+        {"take off armour over several turns",
+         [this] { equip(EQ_CLOAK, 0, make_item(OBJ_ARMOUR, ARM_CLOAK, ISFLAG_IDENT_MASK)); },
+         []
+         {
+             queue_delay(DELAY_ARMOUR_OFF, 3, 0);
+             run_delay_turn();
+             you.delay_queue.clear();
+         },
+         "You continue taking off your +0 cloak {", "}."},
         {"blood potions coagulating",
          [this]
          {
@@ -205,6 +306,7 @@ TEST_F(InscribedNamesTest, SpellsBrandsAndTimedActionsShowTheWholeInscription)
             SCOPED_TRACE(std::string(a.name) + " " + inscription);
             empty_player_pack();
             new_action();
+            you.duration[DUR_WEAPON_BRAND] = 0;
             a.set_up();
             you.inv[0].inscription = inscription;
             said();
@@ -215,6 +317,30 @@ TEST_F(InscribedNamesTest, SpellsBrandsAndTimedActionsShowTheWholeInscription)
             EXPECT_TRUE(has(without_blanks(text), without_blanks(a.before + inscription + a.after)))
                 << text;
         }
+    empty_player_pack();
+}
+
+// Dropping one dart and then another says the same line twice: the window,
+// wide enough for the line, shows it once with its count, the long
+// inscription whole before it.
+TEST_F(InscribedNamesTest, ARepeatedMessageShowsTheWholeInscriptionAndItsCount)
+{
+    options.msg_condense_repeats = true;
+    set_screen_size(300, 25);
+    const std::string inscription(200, 'q');
+    item_record& darts = give(0, make_item(OBJ_MISSILES, MI_DART, ISFLAG_TYPE_KNOWN));
+    darts.quantity = 3;
+    darts.inscription = inscription;
+    mesclr(true);
+    said();
+    drop_item(0, 1, false);
+    drop_item(0, 1, false);
+    flush_pending_message();
+    std::string window;
+    for (int line = 0; line < yorel_view.msg_size.y; ++line)
+        window += message_window_line(line);
+    EXPECT_TRUE(has(window, "You drop a dart {" + inscription + "}. (x2)")) << window;
+    set_screen_size(80, 25);
     empty_player_pack();
 }
 

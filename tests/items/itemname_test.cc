@@ -103,13 +103,31 @@ TEST(ItemNameFragments, WeaponBrandWords)
         const char* full;
     } cases[] = {
         {WPN_LONG_SWORD, SPWPN_FLAMING, " (flame)", " of flaming"},
+        {WPN_LONG_SWORD, SPWPN_FREEZING, " (freeze)", " of freezing"},
+        {WPN_LONG_SWORD, SPWPN_HOLY_WRATH, " (holy)", " of holy wrath"},
+        {WPN_LONG_SWORD, SPWPN_ELECTROCUTION, " (elec)", " of electrocution"},
         {WPN_LONG_SWORD, SPWPN_ORC_SLAYING, " (slay orc)", " of orc slaying"},
+        {WPN_LONG_SWORD, SPWPN_DRAGON_SLAYING, " (slay drac)", " of dragon slaying"},
+        {WPN_LONG_SWORD, SPWPN_VENOM, " (venom)", " of venom"},
+        {WPN_LONG_SWORD, SPWPN_PROTECTION, " (protect)", " of protection"},
+        {WPN_LONG_SWORD, SPWPN_DRAINING, " (drain)", " of draining"},
+        {WPN_LONG_SWORD, SPWPN_SPEED, " (speed)", " of speed"},
         {WPN_BOW, SPWPN_FLAME, " (flame)", " of flame"},
+        {WPN_BOW, SPWPN_FROST, " (frost)", " of frost"},
         {WPN_SLING, SPWPN_VORPAL, " (velocity)", " of velocity"},
         {WPN_CLUB, SPWPN_VORPAL, " (crush)", " of crushing"},
+        {WPN_LONG_SWORD, SPWPN_VORPAL, " (slice)", " of slicing"},
+        {WPN_SPEAR, SPWPN_VORPAL, " (pierce)", " of piercing"},
+        {WPN_HAND_AXE, SPWPN_VORPAL, " (chop)", " of chopping"},
         {WPN_WHIP, SPWPN_VORPAL, " (slash)", " of slashing"},
         {WPN_DAGGER, SPWPN_VORPAL, " (stab)", " of stabbing"},
         {WPN_LONG_SWORD, SPWPN_VAMPIRICISM, " (vamp)", ""},
+        {WPN_LONG_SWORD, SPWPN_PAIN, " (pain)", " of pain"},
+        {WPN_LONG_SWORD, SPWPN_DISTORTION, " (distort)", " of distortion"},
+        {WPN_SPEAR, SPWPN_REACHING, " (reach)", " of reaching"},
+        {WPN_DAGGER, SPWPN_RETURNING, " (return)", " of returning"},
+        {WPN_LONG_SWORD, SPWPN_CHAOS, " (chaos)", " of chaos"},
+        {WPN_BOW, SPWPN_PENETRATION, " (penet)", " of penetration"},
         {WPN_LONG_SWORD, SPWPN_SHADOW, " (shadow)", " of shadows"},
         {WPN_LONG_SWORD, SPWPN_CONFUSE, "", ""},
         {WPN_LONG_SWORD, 23, "", ""},
@@ -400,6 +418,41 @@ TEST_F(ItemName, Armour)
                  SPARM_MAGIC_RESISTANCE),
          DESC_PLAIN, true, "robe {MR} (curse)"},
     });
+
+    // Every ego's words, long and short.
+    const struct
+    {
+        int ego;
+        const char* long_form;
+        const char* short_form;
+    } egos[] = {
+        {SPARM_RUNNING, "running", " {run}"},
+        {SPARM_FIRE_RESISTANCE, "fire resistance", " {rF+}"},
+        {SPARM_COLD_RESISTANCE, "cold resistance", " {rC+}"},
+        {SPARM_POISON_RESISTANCE, "poison resistance", " {rPois}"},
+        {SPARM_SEE_INVISIBLE, "see invisible", " {SInv}"},
+        {SPARM_DARKNESS, "darkness", " {darkness}"},
+        {SPARM_STRENGTH, "strength", " {Str+3}"},
+        {SPARM_DEXTERITY, "dexterity", " {Dex+3}"},
+        {SPARM_INTELLIGENCE, "intelligence", " {Int+3}"},
+        {SPARM_PONDEROUSNESS, "ponderousness", " {ponderous}"},
+        {SPARM_LEVITATION, "levitation", " {Lev}"},
+        {SPARM_MAGIC_RESISTANCE, "magic resistance", " {MR}"},
+        {SPARM_PROTECTION, "protection", " {AC+3}"},
+        {SPARM_STEALTH, "stealth", " {Stlth+}"},
+        {SPARM_RESISTANCE, "resistance", " {rC+ rF+}"},
+        {SPARM_POSITIVE_ENERGY, "positive energy", " {rN+}"},
+        {SPARM_ARCHMAGI, "the Archmagi", " {Archmagi}"},
+        {SPARM_PRESERVATION, "preservation", " {rCorr, Cons}"},
+        {SPARM_REFLECTION, "reflection", " {rflct}"},
+    };
+    for (const auto& e : egos)
+    {
+        const item_record robe = item_of(OBJ_ARMOUR, ARM_ROBE, ISFLAG_TYPE_KNOWN, e.ego);
+        EXPECT_EQ(item_name(robe, DESC_PLAIN, false), std::string("robe of ") + e.long_form)
+            << e.ego;
+        EXPECT_EQ(item_name(robe, DESC_PLAIN, true), std::string("robe") + e.short_form) << e.ego;
+    }
 }
 
 // ---------------------------------------------------------------------------

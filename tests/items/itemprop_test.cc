@@ -194,6 +194,23 @@ TEST_F(ItemProp, Skills)
     EXPECT_EQ(weapon_ammo_type(make_item(OBJ_STAVES, 0)), MI_NONE);
 }
 
+// The launchers are the six weapons with ammunition; no other class has one.
+TEST_F(ItemProp, LaunchersAreTheWeaponsThatFire)
+{
+    const std::set<int> launchers = {WPN_BLOWGUN, WPN_HAND_CROSSBOW, WPN_CROSSBOW,
+                                     WPN_BOW,     WPN_LONGBOW,       WPN_SLING};
+    for (int t = 0; t < NUM_WEAPONS; ++t)
+    {
+        const item_record weapon = make_item(OBJ_WEAPONS, t);
+        EXPECT_EQ(is_launcher(&weapon), launchers.count(t) == 1) << t;
+    }
+    const item_record others[] = {make_item(OBJ_MISSILES, MI_ARROW), make_item(OBJ_STAVES, 0),
+                                  make_item(OBJ_ARMOUR, ARM_ROBE)};
+    for (const item_record& other : others)
+        EXPECT_FALSE(is_launcher(&other)) << other.base_type;
+    EXPECT_FALSE(is_launcher(nullptr));
+}
+
 TEST_F(ItemProp, Mass)
 {
     struct

@@ -1,4 +1,5 @@
-// Runs a chunk in the dungeon interpreter, for tests of its bindings.
+// Runs a chunk in the dungeon interpreter, for tests of its bindings, and
+// watches it with a short limit.
 #pragma once
 
 #include <lua.hpp>
@@ -18,4 +19,27 @@ inline std::string dungeon_lua_eval(const std::string& code)
     std::string result = text ? text : lua_typename(ls, lua_type(ls, -1));
     lua_pop(ls, 1);
     return result;
+}
+
+// The level builder's watchdog with a short instruction limit while it
+// lives, so that the work a binding is charged for shows after little of it.
+class short_instruction_limit
+{
+public:
+    explicit short_instruction_limit(long limit) : saved(dungeon_lua.instruction_limit)
+    {
+        dungeon_lua.instruction_limit = limit;
+    }
+    ~short_instruction_limit() { dungeon_lua.instruction_limit = saved; }
+    short_instruction_limit(const short_instruction_limit&) = delete;
+    short_instruction_limit& operator=(const short_instruction_limit&) = delete;
+
+private:
+    long saved;
+};
+
+// Whether a script's outcome is the watchdog's kill.
+inline bool killed(const std::string& outcome)
+{
+    return outcome.find(LUA_KILL_MESSAGE) != std::string::npos;
 }

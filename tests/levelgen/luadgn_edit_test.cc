@@ -6,8 +6,12 @@
 
 #include <lua.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/ylua.h"
+#include "dungeon_lua_eval.h"
+#include "foundation/runtime_rand.h"
 #include "levelgen/luadgn.h"
 #include "levelgen_fixture.h"
 #include "tiledefs/tiledef-dngn.h"
@@ -81,6 +85,7 @@ struct code_case
     const char* code;
     const char* result;
 };
+
 } // namespace
 
 TEST_F(DungeonEditLua, FillAndReplaceClampAndOrderTheirCorners)
@@ -463,4 +468,122 @@ TEST_F(DungeonEditLua, FloorHaloColoursThenTiles)
     EXPECT_EQ("", run("dgn.floor_halo('fountain_blue', 'blue', 'halo_grass')"));
     const unsigned k = env.tile_flavours[15][14].floor - TILE_HALO_GRASS;
     EXPECT_LE(k, 8u);
+}
+
+// A shape's radius may be any int: only the offsets that land on the map are
+// visited, so a radius far past the map draws what one that covers it does,
+// at once. Each case is asserted in turn: a radius of -2^31 has no int
+// magnitude and once drew nothing.
+TEST_F(DungeonEditLua, ShapesFarPastTheMapVisitOnlyTheMap)
+{
+    static const code_case cases[] = {
+        {"make_square(40, 35, -2^31", nullptr},
+        {"make_circle(40, 35, -2^31", nullptr},
+        {"make_rounded_square(40, 35, -2^31", nullptr},
+        {"make_square(40, 35, 2^31 - 1", nullptr},
+        {"make_circle(40, 35, 2^31 - 1", nullptr},
+        {"make_rounded_square(40, 35, 2^31 - 1", nullptr},
+        {"make_circle(40, 35, 1e9", nullptr},
+        // From a centre far to the west, the columns the shape reaches: the
+        // circle's edge stops one column short of the square's.
+        {"make_square(-1000000, 35, 1000010", "770"},
+        {"make_rounded_square(-1000000, 35, 1000010", "770"},
+        {"make_circle(-1000000, 35, 1000010", "700"},
+        {"make_circle(40, -2147483648, 2^31 - 1", "0"},
+    };
+    const std::string whole_map = std::to_string(GXM * GYM);
+    for (const code_case& c : cases)
+    {
+        solid_rock();
+        ASSERT_EQ("", run("dgn." + std::string(c.code) + ", 'floor')")) << c.code;
+        ASSERT_EQ(c.result ? c.result : whole_map, std::to_string(count_cells(DNGN_FLOOR)))
+            << c.code;
+    }
+}
+
+// Each cloud's rolls are charged to the watchdog before they are drawn.
+TEST_F(DungeonEditLua, AreaCloudRollsAreChargedAsEachCloudIsPlaced)
+{
+    floor_box(30, 20, 50, 40);
+    const short_instruction_limit limit(100000);
+    EXPECT_EQ("", run("dgn.apply_area_cloud(40, 30, 1, 5, 1000, 5, 'steam')"));
+    EXPECT_EQ(5, env.cloud_no);
+    const std::string outcome = run("dgn.apply_area_cloud(45, 35, 1, 5, 1000000, 1, 'steam')");
+    EXPECT_TRUE(killed(outcome)) << outcome;
+    EXPECT_EQ(5, env.cloud_no);
+}
+
+// A spread places at most as many clouds as the level holds: past that each
+// cloud would take the place of one placed before it, on and on. From the
+// same start, any larger size leaves the clouds, and the random numbers
+// after them, that the level's size leaves.
+TEST_F(DungeonEditLua, AnAreaCloudPlacesNoMoreCloudsThanTheLevelHolds)
+{
+    floor_box(1, 1, 78, 68);
+    auto spread = [&](const std::string& size)
+    {
+        for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+            delete_cloud(i);
+        // A full table of clouds along the top rows.
+        for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+            place_cloud_by_whose(CLOUD_STEAM, coord_def(1 + i % 78, 1 + i / 78), 5, KC_OTHER, -1);
+        seed_random(7);
+        seed_runtime_rand(7);
+        const std::string outcome =
+            run("dgn.apply_area_cloud(40, 40, 1, 5, 1, " + size + ", 'flame')");
+        std::vector<std::pair<int, int>> cells;
+        for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+            if (env.cloud[i].type != CLOUD_NONE)
+                cells.emplace_back(env.cloud[i].pos.x * 100 + env.cloud[i].pos.y,
+                                   env.cloud[i].type);
+        return std::make_pair(outcome + " " + std::to_string(random_u32()), cells);
+    };
+    const auto held = spread(std::to_string(MAX_LEVEL_CLOUDS));
+    EXPECT_EQ(MAX_LEVEL_CLOUDS, env.cloud_no);
+    ASSERT_EQ(held, spread("20000"));
+    ASSERT_EQ(held, spread("2^31 - 1"));
+}
+
+// The octagon's builder walks every column of its box, whether or not the
+// rows hold a cell: the columns must lie on the map. A cut larger than the
+// map leaves no cell.
+TEST_F(DungeonEditLua, AnOctagonWhoseColumnsLeaveTheMapIsRefused)
+{
+    static const code_case cases[] = {
+        {"dgn.octa_room(-2^31, 5, 2^31 - 1, 5, 0, 'floor')",
+         "error: Point (-2147483648,5) is out of bounds"},
+        {"dgn.octa_room(10, 5, 200, 5, 3, 'floor')", "error: Point (199,5) is out of bounds"},
+        {"dgn.octa_room(10, 10, 30, 25, 2^31 - 1, 'floor')", ""},
+        {"dgn.octa_room(10, 10, 30, 10, 2^31 - 1, 'floor')", ""},
+        {"dgn.octa_room(10, 10, 30, 25, -2^31, 'floor')",
+         "error: Point (10,-2147483638) is out of bounds"},
+    };
+    for (const code_case& c : cases)
+    {
+        EXPECT_EQ(c.result, run(c.code)) << c.code;
+        EXPECT_EQ(0, count_cells(DNGN_FLOOR)) << c.code;
+    }
+}
+
+// The zones of a box that reaches past the map are those of the map: the
+// cells off it are never visited.
+TEST_F(DungeonEditLua, DisconnectedZonesOfABoxPastTheMapAreTheMapsOwn)
+{
+    floor_box(5, 5, 10, 10);
+    floor_box(20, 5, 25, 10);
+    grd[22][7] = DNGN_STONE_STAIRS_DOWN_I;
+    EXPECT_EQ("", run("dgn.fill_disconnected_zones(-2^31, -2^31, 2^31 - 1, 2^31 - 1, 'lava')"));
+    EXPECT_EQ(36, count_cells(DNGN_LAVA));
+    EXPECT_EQ(DNGN_FLOOR, grd[20][5]);
+}
+
+// A random replacement draws up to 100,000 cells; its draws are charged.
+TEST_F(DungeonEditLua, RandomReplacementsAreChargedTheirDraws)
+{
+    const short_instruction_limit limit(100000);
+    const std::string outcome = run("for i = 1, 100 do\n"
+                                    "  dgn.grid(44, 33, 'granite_statue')\n"
+                                    "  dgn.replace_random('granite_statue', 'floor')\n"
+                                    "end");
+    EXPECT_TRUE(killed(outcome)) << outcome;
 }

@@ -1,6 +1,7 @@
 // The dungeon interpreter's file module: the encodings of each kind of
 // value, bare and behind a signature, functions by their global name, the
 // string limits and the exact error texts.
+#include "dungeon_lua_eval.h"
 #include "levelgen/luadgn_file.h"
 
 #include <gtest/gtest.h>
@@ -214,4 +215,16 @@ TEST_F(LuaFileModule, ErrorTexts)
     tag_writer* mine = set_active_lua_writer(nullptr);
     EXPECT_EQ("[string \"w\"]:1: Expected writer at arg 1", write("file.marshall(th, 1)"));
     set_active_lua_writer(mine);
+}
+
+// Writing a function looks for the global that holds it; each global visited
+// is charged, so many globals and an unnamed function pass a short limit.
+TEST_F(LuaFileModule, TheSearchForAFunctionsNameIsCharged)
+{
+    ASSERT_EQ("", write("for i = 1, 200000 do _G['file_test_g' .. i] = i end"));
+    {
+        const short_instruction_limit limit(100000);
+        EXPECT_TRUE(killed(write("file.marshall(th, function () end)")));
+    }
+    EXPECT_EQ("", write("for i = 1, 200000 do _G['file_test_g' .. i] = nil end"));
 }

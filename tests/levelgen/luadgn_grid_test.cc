@@ -263,10 +263,12 @@ TEST_F(LevelGridScript, YouEntriesOfTheDungeonInterpreter)
         // The user-script entries stay beside them.
         {"type(you.hp), type(you.hear_pos)", "function function"},
     });
+    // `pos` is the level one, inside the wrapper that charges its texts.
     lua_getglobal(ls, "you");
     lua_getfield(ls, -1, "pos");
-    EXPECT_EQ(dgn_you_functions[3].func, lua_tocfunction(ls, -1));
-    lua_pop(ls, 2);
+    ASSERT_NE(nullptr, lua_getupvalue(ls, -1, 1));
+    EXPECT_EQ(reinterpret_cast<void*>(dgn_you_functions[3].func), lua_touserdata(ls, -1));
+    lua_pop(ls, 3);
 
     you.duration[DUR_SILENCE] = 5;
     EXPECT_EQ("false false", eval("you.hear_pos(34, 44), you.hear_pos(70, 10)"));

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "config/lua_userdata.h"
+#include "dungeon_lua_eval.h"
 #include "dungeon_rules/mapmark_lua.h"
+#include "levelgen/mapdef.h"
 #include "luadgn_script_fixture.h"
 #include "scripting/lua_yorel.h"
 #include "world/mapmark.h"
@@ -262,4 +265,46 @@ TEST_F(MarkerScript, EventsNestAndARawEventBlockIsRefused)
     EXPECT_EQ(bad_arg(1, "type", "dgn.devent expected, got number"), eval("dgnevent.type(3)"));
     lua_pushnil(ls);
     lua_setglobal(ls, "t_raise_inner");
+}
+
+// A collector runs with the watchdog's hook switched off: the level
+// builder's scripts can make no userdata of their own and see none of the
+// game's metatables, so no collector of theirs ever runs. The modules whose
+// functions are a userdata's methods are tables of their own.
+TEST_F(MarkerScript, NoScriptCanFitACollectorToAUserdata)
+{
+    map_feature_marker* marker = new map_feature_marker(coord_def(6, 6), DNGN_STONE_ARCH);
+    env.markers.add_marker(marker);
+    give_marker("t_marker", marker);
+    map_def map;
+    push_mapdef_userdata(ls, &map);
+    lua_setglobal(ls, "t_other");
+    expect_cases({
+        {"type(newproxy)", "nil"},
+        {"type(getmetatable(t_marker))", "string"},
+        {"type(getmetatable(t_other))", "string"},
+        {"type(getmetatable(yorel.regex('a')))", "string"},
+        {"type(getmetatable(yorel.message_filter('a')))", "string"},
+        {"type(getmetatable(options))", "string"},
+        {"rawget(mapmarker, '__index'), rawget(dgnevent, '__index')", "nil nil"},
+        {"t_marker:pos()", "6 6"},
+    });
+}
+
+// A marker handle is looked up among all the level's markers, and a search
+// by property asks each of them: each marker visited is charged.
+TEST_F(MarkerScript, LookingMarkersUpIsChargedForEveryMarker)
+{
+    map_feature_marker* marker = new map_feature_marker(coord_def(6, 6), DNGN_STONE_ARCH);
+    env.markers.add_marker(marker);
+    give_marker("t_marker", marker);
+    for (int i = 0; i < 20000; ++i)
+        env.markers.add_marker(
+            new map_feature_marker(coord_def(1 + i % 70, 1 + i / 70 % 60), DNGN_FLOOR));
+    const short_instruction_limit limit(100000);
+    for (const char* code : {"for i = 1, 10 do t_marker:pos() end",
+                             "for i = 1, 10 do dgn.find_marker_prop('door') end",
+                             "for i = 1, 10 do dgn.num_matching_markers('door') end"})
+        EXPECT_TRUE(killed(run(code))) << code;
+    EXPECT_EQ("", run("t_marker:pos() return ''"));
 }

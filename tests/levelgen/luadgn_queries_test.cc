@@ -216,6 +216,12 @@ TEST_F(DungeonQueries, MapDumpsGoIntoTheMorgueByPlainName)
             << name;
     EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escape.map"));
 
+    // Each dump is charged the bytes it writes: files without end pass a
+    // short limit.
+    {
+        const short_instruction_limit limit(100000);
+        EXPECT_TRUE(killed(eval("for i = 1, 20 do dgn.debug_dump_map('many.map') end")));
+    }
     options.morgue_dir = saved_morgue;
 }
 

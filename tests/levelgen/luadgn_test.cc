@@ -105,7 +105,10 @@ TEST_F(DungeonLua, RunsItsScriptsOnceAndKeepsTheStack)
     clear_global("dgn_test_saved");
 }
 
-TEST_F(DungeonLua, UserdataModulesAreTheirOwnMetatables)
+// The event and marker modules stand behind their userdata's metatables,
+// which, like the map's, scripts cannot see: a collector fitted to one would
+// run unwatched.
+TEST_F(DungeonLua, UserdataModulesStandBehindHiddenMetatables)
 {
     for (const char* pair : {"dgnevent dgn.devent", "mapmarker dgn.mapmark"})
     {
@@ -115,17 +118,19 @@ TEST_F(DungeonLua, UserdataModulesAreTheirOwnMetatables)
         lua_getglobal(ls, module.c_str());
         luaL_getmetatable(ls, meta.c_str());
         EXPECT_TRUE(lua_istable(ls, -1)) << meta;
-        EXPECT_TRUE(lua_rawequal(ls, -1, -2)) << meta;
+        EXPECT_FALSE(lua_rawequal(ls, -1, -2)) << meta;
         lua_getfield(ls, -1, "__index");
-        EXPECT_TRUE(lua_rawequal(ls, -1, -2)) << meta;
-        lua_pop(ls, 3);
+        EXPECT_TRUE(lua_rawequal(ls, -1, -3)) << meta;
+        lua_getfield(ls, -2, "__metatable");
+        EXPECT_EQ(meta, lua_tostring(ls, -1));
+        lua_pop(ls, 4);
     }
     EXPECT_EQ("function", eval("return type(dgnevent.ticks)"));
     luaL_getmetatable(ls, "dgn.mtmap");
     EXPECT_TRUE(lua_istable(ls, -1));
-    lua_pushnil(ls);
-    EXPECT_EQ(0, lua_next(ls, -2)); // created empty
-    lua_pop(ls, 1);
+    lua_getfield(ls, -1, "__metatable");
+    EXPECT_STREQ("dgn.mtmap", lua_tostring(ls, -1));
+    lua_pop(ls, 2);
 }
 
 TEST_F(DungeonLua, ModuleEntriesAndTheirOrder)
@@ -204,8 +209,8 @@ TEST_F(DungeonLua, RunMapTakesBothForms)
         << dungeon_lua.error;
     EXPECT_EQ("themap:a b", eval("return dgn_test_log"));
     EXPECT_EQ("nil", eval("return type(leaked)"));
-    ASSERT_EQ(0, dungeon_lua.lua_execstring("dgn.tags = dgn_test_tags dgn.name = dgn_test_name",
-                                            "test"));
+    ASSERT_EQ(
+        0, dungeon_lua.lua_execstring("dgn.tags = dgn_test_tags dgn.name = dgn_test_name", "test"));
     for (const char* name :
          {"dgn_test_log", "dgn_test_pre", "dgn_test_main", "dgn_test_tags", "dgn_test_name"})
         clear_global(name);
@@ -313,11 +318,11 @@ TEST_F(DungeonLua, StackPrinterReadsTheStackFromC)
 TEST_F(DungeonLua, OnlyAPortalVaultsScriptNamesTheVault)
 {
     you.level_type = LEVEL_DUNGEON;
+    EXPECT_NE(std::string::npos, eval("dgn.set_level_type_name('Sewer') return 1")
+                                     .find("Can only set level type name on portal vaults"));
     EXPECT_NE(std::string::npos,
-              eval("dgn.set_level_type_name('Sewer') return 1")
-                  .find("Can only set level type name on portal vaults"));
-    EXPECT_NE(std::string::npos, eval("dgn.set_level_type_name_abbrev('Sew') return 1")
-                                     .find("Can only set level type name abbreviation on portal vaults"));
+              eval("dgn.set_level_type_name_abbrev('Sew') return 1")
+                  .find("Can only set level type name abbreviation on portal vaults"));
     EXPECT_NE(std::string::npos, eval("dgn.set_level_type_origin('in a sewer') return 1")
                                      .find("Can only set level type origin on portal vaults"));
     EXPECT_EQ("", you.level_type_name);
@@ -328,6 +333,22 @@ TEST_F(DungeonLua, OnlyAPortalVaultsScriptNamesTheVault)
     EXPECT_EQ("Sewer", you.level_type_name);
     EXPECT_EQ("7", you.level_type_name_abbrev);
     EXPECT_EQ("in a sewer", you.level_type_origin);
-    EXPECT_NE(std::string::npos, eval("dgn.set_level_type_name({}) return 1")
-                                     .find("Expected string for level type name"));
+    EXPECT_NE(
+        std::string::npos,
+        eval("dgn.set_level_type_name({}) return 1").find("Expected string for level type name"));
+}
+
+// Every binding of the level builder is charged the bytes of its texts, an
+// instruction a byte: a text of megabytes handed to one passes a short
+// limit.
+TEST_F(DungeonLua, EveryBindingIsChargedTheBytesOfItsTexts)
+{
+    const short_instruction_limit limit(100000);
+    for (const char* call : {"dgn.feature_number(s)", "yorel.trim(s)", "dgn.level_name(s)"})
+    {
+        const std::string outcome =
+            eval(std::string("local s = string.rep('x', 4000000) ") + call + " return ''");
+        EXPECT_TRUE(killed(outcome)) << call << ": " << outcome;
+    }
+    EXPECT_EQ("0", eval("return dgn.feature_number(string.rep('x', 20000))"));
 }

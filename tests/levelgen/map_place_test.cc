@@ -34,7 +34,7 @@ TEST_F(MapPlacementTest, OrientationsChooseTheirEdge)
         int orient, w, h;
         coord_def pos;
     } cases[] = {
-        {MAP_NORTH, 60, 5, {10, 0}},    {MAP_SOUTHEAST, 20, 10, {60, 60}},
+        {MAP_NORTH, 60, 5, {10, 0}},     {MAP_SOUTHEAST, 20, 10, {60, 60}},
         {MAP_ENCOMPASS, 80, 70, {0, 0}}, {MAP_SOUTH, 30, 4, {25, 66}},
         {MAP_WEST, 10, 20, {0, 25}},     {MAP_EAST, 10, 20, {70, 25}},
         {MAP_NORTHWEST, 7, 7, {0, 0}},   {MAP_SOUTHWEST, 7, 3, {0, 67}},
@@ -163,6 +163,39 @@ TEST_F(MapPlacementTest, FailedTriesReportAndGiveUp)
     EXPECT_EQ(-1, resolve_and_place_map(place, &big_float, false));
 }
 
+// The transformers a map's Lua sets up run in C once it has returned, where
+// the watchdog sees nothing: each one's work is bounded before it runs, and
+// a map whose transformers would pass the level builder's limit fails at its
+// first try, without the others (each would take as long).
+TEST_F(MapPlacementTest, TransformersPastTheStepLimitFailTheMapOnce)
+{
+    const struct
+    {
+        const char* name;
+        std::string lua;
+        bool placed;
+    } cases[] = {
+        {"shuffled", block(20, 3, 'a') + "shuffle('ab')", true},
+        {"long_shuffle", block(20, 3, 'a') + "shuffle(string.rep('ab', 10000))", false},
+        {"long_subst", block(60, 40, 'x') + "subst('x = ' .. string.rep('.', 25000))", false},
+    };
+    for (const auto& c : cases)
+    {
+        clear_message_history();
+        map_def heavy = make_map(c.name, MAP_FLOAT, c.lua);
+        vault_placement place;
+        EXPECT_EQ(c.placed, resolve_and_place_map(place, &heavy, false) != -1) << c.name;
+        const std::string channel = std::to_string(MSGCH_ERROR) + ": ";
+        const std::vector<std::string> expected = {
+            channel + "Error: the map's transformers ran past the level builder's limits",
+            channel + "Map \"" + c.name + "\" of .des ran past the level builder's limits."};
+        EXPECT_EQ(c.placed ? std::vector<std::string>() : expected, messages()) << c.name;
+        // One try: the report is not repeated.
+        for (int slot = 0; slot < next_message_slot(); ++slot)
+            EXPECT_EQ(1, stored_message(slot).repeats) << c.name;
+    }
+}
+
 TEST_F(MapPlacementTest, FitRules)
 {
     // The blank cell (1, 0) may cover anything.
@@ -221,12 +254,18 @@ TEST_F(MapPlacementTest, OverwritableFeatures)
         int feat;
         bool plain, water_ok, walls_ok;
     } cases[] = {
-        {DNGN_DEEP_WATER, false, true, false},    {DNGN_UNSEEN, true, true, true},
-        {DNGN_CLOSED_DOOR, true, true, true},     {DNGN_SECRET_DOOR, true, true, true},
-        {DNGN_SHALLOW_WATER, true, true, true},   {DNGN_FLOOR, true, true, true},
-        {DNGN_OPEN_DOOR, true, true, true},       {DNGN_WAX_WALL, false, false, true},
-        {DNGN_PERMAROCK_WALL, false, false, true}, {DNGN_CLEAR_ROCK_WALL, false, false, false},
-        {DNGN_CLEAR_PERMAROCK_WALL, false, false, false}, {DNGN_LAVA, false, false, false},
+        {DNGN_DEEP_WATER, false, true, false},
+        {DNGN_UNSEEN, true, true, true},
+        {DNGN_CLOSED_DOOR, true, true, true},
+        {DNGN_SECRET_DOOR, true, true, true},
+        {DNGN_SHALLOW_WATER, true, true, true},
+        {DNGN_FLOOR, true, true, true},
+        {DNGN_OPEN_DOOR, true, true, true},
+        {DNGN_WAX_WALL, false, false, true},
+        {DNGN_PERMAROCK_WALL, false, false, true},
+        {DNGN_CLEAR_ROCK_WALL, false, false, false},
+        {DNGN_CLEAR_PERMAROCK_WALL, false, false, false},
+        {DNGN_LAVA, false, false, false},
         {DNGN_STONE_STAIRS_DOWN_I, false, false, false},
     };
     for (const Case& c : cases)

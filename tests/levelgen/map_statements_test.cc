@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/ylua.h"
+#include "dungeon_lua_eval.h"
 #include "items/itemprop.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/mapdef.h"
@@ -124,8 +125,9 @@ TEST_F(MapStatements, FlagsChanceWeightWelcome)
     run("dgn.lflags(m, 'no_magic_map / !not_mappable')");
     EXPECT_EQ(4u, map.level_flags.flags_set);
     EXPECT_EQ(2u, map.level_flags.flags_unset);
-    EXPECT_NE(std::string::npos, run("dgn.bflags(m, 'nope')")
-                                     .find("bad argument #2 to 'bflags' (Unknown flag: 'nope')"));
+    EXPECT_NE(
+        std::string::npos,
+        run("dgn.bflags(m, 'nope')").find("bad argument #2 to 'bflags' (Unknown flag: 'nope')"));
 
     EXPECT_EQ("10000", run("return dgn.chance(m, 5, 10000)"));
     EXPECT_EQ("0", run("return dgn.chance(m, 3, 0)"));
@@ -278,3 +280,45 @@ TEST_F(MapStatements, SlotsMarkersAndKeys)
     EXPECT_EQ(1, map.find_glyph_spec('w')->monsters.size());
 }
 } // namespace
+
+// A statement's texts are charged before they are parsed, four instructions
+// a byte on top of the one every binding's text costs, and a monster or item
+// list a thousand more for each entry (each looks its name up among all the
+// kinds); slots past the most a list holds are refused before the list grows
+// to them.
+TEST_F(MapStatements, TextsAndListsAreChargedBeforeTheyAreParsed)
+{
+    const short_instruction_limit limit(100000);
+    for (const char* code :
+         {"dgn.tags(m, string.rep('a', 30000))", "dgn.mons(m, string.rep('jackal / ', 120))",
+          "dgn.item(m, 3, string.rep('dagger / ', 120))",
+          "dgn.kitem(m, 'x = ' .. string.rep('dagger / ', 120))",
+          "dgn.kmons(m, 'x = ' .. string.rep('jackal / ', 120))"})
+        EXPECT_TRUE(killed(run(code))) << code;
+    EXPECT_EQ("", run("dgn.tags(m, string.rep('a', 15000)) dgn.mons(m, 'jackal / rat')"));
+    static const struct
+    {
+        const char* code;
+        const char* result;
+    } slots[] = {
+        {"dgn.mons(m, 2^31 - 1, 'jackal')", "error: Index out of range: 2147483647"},
+        {"dgn.item(m, 1000, 'dagger')", "error: Index 1000 out of range"},
+        {"dgn.item(m, 999, 'dagger')", ""},
+    };
+    for (const auto& c : slots)
+        EXPECT_EQ(c.result, run(c.code)) << c.code;
+    EXPECT_EQ(1000, map.items.size());
+}
+
+// The statements that search or copy the whole grid are charged its cells.
+TEST_F(MapStatements, GridSearchesAreChargedTheirCells)
+{
+    for (int y = 0; y < 300; ++y)
+        map.map.add_line(std::string(300, 'x'));
+    const short_instruction_limit limit(100000);
+    for (const char* code :
+         {"for i = 1, 2 do dgn.gly_point(m, 'z') end", "for i = 1, 2 do dgn.gly_points(m, 'z') end",
+          "for i = 1, 2 do dgn.map(m) end"})
+        EXPECT_TRUE(killed(run(code))) << code;
+    EXPECT_EQ("", run("dgn.gly_point(m, 'z')"));
+}

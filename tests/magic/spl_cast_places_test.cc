@@ -78,13 +78,18 @@ TEST_F(PlacesCaseTest, EverySpellOnCreaturesAndPlacesHasItsCase)
         EXPECT_NE(spell_case_for(spell), nullptr) << spell_name_of(spell);
 }
 
-// Every spell a player can learn, 1 to 160, has its row in the case table.
+// Every spell a player can learn has its row in the case table: 1 to 160,
+// and every later spell that is not for monsters only, so that a spell added
+// at the end cannot fall to "not a player castable spell" unnoticed.
 TEST_F(PlacesCaseTest, EveryPlayerSpellHasItsCase)
 {
     std::string missing;
-    for (int spell = 1; spell <= 160; ++spell)
+    for (int spell = 1; spell < NUM_SPELLS; ++spell)
     {
-        if (spell_case_for(spell) != nullptr)
+        const bool players =
+            spell <= 160
+            || (is_valid_spell(spell) && !(spell_flags_of(spell) & SPFLAG_MONSTER_ONLY));
+        if (!players || spell_case_for(spell) != nullptr)
             continue;
         missing += std::to_string(spell) + " " + spell_name_of(static_cast<spell_type>(spell))
                    + "\n";

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "config/option_patterns.h"
+#include "foundation/format.h"
 #include "foundation/string_utils.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
+#include "frontend/tilereg-menu.h"
+#include "frontend/tilesdl.h"
 #include "invent_fixture.h"
 #include "item_rules/item_value.h"
 #include "item_rules/shopping.h"
@@ -150,20 +153,35 @@ TEST_F(InventoryMenus, LineMarksQuantityWeightAndPrice)
     EXPECT_EQ(away.data, &floor);
 }
 
-TEST_F(InventoryMenus, NamesAreEscapedWhereTheMenuReadsMarkup)
+// An inscription is the player's own text: its line shows it as typed on
+// the text screen and in the tiles menu region, which draws the same page;
+// the heading's mark-up still colours its keys.
+TEST_F(InventoryMenus, AnInscriptionShowsAsTypedOnTheScreenAndInTheTilesRegion)
 {
-    item_record& potion = give(0, make_item(OBJ_POTIONS, POT_HEALING));
-    potion.inscription = "<red>x";
-    EXPECT_NE(InvEntry(potion).display_text().find("{<red>x}"), std::string::npos)
-        << "a line on its own is plain text";
-    // Inventory menus draw through the tiles menu region, which reads
-    // mark-up, with or without the flag.
-    for (int flags : {int(MENU_SINGLE_SELECT), MENU_SINGLE_SELECT | MENU_MARKUP})
+    for (const std::string inscription : {"Bo</w>x<3", "<red>x", "a<3"})
     {
-        InvMenu menu(flags);
+        SCOPED_TRACE(inscription);
+        item_record& potion = give(0, make_item(OBJ_POTIONS, POT_HEALING));
+        give(1, make_item(OBJ_POTIONS, POT_HEALING + 1));
+        potion.inscription = inscription;
+        const std::string line = InvEntry(potion).display_text();
+        ASSERT_NE(line.find("{" + inscription + "}"), std::string::npos) << line;
+
+        InvMenu menu(MENU_MULTI_SELECT);
         menu.inv_menu_load_pack(SELECT_ANY);
-        EXPECT_NE(menu.entries[1]->display_text().find("{<<red>x}"), std::string::npos)
-            << menu.entries[1]->display_text();
+        type("\x1b");
+        menu.menu_show();
+        ASSERT_FALSE(screens.empty());
+        const std::string heading = "Potions" + std::string(17, ' ') + "(select all with !)";
+        EXPECT_NE(screens[0].find("|" + heading + "|" + line + "|"), std::string::npos)
+            << screens[0];
+
+        const MenuRegion& region = *vezaz_framework.m_menu_region;
+        ASSERT_GE(region.m_lines.size(), 2u);
+        EXPECT_EQ(formatted_plain_text(region.m_lines[1].text), line);
+        EXPECT_EQ(formatted_plain_text(region.m_lines[0].text), heading);
+        EXPECT_EQ(formatted_text_to_colour_string(region.m_lines[0].text),
+                  "<blue>" + heading.substr(0, heading.size() - 2) + "<white>!<blue>)<lightgrey>");
     }
 }
 
@@ -228,7 +246,10 @@ TEST_F(InventoryMenus, HeadingsWithTheirSelectAllHint)
     EXPECT_EQ(multi.entries[0]->text, "Hand Weapons") << "one item: no hint";
     EXPECT_EQ(multi.entries[0]->level, MENU_LEVEL_SUBTITLE);
     EXPECT_EQ(multi.entries[0]->colour, BLUE);
-    EXPECT_EQ(multi.entries[2]->text, potions);
+    const auto* heading = dynamic_cast<const MarkupMenuEntry*>(multi.entries[2]);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->markup(), potions);
+    EXPECT_EQ(heading->text, "Potions" + std::string(17, ' ') + "(select all with !)");
     EXPECT_EQ(first_keys(multi), (std::vector<int>{'c', 'a', 'b'}));
 
     InvMenu single(MENU_SINGLE_SELECT);

@@ -523,15 +523,26 @@ TEST_F(MenuSelection, DefaultColoursAndLongLines)
     EXPECT_EQ("", row(4));
 }
 
-TEST_F(MenuSelection, MarkupLinesAreDrawnInTheirColours)
+// Only a mark-up entry reads its tags; any other shows its text as written,
+// a name with "</w>" or "<3" in it too.
+TEST_F(MenuSelection, MarkupLinesAreDrawnInTheirColoursAndPlainOnesAsWritten)
 {
-    Menu menu(MENU_MULTI_SELECT | MENU_MARKUP);
-    menu.menu_add_entry(new MenuEntry("a <red>red</red> word, a << sign"));
+    Menu menu(MENU_MULTI_SELECT);
+    menu.menu_add_entry(new MarkupMenuEntry("a <red>red</red> word, a << sign"));
+    menu.menu_add_entry(new MenuEntry("Bo</w>x<3 <red>x</red>", MENU_LEVEL_ITEM, 1, 'b'));
+    menu.menu_add_entry(new MarkupMenuEntry("<red>" + std::string(100, 'x')));
     keys(std::vector<int>{ESCAPE});
     menu.menu_show();
     EXPECT_EQ("a red word, a < sign", row(1));
     EXPECT_EQ(RED, screen_cell_colour(3, 1, TEXT_REGION_CRT));
     EXPECT_EQ(LIGHTGREY, screen_cell_colour(8, 1, TEXT_REGION_CRT));
+    EXPECT_EQ(" b - Bo</w>x<3 <red>x</red>", row(2));
+    EXPECT_EQ(LIGHTGREY, screen_cell_colour(10, 2, TEXT_REGION_CRT));
+    // A mark-up line is cut at the screen width as a plain one is.
+    EXPECT_EQ(std::string(80, 'x'), row(3));
+    EXPECT_EQ("", row(4));
+    // What filters and colour rules read is the plain text.
+    EXPECT_EQ("a red word, a < sign", menu.entries[0]->display_text());
 }
 
 TEST_F(MenuSelection, MoreTextOfTwoLinesStandsOneRowHigher)

@@ -12,7 +12,11 @@
 #include "monster_fixture.h"
 #include "config/macro.h"
 #include "config/ylua.h"
+#include "foundation/format.h"
 #include "foundation/message.h"
+#include "frontend/libgui.h"
+#include "frontend/tilereg-menu.h"
+#include "frontend/tilesdl.h"
 #include "item_rules/shopping.h"
 #include "items/itemprop.h"
 #include "menus/stash_search.h"
@@ -340,4 +344,48 @@ TEST_F(StashSearchTest, PileAndShopMenusAnswerWhetherToTravel)
     for (const int key : {int{'a'}, 27, 13})
         add_key_to_buffer(key);
     EXPECT_TRUE(shop.show_menu("D:2", true));
+}
+
+// An inscription is the player's own text: a remembered pile's line, a
+// shop's stock line and a search result show it as typed, on the text
+// screen and, for the pile and the shop, in the tiles menu region.
+TEST_F(StashSearchTest, InscribedItemsShowAsTypedInEveryStashMenu)
+{
+    const std::string inscription = "Bo</w>x<3";
+    pile(2, 5, {{MI_ARROW, 3}});
+    StashRecord& record = level(2).stashes[5 + 800];
+    record.items[0].inscription = inscription;
+    StashShop shop(20, 20);
+    shop.name = "Ugg's Shop";
+    shop.entered = true;
+    item_record dart = make_item(OBJ_MISSILES, MI_DART);
+    dart.inscription = inscription;
+    shop.add_item(dart, 12);
+
+    std::string screen;
+    key_wait_observer = [&screen]
+    {
+        screen.clear();
+        for (int row = 1; row <= 24; ++row)
+            screen += screen_line_text(row, TEXT_REGION_CRT) + "\n";
+    };
+    const std::string typed = "{" + inscription + "}";
+    add_key_to_buffer(27);
+    record.show_menu("D:2", true);
+    ASSERT_NE(vezaz_framework.m_menu_region, nullptr);
+    const MenuRegion& region = *vezaz_framework.m_menu_region;
+    EXPECT_NE(screen.find(" a - 3 arrows " + typed + "\n"), std::string::npos) << screen;
+    ASSERT_GE(region.m_lines.size(), 2u);
+    EXPECT_EQ(formatted_plain_text(region.m_lines[1].text), " a - 3 arrows " + typed);
+
+    add_key_to_buffer(27);
+    shop.show_menu("D:2", true);
+    EXPECT_NE(screen.find(" a - a dart " + typed + " (12 gold)\n"), std::string::npos) << screen;
+    // The stock has no class heading: its first line is the first entry.
+    EXPECT_EQ(formatted_plain_text(region.m_lines[0].text), " a - a dart " + typed + " (12 gold)");
+
+    add_key_to_buffer(27);
+    show_stash_search_results(search("arrow"), "by distance");
+    EXPECT_NE(screen.find(" a - [D:2] 3 arrows " + typed + "\n"), std::string::npos) << screen;
+    key_wait_observer = nullptr;
 }

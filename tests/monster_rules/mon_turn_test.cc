@@ -11,7 +11,6 @@
 
 #include "combat/beam.h"
 #include "foundation/stuff.h"
-#include "foundation/version.h"
 #include "items/itemprop.h"
 #include "mon_inventory_fixture.h"
 #include "monster_rules/ench_changes.h"
@@ -77,7 +76,6 @@ TEST_F(MonsterTurnTest, StaticsAreSetUpOnceForTheWholeSubsystem)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(monstuff::compass_directions[i], clockwise[i]) << i;
     EXPECT_EQ(monstuff::just_seen_context, "just seen");
-    EXPECT_GE(highest_revision(), 10428);
 }
 
 TEST_F(MonsterTurnTest, EnergyAndEnchantmentTicksFollowTheElapsedTime)

@@ -615,6 +615,26 @@ TEST_F(MonsterQueries, KindSets)
     }
 }
 
+// The fiends, the two eyes, the two gazing statues and the mermaid genus
+// attack by looking, whatever the record adds to the type.
+TEST_F(MonsterQueries, SightAttackersAreTheKindsThatAttackFromAfar)
+{
+    const std::set<int> listed = {MONS_FIEND,
+                                  MONS_PIT_FIEND,
+                                  MONS_GIANT_EYEBALL,
+                                  MONS_EYE_OF_DRAINING,
+                                  MONS_ORANGE_CRYSTAL_STATUE,
+                                  MONS_SILVER_STATUE};
+    for (int type = 0; type < NUM_MONSTERS; ++type)
+    {
+        if (!species_row(type))
+            continue;
+        const bool sight = listed.count(type) == 1 || mons_genus(type) == MONS_MERMAID;
+        EXPECT_EQ(sight, monster_has_sight_attack(make_monster(type))) << type;
+    }
+    EXPECT_TRUE(monster_has_sight_attack(make_monster(MONS_SIREN)));
+}
+
 TEST_F(MonsterQueries, HolyAndEvilItems)
 {
     const struct

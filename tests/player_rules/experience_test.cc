@@ -18,6 +18,7 @@
 #include "magic/spl-cast.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"
+#include "player/species_job.h"
 #include "player_state_fixture.h"
 #include "xom_probe.h"
 
@@ -88,6 +89,13 @@ TEST_F(ExperienceTest, TableScaledBySpecies)
         you.species = static_cast<species_type>(c.species);
         EXPECT_EQ(c.for_level_3, experience_for_level(3)) << c.species;
     }
+    // A species without a factor of its own would need no experience at all.
+    for (int species = SP_HUMAN; species < NUM_SPECIES; ++species)
+        if (species_is_selectable(species, false))
+        {
+            you.species = static_cast<species_type>(species);
+            EXPECT_GT(experience_for_level(3), 0u) << species;
+        }
 }
 
 TEST_F(ExperienceTest, ThresholdOfTheNextLevel)

@@ -79,20 +79,20 @@ TEST_F(GodAttributesTest, NamesAndColours)
 TEST_F(GodAttributesTest, Classes)
 {
     // Columns: good, evil, chaotic, priest, likes butchery, hates butchery,
-    // hates cannibalism.
+    // hates cannibalism, judges (keeps piety: any but no god and Xom).
     const struct
     {
         int god;
-        bool good, evil, chaotic, priest, likes_butchery, hates_butchery, cannibalism;
+        bool good, evil, chaotic, priest, likes_butchery, hates_butchery, cannibalism, judges;
     } cases[] = {
-        {GOD_NO_GOD, 0, 0, 0, 0, 0, 0, 0},      {GOD_ZIN, 1, 0, 0, 1, 0, 0, 1},
-        {GOD_SHINING_ONE, 1, 0, 0, 0, 0, 0, 1}, {GOD_DOVEZIZEZAVIR, 0, 1, 0, 0, 0, 0, 0},
-        {GOD_DEROVERIDED, 0, 1, 0, 1, 0, 0, 0}, {GOD_XOM, 0, 0, 1, 0, 0, 0, 0},
-        {GOD_VIRUVOR, 0, 0, 0, 0, 0, 0, 0},     {GOD_ZADAVIZ, 0, 0, 0, 0, 1, 0, 0},
-        {GOD_MAKHLEB, 0, 1, 1, 0, 1, 0, 0},     {GOD_ZOR_UZOD, 0, 0, 0, 0, 0, 0, 0},
-        {GOD_VEZU, 0, 0, 0, 0, 1, 0, 0},        {GOD_ROVIRAV_EZIDI, 0, 0, 0, 0, 0, 0, 0},
-        {GOD_VEDIREDI, 1, 0, 0, 0, 0, 1, 1},    {GOD_LUGONU, 0, 1, 1, 0, 1, 0, 0},
-        {GOD_BEOGH, 0, 1, 0, 1, 0, 0, 1},       {GOD_RANDOM, 0, 0, 0, 0, 0, 0, 0},
+        {GOD_NO_GOD, 0, 0, 0, 0, 0, 0, 0, 0},      {GOD_ZIN, 1, 0, 0, 1, 0, 0, 1, 1},
+        {GOD_SHINING_ONE, 1, 0, 0, 0, 0, 0, 1, 1}, {GOD_DOVEZIZEZAVIR, 0, 1, 0, 0, 0, 0, 0, 1},
+        {GOD_DEROVERIDED, 0, 1, 0, 1, 0, 0, 0, 1}, {GOD_XOM, 0, 0, 1, 0, 0, 0, 0, 0},
+        {GOD_VIRUVOR, 0, 0, 0, 0, 0, 0, 0, 1},     {GOD_ZADAVIZ, 0, 0, 0, 0, 1, 0, 0, 1},
+        {GOD_MAKHLEB, 0, 1, 1, 0, 1, 0, 0, 1},     {GOD_ZOR_UZOD, 0, 0, 0, 0, 0, 0, 0, 1},
+        {GOD_VEZU, 0, 0, 0, 0, 1, 0, 0, 1},        {GOD_ROVIRAV_EZIDI, 0, 0, 0, 0, 0, 0, 0, 1},
+        {GOD_VEDIREDI, 1, 0, 0, 0, 0, 1, 1, 1},    {GOD_LUGONU, 0, 1, 1, 0, 1, 0, 0, 1},
+        {GOD_BEOGH, 0, 1, 0, 1, 0, 0, 1, 1},       {GOD_RANDOM, 0, 0, 0, 0, 0, 0, 0, 1},
     };
     for (const auto& c : cases)
     {
@@ -103,6 +103,7 @@ TEST_F(GodAttributesTest, Classes)
         EXPECT_EQ(god_likes_butchery(c.god), c.likes_butchery) << c.god;
         EXPECT_EQ(god_hates_butchery(c.god), c.hates_butchery) << c.god;
         EXPECT_EQ(god_hates_cannibalism(c.god), c.cannibalism) << c.god;
+        EXPECT_EQ(god_judges(c.god), c.judges) << c.god;
     }
 
     const struct

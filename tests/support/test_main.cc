@@ -38,7 +38,7 @@
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
 #include "game/executor.h"
-#include "game/hook_tables.h"
+#include "game/program_setup.h"
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
@@ -69,9 +69,7 @@
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
-#include "world/feature_glyphs.h"
 #include "world/feature_names.h"
-#include "world/feature_table.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -126,8 +124,7 @@ public:
         options.last_random_pick = fresh.last_random_pick;
         options.tutorial = tutorial_state();
         // The display tables are built from the options, as at start-up.
-        init_char_table(options.char_set);
-        init_feature_table();
+        set_up_display_tables();
         feature_short_desc_overrides.clear();
         system_environment = start_environment;
         yorel_state = start_state;
@@ -232,12 +229,14 @@ int main(int argc, char** argv)
 {
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     testing::InitGoogleTest(&argc, argv);
-    // As at the game's start-up, first thing: every hook table, then the key
-    // maps.
-    fill_hook_tables();
-    init_keymap_tables();
-    init_char_table(options.char_set);
-    init_feature_table();
+    // As at the game's start-up, first thing: the program wired, the fixed
+    // tables (the key maps among them) and the display tables from the
+    // default options (game/program_setup.h). The lookups and the rest are
+    // left to the fixtures, so a test in a fresh process (a death test's
+    // child) sees the state from before the rest of start-up.
+    wire_program();
+    set_up_fixed_tables();
+    set_up_display_tables();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     std::string run_dir = test_temp_base() + "yorel-test-run-XXXXXX";

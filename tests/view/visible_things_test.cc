@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include "travel_probe.h"
+#include <gtest/gtest.h>
 
 #include "config/macro.h"
+#include "foundation/defines.h"
+#include "foundation/format.h"
 #include "frontend/libgui.h"
 #include "menus/invent.h"
 #include "menus/menu_entries.h"
@@ -195,9 +197,12 @@ TEST_F(VisibleThingsTest, WoundsMesmerisingAndMarkupInMonsterLines)
     fill_visible_things_menu(menu, seen);
     ASSERT_EQ(menu.entries.size(), 3u);
     const int orc_line = menu.entries[1]->data == &orc ? 1 : 2;
-    // The given name is outside text: escaped for the mark-up.
+    // The given name is outside text: the line shows it as written.
     const std::string& text = menu.entries[orc_line]->text;
-    EXPECT_NE(text.find("<<Bob>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<Bob>"), std::string::npos) << text;
+    EXPECT_EQ(text.find("<<"), std::string::npos) << text;
+    EXPECT_EQ(formatted_plain_text(menu.entries[orc_line]->display_line(LIGHTGREY)),
+              menu.entries[orc_line]->display_text());
     EXPECT_EQ(text.substr(text.size() - 13), ", almost dead") << text;
     const std::string& charmer = menu.entries[3 - orc_line]->text;
     EXPECT_EQ(charmer.substr(charmer.size() - 24), ", keeping you mesmerised") << charmer;

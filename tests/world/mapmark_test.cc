@@ -314,3 +314,26 @@ TEST(LuaMarkerMakerDeathTest, AnUnfilledEntryStopsTheProgramNamingIt)
     std::unique_ptr<map_marker> feature(parse_map_marker("feat:lava"));
     EXPECT_NE(nullptr, feature.get());
 }
+
+// A level holds no more markers than its file counts: one more is refused
+// (and deleted), a move at the bound is not, and the full set is written and
+// read back whole.
+TEST(MarkerBlock, ALevelHoldsNoMoreMarkersThanItsFileCounts)
+{
+    map_markers set;
+    for (int i = 0; i <= MAX_LEVEL_MARKERS; ++i)
+        set.add_marker(new map_feature_marker(
+            coord_def(i % 80, i / 80 % 70), i < MAX_LEVEL_MARKERS ? DNGN_FLOOR : DNGN_ENTER_HIVE));
+    ASSERT_EQ(static_cast<size_t>(MAX_LEVEL_MARKERS), set.size());
+    for (const map_marker* marker : set.get_all_markers())
+        ASSERT_EQ(DNGN_FLOOR, static_cast<const map_feature_marker*>(marker)->feat);
+    EXPECT_FALSE(set.add_marker(new map_feature_marker(coord_def(5, 5), DNGN_ENTER_HIVE)));
+    map_marker* moved = set.find_marker(coord_def(3, 0));
+    ASSERT_NE(nullptr, moved);
+    set.move_marker(moved, coord_def(40, 40));
+    EXPECT_EQ(moved, set.get_markers_at(coord_def(40, 40)).back());
+
+    map_markers back;
+    ASSERT_TRUE(read_set(write_set(set), back));
+    EXPECT_EQ(static_cast<size_t>(MAX_LEVEL_MARKERS), back.size());
+}

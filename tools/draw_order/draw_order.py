@@ -10,7 +10,12 @@ constructor, or a virtual function one of whose overrides draws (but for
 the interfaces a lower layer asks an upper one through, whose answer, like
 a table of hooks, start-up installs). A function
 or lambda passed as an argument counts as called by the call it is passed
-to. Functions are told apart as clang tells them apart (by their USR), so
+to, and a parameter that may hold a function (a function pointer or
+reference, a std::function, a template's parameter) runs, where the callee
+calls it, whatever the calls of the callee pass for it: a function, a
+lambda, a local holder or a parameter of the caller's own. In a template, a
+call its parameters leave open runs any of the functions of that name it
+sees. Functions are told apart as clang tells them apart (by their USR), so
 two static functions of one name in two files stay two functions.
 
 Unordered: the two operands of an arithmetic, bitwise or comparison
@@ -50,9 +55,13 @@ ASKED_UP = re.compile(r"@S@\w+_interface@")
 # Cursor kinds of libclang.
 FIELD, FUNCTION, VAR, PARM = 6, 8, 9, 10
 METHOD, CONSTRUCTOR, DESTRUCTOR, CONVERSION, FUNCTION_TEMPLATE = 21, 24, 25, 26, 30
+OVERLOADED_DECL_REF = 49
 UNEXPOSED_EXPR, DECL_REF, MEMBER_REF_EXPR, CALL = 100, 101, 102, 103
 PAREN, BINARY, LAMBDA = 111, 114, 144
 FUNCTION_KINDS = {FUNCTION, METHOD, CONSTRUCTOR, DESTRUCTOR, CONVERSION, FUNCTION_TEMPLATE}
+# Type kinds of libclang.
+UNEXPOSED_TYPE, POINTER, LVALUE_REFERENCE, RVALUE_REFERENCE, RECORD = 1, 101, 103, 104, 105
+FUNCTION_NO_PROTO, FUNCTION_PROTO = 110, 111
 HOLDER_KINDS = {VAR, FIELD, PARM}
 UNORDERED_OPERATORS = {"+", "-", "*", "/", "%", "<", ">", "<=", ">=", "==", "!=", "&", "|", "^"}
 
@@ -75,6 +84,10 @@ class Cursor(C.Structure):
 
 class String(C.Structure):
     _fields_ = [("data", C.c_void_p), ("flags", C.c_uint)]
+
+
+class Type(C.Structure):
+    _fields_ = [("kind", C.c_int), ("data", C.c_void_p * 2)]
 
 
 class Location(C.Structure):
@@ -126,6 +139,13 @@ class Clang:
         self.template_of = fn("clang_getSpecializedCursorTemplate", Cursor, Cursor)
         self.is_null = fn("clang_Cursor_isNull", C.c_int, Cursor)
         self.semantic_parent = fn("clang_getCursorSemanticParent", Cursor, Cursor)
+        self.equal = fn("clang_equalCursors", C.c_uint, Cursor, Cursor)
+        self.num_overloaded_decls = fn("clang_getNumOverloadedDecls", C.c_uint, Cursor)
+        self.overloaded_decl = fn("clang_getOverloadedDecl", Cursor, Cursor, C.c_uint)
+        self.cursor_type = fn("clang_getCursorType", Type, Cursor)
+        self.canonical = fn("clang_getCanonicalType", Type, Type)
+        self.pointee = fn("clang_getPointeeType", Type, Type)
+        self.type_spelling = fn("clang_getTypeSpelling", String, Type)
         self.num_diagnostics = fn("clang_getNumDiagnostics", C.c_uint, C.c_void_p)
         self.diagnostic = fn("clang_getDiagnostic", C.c_void_p, C.c_void_p, C.c_uint)
         self.severity = fn("clang_getDiagnosticSeverity", C.c_int, C.c_void_p)
@@ -181,6 +201,7 @@ class Scanner:
         self.seen_definitions = set()
         self.noreturn = set()
         self.checked = set()
+        self.parameter_keys = {}
 
     def source(self, path):
         text = self.sources.get(path)
@@ -203,6 +224,64 @@ class Scanner:
         global one or a field (a table of hooks filled at start-up, say)
         is not followed: it may be filled with anything."""
         return var.kind == VAR and self.clang.semantic_parent(var).kind in FUNCTION_KINDS
+
+    def holds_callable(self, cursor):
+        """A parameter whose type may hold a function: a function pointer
+        or reference, a std::function, or a template's parameter type."""
+        t = self.clang.canonical(self.clang.cursor_type(cursor))
+        if t.kind in (LVALUE_REFERENCE, RVALUE_REFERENCE):
+            t = self.clang.canonical(self.clang.pointee(t))
+        if t.kind == POINTER:
+            t = self.clang.canonical(self.clang.pointee(t))
+        if t.kind in (FUNCTION_NO_PROTO, FUNCTION_PROTO):
+            return True
+        if t.kind in (UNEXPOSED_TYPE, RECORD):
+            spelling = self.clang.text(self.clang.type_spelling(t))
+            return "type-parameter" in spelling or spelling.startswith("std::function<")
+        return False
+
+    def parameter_key(self, parm):
+        """The name of a function's parameter in the call graph: the
+        function's name and the parameter's place ("<function>#0"). A call
+        through the parameter calls it, and each call of the function binds
+        it to the functions and lambdas it passes there. A call may name
+        the function by any of its names (its USR, or its place, which a
+        template's specializations share with it), so the parameter under
+        the first leads to the same parameter under the others."""
+        usr = self.clang.usr(parm)
+        key = self.parameter_keys.get(usr)
+        if key is None:
+            key = usr
+            function = self.clang.semantic_parent(parm)
+            keys = self.keys_of_function(function) if function.kind in FUNCTION_KINDS else []
+            parms = [c for c in self.clang.children(function) if c.kind == PARM] if keys else []
+            for i, p in enumerate(parms):
+                if self.clang.equal(p, parm):
+                    key = "%s#%d" % (keys[0], i)
+                    for other in keys[1:]:
+                        self.edge(key, "%s#%d" % (other, i))
+                    break
+            self.parameter_keys[usr] = key
+        return key
+
+    def holder_key(self, holder):
+        """What a call through a variable, field or parameter runs."""
+        return self.parameter_key(holder) if holder.kind == PARM else self.clang.usr(holder)
+
+    def bind_parameters(self, call, target, passed):
+        """Binds each parameter of the function a call runs to the
+        functions and lambdas the call passes for it (passed: those of
+        each argument), under every name of the function."""
+        if target.kind not in FUNCTION_KINDS or self.clang.in_system(self.clang.location(target)):
+            return
+        keys = self.keys_of_function(target)
+        # An operator call of a member (a lambda's or functor's call
+        # operator) has its object for first argument.
+        first = 1 if target.kind == METHOD and passed and self.operator_name(call) else 0
+        for i in range(first, len(passed)):
+            for f in passed[i]:
+                for key in keys:
+                    self.edge("%s#%d" % (key, i - first), f)
 
     def keys_of_function(self, cursor):
         """A function's names: its USR and, for a lambda's operator(), the
@@ -229,40 +308,57 @@ class Scanner:
             self.noreturn.add(usr)
 
     def callees(self, call):
-        """The functions a call expression may run: the function called,
-        the holder it is called through (a variable, field or parameter),
-        and any function or lambda passed as an argument."""
+        """The functions a call expression may run: the function called
+        (in a template, a call its parameters leave open runs any of the
+        functions of that name it sees), the holder it is called through (a
+        variable, field or parameter), and any function or lambda passed as
+        an argument."""
         out = set()
         target = self.clang.referenced(call)
-        if target.kind in FUNCTION_KINDS:
-            keys = self.keys_of_function(target)
-            if keys:
-                self.note_noreturn(target, keys[0])
-            out.update(keys)
-        elif target.kind in HOLDER_KINDS:
-            out.add(self.clang.usr(target))
-        # A functor, std::function or function pointer called by the name
-        # of what holds it.
         kids = self.clang.children(call)
         while kids and kids[0].kind in (UNEXPOSED_EXPR, PAREN):
             kids = self.clang.children(kids[0])
+        targets = [target]
+        if target.kind not in FUNCTION_KINDS | HOLDER_KINDS and kids and kids[0].kind == DECL_REF:
+            names = self.clang.referenced(kids[0])
+            if names.kind == OVERLOADED_DECL_REF:
+                targets = [self.clang.overloaded_decl(names, i)
+                           for i in range(self.clang.num_overloaded_decls(names))]
+                targets = [t for t in targets if t.kind in FUNCTION_KINDS] or [target]
+        for t in targets:
+            if t.kind in FUNCTION_KINDS:
+                keys = self.keys_of_function(t)
+                if keys:
+                    self.note_noreturn(t, keys[0])
+                out.update(keys)
+            elif t.kind in HOLDER_KINDS:
+                out.add(self.holder_key(t))
+        # A functor, std::function or function pointer called by the name
+        # of what holds it.
         if kids and kids[0].kind in (DECL_REF, MEMBER_REF_EXPR):
             holder = self.clang.referenced(kids[0])
             if holder.kind in HOLDER_KINDS:
-                out.add(self.clang.usr(holder))
+                out.add(self.holder_key(holder))
         # What a constructor is given it keeps (a std::function, say), and
         # so does a library function that is not a template (a callback
         # registered with Lua, say); what another call is given it may call
         # (a lambda given to an algorithm, say).
-        if target.kind != CONSTRUCTOR and (target.kind == FUNCTION_TEMPLATE
-                                           or not self.clang.is_null(self.clang.template_of(target))
-                                           or not self.clang.in_system(self.clang.location(target))):
-            for i in range(max(0, self.clang.num_arguments(call))):
-                out.update(self.passed_functions(self.clang.argument(call, i)))
+        passed = [self.passed_functions(self.clang.argument(call, i))
+                  for i in range(max(0, self.clang.num_arguments(call)))]
+        if any(t.kind != CONSTRUCTOR and (t.kind == FUNCTION_TEMPLATE
+                                          or not self.clang.is_null(self.clang.template_of(t))
+                                          or not self.clang.in_system(self.clang.location(t)))
+               for t in targets):
+            for functions in passed:
+                out.update(functions)
+        for t in targets:
+            self.bind_parameters(call, t, passed)
         return out
 
     def passed_functions(self, expr):
-        """Functions and lambdas an expression hands on without calling."""
+        """Functions and lambdas an expression hands on without calling,
+        and the local variables and parameters holding one that it hands
+        on (whatever they hold)."""
         out = set()
         stack = [expr]
         while stack:
@@ -274,6 +370,10 @@ class Scanner:
                 target = self.clang.referenced(c)
                 if target.kind in FUNCTION_KINDS:
                     out.update(self.keys_of_function(target))
+                elif target.kind == PARM and self.holds_callable(target):
+                    out.add(self.parameter_key(target))
+                elif target.kind == VAR and self.local(target) and self.clang.usr(target) in self.edges:
+                    out.add(self.clang.usr(target))
             elif c.kind in (UNEXPOSED_EXPR, PAREN):
                 stack.extend(self.clang.children(c))
             elif c.kind == CALL and self.clang.referenced(c).kind == CONSTRUCTOR:

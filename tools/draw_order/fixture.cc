@@ -89,6 +89,40 @@ int checked(int n)
 int steady();
 int plain(int n) { return n * 2; }
 
+// A function handed in through a parameter runs where the callee calls it:
+// each call binds the parameter to what it passes, a function, a lambda,
+// a local holder or a parameter of its own; a parameter bound only to
+// functions that do not draw is no draw.
+static int through_pointer(int (*f)(int)) { return f(3) + random2(3); } // unordered
+template <class F> int through_template(F f) { return f(3) + random2(3); } // unordered
+template <class F> int through_reference(const F& f) { return 2 * f(2) - random2(2); } // unordered
+template <class F> int handed_on(F&& f) { return f(4) * random2(4); } // unordered
+template <class F> int hands_on(F f) { return handed_on(f); }
+int through_function(const std::function<int(int)>& f) { return f(1) < random2(2); } // unordered
+int through_pointer_far(int (*f)(int)); // called from fixture_other.cc
+int through_pointer_far(int (*f)(int)) { return f(5) + random2(5); } // unordered
+static int through_plain(int (*f)(int)) { return f(3) + random2(3); }
+template <class F> int through_plain_template(F f) { return f(3) + random2(3); }
+const auto through_lambda = [](auto f) { return f(6) + random2(6); }; // unordered
+// In a template, a call its parameters leave open runs any function of the
+// name it sees.
+template <class T> int open_calls(T n) { return random2(n) + random2(n + 1); } // unordered
+int bind_parameters()
+{
+    int sum = through_pointer(drop);
+    sum += through_template(drop);
+    const auto jitter = [](int n) { return random2(n) - 1; };
+    sum += through_reference(jitter);
+    sum += hands_on(drop);
+    sum += through_function(drop);
+    sum += through_plain(plain);
+    sum += through_plain_template(plain);
+    sum += through_plain_template([](int n) { return n; });
+    sum += through_lambda(drop);
+    sum += open_calls(3);
+    return sum;
+}
+
 int shapes(int cells, const dice_def& dice, coord_def here, const deck& cards,
            const fixed_die& die, const base_roll& any)
 {

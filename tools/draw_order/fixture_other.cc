@@ -1,9 +1,14 @@
 // The second file of the draw-order check's fixture: a static function of
-// the same name as one in fixture.cc that draws, which here does not, and a
-// function declared there that is defined here without drawing.
+// the same name as one in fixture.cc that draws, which here does not, a
+// function declared there that is defined here without drawing, and a call
+// binding a parameter of a function defined there.
 int random2(int max);
 
 static int drop(int n) { return n - 1; }
+// Bound here to a function that draws, though it is defined there.
+static int roll(int n) { return random2(n); }
+int through_pointer_far(int (*f)(int));
+int bind_far() { return through_pointer_far(roll); }
 int steady() { return drop(3); }
 
 int others(int cells)

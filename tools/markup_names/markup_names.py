@@ -16,21 +16,32 @@ NAME_FIELDS below). A name reaches a text through
     a name source for its callers), or that hands on what its caller gave
     it (`uppercase_first(name)` carries `name`);
   - a parameter of a function that some caller passes a name (a helper
-    `say(name)` that builds a message from it);
+    `say(name)` that builds a message from it), and a local string that a
+    function it is passed to writes a name into through its reference
+    (`setup_beam(bolt, ammo_name)` assigning `ammo_name = item_name(...)`);
   - a field of a record that somewhere is given a name (a beam named after
     the item it throws: every text read from that field carries the name),
     and a virtual function one of whose overrides returns a name (a
     monster's `name()` that carries its weapon's name).
 Escaping ('<' written "<<" by `replace_all(text, "<", "<<")`) ends a name's
-way: the escaped text shows as typed in mark-up.
+way to the mark-up: the escaped text shows as typed there.
 
 A mark-up sink is a call that reads its text as mark-up (MARKUP_SINKS): the
-message forms other than `mpr_literal`, and `parse_formatted_text` with its
-line form, through which menus, the description and status screens, the
-dump and tooltips read mark-up. Each sink names the arguments it reads. The
+message forms other than `mpr_literal`, `parse_formatted_text` with its
+line form, through which the description and status screens, the dump and
+tooltips read mark-up, and the mark-up menu entries (`MarkupMenuEntry`
+and its toggling kind); a plain `MenuEntry` is drawn as written, so a menu
+line built from a name is found only where it is made mark-up, or where
+some display parses an entry's text. Each sink names the arguments it reads. The
 plain-text forms (PLAIN_SINKS: `mpr_literal`, the yes/no questions, the
 plain-text screens) show their text as written and are declared so here,
 once.
+
+A bounded sink is a call that formats its text into a fixed buffer and cuts
+what does not fit (BOUNDED_SINKS: `make_stringf`, the printf message forms,
+`yes_confirm`, and `snprintf` and its kin into a char array). A name,
+escaped or not, reaching one is found too: a long inscription would be cut
+inside it. `format_whole` or string concatenation builds such a line whole.
 
 Usage: markup_names.py scan OUT.json FILE -- ARGS...   (one translation unit)
        markup_names.py scan-db COMPILE_COMMANDS ROOT JOBS OUT_DIR CACHE_DIR
@@ -87,6 +98,10 @@ MARKUP_SINKS = {
     "parse_formatted_text": [0],
     "parse_formatted_lines": [0],
     "show_description_text": [0],
+    # A menu line in colour mark-up; every other menu entry shows its text
+    # as written, on the text screen and in the tiles menu region.
+    "MarkupMenuEntry": [0],
+    "ToggleableMenuEntry": [0, 1],
 }
 # Functions of the game whose result is made from all their arguments.
 TRANSPARENT = {"make_stringf", "format_whole", "vformat_whole"}
@@ -104,6 +119,21 @@ FIELD_SINKS = {
     ("description_parts", "footer"),
     ("description_parts", "quote"),
 }
+# Calls that format their text into a fixed buffer and cut what does not fit
+# (the index of the format: it and every argument after it are read). A
+# name, escaped or not, is never formatted so: the line is cut inside it.
+# `snprintf` and its kin into a char array are such calls too.
+BOUNDED_SINKS = {
+    "make_stringf": 0,  # 399 characters
+    "mpr_printf": 0,  # 199, as the two below
+    "mprf_channel": 1,
+    "mprf_channel_param": 2,
+    "yes_confirm": 0,
+    "formatted_text_printf": 1,  # 999
+    "wrapped_printf": 1,
+}
+# The C formatters and the index of their format.
+C_FORMATTERS = {"snprintf": 2, "vsnprintf": 2, "sprintf": 1, "vsprintf": 1}
 # Calls that show their text as written: not sinks. Declared for the reader.
 PLAIN_SINKS = {"mpr_literal", "mpr_comma_list", "yesno", "yesnoquit", "keyboard_yesno", "keyboard_yesnoquit",
                "formatted_text_from_text", "add_text"}
@@ -166,6 +196,9 @@ class Scanner:
         self.passes = []    # [function key, argument index, atoms]
         self.fields = []    # [field, atoms]
         self.sinks = []     # [path, line, atoms]
+        self.cuts = []      # [path, line, atoms]: texts formatted into a fixed buffer
+        self.outs = []      # [function key, parameter index, atoms]: what a function
+                            # writes into a string its caller passed by reference
         self.overrides = []  # [base, override]
         self.seen = set()
         # Per function: local variable -> atoms, filled as it is walked.
@@ -319,6 +352,12 @@ class Scanner:
         ref = self.clang.referenced(target)
         if target.kind == DECL_REF and ref.kind == VAR:
             self.assign_local(self.clang.usr(ref), atoms)
+        elif target.kind == DECL_REF and ref.kind == PARM and self.clang.usr(ref) in self.params:
+            # A string the caller passed by reference: the caller's variable
+            # is given it.
+            if self.recording:
+                key, index = self.params[self.clang.usr(ref)]
+                self.outs.append([key, index, sorted(atoms, key=json.dumps)])
         elif target.kind == MEMBER_REF_EXPR and ref.kind == FIELD and self.recording:
             path, line, _ = self.clang.where(self.clang.range_start(self.clang.extent(site)))
             field = (self.clang.text(self.clang.spelling(self.clang.semantic_parent(ref))),
@@ -326,6 +365,30 @@ class Scanner:
             if field in FIELD_SINKS:
                 self.sinks.append([path, line, sorted(atoms, key=json.dumps)])
             self.fields.append([self.clang.usr(ref), sorted(atoms, key=json.dumps), path, line])
+
+    def local_string(self, cursor):
+        """The local string variable an argument names, if it names one."""
+        while cursor.kind in (UNEXPOSED_EXPR, PAREN):
+            kids = self.clang.children(cursor)
+            if not kids:
+                return None
+            cursor = kids[0]
+        if cursor.kind != DECL_REF:
+            return None
+        ref = self.clang.referenced(cursor)
+        if ref.kind != VAR or not stringlike(self.clang.type_text(ref)):
+            return None
+        return self.clang.usr(ref)
+
+    def underlying_type(self, cursor):
+        """The type of what an argument names before it decays to a
+        pointer: "char [80]" for a buffer."""
+        while cursor.kind in (UNEXPOSED_EXPR, PAREN):
+            kids = self.clang.children(cursor)
+            if not kids:
+                break
+            cursor = kids[0]
+        return self.clang.type_text(cursor)
 
     # -- Expressions: the name atoms a value carries.
 
@@ -416,9 +479,27 @@ class Scanner:
             if atoms:
                 path, line, _ = self.clang.where(self.clang.range_start(self.clang.extent(cursor)))
                 self.sinks.append([path, line, sorted(atoms, key=json.dumps)])
+        bounded = None
+        if project and name in BOUNDED_SINKS:
+            bounded = BOUNDED_SINKS[name]
+        elif not project and name in C_FORMATTERS and n > C_FORMATTERS[name] and \
+                "[" in self.underlying_type(args[0]):
+            bounded = C_FORMATTERS[name]
+        if bounded is not None and self.recording:
+            atoms = set()
+            for a in arg_atoms[bounded:]:
+                atoms |= a
+            if atoms:
+                path, line, _ = self.clang.where(self.clang.range_start(self.clang.extent(cursor)))
+                self.cuts.append([path, line, sorted(atoms, key=json.dumps)])
         if project and name == "replace_all" and n >= 3 and \
                 self.spelled(args[1]).strip() == '"<"' and self.spelled(args[2]).strip() == '"<<"':
-            return set()  # escaped
+            # Escaped: no longer a name to the mark-up, but still one that a
+            # fixed buffer would cut.
+            out = set()
+            for a in arg_atoms[0]:
+                out.add(json.dumps(["e", a]))
+            return out
         if project and name in NAME_FUNCTIONS:
             index = NAME_FUNCTIONS[name]
             if index is None or n <= index or self.spelled(args[index]).strip() != "false":
@@ -447,11 +528,16 @@ class Scanner:
             for a in arg_atoms[1:]:
                 value |= a
             self.assign(args[0], value, owner)
-        if project and self.recording:
+        if project:
             key = self.key(target)
             for i, a in enumerate(arg_atoms):
-                if a:
+                if a and self.recording:
                     self.passes.append([key, i, sorted(a, key=json.dumps)])
+                # A local string passed in may be written by the callee
+                # through its reference.
+                local = self.local_string(args[i])
+                if local:
+                    self.assign_local(local, {"o:%s:%d" % (key, i)})
         if not stringlike(self.clang.type_text(cursor)):
             return set()
         out = set()
@@ -495,7 +581,7 @@ def scan(out_path, path, args, root):
     clang.inclusions(unit, INCLUSION_VISITOR(included), None)
     with open(out_path, "w") as f:
         json.dump({"returns": scanner.returns, "passes": scanner.passes, "fields": scanner.fields,
-                   "sinks": scanner.sinks, "overrides": scanner.overrides,
+                   "sinks": scanner.sinks, "cuts": scanner.cuts, "outs": scanner.outs, "overrides": scanner.overrides,
                    "files": sorted(set(files) | {path})}, f)
 
 
@@ -595,17 +681,6 @@ GAME_TEXT_FIELDS = {
 # Sinks left as they are, each with its reason: (file under source/, the
 # line's text) -> why.
 ALLOWED_SINKS = {
-    # Open: a menu line is its entry's display_text. InvEntry and DiscEntry
-    # escape the item's name when escape_markup is set (from MENU_MARKUP and
-    # the tiles display, as the menu loads them), which the check cannot
-    # see; but a plain MenuEntry built from a name is read as mark-up by the
-    # tiles menu region, which parses every line: the saved-characters list
-    # (a name read from a save file) is one. Not yet mended.
-    ("menus/menu_display.cc", "formatted_display(parse_formatted_text(text, true, nullptr, colour));"):
-        "open: mark-up menus show InvEntry lines, escaped when escape_markup is set",
-    ("frontend/tilereg-menu.cc",
-     "formatted_text_append(line.text, parse_formatted_text(text, true, nullptr, 7));"):
-        "open: the tiles menu region parses every entry, a plain MenuEntry's name included",
     ("help/describe_feature.cc", 'record.body << name << ".$$";'):
         "a feature's name is the game's own words, and a shop's (shop_title) is made by "
         "make_random_name from letters and the shop's kind: neither holds a \"$\" or a \"<\"",
@@ -613,11 +688,25 @@ ALLOWED_SINKS = {
         "a ghost's name is a character's name: letters and digits only, checked by "
         "name_has_valid_characters when a bones file is read, so it holds no \"$\" or \"<\"",
 }
+# Lines that format a name into a fixed buffer, left as they are, each with
+# its reason: (file under source/, the line's text) -> why.
+ALLOWED_CUTS = {
+    ("menus/menu.cc",
+     'snprintf(line, sizeof line, " %c - %s", static_cast<char>(hotkeys[0]), text.c_str());'):
+        "a menu item line keeps its 299-character length (DECISIONS: menu lines keep their cut "
+        "lengths); it is drawn cut to the screen width, or wrapped into at most two lines of a "
+        "column in the tiles menu region, both far shorter, so no name is shown cut by it",
+}
 # Functions whose parameters are not followed into their bodies: the sinks
-# themselves (checked where they are called) and the plain-text forms.
-def unfollowed(function):
+# themselves (checked where they are called) and, to the mark-up, the
+# plain-text forms.
+def unfollowed(function, escaped_count):
     m = re.search(r"@F@(\w+)#", function)
-    return bool(m) and (m.group(1) in MARKUP_SINKS or m.group(1) in PLAIN_SINKS)
+    if not m:
+        return False
+    if escaped_count:
+        return m.group(1) in BOUNDED_SINKS
+    return m.group(1) in MARKUP_SINKS or m.group(1) in PLAIN_SINKS
 
 
 def line_text(path, line):
@@ -625,25 +714,21 @@ def line_text(path, line):
         return f.read().split("\n")[line - 1].strip()
 
 
-def allowed(path, line):
-    for (name, text) in ALLOWED_SINKS:
+def allowed(path, line, allow_list=None):
+    for (name, text) in (ALLOWED_SINKS if allow_list is None else allow_list):
         if path.endswith("/" + name) and line_text(path, line) == text:
             return True
     return False
 
 
-def report(paths, explain=False):
-    returns, passes, fields, sinks, bases = [], [], [], [], {}
-    for p in paths:
-        with open(p) as f:
-            unit = json.load(f)
-        returns += unit["returns"]
-        passes += unit["passes"]
-        fields += unit["fields"]
-        sinks += unit["sinks"]
-        for base, override in unit["overrides"]:
-            bases.setdefault(override, set()).add(base)
-    named_fields, named_returns, named_params = set(), set(), set()
+def name_closure(returns, passes, fields, outs, bases, escaped_count):
+    """What carries a name, over every unit's records: the named fields,
+    function results and parameters, and the argument indices each
+    function's result hands on. With escaped_count an escaped name is a name
+    still (to a fixed buffer, which cuts it as it cuts any text); without,
+    escaping ends its way (to the mark-up, where it shows as typed). Gives
+    the test of a value's atoms, named(atoms, with_params)."""
+    named_fields, named_returns, named_params, named_outs = set(), set(), set(), set()
     hands_on = {}  # function -> the argument indices its result carries
 
     def named(atoms, with_params):
@@ -651,7 +736,12 @@ def report(paths, explain=False):
             if a == "n":
                 return True
             if a[0] == "[":
-                _, function, index, inner = json.loads(a)
+                step = json.loads(a)
+                if step[0] == "e":
+                    if escaped_count and named(step[1:], with_params):
+                        return True
+                    continue
+                _, function, index, inner = step
                 if index in hands_on.get(function, ()) and named(inner, with_params):
                     return True
             elif a.startswith("f:"):
@@ -660,8 +750,11 @@ def report(paths, explain=False):
             elif a.startswith("r:"):
                 if a[2:] in named_returns:
                     return True
+            elif a.startswith("o:"):
+                if a[2:] in named_outs:
+                    return True
             elif a.startswith("p:") and with_params and a[2:] in named_params \
-                    and not unfollowed(a[2:]):
+                    and not unfollowed(a[2:], escaped_count):
                 return True
         return False
 
@@ -671,7 +764,12 @@ def report(paths, explain=False):
             if a.startswith(prefix):
                 out.add(int(a[len(prefix):]))
             elif a[0] == "[":
-                _, callee, index, inner = json.loads(a)
+                step = json.loads(a)
+                if step[0] == "e":
+                    if escaped_count:
+                        params_of(step[1:], function, out)
+                    continue
+                _, callee, index, inner = step
                 if index in hands_on.get(callee, ()):
                     params_of(inner, function, out)
 
@@ -700,6 +798,37 @@ def report(paths, explain=False):
             if key not in named_params and named(atoms, True):
                 named_params.add(key)
                 changed = True
+        for function, index, atoms in outs:
+            key = "%s:%d" % (function, index)
+            if key not in named_outs and named(atoms, True):
+                named_outs.add(key)
+                changed = True
+    return named, named_fields
+
+
+def inner_atoms(a):
+    """The atoms inside a compound atom, and the function whose result it
+    is (None for an escaped name)."""
+    step = json.loads(a)
+    if step[0] == "e":
+        return step[1:], None
+    return step[3], step[1]
+
+
+def report(paths, explain=False):
+    returns, passes, fields, sinks, cuts, outs, bases = [], [], [], [], [], [], {}
+    for p in paths:
+        with open(p) as f:
+            unit = json.load(f)
+        returns += unit["returns"]
+        passes += unit["passes"]
+        fields += unit["fields"]
+        sinks += unit["sinks"]
+        cuts += unit.get("cuts", [])
+        outs += unit.get("outs", [])
+        for base, override in unit["overrides"]:
+            bases.setdefault(override, set()).add(base)
+    named, named_fields = name_closure(returns, passes, fields, outs, bases, False)
     found = {(path, line) for path, line, atoms in sinks if named(atoms, True)
              and not allowed(path, line)}
     # A field that carries a name to a sink is named where it is given it
@@ -712,14 +841,17 @@ def report(paths, explain=False):
         defined.setdefault("p:%s:%d" % (function, index), []).append(atoms)
     for field, atoms, _, _ in fields:
         defined.setdefault("f:" + field, []).append(atoms)
+    for function, index, atoms in outs:
+        defined.setdefault("o:%s:%d" % (function, index), []).append(atoms)
     todo = [a for path, line, atoms in sinks if (path, line) in found for a in atoms]
     reached = set()
     while todo:
         a = todo.pop()
         if a[0] == "[":
-            _, function, index, inner = json.loads(a)
+            inner, function = inner_atoms(a)
             todo.extend(inner)
-            todo.append("r:" + function)
+            if function is not None:
+                todo.append("r:" + function)
             continue
         if a in reached or a == "n":
             continue
@@ -730,32 +862,43 @@ def report(paths, explain=False):
     for field, atoms, path, line in fields:
         if field in shown and named([a for a in atoms if a != "f:" + field], True):
             found.add((path, line))
-    def why(atoms, depth, seen):
+
+    # Names, escaped or not, formatted into a fixed buffer.
+    cut_named, _ = name_closure(returns, passes, fields, outs, bases, True)
+    cut = {(path, line) for path, line, atoms in cuts if cut_named(atoms, True)
+           and not allowed(path, line, ALLOWED_CUTS)}
+
+    def why(atoms, depth, seen, test):
         """The way a name reaches a value, one step a line."""
         for a in atoms:
-            if not named([a], True) or a in seen:
+            if not test([a], True) or a in seen:
                 continue
             seen.add(a)
             if a == "n":
                 return ["a name"]
             if a[0] == "[":
-                _, function, index, inner = json.loads(a)
+                inner, function = inner_atoms(a)
+                if function is None:
+                    return ["an escaped name"] + why(inner, depth + 1, seen, test)
+                index = json.loads(a)[2]
                 return ["argument %d of %s, which it hands on" % (index, function)] + \
-                    why(inner, depth + 1, seen)
+                    why(inner, depth + 1, seen, test)
             for atoms_of in defined.get(a, ()):
-                if named(atoms_of, True):
-                    return [a] + why(atoms_of, depth + 1, seen)
+                if test(atoms_of, True):
+                    return [a] + why(atoms_of, depth + 1, seen, test)
             return [a]
         return []
 
-    for path, line in sorted(found):
-        with open(path, errors="replace") as f:
-            text = f.read().split("\n")[line - 1].strip()
-        print("%s:%d: %s" % (path, line, text))
-        if explain:
-            for atoms in [a for p_, l_, a in sinks if (p_, l_) == (path, line)][:1]:
-                print("    from " + " <- ".join(why(atoms, 0, set())))
-    return 1 if found else 0
+    for kind, lines, records, test in (("", found, sinks, named),
+                                       ("cut by a fixed buffer: ", cut, cuts, cut_named)):
+        for path, line in sorted(lines):
+            with open(path, errors="replace") as f:
+                text = f.read().split("\n")[line - 1].strip()
+            print("%s:%d: %s%s" % (path, line, kind, text))
+            if explain:
+                for atoms in [a for p_, l_, a in records if (p_, l_) == (path, line)][:1]:
+                    print("    from " + " <- ".join(why(atoms, 0, set(), test)))
+    return 1 if found or cut else 0
 
 
 def main():

@@ -41,8 +41,8 @@
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/hook_tables.h"
 #include "game/main_loop.h"
+#include "game/program_setup.h"
 #include "item_rules/acquire.h"
 #include "item_rules/makeitem.h"
 #include "items/blood_potions.h"
@@ -1694,9 +1694,10 @@ soak_settings parse(int argc, char** argv)
 int main(int argc, char** argv)
 {
     settings = parse(argc, argv);
-    // Every hook table, as the game fills them first thing (the game's own
-    // start-up fills them again).
-    fill_hook_tables();
+    // The program wired, as the game wires itself first thing (each game's
+    // own start-up, in its child process, does it again); the soak's own
+    // process needs no table of the game but the command names at its end.
+    wire_program();
 
     namespace fs = std::filesystem;
     bool own_dir = false;
@@ -1828,7 +1829,9 @@ int main(int argc, char** argv)
            record->deepest);
     print_level_kinds(games);
     std::string used, unused;
-    init_keymap_tables(); // the names, in the soak's own process
+    // The command names, in the soak's own process: only now, as each game's
+    // start-up builds the key maps afresh and refuses a second build.
+    set_up_fixed_tables();
     for (int slot = 1; slot < COMMAND_SPAN; ++slot)
     {
         const std::string name = command_to_name(static_cast<command_type>(CMD_NO_CMD + slot));

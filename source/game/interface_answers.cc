@@ -1,4 +1,4 @@
-#include "game/hook_tables.h"
+#include "game/interface_answers.h"
 
 #include "actions/interrupts.h"
 #include "actions/message_effects.h"
@@ -40,7 +40,7 @@ static void install_answer(installed_interface<Interface>& slot)
     slot.install(&answer);
 }
 
-void fill_hook_tables()
+void install_interface_answers()
 {
     // The console and the window first: a failure while filling the rest
     // is reported through them.

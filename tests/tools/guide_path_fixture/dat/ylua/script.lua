@@ -1,0 +1,1 @@
+-- A script the fixture's guide names from dat/.

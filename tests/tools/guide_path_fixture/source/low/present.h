@@ -1,0 +1,7 @@
+// The fixture's header.
+#pragma once
+
+struct ring_interface;
+int present();
+// former
+int former();

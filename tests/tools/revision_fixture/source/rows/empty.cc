@@ -1,0 +1,2 @@
+// A mark without a number reads as revision 0.
+REVISION("$Rev: $");

@@ -1,0 +1,2 @@
+// The number ends at the first character that is no digit.
+REVISION("$Rev: 90011x $");
