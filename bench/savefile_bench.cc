@@ -17,7 +17,9 @@
 // commits them (a record renamed into place, then every staged file renamed
 // over its place). A side file that would be written exactly as it lies
 // committed is left as it is. The restore is the game's: the player, every
-// side file (the Lua data run) and the current level read back. The save's
+// side file (the Lua data run) and the current level read back, from the
+// empty records of a program starting (emptied untimed, and the blocks that
+// frees settled with the allocator before the timing starts). The save's
 // fsync and rename calls are timed apart, on the saving thread only (the
 // old files are released by a worker).
 //
@@ -62,6 +64,7 @@
 #include "foundation/defines.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
+#include "foundation/safe_file.h"
 #include "foundation/stuff.h"
 #include "game/newgame.h"
 #include "game/starting_kit.h"
@@ -352,6 +355,16 @@ uint64_t digest_files(const std::string& dir, const std::vector<std::string>& na
     return digest;
 }
 
+// The C library files the blocks freed while the records were emptied only
+// at its next request for a large block, which would be the restore's
+// first: a program starting has no such blocks waiting, so they are filed
+// here, before the restore is timed.
+void settle_freed_memory()
+{
+    void* volatile block = malloc(4096);
+    free(block);
+}
+
 void remove_tree(const std::string& dir)
 {
     for (const auto& file : files_in(dir))
@@ -425,14 +438,17 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
         travel_cache = travel_cache_record();
         *you.kills = kill_records();
         clear_message_history();
+        settle_freed_memory();
         const auto read_start = bench_clock::now();
         read_saved_game();
         const auto level_read = bench_clock::now();
-        FILE* f = fopen(level_name.c_str(), "rb");
-        unsigned char major, minor;
-        check_save_version(f, major, minor, nullptr);
-        read_tags(f, TAGTYPE_LEVEL, minor, nullptr);
-        fclose(f);
+        // The level is read as arriving on it reads it: whole, then its
+        // tags from memory.
+        {
+            kept_file_buffer level_bytes;
+            read_file_safely(level_name, MAX_FAMILY_FILE_BYTES, level_bytes.bytes);
+            read_level_file_bytes(level_bytes.bytes, level_name);
+        }
         level_part += seconds_since(level_read);
         level_change += level_part;
         saved += save_part + seconds_since(read_start);

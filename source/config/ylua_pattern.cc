@@ -7,6 +7,8 @@
 // complex" in place of running for hours or overflowing the C stack.
 #include "config/ylua_pattern.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -731,10 +733,15 @@ static int bounded_rep(lua_State* ls)
         return luaL_error(ls, "string.rep: result too large");
     // Built whole outside Lua (it is no larger than the cap) and copied in
     // once, so the interpreter holds it only once.
+    // The copies double: each append copies what is built so far (or the
+    // part of it still wanted), so a long result takes a few large copies
+    // rather than one small one a repeat.
+    const size_t total = length * static_cast<size_t>(times);
     std::string result;
-    result.reserve(length * static_cast<size_t>(times));
-    for (long i = 0; i < times; ++i)
-        result.append(text, length);
+    result.reserve(total);
+    result.append(text, length);
+    while (result.size() < total)
+        result.append(result, 0, std::min(result.size(), total - result.size()));
     // Building the copy is work the instruction count cannot see: charge it
     // like pattern steps, a byte a step, so a loop of large repeats is
     // stopped as any runaway loop is.

@@ -253,24 +253,9 @@ struct entering_level_scope
     }
 };
 
-static void read_stored_level(FILE* file, const std::string& path)
+static void read_stored_level(const std::vector<unsigned char>& content, const std::string& path)
 {
-    unsigned char major = 0, minor = 0;
-    std::string reason;
-    if (!check_save_version(file, major, minor, &reason))
-    {
-        fclose(file);
-        end_program(EXIT_SAVE_ERROR, false, "\nLevel file is invalid.  %s (%s)\n", reason.c_str(),
-                    path.c_str());
-    }
-    read_tag_file(file, path, TAGTYPE_LEVEL, minor);
-    if (!feof(file) && fgetc(file) != EOF)
-    {
-        fclose(file);
-        end_program(EXIT_SAVE_ERROR, false, "\nIncomplete read of \"%s\" - aborting.\n",
-                    path.c_str());
-    }
-    fclose(file);
+    read_level_file_bytes(content, path);
     link_items();
     mark_all_status_dirty();
 }
@@ -388,15 +373,19 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     // While the family is open, the level's staged copy is its current state.
     // A FIFO, a device or a giant file in its place is a damaged save: it
     // ends the game by name, with the level being left not yet committed.
-    safe_read_result opened;
-    FILE* file = open_file_safely(family_read_path(path), MAX_FAMILY_FILE_BYTES, &opened);
-    if (!file && opened.status != safe_read_status::missing)
+    // The file is read whole and its tags from memory.
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
+    const safe_read_result opened =
+        read_file_safely(family_read_path(path), MAX_FAMILY_FILE_BYTES, content);
+    const bool stored = opened.ok();
+    if (!stored && opened.status != safe_read_status::missing)
         end_program(EXIT_SAVE_ERROR, false, "\nLevel file refused: %s\n", opened.error.c_str());
-    if (file)
-        read_stored_level(file, path);
+    if (stored)
+        read_stored_level(content, path);
     if (!pending_level.empty())
         commit_pending_level_file(pending_level);
-    if (!file)
+    if (!stored)
     {
         ASSERT(load_mode != LOAD_VISITOR);
         env.turns_on_level = -1;
@@ -526,13 +515,11 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
         // A labyrinth or the Abyss is a place of its own on every arrival,
         // even from one of its kind (a labyrinth entrance a wizard made in
         // a labyrinth): each new one is a visit as well as a level seen.
-        const bool fresh_place = new_level
-                                 && (you.level_type == LEVEL_LABYRINTH
-                                     || you.level_type == LEVEL_ABYSS);
+        const bool fresh_place =
+            new_level && (you.level_type == LEVEL_LABYRINTH || you.level_type == LEVEL_ABYSS);
         if (load_mode == LOAD_NEW_GAME
             || (load_mode == LOAD_ENTER_LEVEL
-                && (old_branch != you.branch || old_level_type != you.level_type
-                    || fresh_place)))
+                && (old_branch != you.branch || old_level_type != you.level_type || fresh_place)))
             ++visit.num_visits;
         if (new_level)
             ++visit.levels_seen;

@@ -24,26 +24,36 @@ REVISION("$Rev: 10470 $");
 // so the writer cuts to the same length and an item round-trips exactly.
 static constexpr int INSCRIPTION_LIMIT = 80;
 
+// The fixed fields of an item, in the order written, before its
+// inscription and its properties.
+static constexpr size_t ITEM_FIXED_BYTES =
+    1 + 1 + 2 + 2 + 4 + 2 + 1 + 2 + 2 + 4 + 2 + 2 + 1 + 2 + 2;
+
 void marshall_item(tag_writer& th, const item_record& item)
 {
-    marshall_byte(th, item.base_type);
-    marshall_byte(th, item.sub_type);
-    marshall_short(th, item.plus);
-    marshall_short(th, item.plus2);
-    marshall_long(th, item.special);
-    marshall_short(th, item.quantity);
-    marshall_byte(th, item.colour);
-    marshall_short(th, item.pos.x);
-    marshall_short(th, item.pos.y);
-    marshall_long(th, static_cast<int32_t>(item.flags));
-    marshall_short(th, item.link);
     // The item grid's head at the item's cell: written for the file's layout,
     // never trusted on reading (the stacks are rebuilt from the item array).
     const bool on_map = item.pos.x >= 0 && item.pos.y >= 0 && map_bounds(item.pos);
-    marshall_short(th, on_map ? igrd(item.pos) : -1);
-    marshall_byte(th, item.slot);
-    marshall_short(th, static_cast<int16_t>(item.orig_place));
-    marshall_short(th, item.orig_monnum);
+    // The fixed fields are packed and appended at once, as the marshall_*
+    // calls would write them one by one.
+    unsigned char block[ITEM_FIXED_BYTES];
+    byte_packer pack(block);
+    pack.byte(item.base_type);
+    pack.byte(item.sub_type);
+    pack.short16(item.plus);
+    pack.short16(item.plus2);
+    pack.long32(item.special);
+    pack.short16(item.quantity);
+    pack.byte(item.colour);
+    pack.short16(item.pos.x);
+    pack.short16(item.pos.y);
+    pack.long32(static_cast<int32_t>(item.flags));
+    pack.short16(item.link);
+    pack.short16(on_map ? igrd(item.pos) : -1);
+    pack.byte(item.slot);
+    pack.short16(static_cast<int16_t>(item.orig_place));
+    pack.short16(item.orig_monnum);
+    pack.flush_to(th);
     marshall_string16(th, item.inscription, INSCRIPTION_LIMIT - 1);
     item.props.write(th);
 }
@@ -134,8 +144,32 @@ static bool stored_item_is_sound(const item_record& item)
            || link_names_monster(item.link);
 }
 
+static bool read_item_tail(tag_reader& th, item_record& item, int depth);
+
 bool unmarshall_item(tag_reader& th, item_record& item, int depth)
 {
+    // The fixed fields in place when the bytes are there; else the readers,
+    // which find and mark the end.
+    if (const unsigned char* fixed = th.take(ITEM_FIXED_BYTES))
+    {
+        byte_unpacker unpack(fixed);
+        item.base_type = static_cast<item_class_type>(static_cast<int8_t>(unpack.raw_byte()));
+        item.sub_type = unpack.raw_byte();
+        item.plus = unpack.short16();
+        item.plus2 = unpack.short16();
+        item.special = unpack.long32();
+        item.quantity = unpack.short16();
+        item.colour = unpack.raw_byte();
+        item.pos.x = unpack.short16();
+        item.pos.y = unpack.short16();
+        item.flags = static_cast<uint32_t>(unpack.long32());
+        item.link = unpack.short16();
+        unpack.short16(); // the item grid's head, dropped
+        item.slot = static_cast<int8_t>(unpack.raw_byte());
+        item.orig_place = static_cast<uint16_t>(unpack.short16());
+        item.orig_monnum = unpack.short16();
+        return read_item_tail(th, item, depth);
+    }
     item.base_type = static_cast<item_class_type>(unmarshall_byte(th));
     item.sub_type = static_cast<uint8_t>(unmarshall_byte(th));
     item.plus = unmarshall_short(th);
@@ -151,7 +185,14 @@ bool unmarshall_item(tag_reader& th, item_record& item, int depth)
     item.slot = unmarshall_byte(th);
     item.orig_place = static_cast<uint16_t>(unmarshall_short(th));
     item.orig_monnum = unmarshall_short(th);
-    item.inscription = unmarshall_string16(th, INSCRIPTION_LIMIT);
+    return read_item_tail(th, item, depth);
+}
+
+// The inscription and the properties after an item's fixed fields, and the
+// checks of the whole record.
+static bool read_item_tail(tag_reader& th, item_record& item, int depth)
+{
+    unmarshall_string16_to(th, INSCRIPTION_LIMIT, item.inscription);
     if (th.damaged() || !stored_item_is_sound(item))
     {
         th.mark_damaged();
@@ -170,9 +211,9 @@ bool unmarshall_item(tag_reader& th, item_record& item, int depth)
         return false;
     }
     // Most items have no properties: an empty table over an empty one
-    // changes nothing.
+    // changes nothing. The table read is handed over whole, not copied.
     if (!props.empty() || !item.props.empty())
-        item.props = props;
+        item.props.swap(props);
     // The artefact readers assert the shapes of their cells; a file that
     // breaks them is damaged.
     if (!artefact_storage_is_sound(item))

@@ -152,8 +152,7 @@ static void write_level_to(const std::string& path, bool family_member)
 
 void write_level_file(int absolute_depth, int level_type, int branch)
 {
-    write_level_to(level_file_name(you.your_name, absolute_depth, branch, level_type, false),
-                   true);
+    write_level_to(level_file_name(you.your_name, absolute_depth, branch, level_type, false), true);
 }
 
 std::string write_pending_level_file(int absolute_depth, int level_type, int branch)
@@ -179,6 +178,20 @@ void commit_pending_level_file(const std::string& pending)
     const std::string path = pending.substr(0, pending.size() - suffix.size());
     if (rename(pending.c_str(), path.c_str()) != 0)
         end_program(EXIT_SAVE_ERROR, true, "Unable to rename \"%s\"", pending.c_str());
+}
+
+void read_level_file_bytes(const std::vector<unsigned char>& content, const std::string& path)
+{
+    tag_reader file(&content);
+    unsigned char major = 0, minor = 0;
+    std::string reason;
+    if (!check_save_version(file, major, minor, &reason))
+        end_program(EXIT_SAVE_ERROR, false, "\nLevel file is invalid.  %s (%s)\n", reason.c_str(),
+                    path.c_str());
+    read_tag_file(file, path, TAGTYPE_LEVEL, minor);
+    if (!file.at_end())
+        end_program(EXIT_SAVE_ERROR, false, "\nIncomplete read of \"%s\" - aborting.\n",
+                    path.c_str());
 }
 
 bool load_level_tag_only(int branch, int absolute_depth)

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Writes through an open descriptor of the file at path and closes it; on a
 // failure the file is removed and errno says why.
@@ -38,6 +39,11 @@ void write_level_file(int absolute_depth, int level_type, int branch);
 // write of write_level_file, and the commit is the family's.
 std::string write_pending_level_file(int absolute_depth, int level_type, int branch);
 void commit_pending_level_file(const std::string& pending);
+// Reads a stored level's file, read whole into `content`, into the level
+// in memory: its version bytes and every tag, from where the bytes lie. A
+// file of another version, damaged or not taken whole ends the program,
+// naming `path`.
+void read_level_file_bytes(const std::vector<unsigned char>& content, const std::string& path);
 // Reads the first tag of an ordinary dungeon level's file into the level
 // record; false when the file is missing or of another version.
 bool load_level_tag_only(int branch, int absolute_depth);

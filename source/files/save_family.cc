@@ -91,7 +91,8 @@ std::string family_prefix(const std::string& name)
 
 bool ends_with(const std::string& text, const std::string& end)
 {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size()
+           && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // A file a kill may leave beside the family: a staged copy, a fixed-name
@@ -651,8 +652,11 @@ std::string staged_family_path(const std::string& path) { return path + STAGED_S
 namespace
 {
 // Side files change seldom between saves: one of at most this many bytes
-// that would be written as it stands is left out of the commit.
-const size_t UNCHANGED_CHECK_LIMIT = 64 * 1024;
+// that would be written as it stands is left out of the commit. A copy of
+// each such file is kept from its commit to the next save, so the bound
+// is what that copy may cost; the journal of a long game (a hundred
+// kilobytes by the thirtieth level) stays far inside it.
+const size_t UNCHANGED_CHECK_LIMIT = 4 * 1024 * 1024;
 
 // A file made in memory by a writer to a stream: one buffer serves every
 // write, so its room is kept from one file and one save to the next.

@@ -140,45 +140,41 @@ static void restore_lua_side_file()
                                       + "\" is damaged and was not restored: " + ylua.error);
 }
 
-void read_saved_game()
+// The player file, read whole and its tags from memory.
+static void read_player_file(const std::string& path)
 {
-    const std::string path = family_path("sav");
-    safe_read_result opened;
-    FILE* file = open_file_safely(path, MAX_FAMILY_FILE_BYTES, &opened);
-    if (!file
-        && (opened.status == safe_read_status::not_regular
-            || opened.status == safe_read_status::too_large))
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
+    const safe_read_result opened = read_file_safely(path, MAX_FAMILY_FILE_BYTES, content);
+    if (opened.status == safe_read_status::not_regular
+        || opened.status == safe_read_status::too_large)
         end_program(EXIT_SAVE_ERROR, false, "\nSave file refused: %s\n", opened.error.c_str());
-    if (!file)
+    if (!opened.ok())
         end_program(EXIT_SAVE_ERROR, true, "Unable to open %s for reading!\n", path.c_str());
+    tag_reader file(&content);
     unsigned char major = 0, minor = 0;
     std::string reason;
     if (!check_save_version(file, major, minor, &reason))
-    {
-        fclose(file);
         end_program(EXIT_SAVE_ERROR, false, "\nSave file is invalid.  %s (%s)\n", reason.c_str(),
                     path.c_str());
-    }
     // Names that differ may share one file name ("Ad.va" and "Adva"): the
     // save keeps its character's whole name, and only that name resumes it.
     const std::string asked(you.your_name, strnlen(you.your_name, PLAYER_NAME_SIZE));
     read_tag_file(file, path, TAGTYPE_PLAYER, minor);
     const std::string stored(you.your_name, strnlen(you.your_name, PLAYER_NAME_SIZE));
     if (stored != asked)
-    {
-        fclose(file);
         end_program(EXIT_SAVE_ERROR, false,
                     "\nThe save \"%s\" belongs to %s, not to %s: choose another name.\n",
                     path.c_str(), stored.c_str(), asked.c_str());
-    }
     // The tags must have taken the whole file.
-    if (!feof(file) && fgetc(file) != EOF)
-    {
-        fclose(file);
+    if (!file.at_end())
         end_program(EXIT_SAVE_ERROR, false, "\nIncomplete read of \"%s\" - aborting.\n",
                     path.c_str());
-    }
-    fclose(file);
+}
+
+void read_saved_game()
+{
+    read_player_file(family_path("sav"));
 
     for (size_t i = 0; i < sizeof side_files / sizeof side_files[0]; ++i)
     {
@@ -217,7 +213,8 @@ void read_saved_game()
         }
         // The tutorial state: read whole, within its bound.
         const std::string side_path = family_path(side_files[i].ext);
-        std::vector<unsigned char> content;
+        kept_file_buffer buffer;
+        std::vector<unsigned char>& content = buffer.bytes;
         const whole_file_read got = read_whole_file(side_path, MAX_TUTORIAL_FILE_BYTES, content);
         if (got == whole_file_read::read)
         {

@@ -75,10 +75,12 @@ tag_set tag_set_for_file_kind(int kind)
     return set;
 }
 
-bool check_save_version(FILE* file, unsigned char& major, unsigned char& minor, std::string* reason)
+// The check of the two version bytes at buf, or of a file too short to
+// hold them (null).
+static bool check_version_bytes(const unsigned char* buf, unsigned char& major,
+                                unsigned char& minor, std::string* reason)
 {
-    unsigned char buf[2];
-    if (unmarshall_file_bytes(file, buf, 2) != 2)
+    if (!buf)
     {
         major = minor = 255;
         if (reason)
@@ -113,6 +115,22 @@ bool check_save_version(FILE* file, unsigned char& major, unsigned char& minor, 
         return false;
     }
     return true;
+}
+
+bool check_save_version(FILE* file, unsigned char& major, unsigned char& minor, std::string* reason)
+{
+    unsigned char buf[2];
+    return check_version_bytes(unmarshall_file_bytes(file, buf, 2) == 2 ? buf : nullptr, major,
+                               minor, reason);
+}
+
+bool check_save_version(tag_reader& file, unsigned char& major, unsigned char& minor,
+                        std::string* reason)
+{
+    const unsigned char* buf = file.take(2);
+    if (!buf)
+        file.read_bytes(nullptr, 2);
+    return check_version_bytes(buf, major, minor, reason);
 }
 
 // A tag's id (a short) and the length of its body (a long).
@@ -185,11 +203,49 @@ struct minor_version_scope
 
 int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
 {
+    tag_reader file_reader(file);
+    return read_tag(file_reader, minor_version, kind, result);
+}
+
+// The body of `body_size` bytes that follows a tag's header: in place for
+// a file read into memory, else read into `kept`. Null when the file ends
+// first, every byte left taken.
+static const unsigned char* tag_body(tag_reader& file_reader, size_t body_size,
+                                     std::vector<unsigned char>& kept)
+{
+    if (file_reader.in_memory())
+    {
+        const unsigned char* body = file_reader.take(body_size);
+        if (!body)
+            file_reader.read_bytes(nullptr, body_size);
+        return body;
+    }
+    // The body grows only as its bytes arrive, so a damaged length cannot
+    // make us allocate more than the file holds. Only its first `body_size`
+    // bytes are this tag's, and room made once is not cleared again.
+    size_t have = 0;
+    while (have < body_size)
+    {
+        // Each step reads at most as much again as has arrived so far, or
+        // into the room an earlier tag made (one read for a whole body).
+        const size_t want =
+            std::min(body_size - have, std::max({have, size_t{65536}, kept.size() - have}));
+        if (kept.size() < have + want)
+            kept.resize(have + want);
+        const size_t got = file_reader.read_bytes(kept.data() + have, want);
+        have += got;
+        if (got < want)
+            return nullptr;
+    }
+    return kept.data();
+}
+
+int read_tag(tag_reader& file_reader, int minor_version, int kind, tag_read_result* result)
+{
     tag_read_result dummy;
     tag_read_result& res = result ? *result : dummy;
     res = TAG_READ_END;
 
-    tag_reader file_reader(file);
     const int id = unmarshall_short(file_reader);
     if (id < 0)
         return 0;
@@ -197,11 +253,9 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
     if (length < 0)
         return 0;
 
-    // The body grows only as its bytes arrive, so a damaged length cannot
-    // make us allocate more than the file holds. Its buffer is kept for the
-    // next tag read at the same depth (a tag's reader may read tags too),
-    // at the largest size it has had: only its first `length` bytes are
-    // this tag's, and room made once is not cleared again.
+    // A body read from a stream goes into a buffer kept for the next tag
+    // read at the same depth (a tag's reader may read tags too), at the
+    // largest size it has had.
     static std::deque<std::vector<unsigned char>> bodies;
     static size_t depth = 0;
     struct depth_scope
@@ -211,22 +265,10 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
     } nested;
     if (bodies.size() < depth)
         bodies.resize(depth);
-    std::vector<unsigned char>& body = bodies[depth - 1];
     const size_t body_size = static_cast<size_t>(length);
-    size_t have = 0;
-    while (have < body_size)
-    {
-        // Each step reads at most as much again as has arrived so far, or
-        // into the room an earlier tag made (one read for a whole body).
-        const size_t want =
-            std::min(body_size - have, std::max({have, size_t{65536}, body.size() - have}));
-        if (body.size() < have + want)
-            body.resize(have + want);
-        const size_t got = file_reader.read_bytes(body.data() + have, want);
-        have += got;
-        if (got < want)
-            return 0;
-    }
+    const unsigned char* body = tag_body(file_reader, body_size, bodies[depth - 1]);
+    if (!body && body_size > 0)
+        return 0;
 
     res = TAG_READ_DAMAGED;
     if (id == 0 || id >= NUM_TAGS)
@@ -237,7 +279,7 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
         return 0;
 
     minor_version_scope scope(minor_version, kind);
-    tag_reader body_reader(body.data(), body_size);
+    tag_reader body_reader(body, body_size);
     _tag_readers[id](body_reader, minor_version);
     if (body_reader.damaged())
         return 0;
@@ -249,6 +291,12 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
 static const char* const MISSING_TAG_REASON = "Tag is missing; file is likely corrupt.";
 
 bool read_tags(FILE* file, int kind, int minor_version, std::string* reason)
+{
+    tag_reader file_reader(file);
+    return read_tags(file_reader, kind, minor_version, reason);
+}
+
+bool read_tags(tag_reader& file, int kind, int minor_version, std::string* reason)
 {
     const tag_set set = tag_set_for_file_kind(kind);
     bool present[NUM_TAGS] = {};
@@ -300,6 +348,12 @@ bool read_tags(FILE* file, int kind, int minor_version, std::string* reason)
 }
 
 bool read_tag_file(FILE* file, const std::string& filename, int kind, int minor_version)
+{
+    tag_reader file_reader(file);
+    return read_tag_file(file_reader, filename, kind, minor_version);
+}
+
+bool read_tag_file(tag_reader& file, const std::string& filename, int kind, int minor_version)
 {
     std::string reason;
     if (read_tags(file, kind, minor_version, &reason))

@@ -67,7 +67,11 @@ void set_tag_handlers(int tag_id, tag_body_writer writer, tag_body_reader reader
 // bodies calls it to put the game's back.
 void register_tag_bodies();
 
+// The version bytes at the start of a file, read from a stream or from the
+// file's bytes read whole into memory (a tag_reader over them).
 bool check_save_version(FILE* file, unsigned char& major, unsigned char& minor,
+                        std::string* reason);
+bool check_save_version(tag_reader& file, unsigned char& major, unsigned char& minor,
                         std::string* reason);
 
 // A whole tagged file: the version bytes (and the bones file's extended
@@ -89,19 +93,23 @@ enum tag_read_result
 
 // Reads one tag and hands its body to its reader; returns the id, 0 when no
 // tag could be read or the tag was refused. The tag must be one that `kind`
-// holds.
+// holds. Each of these reads a stream or a file's bytes in memory alike; a
+// body in memory is read where it lies.
 int read_tag(FILE* file, int minor_version, int kind = -1, tag_read_result* result = nullptr);
+int read_tag(tag_reader& file, int minor_version, int kind = -1, tag_read_result* result = nullptr);
 
 // Reads the tags after the version bytes. Returns false with the reason set
 // when the file is damaged ("Damaged file.") or lacks a tag that cannot be
 // rebuilt ("Tag is missing; file is likely corrupt."): then nothing is
 // rebuilt and the caller refuses the file.
 bool read_tags(FILE* file, int kind, int minor_version, std::string* reason);
+bool read_tags(tag_reader& file, int kind, int minor_version, std::string* reason);
 
 // read_tags for a file of the game: a damaged player or level file ends the
 // program with "Damaged file: <name>"; a damaged bones file is refused with a
 // warning naming it, and false is returned so that play goes on.
 bool read_tag_file(FILE* file, const std::string& filename, int kind, int minor_version);
+bool read_tag_file(tag_reader& file, const std::string& filename, int kind, int minor_version);
 
 // Whether a tag that a file lacks can be rebuilt from the other tags: the
 // attitudes and the tiles of a level can.

@@ -166,23 +166,27 @@ void save_message_history(tag_writer& th)
     }
 }
 
-// A text of at most MAX_STORED_TEXT bytes that the reader still holds; the
-// reader is marked damaged otherwise.
-static std::string read_stored_text(tag_reader& th)
+// A text of at most MAX_STORED_TEXT bytes that the reader still holds, read
+// into `text`; the reader is marked damaged otherwise.
+static void read_stored_text(tag_reader& th, std::string& text)
 {
     const int32_t length = unmarshall_long(th);
     if (th.damaged() || length < 0 || static_cast<size_t>(length) > MAX_STORED_TEXT
         || static_cast<size_t>(length) > th.remaining())
     {
         th.mark_damaged();
-        return "";
+        text.clear();
+        return;
     }
     if (const unsigned char* whole = th.take(length))
-        return std::string(reinterpret_cast<const char*>(whole), length);
-    std::string text(length, '\0');
+    {
+        // Made and moved in, which costs less than assigning into the text.
+        text = std::string(reinterpret_cast<const char*>(whole), length);
+        return;
+    }
+    text.assign(length, '\0');
     if (length > 0)
         th.read_bytes(reinterpret_cast<unsigned char*>(&text[0]), length);
-    return text;
 }
 
 bool load_message_history(tag_reader& th)
@@ -196,7 +200,7 @@ bool load_message_history(tag_reader& th)
     std::vector<message_entry> entries(count);
     for (message_entry& entry : entries)
     {
-        entry.text = read_stored_text(th);
+        read_stored_text(th, entry.text);
         entry.channel = unmarshall_long(th);
         entry.param = unmarshall_long(th);
         entry.colour = unmarshall_raw_byte(th);
@@ -210,9 +214,12 @@ bool load_message_history(tag_reader& th)
     if (!th.at_end())
         return false;
 
+    // The setting is read once for all the lines (its copy out of the
+    // options stalls each time it is made).
+    const bool condense = message_sinks->settings().condense_repeats;
     for (message_entry& entry : entries)
     {
-        if (message_sinks->settings().condense_repeats)
+        if (condense)
         {
             // One call with all the repeats stands for one call per
             // repeat. The ring was merged as it was said, so an entry equal
@@ -247,7 +254,8 @@ bool load_message_history_file(const std::string& path)
 {
     // The largest file that can hold a valid history.
     const uintmax_t max_size = 4 + NUM_STORED_MESSAGES * (4 + MAX_STORED_TEXT + 13);
-    std::vector<unsigned char> content;
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
     const whole_file_read got = read_whole_file(path, max_size, content);
     if (got == whole_file_read::missing)
         return true;

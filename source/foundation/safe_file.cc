@@ -108,8 +108,9 @@ static int open_regular(const std::string& path, uintmax_t max_bytes, uintmax_t&
         close(fd);
         return -1;
     }
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    // The descriptor's status flags are the ones it was opened with: of
+    // those that can be changed, O_NONBLOCK is the only one set.
+    if (fcntl(fd, F_SETFL, 0) != 0)
     {
         result = unreadable(path, errno);
         close(fd);
@@ -176,6 +177,37 @@ safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
                                   std::vector<unsigned char>& content)
 {
     return read_whole(path, max_bytes, content);
+}
+
+namespace
+{
+struct kept_room
+{
+    std::vector<unsigned char> bytes;
+    bool lent = false;
+};
+thread_local kept_room kept_file_room;
+constexpr size_t KEPT_FILE_ROOM_LIMIT = 1 << 20;
+} // namespace
+
+kept_file_buffer::kept_file_buffer()
+{
+    if (kept_file_room.lent)
+        return;
+    kept_file_room.lent = true;
+    kept = true;
+    bytes.swap(kept_file_room.bytes);
+    bytes.clear();
+}
+
+kept_file_buffer::~kept_file_buffer()
+{
+    if (!kept)
+        return;
+    if (bytes.capacity() > KEPT_FILE_ROOM_LIMIT)
+        std::vector<unsigned char>().swap(bytes);
+    bytes.swap(kept_file_room.bytes);
+    kept_file_room.lent = false;
 }
 
 namespace
@@ -432,8 +464,7 @@ bool write_file_for_reader(const std::string& path, const std::string& text)
         open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    const bool whole =
-        write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    const bool whole = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     if (close(fd) != 0 || !whole)
     {
         unlink(scratch.c_str());

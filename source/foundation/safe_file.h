@@ -40,6 +40,25 @@ safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
 safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
                                   std::vector<unsigned char>& content);
 
+// A buffer for a file read whole and parsed at once (a save's side file, a
+// level): its room is kept for the next such read on the thread, so that a
+// restore reading one file after another makes its room once. Room past
+// 1 MiB is let go of when the buffer is done with. A buffer made while
+// another is in use has room of its own.
+class kept_file_buffer
+{
+public:
+    kept_file_buffer();
+    ~kept_file_buffer();
+    kept_file_buffer(const kept_file_buffer&) = delete;
+    kept_file_buffer& operator=(const kept_file_buffer&) = delete;
+
+    std::vector<unsigned char> bytes;
+
+private:
+    bool kept = false;
+};
+
 // Opens the regular file at `path` for a reader that streams, when it holds
 // at most `max_bytes`; the stream also ends after `max_bytes` should the
 // file grow while it is read. Returns nullptr (and fills `result`, when

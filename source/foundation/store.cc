@@ -52,6 +52,15 @@ static std::string _trimmed(const std::string& s)
     return s.substr(first, last - first + 1);
 }
 
+static bool _is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The same as s == _trimmed(s), without making the trimmed copy: the empty
+// text, or one that neither starts nor ends with a blank.
+static bool _is_trimmed(const std::string& s)
+{
+    return s.empty() || (!_is_blank(s.front()) && !_is_blank(s.back()));
+}
+
 // A float truncated toward zero and saturated at the bounds of the target
 // width, so that a huge or not-a-number float never overflows a conversion.
 static int32_t _float_to_int(float f, int32_t lo, int32_t hi)
@@ -699,6 +708,13 @@ StoreHashTable& StoreHashTable::operator=(const StoreHashTable& other)
 
 StoreHashTable::~StoreHashTable() { assert_validity(); }
 
+void StoreHashTable::swap(StoreHashTable& other)
+{
+    std::swap(type, other.type);
+    std::swap(default_flags, other.default_flags);
+    hash_map.swap(other.hash_map);
+}
+
 void StoreHashTable::assert_validity() const
 {
     ASSERT(!(default_flags & SFLAG_UNSET));
@@ -707,9 +723,8 @@ void StoreHashTable::assert_validity() const
     {
         const std::string& key = entry.first;
         const YorelStoreValue& val = entry.second;
-        const std::string trimmed = _trimmed(key);
         ASSERT(!key.empty());
-        ASSERT(key == trimmed);
+        ASSERT(_is_trimmed(key));
         ASSERT(val.type != SV_NONE);
         ASSERT(!(val.flags & SFLAG_UNSET));
         store_checks::owned_payload(val);
@@ -724,7 +739,7 @@ bool StoreHashTable::is_sound() const
         return false;
     for (const auto& [key, val] : hash_map)
     {
-        if (key.empty() || key != _trimmed(key) || val.type == SV_NONE || (val.flags & SFLAG_UNSET))
+        if (key.empty() || !_is_trimmed(key) || val.type == SV_NONE || (val.flags & SFLAG_UNSET))
             return false;
         const bool owns = val.type == SV_STR || val.type == SV_COORD || val.type == SV_ITEM
                           || val.type == SV_HASH || val.type == SV_VEC;
@@ -766,6 +781,13 @@ bool StoreHashTable::exists(const std::string& key) const
 {
     assert_validity();
     return hash_map.find(key) != hash_map.end();
+}
+
+const YorelStoreValue* StoreHashTable::find(const std::string& key) const
+{
+    assert_validity();
+    const auto i = hash_map.find(key);
+    return i == hash_map.end() ? nullptr : &i->second;
 }
 
 const YorelStoreValue& StoreHashTable::get_value(const std::string& key) const
@@ -1175,6 +1197,16 @@ struct store_reading
         return false;
     }
     static bool container_type_ok(int t) { return t >= SV_NONE && t < NUM_STORE_VAL_TYPES; }
+    // Hands a cell read aside over to an unset, untyped cell (a fresh one):
+    // what a copy would make, without copying the payload. The cell read
+    // aside is left unset and untyped.
+    static void take(YorelStoreValue& cell, YorelStoreValue& read)
+    {
+        ASSERT(cell.type == SV_NONE && (cell.flags & SFLAG_UNSET) && !cell.val.ptr);
+        std::swap(cell.type, read.type);
+        std::swap(cell.flags, read.flags);
+        std::swap(cell.val, read.val);
+    }
 };
 
 bool store_reading::value(tag_reader& th, YorelStoreValue& cell, int depth)
@@ -1236,7 +1268,8 @@ bool store_reading::value(tag_reader& th, YorelStoreValue& cell, int depth)
     cell.unset(true);
     cell.type = SV_NONE;
     cell.flags = SFLAG_UNSET;
-    cell = read_cell;
+    cell.val.ptr = nullptr;
+    take(cell, read_cell);
     return true;
 }
 
@@ -1256,14 +1289,16 @@ bool store_reading::table(tag_reader& th, StoreHashTable& target, int depth)
     for (int i = 0; i < count; ++i)
     {
         const std::string key = unmarshall_string16(th, STORE_STRING_LIMIT);
-        if (th.damaged() || key.empty() || key != _trimmed(key))
+        if (th.damaged() || key.empty() || !_is_trimmed(key))
             return refuse(th);
         YorelStoreValue cell;
         if (!value(th, cell, depth))
             return refuse(th);
         // Two keys longer than the limit that share their first 999
         // characters are written as one key twice; the first one wins.
-        entries.emplace(key, cell);
+        const auto placed = entries.try_emplace(key);
+        if (placed.second)
+            take(placed.first->second, cell);
     }
     target.type = type;
     target.default_flags = default_flags & ~GAME_ONLY_FLAGS;
@@ -1297,7 +1332,7 @@ bool store_reading::vector(tag_reader& th, StoreVector& target, int depth)
         YorelStoreValue cell;
         if (!value(th, cell, depth))
             return refuse(th);
-        elements.push_back(cell);
+        take(elements.emplace_back(), cell);
     }
     target.type = type;
     target.default_flags = default_flags & ~GAME_ONLY_FLAGS;

@@ -190,6 +190,8 @@ public:
     StoreHashTable(const StoreHashTable& other);
     StoreHashTable& operator=(const StoreHashTable& other);
     ~StoreHashTable();
+    // Exchanges the whole tables, as two copies would, without copying.
+    void swap(StoreHashTable& other);
 
     unsigned char size() const { return static_cast<unsigned char>(hash_map.size()); }
     bool empty() const { return hash_map.empty(); }
@@ -200,6 +202,9 @@ public:
     store_flags unset_default_flags(store_flags flags);
 
     bool exists(const std::string& key) const;
+    // The key's cell, or null when there is none: exists and get_value in
+    // one look-up.
+    const YorelStoreValue* find(const std::string& key) const;
     const YorelStoreValue& get_value(const std::string& key) const;
     const YorelStoreValue& operator[](const std::string& key) const;
     YorelStoreValue& operator[](const std::string& key);

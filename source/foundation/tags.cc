@@ -181,17 +181,46 @@ std::string unmarshall_string(tag_reader& th)
     return _read_text(th, len);
 }
 
-std::string unmarshall_string16(tag_reader& th, int limit)
+void unmarshall_string_to(tag_reader& th, std::string& text)
 {
-    const int len = unmarshall_short(th);
-    if (!_length_fits(th, len))
-        return std::string();
+    // An empty text, the most common one, in a few steps.
+    const unsigned char* length = th.take(4);
+    const int32_t len =
+        length ? static_cast<int32_t>(load_big_endian32(length)) : unmarshall_long(th);
+    if (len == 0 || !_length_fits(th, len))
+        text.clear();
+    else
+        text = _read_text(th, len);
+}
+
+// The first limit - 1 of the len bytes that follow, the rest skipped.
+static std::string unmarshall_string16_kept(tag_reader& th, int len, int limit)
+{
     const int keep = limit > 0 ? std::min(len, limit - 1) : 0;
     std::string text = _read_text(th, keep);
     th.read_bytes(nullptr, len - keep);
     if (th.damaged())
         text.clear();
     return text;
+}
+
+std::string unmarshall_string16(tag_reader& th, int limit)
+{
+    const int len = unmarshall_short(th);
+    if (!_length_fits(th, len))
+        return std::string();
+    return unmarshall_string16_kept(th, len, limit);
+}
+
+void unmarshall_string16_to(tag_reader& th, int limit, std::string& text)
+{
+    const int len = unmarshall_short(th);
+    if (!_length_fits(th, len) || len == 0)
+    {
+        text.clear();
+        return;
+    }
+    text = unmarshall_string16_kept(th, len, limit);
 }
 
 int unmarshall_string16_buf(tag_reader& th, char* buf, int size)

@@ -163,6 +163,9 @@ public:
         else
             write_bytes_slow(data, count);
     }
+    // For a buffer writer, room for count more bytes at the end, which the
+    // caller fills at once; null for a file or a vector writer.
+    unsigned char* room(size_t count) { return _block ? _block->extend(count) : nullptr; }
     // The position of the file being written; vector writers have none.
     long tell() const;
 
@@ -258,6 +261,8 @@ public:
 
     bool damaged() const { return _damaged; }
     void mark_damaged() { _damaged = true; }
+    // Reads bytes held in memory, not a stream.
+    bool in_memory() const { return !_file; }
 
 private:
     FILE* _file;
@@ -360,10 +365,16 @@ inline int32_t unmarshall_long(tag_reader& th)
 float unmarshall_float(tag_reader& th);
 coord_def unmarshall_coord(tag_reader& th);
 std::string unmarshall_string(tag_reader& th);
+// The same as text = unmarshall_string(th), read into the string in place
+// (a reader of many records keeps no text of its own between them).
+void unmarshall_string_to(tag_reader& th, std::string& text);
 // Keeps at most limit - 1 bytes and skips the rest of the stored text; the
 // buffer form stores a terminating zero after what it keeps, and keeps
 // nothing without a buffer size.
 std::string unmarshall_string16(tag_reader& th, int limit);
+// The same as text = unmarshall_string16(th, limit), read into the string in
+// place.
+void unmarshall_string16_to(tag_reader& th, int limit, std::string& text);
 int unmarshall_string16_buf(tag_reader& th, char* buf, int size);
 void unmarshall_bytes(tag_reader& th, void* dest, size_t count);
 

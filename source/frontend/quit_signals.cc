@@ -16,7 +16,7 @@ static volatile sig_atomic_t _quit_signal = 0;
 static void (*_request_quit)(int) = nullptr;
 // How long a start that has been asked to end may take to answer the
 // request before it is ended at once.
-static const unsigned QUIT_GRACE_SECONDS = 5;
+static unsigned _quit_grace_seconds = 5;
 static volatile sig_atomic_t _grace_armed = 0;
 
 // Ends the program at once, saying why (only calls that are safe in a
@@ -56,7 +56,7 @@ static void _on_quit_signal(int sig)
         if (!yorel_state.need_save && !_grace_armed)
         {
             _grace_armed = 1;
-            alarm(QUIT_GRACE_SECONDS);
+            alarm(_quit_grace_seconds);
         }
         return;
     }
@@ -138,6 +138,8 @@ void watch_quit_signals()
 }
 
 int quit_signal() { return _quit_signal; }
+
+void set_quit_grace_seconds(unsigned seconds) { _quit_grace_seconds = seconds > 0 ? seconds : 1; }
 
 std::string quit_reason_text(int signal_number, bool game_began)
 {

@@ -45,6 +45,10 @@ private:
 // The signal that asked for the quit, 0 when none did.
 int quit_signal();
 
+// How many seconds a start asked to end before the game began may take to
+// answer (5 unless set; at least 1).
+void set_quit_grace_seconds(unsigned seconds);
+
 // Why the game ends on a quit request: the signal, or the window closed.
 // `game_began` tells whether there is a game to save.
 std::string quit_reason_text(int signal_number, bool game_began);

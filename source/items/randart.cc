@@ -319,12 +319,11 @@ void artefact_shown_properties(const item_record& item, artefact_properties_t& v
 // ---------------------------------------------------------------------------
 // Stored shapes.
 
-static bool is_artefact_vector(const StoreHashTable& props, const char* key, store_val_type type)
+static bool is_artefact_vector(const YorelStoreValue* cell, store_val_type type)
 {
-    const YorelStoreValue& cell = props[key];
-    if (cell.get_type() != SV_VEC)
+    if (!cell || cell->get_type() != SV_VEC)
         return false;
-    const StoreVector& vec = cell.get_vector();
+    const StoreVector& vec = cell->get_vector();
     return vec.get_type() == type && vec.size() == RA_PROPERTIES
            && vec.get_max_size() == RA_PROPERTIES;
 }
@@ -333,8 +332,9 @@ bool artefact_storage_is_sound(const item_record& item)
 {
     if (!item.props.empty())
         for (const char* key : {RANDART_NAME_KEY, RANDART_APPEAR_KEY})
-            if (item.props.exists(key) && item.props[key].get_type() != SV_STR)
-                return false;
+            if (const YorelStoreValue* cell = item.props.find(key))
+                if (cell->get_type() != SV_STR)
+                    return false;
     // A used-up pack slot keeps its flags until the slot is reused (its
     // table is cleared): it is no artefact, and no namer ever reads it.
     if (item.base_type == OBJ_UNASSIGNED || !is_random_artefact(item))
@@ -345,13 +345,10 @@ bool artefact_storage_is_sound(const item_record& item)
     {
         return false;
     }
-    if (!item.props.exists(KNOWN_PROPS_KEY)
-        || !is_artefact_vector(item.props, KNOWN_PROPS_KEY, SV_BOOL))
-    {
+    if (!is_artefact_vector(item.props.find(KNOWN_PROPS_KEY), SV_BOOL))
         return false;
-    }
-    return !item.props.exists(RANDART_PROPS_KEY)
-           || is_artefact_vector(item.props, RANDART_PROPS_KEY, SV_SHORT);
+    const YorelStoreValue* props = item.props.find(RANDART_PROPS_KEY);
+    return !props || is_artefact_vector(props, SV_SHORT);
 }
 
 // ---------------------------------------------------------------------------

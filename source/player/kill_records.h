@@ -126,6 +126,8 @@ public:
     kill_records() = default;
     kill_records(const kill_records&) = default;
     kill_records& operator=(const kill_records&) = default;
+    kill_records(kill_records&&) = default;
+    kill_records& operator=(kill_records&&) = default;
 
     // Counts the kill in its list: the player's kinds of kill (1, 3 and 5)
     // as the player's, others as the pets' (pet_kill) or the others'.

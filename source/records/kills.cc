@@ -6,6 +6,7 @@
 #include "config/options.h"
 #include "files/ghost.h"
 #include "foundation/debug.h"
+#include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
@@ -173,7 +174,7 @@ void kill_list::record_kill(const monsters& mon)
         ghost.ghost_name = "The ghost of " + ghost_character_line(*mon.ghost, true);
         ghost.exp = monster_exp_value(mon);
         ghost.place = place;
-        ghosts.push_back(ghost);
+        ghosts.push_back(std::move(ghost));
         return;
     }
 
@@ -468,7 +469,9 @@ bool kill_list::load(tag_reader& th)
         entry.places.reserve(static_cast<size_t>(num_places));
         for (int p = 0; p < num_places && !th.damaged(); ++p)
             entry.places.push_back(static_cast<packed_place>(unmarshall_short(th)));
-        entries[key] = entry;
+        // The file holds the keys in order: each goes in at the end, and a
+        // key written twice keeps its last entry.
+        entries.insert_or_assign(entries.end(), key, std::move(entry));
     }
 
     const int num_ghosts = read_kill_count(th, unmarshall_short(th), KILL_GHOST_BYTES);
@@ -478,7 +481,7 @@ bool kill_list::load(tag_reader& th)
         ghost.ghost_name = unmarshall_string(th);
         ghost.exp = unmarshall_short(th);
         ghost.place = static_cast<packed_place>(unmarshall_short(th));
-        ghosts.push_back(ghost);
+        ghosts.push_back(std::move(ghost));
     }
     return !th.damaged();
 }
@@ -511,7 +514,7 @@ void load_kill_records(tag_reader& th)
     if (th.damaged())
         *you.kills = kill_records();
     else
-        *you.kills = read;
+        *you.kills = std::move(read);
 }
 
 // The largest ".kil" file read; far more than any game's kills fill.
@@ -519,7 +522,8 @@ static constexpr uintmax_t MAX_KILLS_FILE_BYTES = 16 * 1024 * 1024;
 
 bool load_kill_records_file(const std::string& path)
 {
-    std::vector<unsigned char> content;
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
     const whole_file_read got = read_whole_file(path, MAX_KILLS_FILE_BYTES, content);
     if (got == whole_file_read::missing)
         return true;

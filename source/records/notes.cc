@@ -8,6 +8,7 @@
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/tags.h"
 #include "foundation/text_console.h"
@@ -479,14 +480,16 @@ void save_notes(tag_writer& th)
     }
     marshall_long(th, NOTES_VERSION);
     marshall_long(th, static_cast<int32_t>(count));
-    // Each note is packed whole and appended at once, as the marshall_*
-    // calls would write it; a note too long for the block is written by
-    // them.
+    // Each note is packed whole straight into a buffer writer's room, or
+    // into a block appended at once, as the marshall_* calls would write it;
+    // a note too long for the block is written by them.
     unsigned char block[512];
     for (size_t i = 0; i < count; ++i)
     {
         const journal_note& note = journal_notes[i];
-        if (note_file_bytes(note) > sizeof block)
+        const size_t bytes = note_file_bytes(note);
+        unsigned char* const room = th.room(bytes);
+        if (!room && bytes > sizeof block)
         {
             marshall_long(th, note.type);
             marshall_long(th, note.turn);
@@ -498,7 +501,8 @@ void save_notes(tag_writer& th)
             marshall_string(th, note.desc);
             continue;
         }
-        byte_packer pack(block);
+        unsigned char* const out = room ? room : block;
+        byte_packer pack(out);
         pack.long32(note.type);
         pack.long32(note.turn);
         pack.short16(note.packed_place);
@@ -507,11 +511,13 @@ void save_notes(tag_writer& th)
         size_t used = pack.size();
         for (const std::string* text : {&note.name, &note.place_text, &note.desc})
         {
-            store_big_endian32(block + used, static_cast<uint32_t>(text->size()));
-            memcpy(block + used + 4, text->data(), text->size());
+            store_big_endian32(out + used, static_cast<uint32_t>(text->size()));
+            if (!text->empty())
+                memcpy(out + used + 4, text->data(), text->size());
             used += 4 + text->size();
         }
-        th.write_bytes(block, used);
+        if (!room)
+            th.write_bytes(block, used);
     }
 }
 
@@ -553,9 +559,9 @@ void load_notes(tag_reader& th)
             note.first = unmarshall_long(th);
             note.second = unmarshall_long(th);
         }
-        note.name = unmarshall_string(th);
-        note.place_text = unmarshall_string(th);
-        note.desc = unmarshall_string(th);
+        unmarshall_string_to(th, note.name);
+        unmarshall_string_to(th, note.place_text);
+        unmarshall_string_to(th, note.desc);
         memory += journal_note_memory_bytes(note);
         if (memory > MAX_NOTES_MEMORY_BYTES)
             read.pop_back();
@@ -571,7 +577,8 @@ void load_notes(tag_reader& th)
 
 bool load_notes_file(const std::string& path)
 {
-    std::vector<unsigned char> content;
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
     const whole_file_read got = read_whole_file(path, MAX_NOTES_FILE_BYTES, content);
     if (got == whole_file_read::missing)
         return true;

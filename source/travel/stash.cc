@@ -8,6 +8,7 @@
 
 #include "config/stash_filters.h"
 #include "files/item_tags.h"
+#include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
@@ -295,8 +296,10 @@ void write_shop(tag_writer& th, const StashShop& shop)
 int read_count(tag_reader& th, int most, size_t min_bytes)
 {
     const int count = unmarshall_short(th);
+    // count * min_bytes > remaining is count > remaining / min_bytes
+    // without the division (count is at most a short's range).
     if (th.damaged() || count < 0 || count > most
-        || static_cast<size_t>(count) > th.remaining() / min_bytes)
+        || static_cast<size_t>(count) * min_bytes > th.remaining())
     {
         th.mark_damaged();
         return 0;
@@ -391,8 +394,11 @@ bool read_level(tag_reader& th, StashLevel& level)
         StashRecord record;
         if (!read_record(th, record))
             return false;
+        // The records come in the order they are written, by square: each
+        // goes in at the end, and a square written twice keeps its last.
+        const int square = record.square_index;
         if (!record.is_forgettable())
-            level.stashes[record.square_index] = std::move(record);
+            level.stashes.insert_or_assign(level.stashes.end(), square, std::move(record));
     }
     level.shops.clear();
     const int shops = read_count(th, MAX_STASHES_PER_LEVEL, MIN_SHOP_BYTES);
@@ -454,7 +460,11 @@ void read_stash_tracker(tag_reader& th)
         if (!read_level(th, level))
             break;
         if (!level.empty())
-            read.levels[level.place] = std::move(level);
+        {
+            // In the order written: each level goes in at the end.
+            const level_id place = level.place;
+            read.levels.insert_or_assign(read.levels.end(), place, std::move(level));
+        }
     }
     if (th.damaged())
     {
@@ -466,7 +476,8 @@ void read_stash_tracker(tag_reader& th)
 
 bool load_stash_tracker_file(const std::string& path)
 {
-    std::vector<unsigned char> content;
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
     const whole_file_read got = read_whole_file(path, MAX_STASH_FILE_BYTES, content);
     if (got == whole_file_read::missing)
         return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
@@ -533,7 +534,8 @@ void read_travel_cache(tag_reader& th)
 
 bool load_travel_cache_file(const std::string& path)
 {
-    std::vector<unsigned char> content;
+    kept_file_buffer buffer;
+    std::vector<unsigned char>& content = buffer.bytes;
     const whole_file_read got = read_whole_file(path, MAX_TRAVEL_CACHE_FILE_BYTES, content);
     if (got == whole_file_read::missing)
         return true;

@@ -357,7 +357,7 @@ TEST(StoreTableDeathTest, BrokenRulesAssert)
             t["k "] = 1;
             t.exists("x");
         },
-        "key == trimmed");
+        "_is_trimmed(key)");
     EXPECT_STORE_ASSERT(
         {
             StoreHashTable t;

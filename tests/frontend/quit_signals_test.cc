@@ -37,12 +37,13 @@ TEST(QuitSignalsDeathTest, ASignalWhileTheLibraryStartsIsRememberedAndPassedOn)
 
 // A quit request the start does not answer (stuck where it reads no
 // events: a file that blocks, a wait on a worker that does) still ends the
-// program, a few seconds later, saying why: before the game began there is
-// nothing to save.
+// program, its grace later (here a second), saying why: before the game
+// began there is nothing to save.
 TEST(QuitSignalsDeathTest, AStartStuckWhereItReadsNoEventsStillEndsOnTheSignal)
 {
     EXPECT_EXIT(
         {
+            set_quit_grace_seconds(1);
             struct sigaction library = {};
             library.sa_handler = library_quit_request;
             sigemptyset(&library.sa_mask);

@@ -3,6 +3,7 @@
 // draconians (colour, breath and job).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <string>
 
@@ -78,10 +79,28 @@ const std::string SMELL = "( It stinks of brimstone\\.| It is surrounded by a si
 const std::string EXTRA = "( It [^.!]+[.!]| Tiny (orange|purple) flames dance around it\\.| "
                           "Mould grows all over it\\.)";
 
+// The look of the lord `name` (letters and digits, so read as itself):
+// "A powerful demon, <name> has a", then the body, the feature and the
+// rest as the patterns say. Each pattern is compiled once, for every name.
 bool matches(const std::string& text, const std::string& name, const std::string& feature)
 {
-    return std::regex_match(text, std::regex("A powerful demon, " + name + " has a" + BODY + "body"
-                                             + feature + "\\.(" + SMELL + "|" + EXTRA + ")?"));
+    static std::map<std::string, std::regex> compiled;
+    auto at = compiled.find(feature);
+    if (at == compiled.end())
+        at = compiled
+                 .emplace(feature,
+                          std::regex(BODY + "body" + feature + "\\.(" + SMELL + "|" + EXTRA + ")?"))
+                 .first;
+    const std::string opening = "A powerful demon, " + name + " has a";
+    return text.compare(0, opening.size(), opening) == 0
+           && std::regex_match(text.begin() + opening.size(), text.end(), at->second);
+}
+
+// The smell's sentence, compiled once.
+const std::regex& smell()
+{
+    static const std::regex pattern(SMELL);
+    return pattern;
 }
 } // namespace
 
@@ -181,7 +200,7 @@ TEST_F(GhostSentences, ADemonLordsLookFollowsItsFlight)
         const std::string still = demon_lord_description(lord(name, 0));
         ASSERT_TRUE(matches(still, name, FEATURE + "?")) << still;
         featured += matches(still, name, FEATURE);
-        smelly += std::regex_search(still, std::regex(SMELL));
+        smelly += std::regex_search(still, smell());
         const std::string flying = demon_lord_description(lord(name, 2));
         EXPECT_TRUE(matches(flying, name, WINGS)) << flying;
         const std::string hovering = demon_lord_description(lord(name, 1));
@@ -193,7 +212,7 @@ TEST_F(GhostSentences, ADemonLordsLookFollowsItsFlight)
         you.species = SP_MUMMY;
         const std::string mummy = demon_lord_description(lord(name, 0));
         you.species = SP_HUMAN;
-        EXPECT_EQ(std::regex_replace(still, std::regex(SMELL), ""), mummy);
+        EXPECT_EQ(std::regex_replace(still, smell(), ""), mummy);
 
         // A saprovore likes the smell of rot.
         if (still.find("rotting flesh.") != std::string::npos)
