@@ -1,10 +1,13 @@
 #include "high/answers.h"
 
+// Kept as written: its type on the line before its name.
+// clang-format off
 int
 declared_alone(int x)
 {
     return x + 1;
 }
+// clang-format on
 
 void base_answers::lonely(int x) { declared_alone(x); }
 
