@@ -174,12 +174,14 @@ static int channel_colour(int channel, int param)
     }
 }
 
-static int text_colour(const std::string& text, int channel, int param)
+int game_message_sinks::text_colour(const std::string& text, int channel, int param)
 {
     if ((channel == MSGCH_SOUND || channel == MSGCH_TALK) && square_silenced(you.pos()))
         return MSGCOL_MUTED;
 
-    int colour = channel_colour(channel, param);
+    // The channel's own colour by the rule above, not through the answer: a
+    // class derived from this one that changes channel_colour leaves it be.
+    int colour = ::channel_colour(channel, param);
     for (const message_colour_mapping& mapping : options.message_colour)
     {
         if (mapping.message.matches(text, channel))
@@ -193,7 +195,7 @@ static int text_colour(const std::string& text, int channel, int param)
 
 // What a shown message sets off.
 
-static void message_shown(const std::string& text, int channel, int param)
+void game_message_sinks::message_shown(const std::string& text, int channel, int param)
 {
     if (channel_takes_notes(channel))
     {
@@ -241,9 +243,9 @@ static void message_shown(const std::string& text, int channel, int param)
     }
 }
 
-static void error_shown() { interrupt_delays(AI_FORCE_INTERRUPT); }
+void game_message_sinks::error_shown() { interrupt_delays(AI_FORCE_INTERRUPT); }
 
-static bool forces_more(const std::string& text, int channel)
+bool game_message_sinks::forces_more(const std::string& text, int channel)
 {
     for (const channel_filter& filter : options.force_more_message)
         if (filter.matches(text, channel))
@@ -253,7 +255,7 @@ static bool forces_more(const std::string& text, int channel)
 
 // The prompt and its keys.
 
-static bool wait_for_more(bool forced_by_pattern)
+bool game_message_sinks::wait_for_more(bool forced_by_pattern)
 {
     const int saved_mouse_mode = mouse_mode;
     mouse_mode = MOUSE_ANY_KEY;
@@ -267,52 +269,24 @@ static bool wait_for_more(bool forced_by_pattern)
     return key == ESCAPE;
 }
 
-static void flush_keys() { flush_input_buffer(FLUSH_ON_MESSAGE); }
+void game_message_sinks::flush_keys() { flush_input_buffer(FLUSH_ON_MESSAGE); }
 
-static message_settings current_settings()
+message_settings game_message_sinks::settings()
 {
-    message_settings settings;
-    settings.condense_repeats = options.msg_condense_repeats;
-    settings.delay_message_clear = options.delay_message_clear;
-    settings.show_more_prompt = options.show_more_prompt;
-    settings.arena_delay = options.arena_delay;
-    settings.tutorial_running = options.tutorial.events_left != 0;
-    return settings;
+    message_settings current;
+    current.condense_repeats = options.msg_condense_repeats;
+    current.delay_message_clear = options.delay_message_clear;
+    current.show_more_prompt = options.show_more_prompt;
+    current.arena_delay = options.arena_delay;
+    current.tutorial_running = options.tutorial.events_left != 0;
+    return current;
 }
 
-static int player_god() { return you.religion; }
-
-message_settings game_message_sinks::settings() { return current_settings(); }
+int game_message_sinks::player_god() { return you.religion; }
 
 int game_message_sinks::channel_colour(int channel, int param)
 {
     return ::channel_colour(channel, param);
 }
 
-int game_message_sinks::text_colour(const std::string& text, int channel, int param)
-{
-    return ::text_colour(text, channel, param);
-}
-
-void game_message_sinks::message_shown(const std::string& text, int channel, int param)
-{
-    ::message_shown(text, channel, param);
-}
-
-void game_message_sinks::error_shown() { ::error_shown(); }
-
-bool game_message_sinks::forces_more(const std::string& text, int channel)
-{
-    return ::forces_more(text, channel);
-}
-
 void game_message_sinks::notice_monsters() { flush_monster_in_view(); }
-
-void game_message_sinks::flush_keys() { ::flush_keys(); }
-
-bool game_message_sinks::wait_for_more(bool forced_by_pattern)
-{
-    return ::wait_for_more(forced_by_pattern);
-}
-
-int game_message_sinks::player_god() { return ::player_god(); }

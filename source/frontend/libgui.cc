@@ -26,22 +26,25 @@ static TextRegion& current_region()
     return *TextRegion::current_text_region;
 }
 
-static void region_write_text(const std::string& text) { current_region().write_text(text); }
+void region_text_console::write_text(const std::string& text) { current_region().write_text(text); }
 
-static void region_put_char(int c) { current_region().put_char(static_cast<char>(c & 0xFF)); }
+void region_text_console::put_char(int c)
+{
+    current_region().put_char(static_cast<char>(c & 0xFF));
+}
 
-static void region_put_double_byte_char(const char* two_bytes)
+void region_text_console::put_double_byte_char(const char* two_bytes)
 {
     current_region().put_double_byte(two_bytes);
 }
 
-static void region_clear_to_line_end() { current_region().clear_line_end(); }
+void region_text_console::clear_to_line_end() { current_region().clear_line_end(); }
 
-static void region_set_text_colour(int colour) { TextRegion::set_colour(colour); }
+void region_text_console::set_text_colour(int colour) { TextRegion::set_colour(colour); }
 
-static void region_set_text_background(int colour) { TextRegion::set_background(colour); }
+void region_text_console::set_text_background(int colour) { TextRegion::set_background(colour); }
 
-static void region_goto_xy(int x, int y, int region)
+void region_text_console::goto_region_xy(int x, int y, int region)
 {
     vezaz_framework.goto_text_region(x, y, region);
 }
@@ -50,31 +53,31 @@ static int region_wherex() { return TextRegion::column(); }
 
 static int region_wherey() { return TextRegion::row(); }
 
-static int region_screen_rows()
+int region_text_console::screen_rows()
 {
     vezaz_framework.ensure_open();
     return vezaz_framework.screen_rows();
 }
 
-static int region_screen_columns()
+int region_text_console::screen_columns()
 {
     vezaz_framework.ensure_open();
     return vezaz_framework.screen_columns();
 }
 
-static void region_clear_screen() { vezaz_framework.clear_screen(); }
+void region_text_console::clear_screen() { vezaz_framework.clear_screen(); }
 
-static void region_clear_message_window() { vezaz_framework.clear_message_window(); }
+void region_text_console::clear_message_window() { vezaz_framework.clear_message_window(); }
 
-static void region_write_message_line(int line, int colour, const std::string& text, int start_col,
-                                      bool new_line)
+void region_text_console::write_message_line(int line, int colour, const std::string& text,
+                                             int start_col, bool new_line)
 {
     vezaz_framework.write_message_line(line, colour, text, start_col, new_line);
 }
 
-static void region_set_cursor_enabled(bool on) { TextRegion::show_cursor(on); }
+void region_text_console::set_cursor_enabled(bool on) { TextRegion::show_cursor(on); }
 
-static bool region_cursor_enabled() { return TextRegion::text_cursor_visible; }
+bool region_text_console::cursor_enabled() { return TextRegion::text_cursor_visible; }
 
 static int region_get_key()
 {
@@ -82,7 +85,7 @@ static int region_get_key()
     return vezaz_framework.get_key();
 }
 
-static bool region_key_waiting()
+bool region_text_console::key_waiting()
 {
     vezaz_framework.ensure_open();
     return vezaz_framework.key_waiting();
@@ -132,7 +135,7 @@ static void show_input_line(const std::string& line, int x, int y)
     TextRegion::move_to(x + static_cast<int>(line.size()), y);
 }
 
-static void region_read_line_input(std::string& line, int maxlen)
+void region_text_console::read_line_input(std::string& line, int maxlen)
 {
     TextRegion& region = current_region();
     const int x = region_wherex();
@@ -192,7 +195,7 @@ static void region_read_line_input(std::string& line, int maxlen)
     }
 }
 
-static void region_delay_ms(int ms)
+void region_text_console::delay_ms(int ms)
 {
     vezaz_framework.redraw();
     // A pause is for the eye: with no window (the headless front end of
@@ -201,7 +204,7 @@ static void region_delay_ms(int ms)
         SDL_Delay(ms);
 }
 
-static void region_set_need_redraw() { vezaz_framework.set_need_redraw(); }
+void region_text_console::set_need_redraw() { vezaz_framework.set_need_redraw(); }
 
 static const TextRegion* region_of_kind(int kind)
 {
@@ -273,54 +276,8 @@ void set_screen_size(int columns, int rows)
     yorel_view.msg_size = coord_def(msg->mx, msg->my);
 }
 
-void region_text_console::write_text(const std::string& text) { region_write_text(text); }
-
-void region_text_console::put_char(int c) { region_put_char(c); }
-
-void region_text_console::put_double_byte_char(const char* two_bytes)
-{
-    region_put_double_byte_char(two_bytes);
-}
-
-void region_text_console::clear_to_line_end() { region_clear_to_line_end(); }
-
-void region_text_console::set_text_colour(int colour) { region_set_text_colour(colour); }
-
-void region_text_console::set_text_background(int colour) { region_set_text_background(colour); }
-
-void region_text_console::goto_region_xy(int x, int y, int region) { region_goto_xy(x, y, region); }
-
 int region_text_console::wherex() { return region_wherex(); }
 
 int region_text_console::wherey() { return region_wherey(); }
 
-int region_text_console::screen_rows() { return region_screen_rows(); }
-
-int region_text_console::screen_columns() { return region_screen_columns(); }
-
-void region_text_console::clear_screen() { region_clear_screen(); }
-
-void region_text_console::clear_message_window() { region_clear_message_window(); }
-
-void region_text_console::write_message_line(int line, int colour, const std::string& text,
-                                             int start_col, bool new_line)
-{
-    region_write_message_line(line, colour, text, start_col, new_line);
-}
-
-void region_text_console::set_cursor_enabled(bool on) { region_set_cursor_enabled(on); }
-
-bool region_text_console::cursor_enabled() { return region_cursor_enabled(); }
-
 int region_text_console::get_key() { return region_get_key(); }
-
-bool region_text_console::key_waiting() { return region_key_waiting(); }
-
-void region_text_console::read_line_input(std::string& line, int maxlen)
-{
-    region_read_line_input(line, maxlen);
-}
-
-void region_text_console::delay_ms(int ms) { region_delay_ms(ms); }
-
-void region_text_console::set_need_redraw() { region_set_need_redraw(); }

@@ -75,7 +75,7 @@ static void _remembered_cell_tiles(int x, int y, uint32_t& fg, uint32_t& bg)
 // A level file without its tiles: the level's families, no flavour, and
 // remembered words made again from what the player remembers of each cell;
 // the remembered figures of monsters are lost with the cache.
-void rebuild_level_tiles()
+void frontend_level_look::tiles_missing()
 {
     choose_level_wall_floor(you.level_type, you.branch, env.tile_default_flavour);
     for (int x = 0; x < GXM; ++x)
@@ -98,8 +98,6 @@ void rebuild_level_tiles()
 }
 
 void frontend_level_look::level_entered(bool new_level) { init_level_vezaz(new_level); }
-
-void frontend_level_look::tiles_missing() { rebuild_level_tiles(); }
 
 int frontend_level_look::bolt_tile(int colour) { return ::bolt_tile(colour); }
 

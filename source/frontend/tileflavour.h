@@ -12,10 +12,6 @@
 // mapping, loses its remembered tile words; new-stair marks that no longer
 // apply are cleared.
 void init_level_vezaz(bool new_level);
-// A level file without its tiles: the level's families, no flavour, and
-// remembered words made again from what the player remembers of each cell;
-// the remembered figures of monsters are lost with the cache.
-void rebuild_level_tiles();
 
 // The level look (world/level_look.h, where each call is described),
 // answered by the front end; start-up installs it.

@@ -20,9 +20,6 @@
 #include "help/tutorial_hints.h"
 #include "help/tutorial_hints_character.h"
 #include "help/tutorial_hints_items.h"
-#include "help/tutorial_notes.h"
-#include "help/tutorial_start_end.h"
-#include "help/tutorial_triggers.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/itemprop_brands.h"
@@ -83,7 +80,7 @@ bool is_burst_tutorial_event(int event)
 
 const char* const TUTORIAL_DEFAULT_HINT = "You've found something new (but I don't know what)!";
 
-void show_tutorial_hint(tutorial_event event, const coord_def& cell)
+void tutorial_hints::hint(tutorial_event event, const coord_def& cell)
 {
     tutorial_state& tut = options.tutorial;
     // The flag vector's own index check stops an event past its end.
@@ -341,16 +338,3 @@ bool choose_tutorial(int* back_key)
     options.weapon = WPN_HAND_AXE;
     return true;
 }
-
-void tutorial_hints::hint(tutorial_event event, const coord_def& cell)
-{
-    show_tutorial_hint(event, cell);
-}
-void tutorial_hints::monster_first_seen(const monsters& mon) { show_first_monster_hints(mon); }
-void tutorial_hints::item_first_seen(const item_record& item) { show_first_item_hints(item); }
-void tutorial_hints::item_picked_up(int item_class) { show_pickup_hint(item_class); }
-void tutorial_hints::corpse_seen(bool safe_to_eat) { show_corpse_hint(safe_to_eat); }
-void tutorial_hints::skill_gained(int skill) { show_new_skill_hints(skill); }
-void tutorial_hints::tutorial_completed() { show_tutorial_completed(); }
-void tutorial_hints::character_died() { show_tutorial_death(); }
-formatted_text tutorial_hints::ability_menu_note() { return ability_menu_note_text(); }

@@ -10,8 +10,11 @@
 struct item_record;
 struct monsters;
 
-// The hint events (player/hint_events.h, each named there), answered by the
-// functions below; start-up installs it.
+// The hint events (player/hint_events.h, each named there): the hint of an
+// event is answered in help/tutorial.cc, what play sees, picks up and learns
+// in help/tutorial_triggers.cc, the end of the tutorial and the character's
+// death in help/tutorial_start_end.cc and the ability menu's note in
+// help/tutorial_notes.cc; start-up installs it.
 class tutorial_hints : public hint_events_interface
 {
 public:
@@ -25,9 +28,6 @@ public:
     void character_died() override;
     formatted_text ability_menu_note() override;
 };
-// The answers themselves.
-void show_tutorial_hint(tutorial_event event, const coord_def& cell);
-
 // Whether the event may be shown after another hint of the same cycle.
 bool is_burst_tutorial_event(int event);
 

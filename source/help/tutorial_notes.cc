@@ -3,6 +3,7 @@
 #include "combat/melee.h"
 #include "config/options.h"
 #include "dungeon_rules/cloud_effects.h"
+#include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
@@ -414,7 +415,7 @@ void tutorial_skill_training_note()
         "descriptions."));
 }
 
-formatted_text ability_menu_note_text()
+formatted_text tutorial_hints::ability_menu_note()
 {
     return screen_note("This screen shows your character's set of talents. You can gain new "
                        "abilities via certain items, through religion or by way of mutations. "

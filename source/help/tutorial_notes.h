@@ -1,15 +1,16 @@
 // The tutorial's notes under the description screens (a monster, a map cell
 // and its feature, a portal, the inscription prompt) and the short
 // explanations that the skill screen and the ability menu show of
-// themselves. Each note is written in the tutorial channel's colour; the
-// cell notes settle the hint that would explain the same thing later, so
-// its flag is cleared without counting it down.
+// themselves (the ability menu's is the tutorial's answer to the hint
+// events, tutorial_hints in help/tutorial.h, defined in tutorial_notes.cc).
+// Each note is written in the tutorial channel's colour; the cell notes
+// settle the hint that would explain the same thing later, so its flag is
+// cleared without counting it down.
 #pragma once
 
 #include <string>
 
 #include "foundation/coord.h"
-#include "foundation/format.h"
 
 struct monsters;
 
@@ -28,5 +29,3 @@ void tutorial_inscription_note(bool is_artefact, const std::string& prompt);
 // training mode. Both draw at the cursor.
 void tutorial_skill_help_note();
 void tutorial_skill_training_note();
-// The ability menu's explanation, for the menu to show below its entries.
-formatted_text ability_menu_note_text();

@@ -276,7 +276,7 @@ void tutorial_welcome()
     mesclr(true);
 }
 
-void show_tutorial_completed()
+void tutorial_hints::tutorial_completed()
 {
     options.tutorial.events_left = 0;
     print_tutorial_text("Congrats! You survived until the end of this tutorial - be sure to try "
@@ -288,7 +288,7 @@ void show_tutorial_completed()
     init_tutorial_event_flags(false);
 }
 
-void show_tutorial_death()
+void tutorial_hints::character_died()
 {
     options.tutorial.events_left = 0;
     mpr("Condolences! Your character's premature death is a sad, but common occurrence in "

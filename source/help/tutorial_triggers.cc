@@ -160,7 +160,7 @@ void tutorial_cell_hints(const coord_def& cell)
         tutorial_hint(static_cast<tutorial_event>(item_event), cell);
 }
 
-void show_first_item_hints(const item_record& item)
+void tutorial_hints::item_first_seen(const item_record& item)
 {
     if (!tutorial_running())
         return;
@@ -192,7 +192,7 @@ void show_first_item_hints(const item_record& item)
         "mouse button</w> tells you more about it.");
 }
 
-void show_first_monster_hints(const monsters& mon)
+void tutorial_hints::monster_first_seen(const monsters& mon)
 {
     if (!tutorial_running())
         return;
@@ -233,7 +233,7 @@ void show_first_monster_hints(const monsters& mon)
     later_monster_hints(mon, false);
 }
 
-void show_new_skill_hints(int skill)
+void tutorial_hints::skill_gained(int skill)
 {
     if (!tutorial_running())
         return;
@@ -277,7 +277,7 @@ void show_new_skill_hints(int skill)
     }
 }
 
-void show_pickup_hint(int item_class)
+void tutorial_hints::item_picked_up(int item_class)
 {
     // Classes 5 and 9, orbs and anything past gold raise nothing.
     static const struct
@@ -349,7 +349,7 @@ void tutorial_rest_reminder()
     tut.last_rest_reminder_turn = now;
 }
 
-void show_corpse_hint(bool safe_to_eat)
+void tutorial_hints::corpse_seen(bool safe_to_eat)
 {
     tutorial_state& tut = options.tutorial;
     if (tut.hint_shown_this_turn || !tutorial_running())

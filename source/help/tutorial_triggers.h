@@ -1,21 +1,15 @@
 // The tutorial's own triggers: the game calls them at fixed moments (a view
-// redraw, an item or a monster seen, an item picked up, a skill gained, an
-// input cycle with low hit or magic points, a corpse left, a game restored)
-// and they raise the matching one-time hints. The first item and the first
-// monster print their own texts, with the dispatcher's bookkeeping.
-// Used by game/main_loop, help/tutorial, main.cc and view/view.
+// redraw, an input cycle with low hit or magic points, a game restored) and
+// they raise the matching one-time hints. The hints of an item or a monster
+// seen, an item picked up, a skill gained and a corpse left, which play
+// raises through the hint events, are the tutorial's answers
+// (tutorial_hints, help/tutorial.h) defined beside them in
+// tutorial_triggers.cc; the first item and the first monster print their own
+// texts, with the dispatcher's bookkeeping.
+// Used by game/main_loop, main.cc and view/view.
 #pragma once
 
 #include "foundation/coord.h"
-
-struct item_record;
-struct monsters;
-
-void show_first_monster_hints(const monsters& mon);
-void show_first_item_hints(const item_record& item);
-void show_pickup_hint(int item_class);
-void show_corpse_hint(bool safe_to_eat);
-void show_new_skill_hints(int skill);
 
 // The one-time hints of a cell the player sees: at most one on its feature
 // (hatch, branch entrance, way down, altar, trap, door, shop, portal, tested

@@ -450,9 +450,10 @@ std::vector<const item_record*> item_pointers_of(const std::vector<item_record>&
     return pointers;
 }
 
-std::vector<item_selection> floor_items_menu(const std::vector<const item_record*>& items,
-                                             const std::string& title, bool display_only,
-                                             int kind)
+// The multi-select menu over items lying elsewhere than the pack.
+std::vector<item_selection>
+menu_item_choice::choose_floor_items(const std::vector<const item_record*>& items,
+                                     const std::string& title, bool display_only, int kind)
 {
     if (items.empty())
         return {};
@@ -469,10 +470,7 @@ std::vector<item_selection> floor_items_menu(const std::vector<const item_record
     return menu.inv_menu_selections();
 }
 
-int inventory_screen(int item_selector)
-{
-    return show_inventory_list(item_selector);
-}
+int inventory_screen(int item_selector) { return show_inventory_list(item_selector); }
 
 // ---------------------------------------------------------------------------
 // The known-items screen.

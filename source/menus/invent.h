@@ -2,8 +2,9 @@
 // price and tiles, the inventory menu with class headings, running letters
 // and preselection, and the drop and floor-item menus. Which items fit a
 // selector is in menus/invent_select.h, the sort rules within a class group
-// in menus/invent_sort.h, the item prompts that answer the commands'
-// `item_choice` in menus/invent_prompt.h.
+// in menus/invent_sort.h, the item prompts in menus/invent_prompt.h (where
+// menu_item_choice below answers the commands' `item_choice` with the
+// one-item prompt and the drop menu).
 #pragma once
 
 #include <string>
@@ -119,19 +120,15 @@ public:
 // Pointers to each item of the list, in order.
 std::vector<const item_record*> item_pointers_of(const std::vector<item_record>& items);
 
-// The multi-select menu over items lying elsewhere than the pack, which
-// answers choose_floor_items.
-std::vector<item_selection> floor_items_menu(const std::vector<const item_record*>& items,
-                                             const std::string& title, bool display_only, int kind);
-
 // ---------------------------------------------------------------------------
 // Sort rules within a class group.
 
 // ---------------------------------------------------------------------------
 // Item prompts.
 
-// The item prompts (items/item_choice.h): the prompts above, the drop menu
-// and the help's spell and card screens; start-up installs them.
+// The item prompts (items/item_choice.h): the one-item prompt and the drop
+// menu (menus/invent_prompt.cc), the floor-item menu (menus/invent.cc) and
+// the help's spell and card screens; start-up installs them.
 class menu_item_choice : public item_choice_interface
 {
 public:

@@ -129,9 +129,11 @@ static int numbered_inscription_slot(int operation, int digit)
     return -1;
 }
 
-int inventory_item_prompt(const std::string& prompt, int menu_kind, int selector, bool must_exist,
-                          bool allow_auto_list, bool allow_easy_quit, int extra_key,
-                          int excluded_slot, int* count, int operation, bool allow_known_list)
+// The one-item prompt: by letter, count, list or numbered inscription.
+int menu_item_choice::choose_inventory_item(const std::string& prompt, int menu_kind, int selector,
+                                            bool must_exist, bool allow_auto_list,
+                                            bool allow_easy_quit, int extra_key, int excluded_slot,
+                                            int* count, int operation, bool allow_known_list)
 {
     // Firing with nothing to throw or fire offers every item.
     if (!any_item_matches_selector(selector) && selector == SELECT_THROWABLE && operation == 'f'
@@ -345,33 +347,11 @@ int show_inventory_with_prices(bool show)
 
 // The drop command's menu: its title counts the items and its footer the
 // turns the drop takes; the "drop_filter" patterns say what may be chosen.
-static std::vector<item_selection> drop_items_menu(const std::vector<item_selection>& preselected)
-{
-    return choose_inventory_items("Drop what?", INVMENU_DROP, SELECT_ANY, drop_menu_title, true,
-                                  true, 0, &options.drop_filter, drop_turns_text, &preselected);
-}
-
-int menu_item_choice::choose_inventory_item(const std::string& prompt, int menu_kind, int selector,
-                                            bool must_exist, bool allow_auto_list,
-                                            bool allow_easy_quit, int extra_key, int excluded_slot,
-                                            int* count, int operation, bool allow_known_list)
-{
-    return inventory_item_prompt(prompt, menu_kind, selector, must_exist, allow_auto_list,
-                                 allow_easy_quit, extra_key, excluded_slot, count, operation,
-                                 allow_known_list);
-}
-
-std::vector<item_selection>
-menu_item_choice::choose_floor_items(const std::vector<const item_record*>& items,
-                                     const std::string& title, bool display_only, int kind)
-{
-    return floor_items_menu(items, title, display_only, kind);
-}
-
 std::vector<item_selection>
 menu_item_choice::choose_items_to_drop(const std::vector<item_selection>& preselected)
 {
-    return drop_items_menu(preselected);
+    return choose_inventory_items("Drop what?", INVMENU_DROP, SELECT_ANY, drop_menu_title, true,
+                                  true, 0, &options.drop_filter, drop_turns_text, &preselected);
 }
 
 void menu_item_choice::describe_spell(int spell) { describe_spell_screen(spell); }

@@ -6,12 +6,6 @@
 
 #include "menus/invent.h"
 
-// The one-item prompt, which answers choose_inventory_item (the same
-// arguments, without defaults).
-int inventory_item_prompt(const std::string& prompt, int menu_kind, int selector, bool must_exist,
-                          bool allow_auto_list, bool allow_easy_quit, int extra_key,
-                          int excluded_slot, int* count, int operation, bool allow_known_list);
-
 // The several-items prompt of the drop command: the chosen items with pack
 // indexes, empty when cancelled.
 std::vector<item_selection>

@@ -30,7 +30,7 @@
 
 REVISION("$Rev: 10812 $");
 
-int show_spell_list(bool toggle_with_i, bool viewing, int distance)
+int magic_menus::choose_spell(bool toggle_with_i, bool viewing, int distance)
 {
     ToggleableMenu menu(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS | MENU_ALWAYS_MORE, "spell", true);
     menu.set_menu_highlighter(nullptr);
@@ -82,7 +82,7 @@ int show_spell_list(bool toggle_with_i, bool viewing, int distance)
     }
 }
 
-int show_ability_menu(const std::vector<talent>& talents)
+int magic_menus::choose_talent(const std::vector<talent>& talents)
 {
     Menu menu(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS, "ability", true);
     menu.set_menu_highlighter(nullptr);
@@ -163,14 +163,4 @@ void describe_ability(const talent& tal)
     if (getch_default() == 0)
         getch_default();
     clear_screen();
-}
-
-int magic_menus::choose_spell(bool toggle_with_i, bool viewing, int distance)
-{
-    return show_spell_list(toggle_with_i, viewing, distance);
-}
-
-int magic_menus::choose_talent(const std::vector<talent>& talents)
-{
-    return show_ability_menu(talents);
 }

@@ -299,7 +299,7 @@ static void _redraw_quiver(int row)
     clear_to_line_end();
 }
 
-static void _redraw_status_panel()
+void status_panel_refresh::status_panel()
 {
     set_text_colour(LIGHTGREY);
     // Dexterity changes evasion.
@@ -487,7 +487,7 @@ static std::string _place_text()
     return place;
 }
 
-static void _redraw_place_line()
+void status_panel_refresh::place_line()
 {
     goto_region_xy(19, 8 + _gold_rows(), TEXT_REGION_STAT);
     _caption("Place: ");
@@ -496,7 +496,7 @@ static void _redraw_place_line()
     clear_to_line_end();
 }
 
-static void _redraw_turn_counter()
+void status_panel_refresh::turn_counter()
 {
     if (!options.show_gold_turns)
         return;
@@ -512,7 +512,7 @@ static void _redraw_turn_counter()
     set_text_colour(LIGHTGREY);
 }
 
-static void _redraw_status_frame()
+void status_panel_refresh::status_frame()
 {
     set_text_colour(options.status_caption_colour);
     clear_screen();
@@ -541,15 +541,7 @@ static void _redraw_status_frame()
     set_text_colour(LIGHTGREY);
 }
 
-void status_panel_refresh::status_panel() { _redraw_status_panel(); }
-
-void status_panel_refresh::status_frame() { _redraw_status_frame(); }
-
 void status_panel_refresh::title_line(const std::string& name, const std::string& title)
 {
     _redraw_title_line(name, title);
 }
-
-void status_panel_refresh::place_line() { _redraw_place_line(); }
-
-void status_panel_refresh::turn_counter() { _redraw_turn_counter(); }

@@ -1,6 +1,6 @@
 // The yes/no questions as the player answers them at the keyboard: a plain
 // yes or no, yes/no/quit (and all), a confirmation typed as "yes", and one
-// key read for a prompt; and the filling of the `yes_no_prompt` table.
+// key read for a prompt: the answer to the `yes_no_prompt` interface.
 #include "menus/yes_no_questions.h"
 
 #include <string>
@@ -37,8 +37,8 @@ static std::string question_text(const char* prompt, const std::string& suffix =
     return std::string(prompt ? prompt : "Buggy prompt?") + suffix + " ";
 }
 
-bool keyboard_yesno(const char* prompt, bool safe, int default_answer, bool clear_after,
-                    bool interrupt, bool noprompt, const std::map<int, int>* map)
+bool keyboard_questions::yesno(const char* prompt, bool safe, int default_answer, bool clear_after,
+                               bool interrupt, bool noprompt, const std::map<int, int>* map)
 {
     if (interrupt && !yorel_state.is_repeating_cmd())
         interrupt_delays(AI_FORCE_INTERRUPT);
@@ -80,8 +80,8 @@ bool keyboard_yesno(const char* prompt, bool safe, int default_answer, bool clea
     }
 }
 
-int keyboard_yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all,
-                       bool clear_after, char alt_yes, char alt_yes2)
+int keyboard_questions::yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all,
+                                  bool clear_after, char alt_yes, char alt_yes2)
 {
     if (!yorel_state.is_repeating_cmd())
         interrupt_delays(AI_FORCE_INTERRUPT);
@@ -136,7 +136,7 @@ int keyboard_yesnoquit(const char* prompt, bool safe, int default_answer, bool a
     }
 }
 
-bool keyboard_yes_confirm(const char* question)
+bool keyboard_questions::yes_confirm(const char* question)
 {
     // The line holds at most what the question's text may: 200 bytes.
     constexpr int line_size = 200;
@@ -147,7 +147,7 @@ bool keyboard_yes_confirm(const char* question)
     return lowercase_string(line) == "yes";
 }
 
-int keyboard_prompt_getch()
+int keyboard_questions::prompt_getch()
 {
     const int saved_mode = mouse_mode;
     mouse_mode = MOUSE_ANY_KEY;
@@ -157,24 +157,3 @@ int keyboard_prompt_getch()
     mouse_mode = saved_mode;
     return key & 0xFF;
 }
-
-bool keyboard_questions::yesno(const char* prompt, bool safe, int default_answer, bool clear_after,
-                               bool interrupt_delays, bool noprompt, const std::map<int, int>* map)
-{
-    return keyboard_yesno(prompt, safe, default_answer, clear_after, interrupt_delays, noprompt,
-                          map);
-}
-
-int keyboard_questions::yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all,
-                                  bool clear_after, char alt_yes, char alt_yes2)
-{
-    return keyboard_yesnoquit(prompt, safe, default_answer, allow_all, clear_after, alt_yes,
-                              alt_yes2);
-}
-
-bool keyboard_questions::yes_confirm(const char* question)
-{
-    return keyboard_yes_confirm(question);
-}
-
-int keyboard_questions::prompt_getch() { return keyboard_prompt_getch(); }

@@ -874,7 +874,7 @@ void open_mons_module(lua_State* ls)
     lua_pop(ls, 1);
 }
 
-static void open_game_lua_modules(lua_State* ls)
+void game_lua_modules::open_game_modules(lua_State* ls)
 {
     open_kills_module(ls);
     open_you_module(ls);
@@ -885,7 +885,5 @@ static void open_game_lua_modules(lua_State* ls)
     open_options_object(ls);
     open_mons_module(ls);
 }
-
-void game_lua_modules::open_game_modules(lua_State* ls) { open_game_lua_modules(ls); }
 
 void game_lua_modules::save_game_on_panic() { write_saved_game(true, nullptr); }

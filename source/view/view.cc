@@ -363,7 +363,7 @@ bool view_update()
     return false;
 }
 
-static void _update_view_cell(const coord_def& cell)
+void view_display_refresh::show_grid_cell(const coord_def& cell)
 {
     if (cell == you.pos() || !map_bounds(cell) || !_in_los_square(cell))
         return;
@@ -393,7 +393,7 @@ static void _update_view_cell(const coord_def& cell)
     }
 }
 
-static void _redraw_view_cell(const coord_def& cell, const monsters* leaving)
+void view_display_refresh::view_cell(const coord_def& cell, const monsters* leaving)
 {
     if (yorel_state.arena || yorel_state.arena_suspended || cell == you.pos() || !map_bounds(cell)
         || !_in_los_square(cell) || !player_sees_cell(cell))
@@ -494,7 +494,7 @@ void reset_travel_colours(std::vector<coord_def>& features)
     put_god_altars_first(features);
 }
 
-static void _forget_map_cell(const coord_def& where)
+void view_display_refresh::forget_cell(const coord_def& where)
 {
     env.remembered_map(where) = remembered_cell();
     vezaz_framework.update_minimap_cell(where.x, where.y);
@@ -502,7 +502,7 @@ static void _forget_map_cell(const coord_def& where)
     env.tile_bg_memory(where) = feature_tile(grd(where), where.x, where.y);
 }
 
-static void _redraw_screen()
+void view_display_refresh::whole_screen()
 {
     if (!yorel_state.need_save)
     {
@@ -536,15 +536,4 @@ void view_display_refresh::dungeon_view(bool draw_it, bool do_updates)
     _redraw_dungeon_view(draw_it, do_updates);
 }
 
-void view_display_refresh::view_cell(const coord_def& cell, const monsters* leaving)
-{
-    _redraw_view_cell(cell, leaving);
-}
-
-void view_display_refresh::show_grid_cell(const coord_def& cell) { _update_view_cell(cell); }
-
-void view_display_refresh::forget_cell(const coord_def& where) { _forget_map_cell(where); }
-
 bool view_display_refresh::deferred_view() { return view_update(); }
-
-void view_display_refresh::whole_screen() { _redraw_screen(); }

@@ -672,7 +672,7 @@ void run_arena()
     you.wizard = was_wizard;
 }
 
-int cull_arena_items()
+int arena_answers::cull_items()
 {
     using namespace arena;
     std::vector<int> lying;
@@ -737,7 +737,7 @@ bool arena_refuses_type(int type)
     return glyph_banned(type);
 }
 
-int choose_arena_monster(const level_id& place)
+int arena_answers::random_monster(const level_id& place)
 {
     using namespace arena;
     if (random_uniques)
@@ -762,8 +762,8 @@ int choose_arena_monster(const level_id& place)
     end_program(1, false, "No random monsters for place '%s'", name.c_str());
 }
 
-bool arena_refuses_placement(const placement_request& request, bool first_band_member,
-                              const coord_def&)
+bool arena_answers::veto_place_monster(const placement_request& request, bool first_band_member,
+                                       const coord_def&)
 {
     using namespace arena;
     if (request.abj > 0)
@@ -778,7 +778,7 @@ bool arena_refuses_placement(const placement_request& request, bool first_band_m
     return request.type >= 0 && request.type < NUM_MONSTER_TYPES && glyph_banned(request.type);
 }
 
-void count_placed_arena_monster(monsters& mon)
+void arena_answers::placed_monster(monsters& mon)
 {
     using namespace arena;
     if (mon.attitude == ATT_FRIENDLY)
@@ -830,7 +830,7 @@ void count_placed_arena_monster(monsters& mon)
     }
 }
 
-void count_dead_arena_monster(const monsters& mon, int killer, int, bool, int corpse)
+void arena_answers::monster_died(const monsters& mon, int killer, int, bool, int corpse)
 {
     using namespace arena;
     if (mon.attitude == ATT_FRIENDLY)
@@ -867,25 +867,7 @@ void count_dead_arena_monster(const monsters& mon, int killer, int, bool, int co
             item_drop_turn[index] = turn_count;
 }
 
-int arena_answers::cull_items() { return cull_arena_items(); }
-
-int arena_answers::random_monster(const level_id& place) { return choose_arena_monster(place); }
-
 bool arena_answers::veto_random_monster(int type) { return arena_refuses_type(type); }
-
-bool arena_answers::veto_place_monster(const placement_request& request, bool first_band_member,
-                                       const coord_def& cell)
-{
-    return arena_refuses_placement(request, first_band_member, cell);
-}
-
-void arena_answers::placed_monster(monsters& mon) { count_placed_arena_monster(mon); }
-
-void arena_answers::monster_died(const monsters& mon, int killer, int killer_index, bool silent,
-                                 int corpse)
-{
-    count_dead_arena_monster(mon, killer, killer_index, silent, corpse);
-}
 
 void arena_answers::view_bounds(coord_def& top_left, coord_def& bottom_right)
 {

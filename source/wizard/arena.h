@@ -16,7 +16,7 @@ struct placement_request;
 void run_arena();
 
 // The arena events (monsters/arena_events.h, where each call is described),
-// answered by the functions below; start-up installs it.
+// answered by the running contest; start-up installs it.
 class arena_answers : public arena_events_interface
 {
 public:
@@ -30,15 +30,9 @@ public:
                       int corpse) override;
     void view_bounds(coord_def& top_left, coord_def& bottom_right) override;
 };
-// The answers themselves.
-int cull_arena_items();
-int choose_arena_monster(const level_id& place);
+// Whether the contest keeps monsters of the type out: immobile or inert
+// kinds the options leave out, and banned glyphs.
 bool arena_refuses_type(int type);
-bool arena_refuses_placement(const placement_request& request, bool first_band_member,
-                             const coord_def& cell);
-void count_placed_arena_monster(monsters& mon);
-void count_dead_arena_monster(const monsters& mon, int killer, int killer_index, bool silent,
-                              int corpse);
 
 namespace arena
 {

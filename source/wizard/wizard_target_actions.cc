@@ -741,7 +741,7 @@ static void _wizard_cycle_attitude(monsters& mon)
 
 // The targeting loop's wizard command on the cell; true when the targeting
 // ends (the monster or the player moved).
-static bool _carry_out_target_command(int command, const coord_def& target)
+bool wizard_target_commands::carry_out(int command, const coord_def& target)
 {
     bool ends = false;
     monsters* mon = monster_at(target);
@@ -794,9 +794,4 @@ static bool _carry_out_target_command(int command, const coord_def& target)
         break;
     }
     return ends;
-}
-
-bool wizard_target_commands::carry_out(int command, const coord_def& target)
-{
-    return _carry_out_target_command(command, target);
 }

@@ -135,8 +135,8 @@ BOUNDED_SINKS = {
 # The C formatters and the index of their format.
 C_FORMATTERS = {"snprintf": 2, "vsnprintf": 2, "sprintf": 1, "vsprintf": 1}
 # Calls that show their text as written: not sinks. Declared for the reader.
-PLAIN_SINKS = {"mpr_literal", "mpr_comma_list", "yesno", "yesnoquit", "keyboard_yesno", "keyboard_yesnoquit",
-               "formatted_text_from_text", "add_text"}
+PLAIN_SINKS = {"mpr_literal", "mpr_comma_list", "yesno", "yesnoquit", "formatted_text_from_text",
+               "add_text"}
 
 # Cursor kinds of libclang.
 FIELD, FUNCTION, VAR, PARM = 6, 8, 9, 10
