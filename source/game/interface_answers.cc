@@ -24,7 +24,6 @@
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "wizard/crash.h"
-#include "wizard/debug_checks.h"
 #include "wizard/wizard.h"
 #include "world/target_choice.h"
 
@@ -58,7 +57,6 @@ void install_interface_answers()
     install_answer<notes_journal>(journal);
     install_answer<queue_activity_interrupts>(activity_interrupts);
     install_answer<arena_answers>(arena_events);
-    install_answer<wizard_consistency_check>(consistency_check);
     install_answer<wizard_target_commands>(target_wizard_commands);
     install_answer<game_lua_modules>(lua_module_openers);
     install_answer<dungeon_lua_marker_maker>(lua_marker_maker);
