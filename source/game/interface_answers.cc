@@ -17,7 +17,6 @@
 #include "menus/magic_menus.h"
 #include "menus/shop_screen.h"
 #include "menus/yes_no_questions.h"
-#include "monster_rules/ench_effects.h"
 #include "records/notes.h"
 #include "scripting/lua_yorel.h"
 #include "view/directn.h"
@@ -60,7 +59,6 @@ void install_interface_answers()
     install_answer<wizard_target_commands>(target_wizard_commands);
     install_answer<game_lua_modules>(lua_module_openers);
     install_answer<dungeon_lua_marker_maker>(lua_marker_maker);
-    install_answer<monster_rule_events>(monster_events);
     install_answer<menu_item_choice>(item_choice);
     install_answer<magic_menus>(magic_choice);
     install_answer<view_target_prompt>(target_prompt);
