@@ -2,6 +2,7 @@
 
 #include "actions/interrupts.h"
 #include "actions/message_effects.h"
+#include "actions/target_choice.h"
 #include "config/macro.h"
 #include "dungeon_rules/mapmark_lua.h"
 #include "foundation/version.h"
@@ -24,7 +25,6 @@
 #include "wizard/arena.h"
 #include "wizard/crash.h"
 #include "wizard/wizard.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10818 $");
 

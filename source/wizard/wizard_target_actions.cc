@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/target_choice.h"
 #include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
@@ -48,7 +49,6 @@
 #include "wizard/wizard.h"
 #include "wizard/wizard_monsters.h"
 #include "world/env.h"
-#include "world/target_choice.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10654 $");
