@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "actions/target_choice.h"
 #include "combat/melee.h"
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/noise.h"
@@ -29,7 +30,6 @@
 #include "world/feature_names.h"
 #include "world/level_look.h"
 #include "world/map_knowledge.h"
-#include "world/target_choice.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

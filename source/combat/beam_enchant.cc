@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "actions/interrupts.h"
+#include "actions/target_choice.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
@@ -46,7 +47,6 @@
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10512 $");
 

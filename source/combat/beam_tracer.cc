@@ -6,6 +6,7 @@
 #include "combat/beam.h"
 
 #include "actions/movement.h"
+#include "actions/target_choice.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
@@ -29,7 +30,6 @@
 #include "world/los.h"
 #include "world/map_knowledge.h"
 #include "world/rays.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10385 $");
 

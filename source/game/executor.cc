@@ -9,6 +9,7 @@
 #include "actions/player_rules.h"
 #include "actions/safety.h"
 #include "actions/stairs.h"
+#include "actions/target_choice.h"
 #include "combat/ouch.h"
 #include "config/command.h"
 #include "config/console_input.h"
@@ -91,7 +92,6 @@
 #include "world/env.h"
 #include "world/los.h"
 #include "world/mapmark.h"
-#include "world/target_choice.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

@@ -2,6 +2,7 @@
 
 #include "actions/interrupts.h"
 #include "actions/message_effects.h"
+#include "actions/target_choice.h"
 #include "config/macro.h"
 #include "dungeon_rules/mapmark_lua.h"
 #include "foundation/version.h"
@@ -17,16 +18,13 @@
 #include "menus/magic_menus.h"
 #include "menus/shop_screen.h"
 #include "menus/yes_no_questions.h"
-#include "monster_rules/ench_effects.h"
 #include "records/notes.h"
 #include "scripting/lua_yorel.h"
 #include "view/directn.h"
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "wizard/crash.h"
-#include "wizard/debug_checks.h"
 #include "wizard/wizard.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10818 $");
 
@@ -58,11 +56,9 @@ void install_interface_answers()
     install_answer<notes_journal>(journal);
     install_answer<queue_activity_interrupts>(activity_interrupts);
     install_answer<arena_answers>(arena_events);
-    install_answer<wizard_consistency_check>(consistency_check);
     install_answer<wizard_target_commands>(target_wizard_commands);
     install_answer<game_lua_modules>(lua_module_openers);
     install_answer<dungeon_lua_marker_maker>(lua_marker_maker);
-    install_answer<monster_rule_events>(monster_events);
     install_answer<menu_item_choice>(item_choice);
     install_answer<magic_menus>(magic_choice);
     install_answer<view_target_prompt>(target_prompt);

@@ -21,6 +21,7 @@
 #include "item_rules/autopickup.h"
 #include "item_rules/pickup.h"
 #include "items/identify.h"
+#include "levelgen/monster_grid_check.h"
 #include "monster_rules/monsters_in_view.h"
 #include "player/place_stats.h"
 #include "player/play_time.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "foundation/info_pages.h"
+#include "actions/info_pages.h"
 
 // The help menu's key filter: 'V'/'v' the version screen, 'Q'/'q' the FAQ,
 // '/' the description lookup and, once a game has started, ':' the notes.
@@ -32,7 +32,7 @@ void show_stash_find_help();
 void show_travel_depth_help();
 void show_travel_branch_help();
 void show_level_map_help();
-// The info pages (foundation/info_pages.h): the pages above and the god
+// The info pages (actions/info_pages.h): the pages above and the god
 // overview; start-up installs them.
 class help_info_pages : public info_pages_interface
 {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "actions/interrupts.h"
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "combat/beam_tracer.h"
 #include "combat/ouch.h"
@@ -25,7 +26,6 @@
 #include "monster_rules/mon_messages.h"
 #include "monsters/monster_record.h"
 #include "player/player.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10540 $");
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "combat/beam_enchant.h"
 #include "combat/melee.h"
@@ -46,7 +47,6 @@
 #include "player_rules/skills.h"
 #include "world/env.h"
 #include "world/los.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10532 $");
 

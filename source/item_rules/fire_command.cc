@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "config/macro.h"
 #include "foundation/command_type.h"
@@ -26,7 +27,6 @@
 #include "player/quiver.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10386 $");
 

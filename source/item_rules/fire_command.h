@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "world/target_choice.h"
+#include "actions/target_choice.h"
 
 struct item_record;
 

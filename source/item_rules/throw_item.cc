@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "config/options.h"
 #include "dungeon_rules/noise.h"
@@ -37,7 +38,6 @@
 #include "player_rules/skills.h"
 #include "religion/conduct.h"
 #include "world/env.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10386 $");
 

@@ -4,6 +4,7 @@
 #include "item_rules/wands.h"
 
 #include "actions/interrupts.h"
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "combat/beam_tracer.h"
 #include "combat/zap.h"
@@ -28,7 +29,6 @@
 #include "player/transform.h"
 #include "player_rules/skills.h"
 #include "religion/xom.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10580 $");
 

@@ -22,6 +22,7 @@
 #include "levelgen/dgn_stairs.h"
 #include "levelgen/dgn_support.h"
 #include "levelgen/maps.h"
+#include "levelgen/monster_grid_check.h"
 #include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
 #include "player/journal.h"
@@ -29,7 +30,6 @@
 #include "player/player_queries.h"
 #include "travel/travel_exclude.h"
 #include "world/branch.h"
-#include "world/consistency_check.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/mapmark.h"
@@ -530,15 +530,14 @@ bool generate_level(int level_number, int level_type)
         // Nothing is saved from inside generation: the game ends as its last
         // save left it, before the level change that asked for this level.
         if (!yorel_state.map_stat_gen)
-            end_program(EXIT_ORDINARY, false, "Unable to generate level for '%s'!",
-                        place.c_str());
+            end_program(EXIT_ORDINARY, false, "Unable to generate level for '%s'!", place.c_str());
         dgn_Layout_Type.clear();
         generating_level = was_generating;
         return false;
     }
 
     // Still inside generation, so that a problem found is reported as one.
-    ask_monster_grid_check();
+    check_monster_grid();
 
     if (!dgn_Build_Method.empty() && dgn_Build_Method[0] == ' ')
         dgn_Build_Method.erase(0, 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actions/player_rules.h"
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "combat/beam_tracer.h"
 #include "combat/zap.h"
@@ -46,7 +47,6 @@
 #include "player_rules/transformation.h"
 #include "religion/piety.h"
 #include "world/branch.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10534 $");
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actions/delay.h"
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "combat/beam_tracer.h"
 #include "combat/ouch.h"
@@ -40,7 +41,6 @@
 #include "player/skills2.h"
 #include "player_rules/skills.h"
 #include "religion/sacrifice.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10646 $");
 

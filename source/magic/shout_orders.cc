@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "actions/target_choice.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -22,7 +23,6 @@
 #include "player/stock_messages.h"
 #include "world/env.h"
 #include "world/los.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10532 $");
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/movement.h"
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "combat/beam_monster.h"
 #include "foundation/debug.h"
@@ -27,7 +28,6 @@
 #include "religion/conduct.h"
 #include "world/env.h"
 #include "world/los.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10620 $");
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -28,7 +29,6 @@
 #include "religion/followers.h"
 #include "religion/piety.h"
 #include "religion/religion.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10620 $");
 

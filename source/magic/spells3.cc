@@ -11,6 +11,7 @@
 #include "actions/level_change.h"
 #include "actions/misc_lookups.h"
 #include "actions/stairs.h"
+#include "actions/target_choice.h"
 #include "config/macro.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/display_refresh.h"
@@ -56,7 +57,6 @@
 #include "world/los.h"
 #include "world/radius_iterator.h"
 #include "world/rays.h"
-#include "world/target_choice.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actions/safety.h"
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "config/macro.h"
 #include "foundation/command_list.h"
@@ -38,7 +39,6 @@
 #include "religion/religion.h"
 #include "world/branch.h"
 #include "world/env.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10531 $");
 

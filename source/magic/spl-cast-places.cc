@@ -1,5 +1,6 @@
 #include "magic/spl-cast-places.h"
 
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "combat/beam_enchant.h"
 #include "foundation/debug.h"
@@ -26,7 +27,6 @@
 #include "monsters/monster_record.h"
 #include "player/player.h"
 #include "world/cloud.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
@@ -20,7 +21,6 @@
 #include "world/env.h"
 #include "world/feature_glyphs.h"
 #include "world/rays.h"
-#include "world/target_choice.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/movement.h"
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "combat/beam_enchant.h"
 #include "combat/zap.h"
@@ -25,7 +26,6 @@
 #include "player/quiver.h"
 #include "player/stock_messages.h"
 #include "religion/conduct.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10611 $");
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/target_choice.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_literal.h"
@@ -28,7 +29,6 @@
 #include "religion/conduct.h"
 #include "world/cloud.h"
 #include "world/env.h"
-#include "world/target_choice.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

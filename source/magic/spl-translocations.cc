@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/delay.h"
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "combat/ouch.h"
 #include "foundation/coord.h"
@@ -30,7 +31,6 @@
 #include "player/skills2.h"
 #include "world/env.h"
 #include "world/los.h"
-#include "world/target_choice.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10655 $");

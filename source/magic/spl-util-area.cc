@@ -6,6 +6,7 @@
 
 #include "magic/spl-util.h"
 
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "foundation/coord.h"
 #include "foundation/debug.h"
@@ -21,7 +22,6 @@
 #include "world/env.h"
 #include "world/los.h"
 #include "world/radius_iterator.h"
-#include "world/target_choice.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

@@ -416,11 +416,3 @@ void remove_enchantment_effect(monsters& mon, const monster_enchantment& e, bool
         break;
     }
 }
-
-bool monster_rule_events::message(const monsters& mon, const std::string& text, int channel,
-                                  int param, name_detail_level desc)
-{
-    return monster_message(mon, text, channel, param, desc);
-}
-
-void monster_rule_events::noticed_in_view(monsters& mon) { notice_monster_in_view(mon); }

@@ -5,10 +5,6 @@
 // monster_rules/ench_ticks.h.
 #pragma once
 
-#include <string>
-
-#include "monsters/monster_events.h"
-
 struct monsters;
 struct monster_enchantment;
 
@@ -22,15 +18,3 @@ bool delete_enchantment(monsters& mon, int type, bool quiet = false, bool effect
 // The end effect of a record already gone from the map; `quiet` suppresses
 // most of the messages.
 void remove_enchantment_effect(monsters& mon, const monster_enchantment& e, bool quiet);
-
-// The monster rules' answer to the monster record's events
-// (monsters/monster_events.h): the message about a monster
-// (monster_message) and the noticing of a monster in view
-// (notice_monster_in_view). Start-up installs it.
-class monster_rule_events : public monster_events_interface
-{
-public:
-    bool message(const monsters& mon, const std::string& text, int channel, int param,
-                 name_detail_level desc) override;
-    void noticed_in_view(monsters& mon) override;
-};

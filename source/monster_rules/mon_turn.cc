@@ -20,6 +20,7 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "levelgen/mon_place.h"
+#include "levelgen/monster_grid_check.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/ench_ticks.h"
@@ -51,7 +52,6 @@
 #include "player/player.h"
 #include "player/player_mesmer.h"
 #include "world/cloud.h"
-#include "world/consistency_check.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
@@ -310,7 +310,7 @@ static turn_end monster_turn(monsters* monster)
                              debug_name(mon).c_str()),
                 MSGCH_ERROR);
             mpr("[[[[[[[[[[[[[[[[[[", MSGCH_WARN);
-            ask_monster_grid_check();
+            check_monster_grid();
             mpr("]]]]]]]]]]]]]]]]]]", MSGCH_WARN);
             detached = true;
         }

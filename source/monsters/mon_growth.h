@@ -1,7 +1,8 @@
-// Monster experience and growth: the experience a natural monster earns by
-// its kills, the thresholds at which it gains a hit die, the level-up with
-// its hit points, the kinds that then turn into their stronger kind, and the
-// change of species that a god's blessing of a follower also uses.
+// Monster growth: the thresholds of experience at which a monster gains a
+// hit die, the level-up with its hit points, the kinds that then turn into
+// their stronger kind, and the change of species that a god's blessing of a
+// follower also uses. The experience a monster earns by its kills is the
+// monster rules' (monster_rules/mon_experience.h).
 #pragma once
 
 #include <array>
@@ -30,10 +31,6 @@ struct monster_upgrade
 // applies.
 extern const monster_upgrade monster_upgrade_rules[NUM_MONSTER_UPGRADES];
 
-// Adds experience to a living natural monster below 27 hit dice; it grows
-// at most two levels at once. True when it grew. Prints " looks stronger."
-// or " looks more experienced." when the player sees it.
-bool monster_gain_exp(monsters& mon, uint32_t amount);
 // A living monster without experience gets the threshold of its hit dice
 // (raised to at least 1).
 void monster_init_experience(monsters& mon);

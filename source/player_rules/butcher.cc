@@ -7,11 +7,11 @@
 #include <string>
 
 #include "actions/delay.h"
+#include "actions/info_pages.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/format.h"
-#include "foundation/info_pages.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/info_pages.h"
 #include "config/options.h"
 #include "dungeon_rules/terrain_change.h"
 #include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
-#include "foundation/info_pages.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

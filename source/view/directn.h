@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "actions/target_choice.h"
 #include "foundation/coord.h"
-#include "world/target_choice.h"
 
 // The full description screen of the monster, item or feature at a cell the
 // player sees, then the game's screen again; nothing for a cell out of view.
@@ -17,7 +17,7 @@ void describe_cell(const coord_def& cell);
 void run_targeting_loop(target_choice& out, int restriction, int mode, int range, bool just_looking,
                         bool needs_path, bool unused, bool may_target_self, const char* prompt,
                         targeting_behaviour* behaviour, bool cancel_at_self);
-// The target prompt (world/target_choice.h): the targeting loop, the level
+// The target prompt (actions/target_choice.h): the targeting loop, the level
 // map pick and the keys' help; start-up installs it.
 class view_target_prompt : public target_prompt_interface
 {

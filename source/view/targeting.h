@@ -1,13 +1,13 @@
 // What the targeting loop and the target search share besides the answer
-// record of world/target_choice.h: the compass steps of the direction
+// record of actions/target_choice.h: the compass steps of the direction
 // commands, the one-step direction prompt, the help line, the range test and
 // the confirmation run when the player selects a cell.
 #pragma once
 
 #include <string>
 
+#include "actions/target_choice.h"
 #include "foundation/coord.h"
-#include "world/target_choice.h"
 
 enum command_type : int; // foundation/command_type.h
 

@@ -1,7 +1,8 @@
 // Debugging texts of the game's records: one-line texts of a cell and a
-// monster, the multi-line monster block (to standard error), the player
-// block of the crash report and the level-generation summary. The
-// consistency checks, the run-state dump and the crash report use them.
+// monster, the multi-line monster block (to standard error) and the player
+// block of the crash report (the level-generation summary is the level
+// builder's: levelgen/levgen_info.h). The run-state dump and the crash
+// report use them.
 #pragma once
 
 #include <cstdio>
@@ -22,8 +23,6 @@ void debug_dump_monster(const monsters* mon, bool recurse);
 // Writes the player block to the stream (the monster on the player's cell
 // goes to standard error). Clears the arena flags of the run state.
 void debug_dump_player(FILE* stream);
-// How the current level was (or is being) generated, as plain messages.
-void dump_levgen_info();
 // Writes the run state to standard error: its flags, the start-up errors,
 // the command being redone or repeated with its keys, and the acting gods
 // and monsters. The arena flags are lifted while it writes.

@@ -5,6 +5,7 @@
 
 #include "actions/level_change.h"
 #include "actions/stairs.h"
+#include "actions/target_choice.h"
 #include "config/console_input.h"
 #include "config/options.h"
 #include "dungeon_rules/terrain_change.h"
@@ -50,7 +51,6 @@
 #include "wizard/wizard_player.h"
 #include "world/cloud.h"
 #include "world/env.h"
-#include "world/target_choice.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10654 $");

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "combat/melee.h"
 #include "config/options.h"
@@ -30,7 +31,6 @@
 #include "player/quiver.h"
 #include "player/skills2.h"
 #include "world/env.h"
-#include "world/target_choice.h"
 
 REVISION("$Rev: 10654 $");
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/target_choice.h"
 #include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
@@ -30,12 +31,12 @@
 #include "items/items.h"
 #include "magic/spl-miscast.h"
 #include "monster_rules/ench_changes.h"
+#include "monster_rules/mon_inventory.h"
 #include "monster_rules/mon_pickup.h"
 #include "monster_rules/mon_polymorph.h"
 #include "monster_rules/mon_speech.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"
-#include "monsters/mon_inventory.h"
 #include "monsters/mon_move.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_record.h"
@@ -48,7 +49,6 @@
 #include "wizard/wizard.h"
 #include "wizard/wizard_monsters.h"
 #include "world/env.h"
-#include "world/target_choice.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10654 $");

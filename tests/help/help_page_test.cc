@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "actions/info_pages.h"
 #include "config/command.h"
 #include "config/files.h"
 #include "config/options.h"
 #include "description_db_fixture.h"
 #include "foundation/command_type.h"
 #include "foundation/defines.h"
-#include "foundation/info_pages.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"

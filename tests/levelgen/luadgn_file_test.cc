@@ -18,6 +18,39 @@ namespace
 {
 typedef std::vector<unsigned char> bytes;
 
+// For its lifetime the interpreter's globals are a table of their own, which
+// reads the interpreter's through its metatable and is its own `_G`; what is
+// stored in it goes with it.
+class scratch_globals
+{
+public:
+    explicit scratch_globals(lua_State* state) : ls(state)
+    {
+        lua_pushvalue(ls, LUA_GLOBALSINDEX);
+        saved = luaL_ref(ls, LUA_REGISTRYINDEX);
+        lua_newtable(ls);
+        lua_newtable(ls);
+        lua_rawgeti(ls, LUA_REGISTRYINDEX, saved);
+        lua_setfield(ls, -2, "__index");
+        lua_setmetatable(ls, -2);
+        lua_pushvalue(ls, -1);
+        lua_setfield(ls, -2, "_G");
+        lua_replace(ls, LUA_GLOBALSINDEX);
+    }
+    ~scratch_globals()
+    {
+        lua_rawgeti(ls, LUA_REGISTRYINDEX, saved);
+        lua_replace(ls, LUA_GLOBALSINDEX);
+        luaL_unref(ls, LUA_REGISTRYINDEX, saved);
+    }
+    scratch_globals(const scratch_globals&) = delete;
+    scratch_globals& operator=(const scratch_globals&) = delete;
+
+private:
+    lua_State* ls;
+    int saved;
+};
+
 class LuaFileModule : public testing::Test
 {
 protected:
@@ -219,12 +252,23 @@ TEST_F(LuaFileModule, ErrorTexts)
 
 // Writing a function looks for the global that holds it; each global visited
 // is charged, so many globals and an unnamed function pass a short limit.
+// The interpreter lives for the whole test run, and a table keeps the size
+// it grew to when its entries are removed: the many globals stand in a
+// globals table of the test's own, dropped at the end, so the interpreter's
+// memory is what it was.
 TEST_F(LuaFileModule, TheSearchForAFunctionsNameIsCharged)
 {
-    ASSERT_EQ("", write("for i = 1, 200000 do _G['file_test_g' .. i] = i end"));
+    lua_gc(ls, LUA_GCCOLLECT, 0);
+    const long before = dungeon_lua.memory_in_use;
     {
+        const scratch_globals scratch(ls);
+        ASSERT_EQ("", write("for i = 1, 200000 do _G['file_test_g' .. i] = i end"));
         const short_instruction_limit limit(100000);
         EXPECT_TRUE(killed(write("file.marshall(th, function () end)")));
     }
-    EXPECT_EQ("", write("for i = 1, 200000 do _G['file_test_g' .. i] = nil end"));
+    // The interpreter's table of strings, grown for the names, halves at
+    // each full collection.
+    for (int i = 0; i < 10; ++i)
+        lua_gc(ls, LUA_GCCOLLECT, 0);
+    EXPECT_LT(dungeon_lua.memory_in_use - before, 64 * 1024);
 }

@@ -110,7 +110,7 @@ TEST_F(MonsterPickup, NoShieldBesideATwoHander)
 #include <functional>
 
 #include "mon_inventory_fixture.h"
-#include "monsters/mon_inventory.h"
+#include "monster_rules/mon_inventory.h"
 
 namespace
 {

@@ -1,5 +1,6 @@
-// The consistency scans on a small level: a sound level makes them silent,
-// and each kind of damage is reported once, in scan order, on its channel.
+// The item link and marker scans on a small level: a sound level makes them
+// silent, and each kind of damage is reported once, in scan order, on its
+// channel.
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,117 +8,23 @@
 #include <gtest/gtest.h>
 
 #include "config/ylua.h"
+#include "consistency_scan_fixture.h"
 #include "foundation/string_utils.h"
-#include "items/item_record.h"
-#include "items/itemname.h"
-#include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
-#include "levelgen/maps.h"
-#include "monsters/monster_record.h"
-#include "monsters/monster_type.h"
-#include "monsters/species.h"
 #include "temp_files.h"
 #include "wizard/debug_checks.h"
-#include "world/consistency_check.h"
 #include "world/mapmark.h"
-#include "world_fixture.h"
 
 namespace
 {
-// One stored message: its channel and text.
-struct line
-{
-    int channel;
-    std::string text;
-    bool operator==(const line& o) const { return channel == o.channel && text == o.text; }
-};
-
-std::ostream& operator<<(std::ostream& os, const line& l)
-{
-    return os << l.channel << ":" << l.text;
-}
-
-class DebugChecksTest : public WorldTest
-{
-protected:
-    void SetUp() override
-    {
-        WorldTest::SetUp();
-        generating_level = false;
-        clear_placed_maps();
-        init_monster_table(); // the kinds' names
-        // A floor stack of two at (10, 10): item 0 then item 1.
-        make_item(0, coord_def(10, 10), 1);
-        make_item(1, coord_def(10, 10), NON_ITEM);
-        igrd[10][10] = 0;
-        // A goblin at (12, 10) carrying item 2.
-        make_goblin(0, coord_def(12, 10));
-        make_item(2, ITEM_IN_MONSTER, NON_ITEM);
-        mitm[2].set_holding_monster(0);
-        menv[0].inv[0] = 2;
-        // A pack item, never in the item array.
-        you.inv[3].base_type = OBJ_WEAPONS;
-        you.inv[3].quantity = 1;
-        you.inv[3].pos = ITEM_IN_INVENTORY;
-        you.inv[3].link = 3;
-        stored_texts();
-    }
-
-    void TearDown() override
-    {
-        generating_level = false;
-        clear_placed_maps();
-        WorldTest::TearDown();
-    }
-
-    static void make_item(int idx, coord_def pos, int link)
-    {
-        mitm[idx].base_type = OBJ_WEAPONS;
-        mitm[idx].quantity = 1;
-        mitm[idx].pos = pos;
-        mitm[idx].link = static_cast<int16_t>(link);
-    }
-
-    static void make_goblin(int idx, coord_def pos, bool in_grid = true)
-    {
-        menv[idx].type = MONS_GOBLIN;
-        menv[idx].hp = menv[idx].max_hp = 5;
-        menv[idx].position = pos;
-        if (in_grid)
-            mgrd(pos) = static_cast<uint16_t>(idx);
-    }
-
-    // Every message since the last call, with its channel.
-    static std::vector<line> lines()
-    {
-        flush_pending_message();
-        std::vector<line> all;
-        for (int slot = 0; slot < next_message_slot(); ++slot)
-            for (int r = 0; r < std::max(1, stored_message(slot).repeats); ++r)
-                all.push_back({stored_message(slot).channel, stored_message(slot).text});
-        clear_message_history();
-        return all;
-    }
-
-    // The lines of one channel only.
-    static std::vector<line> on(int channel, const std::vector<line>& all)
-    {
-        std::vector<line> out;
-        for (const line& l : all)
-            if (l.channel == channel)
-                out.push_back(l);
-        return out;
-    }
-
-    static std::string name(int idx) { return item_name(mitm[idx], DESC_PLAIN); }
-};
+using line = scan_line;
+using DebugChecksTest = ConsistencyScanTest;
 
 TEST_F(DebugChecksTest, SoundLevelIsSilent)
 {
     // Also a shop's stock, which lies off the map in no stack.
     make_item(4, coord_def(0, 6), NON_ITEM);
     check_item_links();
-    check_monster_grid();
     EXPECT_EQ(std::vector<line>{}, lines());
 }
 
@@ -199,25 +106,6 @@ TEST_F(DebugChecksTest, ItemLinkFaultsAreReportedInOrder)
     }
 }
 
-TEST_F(DebugChecksTest, ItemDumpShowsTheFields)
-{
-    mitm[1].plus = 3;
-    mitm[1].plus2 = -2;
-    mitm[1].special = 7;
-    mitm[1].colour = 4;
-    mitm[1].flags = ISFLAG_SUMMONED;
-    mitm[1].sub_type = 1;
-    check_item_links();
-    const std::vector<line> all = lines();
-    ASSERT_EQ(5u, all.size());
-    EXPECT_EQ((line{MSGCH_ERROR, "Summoned item on floor:"}), all[0]);
-    EXPECT_EQ((line{MSGCH_ERROR, name(1)}), all[1]);
-    EXPECT_EQ((line{MSGCH_PLAIN, "    item #1:  base: 0; sub: 1; plus: 3; plus2: -2; special: 7"}),
-              all[2]);
-    EXPECT_EQ(0u, all[3].text.find("    quant: 1; colour: 4; ident: 0x40000000; ident_type: "));
-    EXPECT_EQ((line{MSGCH_PLAIN, "    x: 10; y: 10; link: 501"}), all[4]);
-}
-
 TEST_F(DebugChecksTest, PlusesAndSpecialsAtAndPastTheirLimits)
 {
     struct values
@@ -275,206 +163,6 @@ TEST_F(DebugChecksTest, BuggyMonsterName)
     ASSERT_EQ(2u, all.size());
     EXPECT_EQ((line{MSGCH_ERROR, "Program bug detected!"}), all[0]);
     EXPECT_EQ((line{MSGCH_ERROR, "Buggy monster detected: monster #0; position (12,10)"}), all[1]);
-}
-
-TEST_F(DebugChecksTest, MonsterGridFaultsAreReportedInOrder)
-{
-    struct fault
-    {
-        const char* what;
-        std::function<void()> apply;
-        std::vector<line> expected; // every line but item dumps
-        bool more;                  // a flagged problem ends in the more prompt
-    };
-    const std::string held = item_name(mitm[2], DESC_PLAIN);
-    const fault faults[] = {
-        {"a monster missing from the grid",
-         [] { mgrd[12][10] = NON_MONSTER; },
-         {{MSGCH_WARN, "Floating monster: goblin at (12,10), midx = 0"}},
-         true},
-        {"a cell naming a dead monster",
-         []
-         {
-             make_goblin(1, coord_def(14, 10));
-             menv[1].hp = 0;
-         },
-         {{MSGCH_WARN, "mgrd at (14,10) points at dead monster goblin"}},
-         true},
-        {"a cell naming a monster elsewhere, and another on its cell",
-         []
-         {
-             mgrd[15][10] = 0;
-             make_goblin(1, coord_def(12, 10), false);
-         },
-         {{MSGCH_WARN, "Bogosity: mgrd at (15,10) points at goblin, but monster is at (12,10)"},
-          {MSGCH_WARN, "Floating monster: goblin at (12,10), midx = 1"},
-          {MSGCH_WARN, "Also at (12, 10): goblin, midx = 0"}},
-         true},
-        {"a monster holding a floor item",
-         [] { menv[0].inv[1] = 0; },
-         {{MSGCH_WARN, "Monster goblin (12, 10) holding non-monster item (midx = 0)"}},
-         true},
-        {"a monster holding another's item",
-         []
-         {
-             make_goblin(1, coord_def(14, 10));
-             menv[1].inv[0] = 2;
-         },
-         {{MSGCH_WARN, "Monster goblin (14, 10) [midx = 1] holding item " + held
-                           + ", but item thinks it's held by monster goblin (12, 10) [midx = 0]"},
-          {MSGCH_WARN, "Other monster thinks it's holding the item, too."}},
-         true},
-        {"a monster holding an item its holder gave up",
-         []
-         {
-             make_goblin(1, coord_def(14, 10));
-             menv[1].inv[0] = 2;
-             menv[0].inv[0] = NON_ITEM;
-         },
-         {{MSGCH_WARN, "Monster goblin (14, 10) [midx = 1] holding item " + held
-                           + ", but item thinks it's held by monster goblin (12, 10) [midx = 0]"},
-          {MSGCH_WARN, "Other monster isn't holding it, though."}},
-         true},
-        {"a monster holding an empty item",
-         [] { menv[0].inv[1] = 7; },
-         {{MSGCH_WARN, "Monster goblin (12, 10) holding invalid item in slot 1 (midx = 0)"}},
-         true},
-        {"an invalid item index in a slot",
-         [] { menv[0].inv[1] = 600; },
-         {{MSGCH_ERROR, "Monster goblin (12, 10) has invalid item index 600 in slot 1."}},
-         false},
-        {"an invalid index in the grid",
-         [] { mgrd[5][5] = 400; },
-         {{MSGCH_ERROR, "mgrd at (5, 5) has invalid monster index 400"}},
-         false},
-        {"a monster off the map",
-         [] { make_goblin(1, coord_def(0, 5), false); },
-         {{MSGCH_ERROR, "Out of bounds monster: goblin at (0, 5), midx = 1"}},
-         false},
-    };
-    for (const fault& f : faults)
-    {
-        SCOPED_TRACE(f.what);
-        SetUp();
-        f.apply();
-        check_monster_grid();
-        const int lines_after = lines_since_more;
-        std::vector<line> all = lines();
-        // Item dumps (a title on the error channel and three plain lines) are
-        // left out; a line the window wrapped is joined again.
-        std::vector<line> shown;
-        for (size_t i = 0; i < all.size(); ++i)
-        {
-            if (i + 1 < all.size() && all[i].channel == MSGCH_ERROR
-                && all[i + 1].channel == MSGCH_PLAIN)
-            {
-                i += 3;
-                continue;
-            }
-            if (i > 0 && all[i].text.rfind("monster ", 0) == 0 && !shown.empty())
-                shown.back().text += " " + all[i].text;
-            else
-                shown.push_back(all[i]);
-        }
-        EXPECT_EQ(f.expected, shown);
-        // The more prompt clears the count of lines in the window.
-        EXPECT_EQ(f.more, lines_after == 0) << lines_after;
-    }
-}
-
-// Level generation and the monster turn ask for the grid scan through the
-// consistency interface: installed at start-up the call reaches the scan,
-// without it the call prints nothing.
-TEST_F(DebugChecksTest, TheRulesAskForTheGridScanThroughTheTable)
-{
-    mgrd[12][10] = NON_MONSTER;
-    ask_monster_grid_check();
-    EXPECT_EQ(on(MSGCH_WARN, lines()),
-              (std::vector<line>{{MSGCH_WARN, "Floating monster: goblin at (12,10), midx = 0"}}));
-
-    {
-        scoped_install<consistency_check_interface> none(consistency_check, nullptr);
-        ask_monster_grid_check();
-    }
-    EXPECT_TRUE(lines().empty());
-}
-
-TEST_F(DebugChecksTest, GenerationProblemsNameTheirVaults)
-{
-    generating_level = true;
-    dgn_Build_Method = "test build";
-    dgn_Layout_Type = "open";
-    vault_placement place;
-    place.pos = coord_def(10, 8);
-    place.size = coord_def(5, 5);
-    place.map.name = "square_room";
-    placed_maps.push_back(place);
-    place.map.name = "trial";
-    temp_placed_maps.push_back(place);
-    place.pos = coord_def(30, 30);
-    place.map.name = "far_away";
-    placed_maps.push_back(place);
-    // Two problems: the banner comes once.
-    mgrd[12][10] = NON_MONSTER;
-    mgrd[40][40] = 0;
-
-    check_monster_grid();
-    const std::string banner(39, '!');
-    const std::vector<line> expected = {
-        {MSGCH_ERROR, banner},
-        {MSGCH_ERROR, "mgrd problem occurred during level generation"},
-        {MSGCH_PLAIN, "Currently generating level."},
-        {MSGCH_PLAIN, "dgn_Build_Method = test build"},
-        {MSGCH_PLAIN, "dgn_Layout_Type  = open"},
-        {MSGCH_PLAIN, "Level extras: ABSENT"},
-        {MSGCH_PLAIN, "Level vaults:"},
-        {MSGCH_PLAIN, "ABSENT"},
-        {MSGCH_PLAIN, ""},
-        {MSGCH_PLAIN, "Temp vaults:"},
-        {MSGCH_PLAIN, "ABSENT"},
-        {MSGCH_PLAIN, ""},
-        {MSGCH_WARN, "Bogosity: mgrd at (40,40) points at goblin, but monster is at (12,10)"},
-        {MSGCH_WARN, "Floating monster: goblin at (12,10), midx = 0"},
-        {MSGCH_PLAIN, ""},
-        {MSGCH_WARN, "Floating monster goblin (12, 10) in vault(s) square_room and trial."},
-        {MSGCH_PLAIN, ""},
-        {MSGCH_WARN, "Bogus mgrd (40, 40) pointing to goblin not in any vaults."},
-        {MSGCH_ERROR, banner},
-    };
-    EXPECT_EQ(expected, lines());
-}
-
-TEST_F(DebugChecksTest, GenerationProblemsWithoutVaultsEndInTheBanner)
-{
-    generating_level = true;
-    mgrd[12][10] = NON_MONSTER;
-    check_monster_grid();
-    const std::vector<line> all = lines();
-    ASSERT_GE(all.size(), 3u);
-    EXPECT_EQ((line{MSGCH_ERROR, std::string(39, '!')}), all.front());
-    EXPECT_EQ((line{MSGCH_WARN, "Floating monster: goblin at (12,10), midx = 0"}),
-              all[all.size() - 2]);
-    EXPECT_EQ((line{MSGCH_ERROR, std::string(39, '!')}), all.back());
-}
-
-TEST_F(DebugChecksTest, VaultNamesListEveryPlacementOverTheCell)
-{
-    vault_placement place;
-    place.pos = coord_def(10, 10);
-    place.size = coord_def(3, 2);
-    EXPECT_TRUE(placement_contains(place, coord_def(10, 10)));
-    EXPECT_TRUE(placement_contains(place, coord_def(12, 11)));
-    EXPECT_FALSE(placement_contains(place, coord_def(13, 11)));
-    EXPECT_FALSE(placement_contains(place, coord_def(12, 12)));
-    EXPECT_FALSE(placement_contains(place, coord_def(9, 10)));
-
-    place.map.name = "a";
-    temp_placed_maps.push_back(place);
-    place.map.name = "b";
-    placed_maps.push_back(place);
-    placed_maps.push_back(place);
-    EXPECT_EQ((std::vector<std::string>{"b", "b", "a"}), vault_names_at(coord_def(11, 10)));
-    EXPECT_EQ(std::vector<std::string>{}, vault_names_at(coord_def(20, 20)));
 }
 
 TEST_F(DebugChecksTest, MarkerChecksAndLuaMarkerDump)

@@ -1,6 +1,6 @@
 // The debug dumps: the one-line texts of cells and monsters, the monster
-// block on standard error with its foe and target, the player block, the
-// monster line of the targeting loop and the level-generation summary.
+// block on standard error with its foe and target, the player block and the
+// monster line of the targeting loop.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -273,34 +273,6 @@ TEST_F(DebugDumpTest, MonsterOnThePlayersCellIsDumped)
     EXPECT_NE(std::string::npos,
               block.find("Standing on same square as: Monster 'goblin' (40, 35) [midx = 5]:\n\n"));
     EXPECT_EQ(0u, err.find("<<<<<<<<<\nName: goblin\n"));
-}
-
-TEST_F(DebugDumpTest, LevelGenerationSummary)
-{
-    env.properties.clear();
-    dump_levgen_info();
-    EXPECT_EQ("dgn_Build_Method = ABSENT\n"
-              "dgn_Layout_Type  = ABSENT\n"
-              "Level extras: ABSENT\n"
-              "Level vaults:\nABSENT\n\n"
-              "Temp vaults:\nABSENT\n\n",
-              stored_texts());
-
-    env.properties["build_method_key"] = "builder";
-    env.properties["layout_type_key"] = "rooms";
-    env.properties["level_extras_key"].new_vector(SV_STR).push_back(YorelStoreValue("lake"));
-    env.properties["level_extras_key"].get_vector().push_back(YorelStoreValue("moat"));
-    env.properties["level_vaults_key"].new_table(SV_STR);
-    env.properties["level_vaults_key"]["b_second"] = "(1, 2)";
-    env.properties["level_vaults_key"]["a_first"] = "(3, 4)";
-    env.properties["temp_vaults_key"].new_table(SV_STR);
-    dump_levgen_info();
-    EXPECT_EQ("dgn_Build_Method = builder\n"
-              "dgn_Layout_Type  = rooms\n"
-              "Level extras: lake, moat, \n"
-              "Level vaults:\n    a_first: (3, 4)\n    b_second: (1, 2)\n\n"
-              "Temp vaults:\n\n",
-              stored_texts());
 }
 
 TEST_F(DebugDumpTest, MonsterInfoOnTheDiagnosticChannel)

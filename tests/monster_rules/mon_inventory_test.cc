@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "items/randart.h"
-#include "monsters/mon_inventory.h"
-#include "monsters/mon_setup.h"
 #include "mon_inventory_fixture.h"
+#include "monster_rules/mon_inventory.h"
+#include "monsters/mon_setup.h"
 
 namespace
 {
@@ -193,8 +193,7 @@ TEST_F(MonsterInventory, ArmourClassAndEvasionOnAndOff)
     const armour_case cases[] = {
         {ARM_PLATE_MAIL, 2, 10, 7, 10, true},   // modifier -6: -3
         {ARM_BANDED_MAIL, -1, 10, 8, 10, true}, // -5: -2, truncated
-        {ARM_LARGE_SHIELD, 0, 10, 9, 10, false},
-        {ARM_BUCKLER, 0, 10, 10, 10, false},
+        {ARM_LARGE_SHIELD, 0, 10, 9, 10, false}, {ARM_BUCKLER, 0, 10, 10, 10, false},
         {ARM_PLATE_MAIL, 0, 2, 1, 4, true}, // the floor of 1, then +3
     };
     for (const armour_case& c : cases)

@@ -1,4 +1,4 @@
-#include "monsters/mon_inventory.h"
+#include "monster_rules/mon_inventory.h"
 
 #include <cstdlib>
 #include <string>
@@ -13,9 +13,9 @@
 #include "items/itemprop.h"
 #include "items/itemprop_brands.h"
 #include "items/randart.h"
+#include "monster_rules/mon_messages.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_equip.h"
-#include "monsters/monster_events.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_record.h"
 #include "player/player.h"
@@ -74,8 +74,9 @@ bool announce_wielded_brand(const monsters& mon, const item_record& item, int br
         text = "It is briefly surrounded by a scintillating aura of random colours.";
         break;
     case SPWPN_PENETRATION:
-        mprf_channel(MSGCH_PLAIN, "%s %s briefly pass through it before %s manages to get a firm "
-                                  "grip on it.",
+        mprf_channel(MSGCH_PLAIN,
+                     "%s %s briefly pass through it before %s manages to get a firm "
+                     "grip on it.",
                      mon.pronoun(PRONOUN_CAP_POSSESSIVE, false).c_str(),
                      mon.hand_name(true, nullptr).c_str(),
                      mon.pronoun(PRONOUN_NOCAP, false).c_str());
@@ -143,7 +144,7 @@ void monster_wield_weapon(monsters& mon, item_record& item, int near, bool in_ha
 {
     bool shown = in_hand && visible_to_you_by_hint(mon, near);
     if (shown)
-        shown = monster_event_message(mon, use_text("wields", item, ISFLAG_CURSED));
+        shown = monster_message(mon, use_text("wields", item, ISFLAG_CURSED));
 
     const int brand = weapon_brand_of(item);
     if (brand == SPWPN_PROTECTION && in_hand)
@@ -157,7 +158,7 @@ void monster_unwield_weapon(monsters& mon, item_record& item, int near, bool in_
 {
     bool shown = in_hand && visible_to_you_by_hint(mon, near);
     if (shown)
-        shown = monster_event_message(mon, use_text("unwields", item, ISFLAG_CURSED));
+        shown = monster_message(mon, use_text("unwields", item, ISFLAG_CURSED));
 
     const int brand = weapon_brand_of(item);
     if (brand == SPWPN_PROTECTION && in_hand)
@@ -175,14 +176,14 @@ void monster_unwield_weapon(monsters& mon, item_record& item, int near, bool in_
 void monster_wear_armour(monsters& mon, item_record& item, int near)
 {
     if (visible_to_you_by_hint(mon, near))
-        monster_event_message(mon, use_text("wears", item, 0));
+        monster_message(mon, use_text("wears", item, 0));
     apply_armour(mon, item, 1);
 }
 
 void monster_take_off_armour(monsters& mon, item_record& item, int near)
 {
     if (visible_to_you_by_hint(mon, near))
-        monster_event_message(mon, use_text("takes off", item, 0));
+        monster_message(mon, use_text("takes off", item, 0));
     apply_armour(mon, item, -1);
 }
 

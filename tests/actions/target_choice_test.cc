@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "actions/target_choice.h"
 #include "help/command_help.h"
 #include "view/directn.h"
-#include "world/target_choice.h"
 
 namespace
 {

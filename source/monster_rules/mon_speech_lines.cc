@@ -1,4 +1,4 @@
-#include "monsters/mon_speech_lines.h"
+#include "monster_rules/mon_speech_lines.h"
 
 #include <vector>
 
@@ -8,9 +8,9 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "monster_rules/monsters_in_view.h"
 #include "monsters/mon_placeholders.h"
 #include "monsters/mon_state.h"
-#include "monsters/monster_events.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_record.h"
 #include "player/player.h"
@@ -119,7 +119,7 @@ bool speech_to_channels(monsters& mon, const std::string& text, int default_chan
         if (channel == MSGCH_TALK_VISUAL && !seen)
             continue;
         if (seen)
-            monster_noticed_in_view(mon);
+            notice_monster_in_view(mon);
         // Speech holds names and database text: never colour mark-up.
         mpr_literal(line, channel, 0);
         printed = true;

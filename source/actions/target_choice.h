@@ -2,8 +2,8 @@
 // target or direction prompt, what kind of answer may be given, which
 // monsters the cycling keys stop at, the behaviour through which the
 // prompt reads its keys and commands, and the prompt itself, which the
-// commands ask through the `target_prompt` table that the view fills at
-// start-up.
+// commands ask through the `target_prompt` interface that the view answers
+// (start-up installs the answer).
 #pragma once
 
 #include "foundation/coord.h"

@@ -1,5 +1,5 @@
 // Speech texts printed line by line on the channels their prefixes name.
-#include "monsters/mon_speech_lines.h"
+#include "monster_rules/mon_speech_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The default targeting behaviour, which reads its keys through the
 // targeting key map, and the target prompt passed on to the view through
-// the `target_prompt` table.
-#include "world/target_choice.h"
+// the `target_prompt` interface.
+#include "actions/target_choice.h"
 
 #include "config/command.h"
 #include "config/console_input.h"
