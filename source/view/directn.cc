@@ -649,9 +649,40 @@ void targeting_loop::leave()
     vezaz_framework.set_dungeon_cursor(VIEW_CURSOR_MOUSE, NO_CURSOR);
 }
 
-void run_targeting_loop(target_choice& out, int restriction, int mode, int range, bool just_looking,
-                        bool needs_path, bool, bool may_target_self, const char* prompt,
-                        targeting_behaviour* behaviour, bool cancel_at_self)
+// The cell the pointer last described, and the turn it did.
+struct described_cell
+{
+    coord_def cell{-1, -1};
+    int turn = -1;
+};
+static described_cell briefly_described;
+
+void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips)
+{
+    // The pointer moving within one cell describes it once in a turn;
+    // moving over unseen cells forgets the last one, so coming back tells
+    // it again, and so does a turn passing (what stands there may differ).
+    (void)show_mouse_tips; // the clicks' meanings are the view's tooltip
+    if (!in_bounds(cell) || !player_sees_cell(cell))
+    {
+        forget_briefly_described_cell();
+        return;
+    }
+    if (cell == briefly_described.cell && you.num_turns == briefly_described.turn)
+        return;
+    briefly_described.cell = cell;
+    briefly_described.turn = you.num_turns;
+    print_cell_look_messages(cell, true);
+}
+
+void forget_briefly_described_cell() { briefly_described = described_cell(); }
+
+// The targeting loop: a direction alone, a replayed target, or the loop
+// over the map with its range marks.
+void view_target_prompt::choose_target(target_choice& out, int restriction, int mode, int range,
+                                       bool just_looking, bool needs_path, bool,
+                                       bool may_target_self, const char* prompt,
+                                       targeting_behaviour* behaviour, bool cancel_at_self)
 {
     targeting_behaviour& beh = behaviour ? *behaviour : default_targeting_behaviour();
     beh.just_looking = just_looking;
@@ -682,43 +713,6 @@ void run_targeting_loop(target_choice& out, int restriction, int mode, int range
         }
     }
     set_cursor_enabled(cursor_was_shown);
-}
-
-// The cell the pointer last described, and the turn it did.
-struct described_cell
-{
-    coord_def cell{-1, -1};
-    int turn = -1;
-};
-static described_cell briefly_described;
-
-void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips)
-{
-    // The pointer moving within one cell describes it once in a turn;
-    // moving over unseen cells forgets the last one, so coming back tells
-    // it again, and so does a turn passing (what stands there may differ).
-    (void)show_mouse_tips; // the clicks' meanings are the view's tooltip
-    if (!in_bounds(cell) || !player_sees_cell(cell))
-    {
-        forget_briefly_described_cell();
-        return;
-    }
-    if (cell == briefly_described.cell && you.num_turns == briefly_described.turn)
-        return;
-    briefly_described.cell = cell;
-    briefly_described.turn = you.num_turns;
-    print_cell_look_messages(cell, true);
-}
-
-void forget_briefly_described_cell() { briefly_described = described_cell(); }
-
-void view_target_prompt::choose_target(target_choice& out, int restriction, int mode, int range,
-                                       bool just_looking, bool needs_path, bool unused,
-                                       bool may_target_self, const char* prompt,
-                                       targeting_behaviour* behaviour, bool cancel_at_self)
-{
-    run_targeting_loop(out, restriction, mode, range, just_looking, needs_path, unused,
-                       may_target_self, prompt, behaviour, cancel_at_self);
 }
 
 void view_target_prompt::choose_map_cell(coord_def& chosen) { show_level_map(chosen, false); }

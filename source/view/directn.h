@@ -12,11 +12,6 @@
 // player sees, then the game's screen again; nothing for a cell out of view.
 void describe_cell(const coord_def& cell);
 
-// The targeting loop, which answers choose_target (the same arguments,
-// without defaults).
-void run_targeting_loop(target_choice& out, int restriction, int mode, int range, bool just_looking,
-                        bool needs_path, bool unused, bool may_target_self, const char* prompt,
-                        targeting_behaviour* behaviour, bool cancel_at_self);
 // The target prompt (actions/target_choice.h): the targeting loop, the level
 // map pick and the keys' help; start-up installs it.
 class view_target_prompt : public target_prompt_interface
