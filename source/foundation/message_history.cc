@@ -56,7 +56,13 @@ uint64_t message_history_stamp() { return history_changes.value(); }
 void clear_message_history()
 {
     history_changes.touch();
-    message_history.fill(message_entry());
+    // Only the slots in use need emptying: a restore at start-up finds none.
+    for (message_entry& entry : message_history)
+        if (entry.repeats != 0 || entry.channel != message_entry().channel || !entry.text.empty()
+            || entry.param != 0 || entry.colour != 0)
+        {
+            entry = message_entry();
+        }
     next_message = 0;
 }
 
