@@ -199,6 +199,15 @@ static bool read_item_tail(tag_reader& th, item_record& item, int depth)
         return false;
     }
 
+    // Most items have no properties: an empty table over an empty one
+    // changes nothing, and needs no table read aside.
+    if (item.props.empty() && skip_empty_store_table(th, depth))
+    {
+        if (artefact_storage_is_sound(item))
+            return true;
+        th.mark_damaged();
+        return false;
+    }
     // The table is read aside and then replaces the old one whole: clearing
     // would fail on cells that may not be erased.
     StoreHashTable props;

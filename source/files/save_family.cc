@@ -39,10 +39,12 @@ const char* const STAGED_SUFFIX = ".pending";
 // A record names a few dozen files; anything much larger is not one.
 const uintmax_t RECORD_LIMIT = 1 << 20;
 
-// A small file as this process last put it in place, and the file there
-// then, so that a later change by anything else is seen.
+// A small file as this process last put it in place (its bytes), or a file
+// it read whole (no bytes), and the file there then, so that a later change
+// by anything else is seen.
 struct committed_copy
 {
+    bool has_bytes = false;
     std::string bytes;
     dev_t device = 0;
     ino_t inode = 0;
@@ -71,7 +73,8 @@ struct family_state
     // from its bytes as they were written; a member without one (a copy
     // another writer left) is read back at the commit.
     std::map<std::string, member_proof> proofs;
-    // The small files committed by this process and still in place.
+    // The small files committed or read by this process and still in
+    // place.
     std::map<std::string, committed_copy> committed;
 };
 
@@ -631,7 +634,15 @@ void open_save_family(const std::string& name)
     state.staged.clear();
     state.staged_bytes.clear();
     state.proofs.clear();
-    state.committed.clear();
+    // What a restore of this character read before the family opened stays
+    // known; every other file is forgotten.
+    const std::string prefix = family_prefix(name);
+    for (auto it = state.committed.begin(); it != state.committed.end();)
+    {
+        const std::string file = get_base_filename(it->first);
+        it =
+            file.compare(0, prefix.size(), prefix) == 0 ? std::next(it) : state.committed.erase(it);
+    }
 }
 
 void close_save_family()
@@ -699,7 +710,7 @@ bool same_file(const committed_copy& copy, const struct stat& st)
 bool unchanged_in_place(const std::string& path, const unsigned char* data, size_t size)
 {
     const auto known = family().committed.find(path);
-    if (known == family().committed.end())
+    if (known == family().committed.end() || !known->second.has_bytes)
         return false;
     struct stat st;
     return known->second.bytes.size() == size && memcmp(known->second.bytes.data(), data, size) == 0
@@ -718,6 +729,7 @@ void note_committed(const std::string& path, bool removal)
         return;
     }
     committed_copy& copy = state.committed[path];
+    copy.has_bytes = true;
     copy.bytes = std::move(bytes->second);
     copy.device = st.st_dev;
     copy.inode = st.st_ino;
@@ -780,6 +792,37 @@ bool write_family_bytes(const std::string& path, const unsigned char* data, size
     else
         state.staged_bytes.erase(path);
     return true;
+}
+
+bool family_file_unchanged(const std::string& path)
+{
+    const family_state& state = family();
+    if (!state.open || state.staged.count(path))
+        return false;
+    const auto known = state.committed.find(path);
+    struct stat st;
+    return known != state.committed.end() && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+           && same_file(known->second, st);
+}
+
+void note_family_file_read(const std::string& path)
+{
+    family_state& state = family();
+    struct stat st;
+    if (state.staged.count(path) || lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        state.committed.erase(path);
+        return;
+    }
+    const auto known = state.committed.find(path);
+    if (known != state.committed.end() && same_file(known->second, st))
+        return; // the copy this process committed, bytes and all
+    committed_copy& copy = state.committed[path];
+    copy = committed_copy();
+    copy.device = st.st_dev;
+    copy.inode = st.st_ino;
+    copy.size = st.st_size;
+    copy.modified = st.st_mtim;
 }
 
 void adopt_staged_family_file(const std::string& path)

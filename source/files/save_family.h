@@ -41,11 +41,21 @@ std::string staged_family_path(const std::string& path);
 // as it lies committed (a side file, the player file) is left out of the
 // commit when it does; a level file changes with every turn spent on it and
 // is always staged (`may_be_unchanged` false).
-bool write_family_file(const std::string& path, void (*write)(FILE* file, void* data),
-                       void* data, bool may_be_unchanged = true);
+bool write_family_file(const std::string& path, void (*write)(FILE* file, void* data), void* data,
+                       bool may_be_unchanged = true);
 // The same for a file the caller has already made in memory.
 bool write_family_bytes(const std::string& path, const unsigned char* data, size_t size,
                         bool may_be_unchanged = true);
+// True when the family is open, nothing is staged for the file, and the
+// file in place is the one this process last committed or read there, with
+// nothing else having touched it since (the same file, size and change
+// time). A writer whose record has not changed since then may leave it out.
+bool family_file_unchanged(const std::string& path);
+// Notes that this process has read the file now in place whole, so that
+// family_file_unchanged knows it; it holds until anything else replaces or
+// changes the file. A read made before the family opens counts for that
+// character's family.
+void note_family_file_read(const std::string& path);
 // Takes the staged copy that another writer left at staged_family_path(path)
 // into the next commit, when there is one.
 void adopt_staged_family_file(const std::string& path);

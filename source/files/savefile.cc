@@ -41,24 +41,57 @@ namespace
 {
 using side_writer = void (*)(tag_writer& th);
 using side_reader = void (*)(tag_reader& th);
+using side_stamp = uint64_t (*)();
 
 void read_message_side_file(tag_reader& th) { load_message_history(th); }
+uint64_t stash_tracker_stamp() { return stash_tracker.changes.value(); }
 
 // The side files in the order they are written and read; the Lua data sits
-// between the first and the second.
+// between the first and the second. A file whose record keeps a change
+// mark (foundation/change_stamp.h) names it.
 const struct
 {
     const char* ext;
     side_writer write;
     side_reader read;
+    side_stamp stamp;
 } side_files[] = {
-    {"st", write_stash_tracker, read_stash_tracker},
-    {"kil", save_kill_records, load_kill_records},
-    {"tc", write_travel_cache, read_travel_cache},
-    {"nts", save_notes, load_notes},
-    {"tut", write_tutorial_chunk, read_tutorial_chunk},
-    {"msg", save_message_history, read_message_side_file},
+    {"st", write_stash_tracker, read_stash_tracker, stash_tracker_stamp},
+    {"kil", save_kill_records, load_kill_records, nullptr},
+    {"tc", write_travel_cache, read_travel_cache, nullptr},
+    {"nts", save_notes, load_notes, journal_notes_stamp},
+    {"tut", write_tutorial_chunk, read_tutorial_chunk, nullptr},
+    {"msg", save_message_history, read_message_side_file, message_history_stamp},
 };
+constexpr size_t NUM_SIDE_FILES = sizeof side_files / sizeof side_files[0];
+
+// The mark each side file's record showed when its file in place was
+// written or read, while that holds. A save leaves out the file of a record
+// still showing it, without making it, so long as the file in place is
+// still the one written or read then (save_family.h).
+struct side_file_mark
+{
+    bool known = false;
+    uint64_t stamp = 0;
+};
+side_file_mark side_marks[NUM_SIDE_FILES];
+
+bool side_file_unchanged(size_t i, const std::string& path)
+{
+    return side_files[i].stamp && side_marks[i].known
+           && side_marks[i].stamp == side_files[i].stamp() && family_file_unchanged(path);
+}
+
+// After a restore read the file whole into its record, exactly: the record
+// now shows what the file holds.
+void note_side_file_read(size_t i, const std::string& path)
+{
+    if (!side_files[i].stamp)
+        return;
+    side_marks[i].known = true;
+    side_marks[i].stamp = side_files[i].stamp();
+    note_family_file_read(path);
+}
 
 // The side files and the player file are made whole in memory, one after
 // another in one buffer that keeps its room from one save to the next.
@@ -92,10 +125,20 @@ void write_saved_game(bool leave_game, const char* farewell)
     saving_game_scope saving;
     // Every file is staged first and the family committed at the end, so a
     // kill at any moment leaves the last save or this one whole.
-    for (size_t i = 0; i < sizeof side_files / sizeof side_files[0]; ++i)
+    side_file_mark written[NUM_SIDE_FILES];
+    for (size_t i = 0; i < NUM_SIDE_FILES; ++i)
     {
-        // A side file that cannot be written is skipped.
-        write_side_file(family_path(side_files[i].ext), side_files[i].write);
+        const std::string side_path = family_path(side_files[i].ext);
+        if (side_file_unchanged(i, side_path))
+            written[i] = side_marks[i];
+        else if (write_side_file(side_path, side_files[i].write) && side_files[i].stamp
+                 && save_family_open())
+        {
+            written[i].known = true;
+            written[i].stamp = side_files[i].stamp();
+        }
+        // A side file that cannot be written is skipped (and is made again
+        // at the next save).
         if (i == 0)
         {
             const std::string lua = family_path("lua");
@@ -109,6 +152,8 @@ void write_saved_game(bool leave_game, const char* farewell)
     if (leave_game && !you.entering_level)
         write_level_file(you.your_level, you.level_type, you.branch);
     commit_save_family();
+    for (size_t i = 0; i < NUM_SIDE_FILES; ++i)
+        side_marks[i] = written[i];
 
     if (!leave_game)
         return;
@@ -176,19 +221,22 @@ void read_saved_game()
 {
     read_player_file(family_path("sav"));
 
-    for (size_t i = 0; i < sizeof side_files / sizeof side_files[0]; ++i)
+    for (size_t i = 0; i < NUM_SIDE_FILES; ++i)
     {
+        const std::string path = family_path(side_files[i].ext);
         if (side_files[i].read == read_message_side_file)
         {
             // A damaged history is dropped with a start-up warning.
-            load_message_history_file(family_path(side_files[i].ext));
+            if (load_message_history_file(path))
+                note_side_file_read(i, path);
             continue;
         }
         if (side_files[i].read == read_stash_tracker)
         {
             // Read whole; a damaged tracker is dropped with a start-up
             // warning.
-            load_stash_tracker_file(family_path(side_files[i].ext));
+            if (load_stash_tracker_file(path))
+                note_side_file_read(i, path);
             restore_lua_side_file();
             continue;
         }
@@ -207,8 +255,11 @@ void read_saved_game()
         if (side_files[i].read == load_notes)
         {
             // Read whole; a damaged journal is dropped with a start-up
-            // warning.
-            load_notes_file(family_path(side_files[i].ext));
+            // warning. Notes taken before are kept ahead of those read, and
+            // the journal is then more than its file.
+            const bool fresh = journal_notes.empty();
+            if (load_notes_file(path) && fresh)
+                note_side_file_read(i, path);
             continue;
         }
         // The tutorial state: read whole, within its bound.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "foundation/change_stamp.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
@@ -25,6 +26,8 @@ REVISION("$Rev: 10453 $");
 
 static std::array<message_entry, NUM_STORED_MESSAGES> message_history;
 static int next_message = 0;
+// Touched by every change of the ring.
+static change_stamp history_changes;
 
 // Texts longer than this in a ".msg" file mark it as damaged; no line the
 // game writes comes near it.
@@ -48,9 +51,18 @@ int next_message_slot() { return next_message; }
 
 const message_entry& stored_message(int slot) { return message_history.at(slot); }
 
+uint64_t message_history_stamp() { return history_changes.value(); }
+
 void clear_message_history()
 {
-    message_history.fill(message_entry());
+    history_changes.touch();
+    // Only the slots in use need emptying: a restore at start-up finds none.
+    for (message_entry& entry : message_history)
+        if (entry.repeats != 0 || entry.channel != message_entry().channel || !entry.text.empty()
+            || entry.param != 0 || entry.colour != 0)
+        {
+            entry = message_entry();
+        }
     next_message = 0;
 }
 
@@ -79,9 +91,12 @@ static void store_message(Text&& text, int channel, int param, int colour, int r
 
     set_text_colour(LIGHTGREY);
 
+    if (merged)
+        history_changes.touch();
     if (merged || !channel_is_stored(channel))
         return;
 
+    history_changes.touch();
     message_entry& slot = message_history[next_message];
     slot.channel = channel;
     slot.param = param;

@@ -3,6 +3,7 @@
 // the arena, and saved with the character in the ".msg" side file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ int next_message_slot();
 const message_entry& stored_message(int slot);
 // Empties the ring, as at program start.
 void clear_message_history();
+// A value that changes with every change of the ring, and only then
+// (foundation/change_stamp.h): a restore, a clearing and every stored line
+// or repeat change it.
+uint64_t message_history_stamp();
 
 // The ".msg" content: a 32-bit count, then the entries oldest first, each
 // its text (32-bit length and bytes), channel, param, one colour byte and

@@ -1366,6 +1366,14 @@ void StoreVector::read(tag_reader& th)
 
 // Used by the item record reader for the props table of an item nested in a
 // cell, so that the nesting bound covers items inside items.
+bool skip_empty_store_table(tag_reader& th, int depth)
+{
+    if (depth >= MAX_STORE_NESTING || th.peek() != 0)
+        return false;
+    th.take(1);
+    return true;
+}
+
 bool read_store_table(tag_reader& th, StoreHashTable& table, int depth)
 {
     if (depth >= MAX_STORE_NESTING)

@@ -300,3 +300,7 @@ private:
 // deep in the store (an item's props); false and the reader marked damaged
 // when the record is damaged or nested too deep.
 bool read_store_table(tag_reader& th, StoreHashTable& table, int depth);
+// When the next record is an empty table that may be read at this depth,
+// reads it and returns true; otherwise reads nothing (read_store_table then
+// reads or refuses it).
+bool skip_empty_store_table(tag_reader& th, int depth);

@@ -260,6 +260,8 @@ public:
     }
 
     bool damaged() const { return _damaged; }
+    // The next byte of a vector, not read; -1 for a file or at the end.
+    int peek() const { return !_file && _at < _size ? _data[_at] : -1; }
     void mark_damaged() { _damaged = true; }
     // Reads bytes held in memory, not a stream.
     bool in_memory() const { return !_file; }

@@ -6,6 +6,7 @@
 
 #include "config/console_input.h"
 #include "config/options.h"
+#include "foundation/change_stamp.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/safe_file.h"
@@ -261,6 +262,25 @@ uintmax_t journal_memory_bytes()
     return journal_memory;
 }
 
+// Touched by every note recorded and every restore. The journal is a plain
+// list that tests and tools also empty or fill by hand: a list of another
+// length or in other storage than at the last look is taken as changed too.
+static change_stamp journal_changes;
+static size_t journal_stamped_size = 0;
+static const journal_note* journal_stamped_data = nullptr;
+
+uint64_t journal_notes_stamp()
+{
+    if (journal_notes.size() != journal_stamped_size
+        || journal_notes.data() != journal_stamped_data)
+    {
+        journal_changes.touch();
+        journal_stamped_size = journal_notes.size();
+        journal_stamped_data = journal_notes.data();
+    }
+    return journal_changes.value();
+}
+
 void record_journal_note(const journal_note& note, bool force)
 {
     if (!notes_enabled)
@@ -275,6 +295,7 @@ void record_journal_note(const journal_note& note, bool force)
     if (bytes > MAX_NOTES_FILE_BYTES || memory > MAX_NOTES_MEMORY_BYTES)
         return;
     journal_notes.push_back(note);
+    journal_changes.touch();
     journal_file_bytes = bytes;
     journal_notes_counted = journal_notes.size();
     journal_memory = memory;
@@ -573,6 +594,7 @@ void load_notes(tag_reader& th)
     else
         journal_notes.insert(journal_notes.end(), std::make_move_iterator(read.begin()),
                              std::make_move_iterator(read.end()));
+    journal_changes.touch();
 }
 
 bool load_notes_file(const std::string& path)

@@ -48,6 +48,10 @@ uintmax_t journal_memory_bytes();
 // The journal in the order the notes were taken; only a restore adds notes
 // in another way.
 extern std::vector<journal_note> journal_notes;
+// A value that changes whenever the journal does (foundation/change_stamp.h):
+// with every note recorded and every restore, and when the list is found of
+// another length or in other storage than at the last call.
+uint64_t journal_notes_stamp();
 
 // A note of the kind with its numbers and texts, stamped with the turn, the
 // place and, in a portal vault, its abbreviation.

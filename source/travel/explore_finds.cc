@@ -2,6 +2,7 @@
 #include "travel/explore_finds.h"
 
 #include <cctype>
+#include <utility>
 
 #include "config/options.h"
 #include "foundation/format.h"
@@ -128,7 +129,7 @@ void explore_finds::note_item(const coord_def& pos, const item_record& item)
     {
         if (!stash_level_looked_up)
         {
-            stash_level = stash_tracker.find_current_level();
+            stash_level = std::as_const(stash_tracker).find_current_level();
             stash_level_looked_up = true;
         }
         if (stash_level)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "config/stash_filters.h"
 #include "files/item_tags.h"
@@ -202,21 +203,35 @@ static bool level_keeps_no_stashes()
     return you.level_type == LEVEL_LABYRINTH || you.level_type == LEVEL_ABYSS;
 }
 
-StashLevel* StashRegistry::find_level(const level_id& place)
+const StashLevel* StashRegistry::find_level(const level_id& place) const
 {
     const auto it = levels.find(place);
     return it == levels.end() ? nullptr : &it->second;
 }
 
-StashLevel* StashRegistry::find_current_level()
+StashLevel* StashRegistry::find_level(const level_id& place)
+{
+    // The list handed out may be changed.
+    changes.touch();
+    return const_cast<StashLevel*>(static_cast<const StashRegistry*>(this)->find_level(place));
+}
+
+const StashLevel* StashRegistry::find_current_level() const
 {
     if (level_keeps_no_stashes())
         return nullptr;
     return find_level(current_level_id());
 }
 
+StashLevel* StashRegistry::find_current_level()
+{
+    changes.touch();
+    return const_cast<StashLevel*>(static_cast<const StashRegistry*>(this)->find_current_level());
+}
+
 StashLevel& StashRegistry::get_current_level()
 {
+    changes.touch();
     const level_id place = current_level_id();
     const auto it = levels.find(place);
     if (it != levels.end())
@@ -228,19 +243,25 @@ StashLevel& StashRegistry::get_current_level()
 
 int StashRegistry::remove_level(const level_id& place)
 {
-    return static_cast<int>(levels.erase(place));
+    const int removed = static_cast<int>(levels.erase(place));
+    if (removed)
+        changes.touch();
+    return removed;
 }
 
 void StashRegistry::drop_current_if_empty()
 {
     const auto it = levels.find(current_level_id());
     if (it != levels.end() && it->second.empty())
+    {
         levels.erase(it);
+        changes.touch();
+    }
 }
 
 std::vector<item_record> stash_items_at(int x, int y)
 {
-    const StashLevel* level = stash_tracker.find_current_level();
+    const StashLevel* level = std::as_const(stash_tracker).find_current_level();
     if (!level)
         return {};
     const StashRecord* record = level->find_stash(x, y);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/change_stamp.h"
 #include "items/item_record.h"
 #include "world/level_id.h"
 #include "world/terrain.h"
@@ -51,8 +52,9 @@ struct StashRecord
     StashRecord(int x, int y);
 
     coord_def pos() const { return coord_def(x, y); }
-    // Refreshes the record from the level as the player sees it now.
-    void update();
+    // Refreshes the record from the level as the player sees it now; true
+    // when that changed what it remembers.
+    bool update();
     // Adds a copy, starting the rot estimate of what rots.
     void add_item(const item_record& item, bool at_front);
     // Counts the rot time of the remembered items down; what is gone goes.
@@ -134,8 +136,9 @@ struct StashLevel
     // or a shop there whose stock is unknown.
     bool needs_visit(int x, int y) const;
 
-    // Refreshes the record there; false when there is none.
-    bool update_stash(int x, int y);
+    // Refreshes the record there; false when there is none. `changed`, when
+    // given, is set when the refresh changed or dropped the record.
+    bool update_stash(int x, int y, bool* changed = nullptr);
     // Updates or makes the record there.
     void add_stash(int x, int y);
     // Flips ignoring the square, with its message.
@@ -144,15 +147,25 @@ struct StashLevel
 };
 
 // Every level's remembered piles and shops.
+//
+// `changes` is touched by everything that changes the records or may: the
+// lists handed out for changing (find_level, find_current_level and
+// get_current_level on a registry that is not const), the commands, the
+// ageing and the per-turn scan when it finds a record changed. Code that
+// changes `levels` itself touches it too. The save leaves the ".st" file as
+// it lies while the stamp is the one it last wrote or read.
 class StashRegistry
 {
 public:
     std::map<level_id, StashLevel> levels;
     double last_corpse_update = 0.0; // game time of the last ageing
+    change_stamp changes;
 
     StashLevel* find_level(const level_id& place);
+    const StashLevel* find_level(const level_id& place) const;
     // None in a labyrinth or the Abyss, or when the level has no list.
     StashLevel* find_current_level();
+    const StashLevel* find_current_level() const;
     // The current level's list, made when missing. Callers check for the
     // labyrinth and the Abyss first.
     StashLevel& get_current_level();

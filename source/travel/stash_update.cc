@@ -114,31 +114,62 @@ StashRecord::StashRecord(int x_, int y_)
     update();
 }
 
-void StashRecord::update()
+namespace
+{
+// Two remembered copies that a save writes alike. Copies with properties
+// are taken as different: telling their tables apart is not worth it for a
+// mark that only spares a save some work.
+bool same_remembered_copy(const item_record& a, const item_record& b)
+{
+    return a.base_type == b.base_type && a.sub_type == b.sub_type && a.plus == b.plus
+           && a.plus2 == b.plus2 && a.special == b.special && a.colour == b.colour
+           && a.flags == b.flags && a.quantity == b.quantity && a.pos == b.pos && a.link == b.link
+           && a.slot == b.slot && a.orig_place == b.orig_place && a.orig_monnum == b.orig_monnum
+           && a.inscription == b.inscription && a.props.empty() && b.props.empty();
+}
+
+bool same_remembered_items(const std::vector<item_record>& a, const std::vector<item_record>& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same_remembered_copy);
+}
+} // namespace
+
+bool StashRecord::update()
 {
     const coord_def p = pos();
     const dungeon_feature_type feat = grd(p);
+    const dungeon_feature_type old_feature = feature;
+    const int old_trap_kind = trap_kind;
+    const bool old_contents_known = contents_known;
     feature = stash_ignores_feature(feat) ? DNGN_FLOOR : feat;
     trap_kind = NUM_TRAPS;
     if (is_trap_feature(feature))
         trap_kind = trap_kind_on_square(p);
+    const auto kept_changed = [&]()
+    {
+        return feature != old_feature || trap_kind != old_trap_kind
+               || contents_known != old_contents_known;
+    };
 
-    // Underfoot the whole pile is seen.
+    // Underfoot the whole pile is seen. The pile is remembered afresh into
+    // a list of its own, to be told from the one before.
     if (p == you.pos())
     {
-        items.clear();
+        std::vector<item_record> seen;
+        seen.swap(items);
         for (item_stack_iter si(p); si; ++si)
             if (!stash_filter_hides(*si))
                 add_item(*si, false);
         contents_known = true;
-        return;
+        return kept_changed() || !same_remembered_items(seen, items);
     }
 
     if (!square_shows_items(p))
     {
+        const bool had_items = !items.empty();
         items.clear();
         contents_known = true;
-        return;
+        return kept_changed() || had_items;
     }
 
     // From afar only the top item shows.
@@ -152,23 +183,32 @@ void StashRecord::update()
 
     const bool several = square_holds_several_items(p);
     if (!several)
-        items.clear();
+    {
+        // A single item: the record holds it alone (or nothing, when it is
+        // hidden).
+        std::vector<item_record> seen;
+        seen.swap(items);
+        if (!stash_filter_hides(top))
+            add_item(top, false);
+        contents_known = true;
+        return kept_changed() || !same_remembered_items(seen, items);
+    }
 
     if (items.empty())
     {
         if (!stash_filter_hides(top))
             add_item(top, false);
-        contents_known = !several;
-        return;
+        contents_known = false;
+        return kept_changed() || !items.empty();
     }
 
     if (stash_filter_hides(top) || stash_items_match(top, items[0]))
-        return;
+        return kept_changed();
     for (size_t i = 1; i < items.size(); ++i)
         if (stash_items_match(top, items[i]))
         {
             std::swap(items[0], items[i]);
-            return;
+            return true;
         }
     // A new top item over a pile that was already a guess: the guess keeps
     // its size.
@@ -176,6 +216,7 @@ void StashRecord::update()
         items.pop_back();
     add_item(top, true);
     contents_known = false;
+    return true;
 }
 
 void StashRecord::add_item(const item_record& item, bool at_front)
@@ -227,14 +268,19 @@ std::string remembered_item_name(const item_record& item)
 // ---------------------------------------------------------------------------
 // One level's list.
 
-bool StashLevel::update_stash(int x, int y)
+bool StashLevel::update_stash(int x, int y, bool* changed)
 {
     StashRecord* record = find_stash(x, y);
     if (!record)
         return false;
-    record->update();
+    bool differs = record->update();
     if (record->is_forgettable())
+    {
         remove_stash(*record);
+        differs = true;
+    }
+    if (changed)
+        *changed = differs;
     return true;
 }
 
@@ -276,6 +322,7 @@ void StashRegistry::drop_aged_records()
     if (!records_aged)
         return;
     records_aged = false;
+    changes.touch();
     for (auto level = levels.begin(); level != levels.end();)
     {
         std::map<int, StashRecord>& records = level->second.stashes;
@@ -287,7 +334,7 @@ void StashRegistry::drop_aged_records()
 
 bool StashRegistry::update_stash(int x, int y)
 {
-    StashLevel* level = find_current_level();
+    StashLevel* level = find_current_level(); // touches the mark
     if (!level)
         return false;
     const bool found = level->update_stash(x, y);
@@ -300,7 +347,7 @@ void StashRegistry::add_stash(int x, int y)
 {
     if (level_keeps_no_stashes())
         return;
-    get_current_level().add_stash(x, y);
+    get_current_level().add_stash(x, y); // touches the mark
     drop_current_if_empty();
     drop_aged_records();
 }
@@ -309,7 +356,7 @@ void StashRegistry::toggle_ignore(int x, int y)
 {
     if (level_keeps_no_stashes())
         return;
-    get_current_level().toggle_ignore(x, y);
+    get_current_level().toggle_ignore(x, y); // touches the mark
     drop_current_if_empty();
     drop_aged_records();
 }
@@ -318,22 +365,33 @@ void StashRegistry::update_visible_stashes(bool add_new)
 {
     if (level_keeps_no_stashes())
         return;
-    StashLevel* level = find_current_level();
+    // This runs every turn: the mark is touched only by what changes.
+    StashLevel* level =
+        const_cast<StashLevel*>(static_cast<const StashRegistry*>(this)->find_current_level());
     for (int y = yorel_view.los_min.y; y <= yorel_view.los_max.y; ++y)
         for (int x = yorel_view.los_min.x; x <= yorel_view.los_max.x; ++x)
         {
             const coord_def p(x, y);
             if (!in_bounds(p) || !player_sees_cell(p))
                 continue;
-            if ((!level || !level->update_stash(x, y)) && add_new
-                && (square_shows_items(p) || feature_worth_a_record(grd(p))))
+            bool changed = false;
+            const bool found = level && level->update_stash(x, y, &changed);
+            if (changed)
+                changes.touch();
+            if (!found && add_new && (square_shows_items(p) || feature_worth_a_record(grd(p))))
             {
                 if (!level)
                     level = &get_current_level();
+                const size_t records = level->stashes.size();
                 level->add_stash(x, y);
+                if (level->stashes.size() != records)
+                    changes.touch();
             }
-            if (grd(p) == DNGN_ENTER_SHOP)
+            if (grd(p) == DNGN_ENTER_SHOP
+                && !(level && static_cast<const StashLevel*>(level)->find_shop(x, y)))
+            {
                 get_current_level().get_shop(x, y);
+            }
         }
     drop_current_if_empty();
     drop_aged_records();
@@ -346,6 +404,7 @@ bool StashRegistry::update_corpses_only()
     if (!(passed >= 20))
         return false;
     last_corpse_update = now;
+    changes.touch();
     // Rot counters are 16 bits: more steps than that age everything away.
     const int steps = static_cast<int>(std::min(passed / 20, 100000.0));
     for (auto& level : levels)
@@ -365,7 +424,7 @@ void StashRegistry::update_corpses()
 
 bool stash_known_at(int x, int y)
 {
-    const StashLevel* level = stash_tracker.find_current_level();
+    const StashLevel* level = std::as_const(stash_tracker).find_current_level();
     if (!level)
         return false;
     const StashRecord* record = level->find_stash(x, y);
@@ -374,7 +433,7 @@ bool stash_known_at(int x, int y)
 
 void stash_description_at(int x, int y)
 {
-    const StashLevel* level = stash_tracker.find_current_level();
+    const StashLevel* level = std::as_const(stash_tracker).find_current_level();
     if (!level)
         return;
     const StashRecord* record = level->find_stash(x, y);

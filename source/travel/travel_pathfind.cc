@@ -2,6 +2,7 @@
 #include "travel/travel_pathfind.h"
 
 #include <typeinfo>
+#include <utility>
 
 #include "config/options.h"
 #include "dungeon_rules/cloud_effects.h"
@@ -125,7 +126,7 @@ coord_def travel_pathfind::pathfind(int run_mode)
     set_travel_terrain_for_player(true);
     seek_items = mode == RMODE_EXPLORE_GREEDY && can_autopickup();
     if (!stash_level && (features_wanted || seek_items))
-        stash_level = stash_tracker.find_current_level();
+        stash_level = std::as_const(stash_tracker).find_current_level();
 
     next_move = frontier_square = item_square = coord_def(0, 0);
     frontier_dist = item_dist = TRAVEL_DIST_UNFOUND;

@@ -1,6 +1,8 @@
 // The per-turn travel step.
 #include "travel/travel_step.h"
 
+#include <utility>
+
 #include "config/options.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
@@ -142,7 +144,7 @@ int travel_step()
 
     if (is_exploring())
     {
-        const StashLevel* stashes = stash_tracker.find_current_level();
+        const StashLevel* stashes = std::as_const(stash_tracker).find_current_level();
         const coord_def target = you.run_info.target;
         if (grd(you.pos()) == DNGN_ENTER_SHOP && running_mode() == RMODE_EXPLORE_GREEDY && stashes
             && stashes->shop_needs_visit(you.pos().x, you.pos().y))
@@ -179,7 +181,7 @@ int travel_step()
         if (step && mode == RMODE_EXPLORE_GREEDY)
         {
             const coord_def next = you.pos() + coord_def(dx, dy);
-            const StashLevel* stashes = stash_tracker.find_current_level();
+            const StashLevel* stashes = std::as_const(stash_tracker).find_current_level();
             if (next == you.run_info.target && stashes && stashes->needs_visit(next.x, next.y)
                 && !stashes->shop_needs_visit(next.x, next.y))
             {

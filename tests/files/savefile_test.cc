@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -18,15 +19,24 @@
 #include "dungeon_rules/transit.h"
 #include "files/enter_level.h"
 #include "files/level_files.h"
+#include "files/save_family.h"
 #include "files/savefile.h"
 #include "files/tag_file.h"
 #include "files/tags_dungeon.h"
+#include "foundation/message_channel.h"
+#include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "game/newgame_name.h"
 #include "monster_level_fixture.h"
+#include "player/journal.h"
+#include "player/kill_records.h"
 #include "player/player.h"
+#include "records/notes.h"
 #include "temp_files.h"
 #include "time_limited_child.h"
+#include "travel/stash.h"
+#include "travel/travel_cache.h"
+#include "world/beam_flavours.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
 
@@ -293,6 +303,112 @@ TEST_F(SaveFamilyTest, SideFilesAreRestoredOrReported)
         remove(path.c_str());
     }
     yorel_state.startup_errors = kept_errors;
+}
+
+// With the family open, a save leaves a side file as it lies while its
+// record has not changed since the file was written or read (the stash
+// tracker, the journal and the message history keep a change mark). Each
+// side file changed after a save is written by the next save, also when the
+// last thing done was a restore, and a restore reads the change.
+TEST_F(SaveFamilyTest, EverySideFileChangedAfterASaveIsWrittenAndReadBack)
+{
+    you.game_direction = 0;
+    enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_NEW_GAME, NUM_LEVEL_AREA_TYPES, -1,
+                BRANCH_MAIN_DUNGEON);
+    open_save_family("Bo");
+    const bool kept_notes = notes_active();
+    set_notes_active(true);
+    grd[31][31] = DNGN_ALTAR_ZIN;
+    const monsters rat = put_monster(MONS_RAT, coord_def(32, 32));
+    const struct
+    {
+        const char* ext;
+        void (*change)();
+        bool (*changed)();
+    } cases[] = {
+        {"st", [] { stash_tracker.add_stash(31, 31); },
+         []
+         {
+             const StashLevel* level = std::as_const(stash_tracker).find_current_level();
+             return level && level->find_stash(31, 31);
+         }},
+        {"kil", [] { you.kills->record_kill(menv[mgrd[32][32]], KILL_PLAYER, false); },
+         [] { return you.kills->total_kills() == 1; }},
+        {"tc",
+         [] {
+             travel_cache.waypoints[3] = level_position{current_level_id(), coord_def(33, 33)};
+         },
+         [] { return travel_cache.waypoints[3].pos == coord_def(33, 33); }},
+        {"nts",
+         [] {
+             record_journal_note(make_journal_note(NOTE_MESSAGE, 0, 0, "After the save", ""), true);
+         },
+         [] { return !journal_notes.empty() && journal_notes.back().name == "After the save"; }},
+        {"tut", [] { options.tutorial.event_pending[2] = true; },
+         [] { return options.tutorial.event_pending[2]; }},
+        {"msg", [] { record_message("A line after the save.", MSGCH_PLAIN, 0, LIGHTGREY, 1); },
+         [] { return stored_message(0).text == "A line after the save."; }},
+    };
+    const auto forget_everything = []
+    {
+        stash_tracker = StashRegistry();
+        *you.kills = kill_records();
+        travel_cache.clear();
+        journal_notes.clear();
+        options.tutorial.event_pending[2] = false;
+        clear_message_history();
+    };
+    forget_everything();
+    ASSERT_EQ(MONS_RAT, rat.type);
+    for (const auto& c : cases)
+    {
+        const std::string path = dir.path + "Bo." + c.ext;
+        write_saved_game(false, nullptr);
+        const bytes saved = read_all(path);
+        // Nothing changed: the file stays as it lies.
+        struct stat before, after;
+        ASSERT_EQ(0, stat(path.c_str(), &before)) << c.ext;
+        write_saved_game(false, nullptr);
+        ASSERT_EQ(0, stat(path.c_str(), &after)) << c.ext;
+        EXPECT_EQ(before.st_ino, after.st_ino) << c.ext;
+
+        c.change();
+        write_saved_game(false, nullptr);
+        EXPECT_NE(saved, read_all(path)) << c.ext << " was not written";
+        forget_everything();
+        read_saved_game();
+        EXPECT_TRUE(c.changed()) << c.ext << " was not read back";
+
+        // Saved straight after the restore, and changed again after that.
+        write_saved_game(false, nullptr);
+        const bytes restored = read_all(path);
+        forget_everything();
+        write_saved_game(false, nullptr);
+        EXPECT_NE(restored, read_all(path)) << c.ext << " was not written after a restore";
+        read_saved_game();
+        EXPECT_FALSE(c.changed()) << c.ext;
+        forget_everything();
+    }
+
+    // A damaged history is dropped at the restore, and the next save writes
+    // a sound one in its place.
+    const std::string msg_path = dir.path + "Bo.msg";
+    record_message("Kept.", MSGCH_PLAIN, 0, LIGHTGREY, 1);
+    write_saved_game(false, nullptr);
+    write_all(msg_path, {0, 0, 0x7F, 0xFF, 1, 2});
+    const std::vector<std::string> kept_errors = yorel_state.startup_errors;
+    read_saved_game();
+    yorel_state.startup_errors = kept_errors;
+    EXPECT_EQ("", stored_message(0).text);
+    write_saved_game(false, nullptr);
+    record_message("Kept.", MSGCH_PLAIN, 0, LIGHTGREY, 1);
+    read_saved_game();
+    EXPECT_EQ("", stored_message(0).text) << "the damaged history was left in place";
+    EXPECT_EQ(bytes({0, 0, 0, 0}), read_all(msg_path));
+
+    forget_everything();
+    set_notes_active(kept_notes);
+    close_save_family();
 }
 
 // Puts a FIFO or a sparse 64 GiB file in place of a file of the family, and

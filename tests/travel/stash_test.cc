@@ -86,6 +86,14 @@ protected:
         return level ? level->find_stash(x, y) : nullptr;
     }
 
+    static coord_def door_cell() { return coord_def(46, 33); }
+    static item_record rat_corpse()
+    {
+        item_record rat = make_item(OBJ_CORPSES, CORPSE_BODY, 0, 150);
+        rat.plus = MONS_RAT;
+        return rat;
+    }
+
     static item_record gold(int n)
     {
         item_record item = make_item(OBJ_GOLD, 0);
@@ -504,6 +512,70 @@ void read_back(const std::vector<unsigned char>& bytes, bool expect_damaged = fa
     tag_reader th(&bytes);
     read_stash_tracker(th);
     EXPECT_EQ(th.damaged(), expect_damaged);
+}
+
+// The save leaves the ".st" file as it lies while the tracker's mark holds:
+// every step that changes what the file would hold must touch it, and the
+// per-turn scan of a view that changed nothing must not.
+TEST_F(StashTest, TheMarkChangesExactlyWhenTheScanChangesWhatIsWritten)
+{
+    const struct
+    {
+        const char* what;
+        void (*change)();
+        bool changes;
+    } steps[] = {
+        {"a pile comes into view", [] { pile(coord_def(43, 35), {gold(1)}); }, true},
+        {"the same view again", [] {}, false},
+        {"a pile of two",
+         [] {
+             pile(coord_def(44, 35), {gold(1), gold(2)}, 30);
+         },
+         true},
+        {"the pile of two again", [] {}, false},
+        {"the single item changes", [] { pile(coord_def(43, 35), {gold(5)}); }, true},
+        {"the player steps onto the pile of two",
+         []
+         {
+             you.move_to_pos(coord_def(44, 35));
+             update_player_los();
+         },
+         true},
+        {"the pile underfoot again", [] {}, false},
+        {"the pile underfoot shrinks", [] { pile(coord_def(44, 35), {gold(2)}, 30); }, true},
+        {"the single pile is taken", [] { clear_cell(coord_def(43, 35)); }, true},
+        {"nothing left to change", [] {}, false},
+        {"a shop door comes into view",
+         []
+         {
+             grd(door_cell()) = DNGN_ENTER_SHOP;
+             env.shop[0].type = SHOP_WEAPON;
+             env.shop[0].pos = door_cell();
+         },
+         true},
+        {"the shop again", [] {}, false},
+        {"a corpse comes into view", [] { pile(coord_def(42, 36), {rat_corpse()}, 50); }, true},
+        {"game time passes over the corpse", [] { you.elapsed_time += 40; }, true},
+        {"the corpse again, no time passing", [] {}, false},
+    };
+    std::vector<unsigned char> before = written();
+    uint64_t mark = stash_tracker.changes.value();
+    for (const auto& step : steps)
+    {
+        step.change();
+        update_stash_tracking();
+        const std::vector<unsigned char> after = written();
+        EXPECT_EQ(after != before, step.changes) << step.what;
+        EXPECT_EQ(stash_tracker.changes.value() != mark, step.changes) << step.what;
+        before = after;
+        mark = stash_tracker.changes.value();
+    }
+    // A registry replaced whole never shows an old mark.
+    stash_tracker = StashRegistry();
+    EXPECT_NE(stash_tracker.changes.value(), mark);
+    grd(door_cell()) = DNGN_FLOOR;
+    env.shop[0] = shop_record();
+    env.shop[0].type = SHOP_UNASSIGNED;
 }
 
 TEST_F(StashTest, AnEmptyTrackerWritesItsVersionTimeAndNoLevels)
