@@ -202,7 +202,7 @@ static void blast_feature(blast_state& blast, const coord_def& where, int power)
     case DNGN_CLEAR_STONE_WALL:
     {
         int colour = 0;
-        if (feat == DNGN_SECRET_DOOR || feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL
+        if (feat == DNGN_SECRET_DOOR || grid_is_rock_wall(feat)
             || you.branch == BRANCH_REALM_OF_ZOT)
         {
             colour = env.rock_colour;
@@ -212,7 +212,7 @@ static void blast_feature(blast_state& blast, const coord_def& where, int power)
         rock_blast(blast, colour, 3);
         blast.shown = "wall";
         bool destroyed = false;
-        if (feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL)
+        if (grid_is_rock_wall(feat))
             destroyed = power > 39 && one_chance_in(3);
         else if (feat == DNGN_STONE_WALL || feat == DNGN_CLEAR_STONE_WALL)
             destroyed = power > 59 && one_chance_in(10);

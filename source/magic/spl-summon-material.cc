@@ -72,8 +72,7 @@ static int elemental_from_cell(const coord_def& cell, const coord_def& step, int
     }
 
     const int feat = grd(cell);
-    if (elemental_allowed(restricted_type, MONS_EARTH_ELEMENTAL)
-        && (feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL))
+    if (elemental_allowed(restricted_type, MONS_EARTH_ELEMENTAL) && grid_is_rock_wall(feat))
     {
         if (!in_bounds(cell))
         {

@@ -172,6 +172,12 @@ inline bool grid_is_permarock(int feat)
 {
     return feat == DNGN_PERMAROCK_WALL || feat == DNGN_CLEAR_PERMAROCK_WALL;
 }
+// A rock wall, opaque or clear: a clear wall is the same wall turned to
+// glass, and is dug, broken and passed through like it.
+inline bool grid_is_rock_wall(int feat)
+{
+    return feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL;
+}
 // The walls a rock-dwelling monster moves through and lives in: the stone
 // that is not permanent, with the secret door, the idol and the statue.
 inline bool is_rock_habitat_feature(int feat)
