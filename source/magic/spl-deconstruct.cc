@@ -214,7 +214,7 @@ static void blast_feature(blast_state& blast, const coord_def& where, int power)
         bool destroyed = false;
         if (grid_is_rock_wall(feat))
             destroyed = power > 39 && one_chance_in(3);
-        else if (feat == DNGN_STONE_WALL || feat == DNGN_CLEAR_STONE_WALL)
+        else if (grid_is_stone_wall(feat))
             destroyed = power > 59 && one_chance_in(10);
         if (destroyed)
         {

@@ -178,6 +178,11 @@ inline bool grid_is_rock_wall(int feat)
 {
     return feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL;
 }
+// A stone wall, opaque or clear.
+inline bool grid_is_stone_wall(int feat)
+{
+    return feat == DNGN_STONE_WALL || feat == DNGN_CLEAR_STONE_WALL;
+}
 // The walls a rock-dwelling monster moves through and lives in: the stone
 // that is not permanent, with the secret door, the idol and the statue.
 inline bool is_rock_habitat_feature(int feat)

@@ -87,6 +87,7 @@ TEST(FeatureTests, EveryTestOverTheWholeRange)
         {"is_stone_feature", is_stone_feature, join({{2}, range(6, 12), {21}})},
         {"grid_is_permarock", grid_is_permarock, {8, 11}},
         {"grid_is_rock_wall", grid_is_rock_wall, {6, 9}},
+        {"grid_is_stone_wall", grid_is_stone_wall, {7, 10}},
         // The secret door, rock, stone and their clear kinds, the idol and
         // the statue: the walls a rock-dweller passes and lives in.
         {"is_rock_habitat_feature", is_rock_habitat_feature, {2, 6, 7, 9, 10, 12, 21}},
