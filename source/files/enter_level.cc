@@ -119,7 +119,7 @@ coord_def pandemonium_arrival(int x, int y)
 {
     auto walkable = [](int feat)
     {
-        if (feat == DNGN_CLOSED_DOOR || feat == DNGN_SECRET_DOOR || is_trap_feature(feat, true))
+        if (grid_is_shut_door(feat) || is_trap_feature(feat, true))
             return true;
         return !grid_is_solid(feat) && !is_deep_liquid_feature(feat);
     };

@@ -311,7 +311,7 @@ void wizard_time_exploration()
                 grd[x][y] = DNGN_FLOOR;
     for (int y = 0; y < GYM; ++y)
         for (int x = 0; x < GXM; ++x)
-            if (grd[x][y] == DNGN_CLOSED_DOOR || grd[x][y] == DNGN_SECRET_DOOR)
+            if (grid_is_shut_door(grd[x][y]))
                 grd[x][y] = DNGN_FLOOR;
 
     forget_level_map(100, false);

@@ -183,6 +183,11 @@ inline bool grid_is_stone_wall(int feat)
 {
     return feat == DNGN_STONE_WALL || feat == DNGN_CLEAR_STONE_WALL;
 }
+// A door that is shut: a closed door, or a secret one not yet found.
+inline bool grid_is_shut_door(int feat)
+{
+    return feat == DNGN_CLOSED_DOOR || feat == DNGN_SECRET_DOOR;
+}
 // The walls a rock-dwelling monster moves through and lives in: the stone
 // that is not permanent, with the secret door, the idol and the statue.
 inline bool is_rock_habitat_feature(int feat)

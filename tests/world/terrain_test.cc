@@ -88,6 +88,7 @@ TEST(FeatureTests, EveryTestOverTheWholeRange)
         {"grid_is_permarock", grid_is_permarock, {8, 11}},
         {"grid_is_rock_wall", grid_is_rock_wall, {6, 9}},
         {"grid_is_stone_wall", grid_is_stone_wall, {7, 10}},
+        {"grid_is_shut_door", grid_is_shut_door, {1, 2}},
         // The secret door, rock, stone and their clear kinds, the idol and
         // the statue: the walls a rock-dweller passes and lives in.
         {"is_rock_habitat_feature", is_rock_habitat_feature, {2, 6, 7, 9, 10, 12, 21}},
