@@ -748,8 +748,7 @@ bool monster_terrain_death(monsters& mon, const coord_def& old_pos, int killer, 
     // The cell first: working out whether the monster flies weighs its
     // items and enchantments, and most cells are neither lava nor water.
     const int feat = grd(mon.pos());
-    if ((feat != DNGN_LAVA && feat != DNGN_DEEP_WATER) || mon.airborne()
-        || monster_habitable_grid(mon, feat))
+    if (!is_deep_liquid_feature(feat) || mon.airborne() || monster_habitable_grid(mon, feat))
     {
         return false;
     }
