@@ -89,7 +89,7 @@ int arrival_feature(int taken, int old_level_type, bool& nearest)
     default:
         break;
     }
-    if ((taken == DNGN_ESCAPE_HATCH_DOWN || taken == DNGN_ESCAPE_HATCH_UP)
+    if (is_hatch_feature(taken)
         && (old_level_type == LEVEL_LABYRINTH || old_level_type == LEVEL_PORTAL_VAULT))
         return DNGN_EXIT_PORTAL_VAULT;
     if (taken >= 82 && taken <= 85)
