@@ -51,6 +51,7 @@
 #include "player_rules/player_move.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/terrain.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10491 $");
@@ -151,18 +152,12 @@ static int row_habitat(const monsters& mon)
     return row ? static_cast<int>(row->habitat) : static_cast<int>(HABITAT_LAND);
 }
 
-static bool is_water_feature(dungeon_feature_type feat)
-{
-    return feat == DNGN_DEEP_WATER || feat == DNGN_SHALLOW_WATER || feat == DNGN_WATER_STUCK;
-}
-
 bool monsters::swimming() const
 {
     if (!in_bounds(position))
         return false;
     const dungeon_feature_type feat = grd(position);
-    return (is_water_feature(feat) || feat == DNGN_FOUNTAIN_BLUE)
-           && row_habitat(*this) == HABITAT_WATER;
+    return is_watery_feature(feat) && row_habitat(*this) == HABITAT_WATER;
 }
 
 bool monsters::submerged() const { return mons_is_submerged(*this); }
