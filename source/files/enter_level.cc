@@ -266,8 +266,7 @@ static void close_gates_behind_the_orb()
         for (int y = 0; y < GYM; ++y)
         {
             const int feat = grd[x][y];
-            if (feat == DNGN_ENTER_HELL || feat == DNGN_ENTER_LABYRINTH || feat == DNGN_ENTER_ABYSS
-                || feat == DNGN_ENTER_PANDEMONIUM || feat == DNGN_ENTER_PORTAL_VAULT)
+            if (is_special_area_entrance(feat))
             {
                 grd[x][y] = DNGN_STONE_ARCH;
                 env.markers.remove_markers_at(coord_def(x, y), MARKER_ANY);
