@@ -21,6 +21,7 @@
 #include "travel/travel_exclude.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/terrain.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10447 $");
@@ -97,7 +98,7 @@ int feature_tile(dungeon_feature_type feat, int x, int y)
         return feat == DNGN_ENTER_ZOT ? TILE_DNGN_ENTER_ZOT : TILE_DNGN_ENTER;
     if (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS)
         return TILE_DNGN_RETURN;
-    if (feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH)
+    if (is_altar_feature(feat))
         return TILE_DNGN_ALTAR_ZIN + (feat - DNGN_ALTAR_ZIN);
 
     switch (feat)

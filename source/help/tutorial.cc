@@ -201,8 +201,7 @@ bool tutorial_cell_notable(int x, int y)
            || (feat >= DNGN_TRAP_MECHANICAL && feat <= DNGN_TRAP_NATURAL)
            || (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP)
            || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
-           || feat == DNGN_ENTER_PORTAL_VAULT
-           || (feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH);
+           || feat == DNGN_ENTER_PORTAL_VAULT || is_altar_feature(feat);
 }
 
 bool cursed_blunt_weapon_wielded()

@@ -317,7 +317,7 @@ void tutorial_describe_feature(int x, int y)
             if (feat != DNGN_ENTER_TEMPLE)
                 text += "Beware, sometimes these can be deadly!";
         }
-        else if (feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH)
+        else if (is_altar_feature(feat))
         {
             text = altar_note(feat);
             settle_event(TEV_ALTAR_IN_VIEW);

@@ -236,6 +236,7 @@ inline int altar_feature_god(int feat)
 {
     return feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH ? feat - DNGN_ALTAR_ZIN + 1 : 0;
 }
+inline bool is_altar_feature(int feat) { return altar_feature_god(feat) != 0; }
 // The altar of a god 1..14; floor for any other value.
 inline dungeon_feature_type altar_for_god(int god)
 {

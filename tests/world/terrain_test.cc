@@ -105,6 +105,7 @@ TEST(FeatureTests, EveryTestOverTheWholeRange)
         {"is_water_feature", is_water_feature, {62, 65, 66}},
         {"is_watery_feature", is_watery_feature, {62, 65, 66, 200}},
         {"is_deep_liquid_feature", is_deep_liquid_feature, {61, 62}},
+        {"is_altar_feature", is_altar_feature, range(180, 193)},
         {"is_stair_or_altar_feature", is_stair_or_altar_feature,
          join({{70, 71},
                range(80, 89),
