@@ -739,14 +739,6 @@ bool monsters::has_spell(spell_type spell) const
     return std::find(spells.begin(), spells.end(), spell) != spells.end();
 }
 
-// The floors a shaft may open in under a monster that stands on no shaft.
-static bool shaft_can_open_in(dungeon_feature_type feat)
-{
-    return feat == DNGN_FLOOR || feat == DNGN_OPEN_DOOR || feat == DNGN_TRAP_MECHANICAL
-           || feat == DNGN_TRAP_MAGICAL || feat == DNGN_TRAP_NATURAL
-           || feat == DNGN_UNDISCOVERED_TRAP || feat == DNGN_ENTER_SHOP;
-}
-
 bool monsters::fall_through_shaft()
 {
     if (!shaft_allowed_here(current_level_id()))
