@@ -317,7 +317,7 @@ int monsters::damage_brand(int attack_number)
 {
     if (const item_record* wpn = weapon(attack_number))
         return is_range_weapon(*wpn) ? SPWPN_NORMAL : weapon_brand_of(*wpn);
-    if ((type == MONS_PLAYER_GHOST || type == MONS_PANDEMONIUM_LORD) && ghost)
+    if (mons_type_has_ghost_record(type) && ghost)
         return ghost->brand;
     return SPWPN_NORMAL;
 }

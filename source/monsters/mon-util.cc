@@ -127,6 +127,11 @@ bool mons_type_is_statue(int type, bool narrow)
     return !narrow && (type == MONS_ICE_STATUE || type == MONS_ROXANNE);
 }
 
+bool mons_type_has_ghost_record(int type)
+{
+    return type == MONS_PLAYER_GHOST || type == MONS_PANDEMONIUM_LORD;
+}
+
 bool mons_is_mimic(int type) { return mons_species(type) == MONS_GOLD_MIMIC; }
 
 bool mons_type_is_icy(int type)

@@ -56,6 +56,10 @@ bool mons_class_is_not_zombified(int type);
 // The two crystal and silver statues; unless narrow, also the ice statue and
 // Roxanne.
 bool mons_type_is_statue(int type, bool narrow = false);
+// The player ghost and the Pandemonium lord: a monster of either kind is
+// made from a ghost record (its name, attack, resistances and spells),
+// which its save carries.
+bool mons_type_has_ghost_record(int type);
 // The gold-pile mimic and the four item mimics.
 bool mons_is_mimic(int type);
 bool mons_type_is_icy(int type);

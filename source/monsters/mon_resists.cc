@@ -20,7 +20,7 @@ REVISION("$Rev: 10491 $");
 monster_resist_def monster_resists(const monsters& mon)
 {
     monster_resist_def total;
-    if ((mon.type == MONS_PLAYER_GHOST || mon.type == MONS_PANDEMONIUM_LORD) && mon.ghost)
+    if (mons_type_has_ghost_record(mon.type) && mon.ghost)
         total = mon.ghost->resistances;
     total += mons_type_resists(mon.type);
 
@@ -240,7 +240,7 @@ const char* monster_resist_verb(const monsters& mon)
 
 bool monster_can_see_invisible(const monsters& mon)
 {
-    if (mon.type == MONS_PLAYER_GHOST || mon.type == MONS_PANDEMONIUM_LORD)
+    if (mons_type_has_ghost_record(mon.type))
         return mon.ghost && mon.ghost->sees_invisible;
     return mons_type_flag(mon.type, MSF_SEES_INVISIBLE)
            || monster_artefact_property_total(mon, RAP_EYESIGHT) > 0;

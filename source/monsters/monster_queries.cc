@@ -241,7 +241,7 @@ int monster_get_colour(const monsters& mon) { return mon.colour; }
 
 static bool has_ghost_record(const monsters& mon)
 {
-    return (mon.type == MONS_PLAYER_GHOST || mon.type == MONS_PANDEMONIUM_LORD) && mon.ghost;
+    return mons_type_has_ghost_record(mon.type) && mon.ghost;
 }
 
 int monster_ghost_brand(const monsters& mon)
@@ -386,7 +386,7 @@ monster_attack_def mons_attack_spec(const monsters& mon, int n)
     if (n > 3 || n < 0 || monster_is_hydra(mon))
         n = 0;
 
-    if (mon.type == MONS_PLAYER_GHOST || mon.type == MONS_PANDEMONIUM_LORD)
+    if (mons_type_has_ghost_record(mon.type))
     {
         monster_attack_def attack;
         if (n == 0)

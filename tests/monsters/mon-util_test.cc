@@ -176,6 +176,7 @@ TEST_F(TypeQueries, FixedSetsOfTypes)
         {"icy", mons_type_is_icy, {34, 191, 192, 443}},
         {"skeletal", mons_type_is_skeletal, {107, 108, 369, 399}},
         {"mimic", mons_is_mimic, {389, 390, 391, 392, 393}},
+        {"ghost record", mons_type_has_ghost_record, {400, 401}},
     };
     for (const auto& s : sets)
         for (int type : row_types())
