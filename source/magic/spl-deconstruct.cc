@@ -11,6 +11,7 @@
 #include "magic/spl-shatter.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon-util.h"
 #include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
@@ -119,8 +120,7 @@ static bool blast_monster(blast_state& blast, monsters& mon, int power)
         blast.bolt.name = row.name;
         blast.bolt.colour = row.colour;
         blast.bolt.ex_size = row.size;
-        if (mon.type == MONS_ICE_BEAST || mon.type == MONS_SMALL_SIMULACRUM
-            || mon.type == MONS_LARGE_SIMULACRUM || mon.type == MONS_ICE_STATUE)
+        if (mons_type_is_icy(mon.type))
         {
             blast.bolt.flavour = BEAM_ICE;
         }

@@ -489,11 +489,7 @@ bool monsters::can_see(const actor* target) const
     return monster_can_see_cell(*this, target->pos(), false);
 }
 
-bool monsters::is_ice_bodied() const
-{
-    return type == MONS_ICE_BEAST || type == MONS_SMALL_SIMULACRUM || type == MONS_LARGE_SIMULACRUM
-           || type == MONS_ICE_STATUE;
-}
+bool monsters::is_ice_bodied() const { return mons_type_is_icy(type); }
 
 bool monsters::in_special_type_list() const
 {
