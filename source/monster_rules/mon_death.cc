@@ -490,8 +490,8 @@ static void reward_experience(monsters& mon, int killer, int killer_index, bool 
         {
             const int old_level = you.experience_level;
             player_gain_experience(amount, &gained, &skill_gained);
-            if (you.experience_level == old_level && mon.type != MONS_GIANT_SPORE
-                && mon.type != MONS_BALL_LIGHTNING && !you.can_see(&mon) && !yorel_state.arena)
+            if (you.experience_level == old_level && !monster_is_exploder(mon) && !you.can_see(&mon)
+                && !yorel_state.arena)
                 mpr("You feel a bit more experienced.");
         }
     }
@@ -617,7 +617,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
     // The kinds that act as they die.
     bool exploded = false;
     bool removal = is_removal(killer);
-    if (mon.type == MONS_GIANT_SPORE || mon.type == MONS_BALL_LIGHTNING)
+    if (monster_is_exploder(mon))
     {
         if (mon.hp >= -14 && mon.hp <= 0 && !no_side_effects && !removal)
             exploded = spore_explodes(mon, killer, pet_kill);

@@ -132,6 +132,11 @@ bool mons_type_has_ghost_record(int type)
     return type == MONS_PLAYER_GHOST || type == MONS_PANDEMONIUM_LORD;
 }
 
+bool mons_type_is_exploder(int type)
+{
+    return type == MONS_GIANT_SPORE || type == MONS_BALL_LIGHTNING;
+}
+
 bool mons_is_mimic(int type) { return mons_species(type) == MONS_GOLD_MIMIC; }
 
 bool mons_type_is_icy(int type)

@@ -60,6 +60,9 @@ bool mons_type_is_statue(int type, bool narrow = false);
 // made from a ghost record (its name, attack, resistances and spells),
 // which its save carries.
 bool mons_type_has_ghost_record(int type);
+// The giant spore and the ball lightning: it attacks by exploding, and its
+// death is that explosion.
+bool mons_type_is_exploder(int type);
 // The gold-pile mimic and the four item mimics.
 bool mons_is_mimic(int type);
 bool mons_type_is_icy(int type);

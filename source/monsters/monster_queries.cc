@@ -117,10 +117,7 @@ bool monster_is_corpse_eater(const monsters& mon)
     return mon.type == MONS_GHOUL || mon.type == MONS_NECROPHAGE;
 }
 
-bool monster_is_exploder(const monsters& mon)
-{
-    return mon.type == MONS_BALL_LIGHTNING || mon.type == MONS_GIANT_SPORE;
-}
+bool monster_is_exploder(const monsters& mon) { return mons_type_is_exploder(mon.type); }
 
 bool monster_is_hydra(const monsters& mon)
 {

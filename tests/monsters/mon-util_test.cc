@@ -177,6 +177,7 @@ TEST_F(TypeQueries, FixedSetsOfTypes)
         {"skeletal", mons_type_is_skeletal, {107, 108, 369, 399}},
         {"mimic", mons_is_mimic, {389, 390, 391, 392, 393}},
         {"ghost record", mons_type_has_ghost_record, {400, 401}},
+        {"exploder", mons_type_is_exploder, {32, 380}},
     };
     for (const auto& s : sets)
         for (int type : row_types())
