@@ -137,6 +137,8 @@ bool mons_type_is_exploder(int type)
     return type == MONS_GIANT_SPORE || type == MONS_BALL_LIGHTNING;
 }
 
+bool mons_type_eats_corpses(int type) { return type == MONS_GHOUL || type == MONS_NECROPHAGE; }
+
 bool mons_is_mimic(int type) { return mons_species(type) == MONS_GOLD_MIMIC; }
 
 bool mons_type_is_icy(int type)

@@ -63,6 +63,8 @@ bool mons_type_has_ghost_record(int type);
 // The giant spore and the ball lightning: it attacks by exploding, and its
 // death is that explosion.
 bool mons_type_is_exploder(int type);
+// The ghoul and the necrophage, which eat the corpses they find.
+bool mons_type_eats_corpses(int type);
 // The gold-pile mimic and the four item mimics.
 bool mons_is_mimic(int type);
 bool mons_type_is_icy(int type);

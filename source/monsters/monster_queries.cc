@@ -112,10 +112,7 @@ bool monster_has_evil_flag(const monsters& mon)
 
 bool monster_is_dual_wielder(const monsters& mon) { return mons_type_dual_wielder(body_type(mon)); }
 
-bool monster_is_corpse_eater(const monsters& mon)
-{
-    return mon.type == MONS_GHOUL || mon.type == MONS_NECROPHAGE;
-}
+bool monster_is_corpse_eater(const monsters& mon) { return mons_type_eats_corpses(mon.type); }
 
 bool monster_is_exploder(const monsters& mon) { return mons_type_is_exploder(mon.type); }
 

@@ -178,6 +178,7 @@ TEST_F(TypeQueries, FixedSetsOfTypes)
         {"mimic", mons_is_mimic, {389, 390, 391, 392, 393}},
         {"ghost record", mons_type_has_ghost_record, {400, 401}},
         {"exploder", mons_type_is_exploder, {32, 380}},
+        {"corpse eater", mons_type_eats_corpses, {13, 156}},
     };
     for (const auto& s : sets)
         for (int type : row_types())
