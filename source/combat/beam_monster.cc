@@ -300,7 +300,7 @@ bool beam::destroy_statue(monsters& mon)
 {
     if (flavour != BEAM_DISINTEGRATION && flavour != BEAM_NUKE)
         return false;
-    if (mon.type != MONS_ORANGE_CRYSTAL_STATUE && mon.type != MONS_SILVER_STATUE)
+    if (!mons_type_is_statue(mon.type, true))
         return false;
 
     const bool seen = player_sees_cell(mon.pos());
