@@ -335,7 +335,7 @@ bool cast_twisted_resurrection(int power, int god)
         if (item.base_type == OBJ_CORPSES && item.sub_type == CORPSE_BODY)
         {
             mass += mons_type_weight(item.plus);
-            if (mons_species(item.plus) == MONS_ORC)
+            if (mons_type_is_orc(item.plus))
                 ++orcs;
             if (food_is_rotten(item))
                 ++rotten;

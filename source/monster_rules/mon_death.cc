@@ -134,7 +134,7 @@ static bool vediredi_penance_heals(monsters& mon, int killer, int killer_index)
 
 static bool beogh_converts(monsters& mon, int killer, int killer_index)
 {
-    if (you.religion != GOD_BEOGH || mons_species(mon.type) != MONS_ORC || monster_is_summoned(mon)
+    if (you.religion != GOD_BEOGH || !mons_type_is_orc(mon.type) || monster_is_summoned(mon)
         || monster_is_shapeshifter(mon) || you.penance[GOD_BEOGH] || you.piety < piety_threshold(2)
         || !sees_target_index(mon, MHITYOU))
         return false;

@@ -193,7 +193,7 @@ bool polymorph_monster(monsters& mon, int target_type, int relation, bool force_
     if (mons_type_offends_god(kind_for_god, nullptr, nullptr, nullptr, nullptr))
         god = GOD_NO_GOD;
     else if (you.religion == GOD_BEOGH)
-        god = mons_species(kind_for_god) == MONS_ORC ? mon.god : GOD_NO_GOD;
+        god = mons_type_is_orc(kind_for_god) ? mon.god : GOD_NO_GOD;
     if (god == GOD_NO_GOD)
         flags &= ~MF_GOD_GIFT;
 

@@ -127,6 +127,8 @@ bool mons_type_is_statue(int type, bool narrow)
     return !narrow && (type == MONS_ICE_STATUE || type == MONS_ROXANNE);
 }
 
+bool mons_type_is_orc(int type) { return mons_species(type) == MONS_ORC; }
+
 bool mons_type_has_ghost_record(int type)
 {
     return type == MONS_PLAYER_GHOST || type == MONS_PANDEMONIUM_LORD;

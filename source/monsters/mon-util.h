@@ -16,6 +16,8 @@ struct monster_resist_def;
 
 // The row's species; 250 (the program bug) for a type without a row.
 int mons_species(int type);
+// An orc of any kind, the uniques among them: the row's species is the orc.
+bool mons_type_is_orc(int type);
 int mons_type_holiness(int type);
 int mons_type_corpse_kind(int type);
 int mons_type_zombie_size(int type);

@@ -179,6 +179,11 @@ TEST_F(TypeQueries, FixedSetsOfTypes)
         {"ghost record", mons_type_has_ghost_record, {400, 401}},
         {"exploder", mons_type_is_exploder, {32, 380}},
         {"corpse eater", mons_type_eats_corpses, {13, 156}},
+        {"orc",
+         mons_type_is_orc,
+         {MONS_ORC, MONS_ORC_WIZARD, MONS_ORC_PRIEST, MONS_ORC_WARRIOR, MONS_ORC_KNIGHT,
+          MONS_ORC_WARLORD, MONS_ORC_SORCERER, MONS_ORC_HIGH_PRIEST, MONS_BLORK_THE_ORC,
+          MONS_URUG}},
     };
     for (const auto& s : sets)
         for (int type : row_types())
