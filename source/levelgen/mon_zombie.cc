@@ -102,7 +102,7 @@ static int choose_zombie_base(int zombie_class, int power, const coord_def& cell
 
         if (zombie_class == MONS_SMALL_SKELETON || zombie_class == MONS_SMALL_SIMULACRUM)
         {
-            if (mons_genus(cls) == MONS_DRACONIAN && cls != MONS_DRACONIAN)
+            if (mons_type_is_draconian(cls) && cls != MONS_DRACONIAN)
                 cls = MONS_DRACONIAN;
             else if (mons_genus(cls) == MONS_RAT)
                 cls = MONS_RAT;

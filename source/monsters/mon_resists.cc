@@ -27,8 +27,7 @@ monster_resist_def monster_resists(const monsters& mon)
     // A draconian of a class adds the record of its colour, Tiamat that of
     // the colour she shows; a coloured draconian is its own colour.
     // Only a type with a row can be a draconian.
-    if ((species_row(mon.type) && mons_genus(mon.type) == MONS_DRACONIAN
-         && mon.type != MONS_DRACONIAN)
+    if ((species_row(mon.type) && mons_type_is_draconian(mon.type) && mon.type != MONS_DRACONIAN)
         || mon.type == MONS_TIAMAT)
     {
         const int colour = draconian_subspecies(mon);

@@ -41,6 +41,14 @@ std::vector<int> row_types()
         types.push_back(row.type);
     return types;
 }
+
+// The types first..last and the others given.
+std::set<int> join_range(int first, int last, std::set<int> others)
+{
+    for (int type = first; type <= last; ++type)
+        others.insert(type);
+    return others;
+}
 } // namespace
 
 TEST_F(TypeQueries, EveryTypeWithARowAnswersEveryQuery)
@@ -184,6 +192,7 @@ TEST_F(TypeQueries, FixedSetsOfTypes)
          {MONS_ORC, MONS_ORC_WIZARD, MONS_ORC_PRIEST, MONS_ORC_WARRIOR, MONS_ORC_KNIGHT,
           MONS_ORC_WARLORD, MONS_ORC_SORCERER, MONS_ORC_HIGH_PRIEST, MONS_BLORK_THE_ORC,
           MONS_URUG}},
+        {"draconian", mons_type_is_draconian, join_range(312, 327, {329})},
     };
     for (const auto& s : sets)
         for (int type : row_types())
