@@ -173,7 +173,7 @@ bool mons_type_attacks_from_afar(int type)
     case MONS_SILVER_STATUE:
         return true;
     default:
-        return mons_genus(type) == MONS_MERMAID;
+        return mons_type_is_mermaid(type);
     }
 }
 

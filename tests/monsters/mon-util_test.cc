@@ -193,6 +193,7 @@ TEST_F(TypeQueries, FixedSetsOfTypes)
           MONS_ORC_WARLORD, MONS_ORC_SORCERER, MONS_ORC_HIGH_PRIEST, MONS_BLORK_THE_ORC,
           MONS_URUG}},
         {"draconian", mons_type_is_draconian, join_range(312, 327, {329})},
+        {"mermaid", mons_type_is_mermaid, {MONS_MERMAID, MONS_SIREN, MONS_ILSUIW}},
     };
     for (const auto& s : sets)
         for (int type : row_types())
