@@ -141,6 +141,11 @@ bool mons_type_is_exploder(int type)
 
 bool mons_type_eats_corpses(int type) { return type == MONS_GHOUL || type == MONS_NECROPHAGE; }
 
+bool mons_type_is_shapeshifter(int type)
+{
+    return type == MONS_SHAPESHIFTER || type == MONS_GLOWING_SHAPESHIFTER;
+}
+
 bool mons_is_mimic(int type) { return mons_species(type) == MONS_GOLD_MIMIC; }
 
 bool mons_type_is_icy(int type)

@@ -67,6 +67,8 @@ bool mons_type_has_ghost_record(int type);
 bool mons_type_is_exploder(int type);
 // The ghoul and the necrophage, which eat the corpses they find.
 bool mons_type_eats_corpses(int type);
+// The shapeshifter and the glowing shapeshifter, born to change shape.
+bool mons_type_is_shapeshifter(int type);
 // The gold-pile mimic and the four item mimics.
 bool mons_is_mimic(int type);
 bool mons_type_is_icy(int type);

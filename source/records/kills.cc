@@ -141,8 +141,7 @@ std::string kill_entry::describe(const kill_key& key) const
     else
     {
         text = count > 1 ? std::to_string(count) + " " + pluralise(base) : article_a(base, true);
-        if (key.modifier == KILL_MOD_SHAPESHIFTER && key.monster_class != MONS_GLOWING_SHAPESHIFTER
-            && key.monster_class != MONS_SHAPESHIFTER)
+        if (key.modifier == KILL_MOD_SHAPESHIFTER && !mons_type_is_shapeshifter(key.monster_class))
         {
             text += " (shapeshifter)";
         }

@@ -194,6 +194,7 @@ TEST_F(TypeQueries, FixedSetsOfTypes)
           MONS_URUG}},
         {"draconian", mons_type_is_draconian, join_range(312, 327, {329})},
         {"mermaid", mons_type_is_mermaid, {MONS_MERMAID, MONS_SIREN, MONS_ILSUIW}},
+        {"shapeshifter", mons_type_is_shapeshifter, {MONS_SHAPESHIFTER, MONS_GLOWING_SHAPESHIFTER}},
     };
     for (const auto& s : sets)
         for (int type : row_types())
