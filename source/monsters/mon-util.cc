@@ -146,6 +146,11 @@ bool mons_type_is_shapeshifter(int type)
     return type == MONS_SHAPESHIFTER || type == MONS_GLOWING_SHAPESHIFTER;
 }
 
+bool mons_type_feeds_on_translocation(int type)
+{
+    return type == MONS_BLINK_FROG || type == MONS_PRINCE_RIBBIT;
+}
+
 bool mons_is_mimic(int type) { return mons_species(type) == MONS_GOLD_MIMIC; }
 
 bool mons_type_is_icy(int type)

@@ -69,6 +69,9 @@ bool mons_type_is_exploder(int type);
 bool mons_type_eats_corpses(int type);
 // The shapeshifter and the glowing shapeshifter, born to change shape.
 bool mons_type_is_shapeshifter(int type);
+// The blink frog and Prince Ribbit, which feed on translocation: a
+// distorting weapon heals them and dispersal leaves them where they are.
+bool mons_type_feeds_on_translocation(int type);
 // The gold-pile mimic and the four item mimics.
 bool mons_is_mimic(int type);
 bool mons_type_is_icy(int type);

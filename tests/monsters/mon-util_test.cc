@@ -195,6 +195,9 @@ TEST_F(TypeQueries, FixedSetsOfTypes)
         {"draconian", mons_type_is_draconian, join_range(312, 327, {329})},
         {"mermaid", mons_type_is_mermaid, {MONS_MERMAID, MONS_SIREN, MONS_ILSUIW}},
         {"shapeshifter", mons_type_is_shapeshifter, {MONS_SHAPESHIFTER, MONS_GLOWING_SHAPESHIFTER}},
+        {"feeds on translocation",
+         mons_type_feeds_on_translocation,
+         {MONS_BLINK_FROG, MONS_PRINCE_RIBBIT}},
     };
     for (const auto& s : sets)
         for (int type : row_types())
