@@ -97,12 +97,7 @@ static bool material_of(const monsters& mon, monster_material& row)
     return false;
 }
 
-static bool is_bony(int type)
-{
-    return type == MONS_SMALL_SKELETON || type == MONS_LARGE_SKELETON
-           || type == MONS_SKELETAL_DRAGON || type == MONS_SKELETAL_WARRIOR
-           || type == MONS_FLYING_SKULL;
-}
+static bool is_bony(int type) { return mons_type_is_skeletal(type) || type == MONS_FLYING_SKULL; }
 
 static int roll(const blast_state& blast)
 {
