@@ -631,7 +631,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
         if (killer == KILL_BANISHED)
             killer = KILL_REMOVED;
     }
-    else if (mon.type == MONS_SMALL_SIMULACRUM || mon.type == MONS_LARGE_SIMULACRUM)
+    else if (mons_type_is_simulacrum(mon.type))
     {
         if (vanishes_into_cloud(mon, " vapourises!", CLOUD_COLD, silent, removal, no_side_effects,
                                 submerged))

@@ -76,6 +76,8 @@ bool mons_type_feeds_on_translocation(int type);
 bool mons_is_mimic(int type);
 bool mons_type_is_icy(int type);
 bool mons_type_is_skeletal(int type);
+// A simulacrum of either size.
+bool mons_type_is_simulacrum(int type);
 // Displayed as a digit or '&' and demonic.
 bool mons_type_demon_glyph(int type);
 // Attacks from afar without spells: the two Fiends of fire, the eyes, the

@@ -406,7 +406,7 @@ monster_attack_def zombie_attack_spec(const monsters& mon, const monster_attack_
     if (attack.type >= ATK_STING && attack.type <= ATK_ENGULF)
         zombie.type = ATK_HIT;
 
-    if (mon.type == MONS_SMALL_SIMULACRUM || mon.type == MONS_LARGE_SIMULACRUM)
+    if (mons_type_is_simulacrum(mon.type))
         zombie.flavour = AF_COLD;
     else if (mon.type == MONS_SPECTRAL_THING && coinflip())
         zombie.flavour = AF_DRAIN_XP;
