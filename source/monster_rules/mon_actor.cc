@@ -286,7 +286,7 @@ int monsters::body_weight() const
             weight = 0;
     }
 
-    if (type == MONS_SMALL_SKELETON || type == MONS_LARGE_SKELETON)
+    if (mons_type_is_skeleton(type))
         weight /= 2;
     return weight;
 }

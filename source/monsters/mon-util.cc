@@ -165,6 +165,11 @@ bool mons_type_is_skeletal(int type)
            || type == MONS_SKELETAL_DRAGON || type == MONS_SKELETAL_WARRIOR;
 }
 
+bool mons_type_is_skeleton(int type)
+{
+    return type == MONS_SMALL_SKELETON || type == MONS_LARGE_SKELETON;
+}
+
 bool mons_type_is_simulacrum(int type)
 {
     return type == MONS_SMALL_SIMULACRUM || type == MONS_LARGE_SIMULACRUM;

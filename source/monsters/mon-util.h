@@ -76,6 +76,9 @@ bool mons_type_feeds_on_translocation(int type);
 bool mons_is_mimic(int type);
 bool mons_type_is_icy(int type);
 bool mons_type_is_skeletal(int type);
+// A skeleton of either size, raised from a corpse; mons_type_is_skeletal
+// also takes in the skeletal dragon and warrior.
+bool mons_type_is_skeleton(int type);
 // A simulacrum of either size.
 bool mons_type_is_simulacrum(int type);
 // Displayed as a digit or '&' and demonic.

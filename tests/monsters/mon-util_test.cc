@@ -183,6 +183,7 @@ TEST_F(TypeQueries, FixedSetsOfTypes)
         {"zombified", mons_class_is_zombified, {25, 51, 107, 108, 191, 192, 367}},
         {"icy", mons_type_is_icy, {34, 191, 192, 443}},
         {"skeletal", mons_type_is_skeletal, {107, 108, 369, 399}},
+        {"skeleton", mons_type_is_skeleton, {107, 108}},
         {"simulacrum", mons_type_is_simulacrum, {191, 192}},
         {"mimic", mons_is_mimic, {389, 390, 391, 392, 393}},
         {"ghost record", mons_type_has_ghost_record, {400, 401}},
