@@ -151,6 +151,11 @@ bool mons_type_feeds_on_translocation(int type)
     return type == MONS_BLINK_FROG || type == MONS_PRINCE_RIBBIT;
 }
 
+bool mons_type_surfaces_to_strike(int type)
+{
+    return type == MONS_ELECTRICAL_EEL || type == MONS_LAVA_SNAKE;
+}
+
 bool mons_is_mimic(int type) { return mons_species(type) == MONS_GOLD_MIMIC; }
 
 bool mons_type_is_icy(int type)

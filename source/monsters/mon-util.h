@@ -72,6 +72,9 @@ bool mons_type_is_shapeshifter(int type);
 // The blink frog and Prince Ribbit, which feed on translocation: a
 // distorting weapon heals them and dispersal leaves them where they are.
 bool mons_type_feeds_on_translocation(int type);
+// The electric eel and the lava snake, which lie under their liquid and
+// come up to strike from afar.
+bool mons_type_surfaces_to_strike(int type);
 // The gold-pile mimic and the four item mimics.
 bool mons_is_mimic(int type);
 bool mons_type_is_icy(int type);
