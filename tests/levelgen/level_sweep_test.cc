@@ -34,7 +34,9 @@ long environment_number(const char* name, long fallback)
 namespace
 {
 // The figures count from the reading of the map files on: what other tests
-// of the process ran in the interpreter before is none of the sweep's.
+// of the process ran in the interpreter before is none of the sweep's, and
+// the memory they left held (a global table grown by thousands of names
+// stays grown) is taken off the peak.
 class LevelSweepTest : public ShippedLevelsTest
 {
 protected:
@@ -42,9 +44,12 @@ protected:
     {
         dungeon_lua.peak_instructions = 0;
         dungeon_lua.peak_call_microseconds = 0;
-        dungeon_lua.peak_memory = dungeon_lua.memory_in_use;
+        memory_before = dungeon_lua.memory_in_use;
+        dungeon_lua.peak_memory = memory_before;
         ShippedLevelsTest::SetUp();
     }
+
+    long memory_before = 0;
 };
 
 } // namespace
@@ -72,10 +77,11 @@ TEST_F(LevelSweepTest, ASweepOfWholeGamesBuildsEveryLevel)
             fflush(out);
         }
     }
+    const long memory = dungeon_lua.peak_memory - memory_before;
     const std::string figures = make_stringf(
         "instructions %ld of %ld, working time %lld us of %ld ms, memory %ld of %ld bytes",
         dungeon_lua.peak_instructions, dungeon_lua.instruction_limit,
-        dungeon_lua.peak_call_microseconds, dungeon_lua.run_time_limit_ms, dungeon_lua.peak_memory,
+        dungeon_lua.peak_call_microseconds, dungeon_lua.run_time_limit_ms, memory,
         dungeon_lua.memory_cap);
     if (out)
     {
@@ -83,5 +89,5 @@ TEST_F(LevelSweepTest, ASweepOfWholeGamesBuildsEveryLevel)
         fclose(out);
     }
     EXPECT_LE(dungeon_lua.peak_instructions, dungeon_lua.instruction_limit / 10) << figures;
-    EXPECT_LE(dungeon_lua.peak_memory, dungeon_lua.memory_cap / 10) << figures;
+    EXPECT_LE(memory, dungeon_lua.memory_cap / 10) << figures;
 }
