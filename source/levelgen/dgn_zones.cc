@@ -37,8 +37,7 @@ static bool is_realm_exit(int feat)
 
 bool is_any_exit_feature(int feat)
 {
-    return is_realm_exit(feat) || (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP)
-           || is_branch_return(feat);
+    return is_realm_exit(feat) || is_stair_or_hatch_feature(feat) || is_branch_return(feat);
 }
 
 bool is_up_exit_feature(int feat)

@@ -329,8 +329,7 @@ void init_feature_name_cache() { init_feature_name_map(); }
 
 bool is_stair(int feat)
 {
-    return feat == DNGN_EXIT_HELL || feat == DNGN_ENTER_HELL
-           || (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP)
+    return feat == DNGN_EXIT_HELL || feat == DNGN_ENTER_HELL || is_stair_or_hatch_feature(feat)
            || (feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS)
            || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
            || (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS);

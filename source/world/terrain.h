@@ -200,6 +200,12 @@ inline bool grid_is_stone_stair(int feat)
            || (feat >= DNGN_STONE_STAIRS_UP_I && feat <= DNGN_STONE_STAIRS_UP_III);
 }
 bool grid_is_staircase(int feat);
+// The ways between two levels of one branch: the stone stairs and the
+// escape hatches, both ways.
+inline bool is_stair_or_hatch_feature(int feat)
+{
+    return feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP;
+}
 inline bool is_hatch_feature(int feat)
 {
     return feat == DNGN_ESCAPE_HATCH_DOWN || feat == DNGN_ESCAPE_HATCH_UP;

@@ -95,6 +95,7 @@ TEST(FeatureTests, EveryTestOverTheWholeRange)
         {"grid_is_stone_stair", grid_is_stone_stair, stone_stairs},
         {"grid_is_staircase", grid_is_staircase, staircases},
         {"is_hatch_feature", is_hatch_feature, {85, 89}},
+        {"is_stair_or_hatch_feature", is_stair_or_hatch_feature, range(82, 89)},
         {"is_special_area_entrance", is_special_area_entrance, {71, 81, 96, 99, 160}},
         {"is_portal_vault_feature", is_portal_vault_feature, {160, 161}},
         {"is_branch_entrance_feature", is_branch_entrance_feature,
