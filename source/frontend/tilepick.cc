@@ -94,7 +94,7 @@ int feature_tile(dungeon_feature_type feat, int x, int y)
     ASSERT(object < NUM_REAL_FEATURES);
     const coord_def pos(x, y);
 
-    if (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+    if (is_branch_stair_down_feature(feat))
         return feat == DNGN_ENTER_ZOT ? TILE_DNGN_ENTER_ZOT : TILE_DNGN_ENTER;
     if (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS)
         return TILE_DNGN_RETURN;

@@ -199,8 +199,7 @@ bool tutorial_cell_notable(int x, int y)
     const int feat = grd(cell);
     return feat == DNGN_ORCISH_IDOL || feat == DNGN_GRANITE_STATUE
            || (feat >= DNGN_TRAP_MECHANICAL && feat <= DNGN_TRAP_NATURAL)
-           || is_stair_or_hatch_feature(feat)
-           || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+           || is_stair_or_hatch_feature(feat) || is_branch_stair_down_feature(feat)
            || feat == DNGN_ENTER_PORTAL_VAULT || is_altar_feature(feat);
 }
 

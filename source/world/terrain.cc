@@ -77,7 +77,7 @@ bool grid_is_staircase(int feat)
     // The gates of Zot are not staircases, though they are taken like one.
     if (feat == DNGN_ENTER_ZOT || feat == DNGN_RETURN_FROM_ZOT)
         return false;
-    return (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+    return is_branch_stair_down_feature(feat)
            || (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS);
 }
 
@@ -100,8 +100,7 @@ command_type grid_stair_direction(int feat)
     if (feat == DNGN_ENTER_HELL || (feat >= DNGN_ENTER_LABYRINTH && feat <= DNGN_ESCAPE_HATCH_DOWN)
         || (feat >= DNGN_ENTER_DIS && feat <= DNGN_EXIT_ABYSS)
         || (feat >= DNGN_ENTER_PANDEMONIUM && feat <= DNGN_TRANSIT_PANDEMONIUM)
-        || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
-        || feat == DNGN_ENTER_PORTAL_VAULT)
+        || is_branch_stair_down_feature(feat) || feat == DNGN_ENTER_PORTAL_VAULT)
     {
         return CMD_GO_DOWNSTAIRS;
     }
@@ -331,7 +330,7 @@ bool is_stair(int feat)
 {
     return feat == DNGN_EXIT_HELL || feat == DNGN_ENTER_HELL || is_stair_or_hatch_feature(feat)
            || (feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS)
-           || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+           || is_branch_stair_down_feature(feat)
            || (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS);
 }
 

@@ -215,10 +215,16 @@ inline bool is_portal_vault_feature(int feat)
 {
     return feat == DNGN_ENTER_PORTAL_VAULT || feat == DNGN_EXIT_PORTAL_VAULT;
 }
+// The stairs down into a branch of the Dungeon, the Orcish Mines to the
+// Shoals (the Temple's and the gate of Zot among them).
+inline bool is_branch_stair_down_feature(int feat)
+{
+    return feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS;
+}
 inline bool is_branch_entrance_feature(int feat)
 {
     return (feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS)
-           || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS);
+           || is_branch_stair_down_feature(feat);
 }
 inline bool is_trap_feature(int feat, bool undiscovered_too = false)
 {
