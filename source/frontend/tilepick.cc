@@ -96,7 +96,7 @@ int feature_tile(dungeon_feature_type feat, int x, int y)
 
     if (is_branch_stair_down_feature(feat))
         return feat == DNGN_ENTER_ZOT ? TILE_DNGN_ENTER_ZOT : TILE_DNGN_ENTER;
-    if (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS)
+    if (is_branch_stair_up_feature(feat))
         return TILE_DNGN_RETURN;
     if (is_altar_feature(feat))
         return TILE_DNGN_ALTAR_ZIN + (feat - DNGN_ALTAR_ZIN);

@@ -221,6 +221,12 @@ inline bool is_branch_stair_down_feature(int feat)
 {
     return feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS;
 }
+// The stairs back up out of a branch of the Dungeon, one for each of the
+// stairs down.
+inline bool is_branch_stair_up_feature(int feat)
+{
+    return feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS;
+}
 inline bool is_branch_entrance_feature(int feat)
 {
     return (feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS)

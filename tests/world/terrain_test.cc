@@ -99,6 +99,7 @@ TEST(FeatureTests, EveryTestOverTheWholeRange)
         {"is_special_area_entrance", is_special_area_entrance, {71, 81, 96, 99, 160}},
         {"is_portal_vault_feature", is_portal_vault_feature, {160, 161}},
         {"is_branch_stair_down_feature", is_branch_stair_down_feature, range(110, 123)},
+        {"is_branch_stair_up_feature", is_branch_stair_up_feature, range(130, 143)},
         {"is_branch_entrance_feature", is_branch_entrance_feature,
          join({range(92, 95), range(110, 123)})},
         {"is_trap_feature", [](int f) { return is_trap_feature(f); }, range(75, 77)},
