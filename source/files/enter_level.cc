@@ -100,7 +100,7 @@ int arrival_feature(int taken, int old_level_type, bool& nearest)
         return taken - 20;
     if (taken >= 110 && taken <= 129)
         return taken + 20;
-    if (taken >= DNGN_ENTER_DIS && taken <= DNGN_ENTER_TARTARUS)
+    if (is_hell_gate_feature(taken))
         return player_in_hell_branch() ? static_cast<int>(DNGN_STONE_STAIRS_UP_I) : taken;
     if (taken == DNGN_ENTER_PORTAL_VAULT)
         return DNGN_STONE_ARCH;

@@ -327,8 +327,7 @@ void init_feature_name_cache() { init_feature_name_map(); }
 bool is_stair(int feat)
 {
     return feat == DNGN_EXIT_HELL || feat == DNGN_ENTER_HELL || is_stair_or_hatch_feature(feat)
-           || (feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS)
-           || is_branch_stair_down_feature(feat) || is_branch_stair_up_feature(feat);
+           || is_branch_entrance_feature(feat) || is_branch_stair_up_feature(feat);
 }
 
 bool is_gate(int feat)

@@ -215,6 +215,12 @@ inline bool is_portal_vault_feature(int feat)
 {
     return feat == DNGN_ENTER_PORTAL_VAULT || feat == DNGN_EXIT_PORTAL_VAULT;
 }
+// The four gates of the Hells in the Vestibule: Dis, Gehenna, Cocytus and
+// Tartarus.
+inline bool is_hell_gate_feature(int feat)
+{
+    return feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS;
+}
 // The stairs down into a branch of the Dungeon, the Orcish Mines to the
 // Shoals (the Temple's and the gate of Zot among them).
 inline bool is_branch_stair_down_feature(int feat)
@@ -229,8 +235,7 @@ inline bool is_branch_stair_up_feature(int feat)
 }
 inline bool is_branch_entrance_feature(int feat)
 {
-    return (feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS)
-           || is_branch_stair_down_feature(feat);
+    return is_hell_gate_feature(feat) || is_branch_stair_down_feature(feat);
 }
 inline bool is_trap_feature(int feat, bool undiscovered_too = false)
 {

@@ -98,6 +98,7 @@ TEST(FeatureTests, EveryTestOverTheWholeRange)
         {"is_stair_or_hatch_feature", is_stair_or_hatch_feature, range(82, 89)},
         {"is_special_area_entrance", is_special_area_entrance, {71, 81, 96, 99, 160}},
         {"is_portal_vault_feature", is_portal_vault_feature, {160, 161}},
+        {"is_hell_gate_feature", is_hell_gate_feature, range(92, 95)},
         {"is_branch_stair_down_feature", is_branch_stair_down_feature, range(110, 123)},
         {"is_branch_stair_up_feature", is_branch_stair_up_feature, range(130, 143)},
         {"is_branch_entrance_feature", is_branch_entrance_feature,
