@@ -551,7 +551,7 @@ void abort_current_delay(bool stop_stair_travel)
                 reduce_inventory_quantity(front.parm2, 1);
             else
                 dec_floor_item_quantity(front.parm2, 1);
-            if (mons_species(type) == MONS_ORC)
+            if (mons_type_is_orc(type))
                 apply_god_conduct(CONDUCT_DESECRATE_ORCISH_REMAINS, 2, true);
         }
         run_delay_turn();

@@ -346,7 +346,7 @@ static void finish_passwall(const delay_queue_entry& entry)
     if (target.x != 0 && target.y != 0)
     {
         const dungeon_feature_type feat = grd(target);
-        if (feat == DNGN_CLOSED_DOOR || feat == DNGN_SECRET_DOOR)
+        if (grid_is_shut_door(feat))
             grd(target) = DNGN_OPEN_DOOR;
         else if (!you.can_pass_through_feat(feat))
         {

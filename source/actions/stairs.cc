@@ -256,7 +256,7 @@ void announce_climb(int stair, bool going_up, int old_level_type)
 {
     if (old_level_type != LEVEL_DUNGEON)
         return;
-    if (stair == DNGN_ENTER_PORTAL_VAULT || stair == DNGN_EXIT_PORTAL_VAULT)
+    if (is_portal_vault_feature(stair))
     {
         mpr("The world spins around you as you enter the gateway.");
         return;

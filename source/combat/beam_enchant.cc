@@ -130,7 +130,7 @@ void beam::enchantment_hits_monster(monsters& mon)
                 end_sanctuary(true);
             }
             record_attack_conducts(conducts, mon, you.can_see(&mon));
-            offer_conversion = you.religion == GOD_BEOGH && mons_species(mon.type) == MONS_ORC
+            offer_conversion = you.religion == GOD_BEOGH && mons_type_is_orc(mon.type)
                                && mon.behaviour == BEH_SLEEP && !player_has_penance()
                                && you.piety >= piety_threshold(2) && player_sees_cell(mon.pos());
         }

@@ -273,8 +273,7 @@ void beam::map_explosion(explosion_cost_map& map, const coord_def& offset, int c
         if (!map_bounds(cell) || cell_in_sanctuary(cell))
             return false;
         const int feat = grd(cell);
-        const bool wall_or_door =
-            is_wall_feature(feat) || feat == DNGN_CLOSED_DOOR || feat == DNGN_SECRET_DOOR;
+        const bool wall_or_door = is_wall_feature(feat) || grid_is_shut_door(feat);
         if (stop_at_walls && wall_or_door && !(d == coord_def(0, 0) && affects_wall(feat)))
             return false;
         if (stop_at_statues && !wall_or_door && grid_is_solid(feat))

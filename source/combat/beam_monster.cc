@@ -24,6 +24,7 @@
 #include "monster_rules/mon_death.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/mon_names.h"
+#include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
@@ -85,12 +86,6 @@ bool beam::run_hit_hooks(actor* victim, int dmg, int corpse)
 // ---------------------------------------------------------------------------
 // Resistances by flavour.
 
-static bool is_icy_monster(const monsters& mon)
-{
-    return mon.type == MONS_ICE_BEAST || mon.type == MONS_SMALL_SIMULACRUM
-           || mon.type == MONS_LARGE_SIMULACRUM || mon.type == MONS_ICE_STATUE;
-}
-
 // Unharmed: " completely resists." when there was damage to resist.
 static const char* unharmed_text(int given)
 {
@@ -119,9 +114,9 @@ int monster_flavoured_damage(monsters& mon, beam& bolt, int dmg, bool with_messa
         else if (dmg < given)
             say(" resists.");
         else if (dmg > given)
-            say(is_icy_monster(mon) ? " melts!"
-                : fire              ? " is burned terribly!"
-                                    : " is scalded terribly!");
+            say(mons_type_is_icy(mon.type) ? " melts!"
+                : fire                     ? " is burned terribly!"
+                                           : " is scalded terribly!");
         break;
     }
     case BEAM_COLD:
@@ -218,7 +213,7 @@ int monster_flavoured_damage(monsters& mon, beam& bolt, int dmg, bool with_messa
         }
         else if (res < 0)
         {
-            say(is_icy_monster(mon) ? " melts!" : " is burned terribly!");
+            say(mons_type_is_icy(mon.type) ? " melts!" : " is burned terribly!");
             dmg = dmg * 12 / 10;
         }
         break;
@@ -240,7 +235,7 @@ int monster_flavoured_damage(monsters& mon, beam& bolt, int dmg, bool with_messa
         if (dmg < given)
             say(" partially resists.");
         else if (dmg > given)
-            say(is_icy_monster(mon) ? " melts!" : " is burned terribly!");
+            say(mons_type_is_icy(mon.type) ? " melts!" : " is burned terribly!");
         break;
     case BEAM_ICE:
         dmg = resisted_damage(mon, bolt.flavour, mon.res_cold(), dmg, true);
@@ -305,7 +300,7 @@ bool beam::destroy_statue(monsters& mon)
 {
     if (flavour != BEAM_DISINTEGRATION && flavour != BEAM_NUKE)
         return false;
-    if (mon.type != MONS_ORANGE_CRYSTAL_STATUE && mon.type != MONS_SILVER_STATUE)
+    if (!mons_type_is_statue(mon.type, true))
         return false;
 
     const bool seen = player_sees_cell(mon.pos());

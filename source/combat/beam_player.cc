@@ -205,8 +205,7 @@ void beam::hurt_player(int dmg)
     std::string aux = cause_text;
 
     const bool spore_like = valid_monster_index(firer_index) && menv[firer_index].alive()
-                            && (menv[firer_index].type == MONS_GIANT_SPORE
-                                || menv[firer_index].type == MONS_BALL_LIGHTNING);
+                            && mons_type_is_exploder(menv[firer_index].type);
     if (spore_like)
         cause = DEATH_SPORE;
     else if (is_players() && cause_text.empty())

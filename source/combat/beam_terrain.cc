@@ -149,7 +149,7 @@ static void disintegrate_wall(beam& bolt)
 {
     const coord_def here = bolt.pos();
     const int feat = grd(here);
-    if (feat == DNGN_ROCK_WALL || feat == DNGN_WAX_WALL || feat == DNGN_CLEAR_ROCK_WALL)
+    if (grid_is_rock_wall(feat) || feat == DNGN_WAX_WALL)
     {
         wall_to_floor(here);
         if (can_hear_at(here))
@@ -186,7 +186,7 @@ void beam::affect_special_wall()
     const int feat = grd(here);
     if (flavour == BEAM_DIGGING)
     {
-        if (feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL)
+        if (grid_is_rock_wall(feat))
         {
             wall_to_floor(here);
             // Once a flight; in silence the dug rock still counts as said,

@@ -120,7 +120,7 @@ bool melee_context::mons_attack_common()
 bool melee_context::mons_self_destructs()
 {
     monsters& mon = attacking_monster(attacker);
-    if (mon.type != MONS_GIANT_SPORE && mon.type != MONS_BALL_LIGHTNING)
+    if (!monster_is_exploder(mon))
         return false;
     // Its death is its explosion.
     mon.hp = -1;

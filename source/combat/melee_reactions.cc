@@ -188,7 +188,7 @@ bool melee_context::decapitate_hydra(int damage, int damage_kind, int hit_brand)
 bool melee_context::distortion_affects_defender()
 {
     const int type = defender->monster_type();
-    if (defender->atype() == ACT_MONSTER && (type == MONS_BLINK_FROG || type == MONS_PRINCE_RIBBIT))
+    if (defender->atype() == ACT_MONSTER && mons_type_feeds_on_translocation(type))
     {
         if (one_chance_in(5))
         {

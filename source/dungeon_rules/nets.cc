@@ -98,7 +98,7 @@ bool player_caught_in_net()
         // A netted flyer over plain ground only stops flying; only lava and
         // deep water swallow them.
         const dungeon_feature_type feat = grd(you.pos());
-        if (feat == DNGN_LAVA || feat == DNGN_DEEP_WATER)
+        if (is_deep_liquid_feature(feat))
             fall_into_feature(you.pos(), false, feat);
     }
     abort_current_delay();

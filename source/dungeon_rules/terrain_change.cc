@@ -65,8 +65,7 @@ static bool change_clears_blood(int old_feat, int new_feat)
     if (new_feat == DNGN_UNSEEN)
         return old_feat != DNGN_FLOOR && !grid_is_solid(old_feat);
     return grid_is_solid(old_feat) != grid_is_solid(new_feat) || is_water_feature(new_feat)
-           || new_feat == DNGN_LAVA || new_feat == DNGN_DEEP_WATER
-           || is_stair_or_altar_feature(new_feat);
+           || is_deep_liquid_feature(new_feat) || is_stair_or_altar_feature(new_feat);
 }
 
 // The shop record whose entrance is the cell, whatever the cell holds now:
@@ -262,8 +261,7 @@ bool cell_accepts_items(const coord_def& pos)
 {
     const int feat = grd(pos);
     // Travel crosses closed doors, but nothing lies on one.
-    return is_traversable(feat) && feat != DNGN_CLOSED_DOOR && feat != DNGN_LAVA
-           && feat != DNGN_DEEP_WATER;
+    return is_traversable(feat) && feat != DNGN_CLOSED_DOOR && !is_deep_liquid_feature(feat);
 }
 
 bool cell_free_for_feature(const coord_def& pos)
@@ -306,7 +304,7 @@ void terrain_changed_at(const coord_def& pos, dungeon_feature_type new_feat, boo
 void move_items_off_cell(const coord_def& pos, bool preserve_items)
 {
     const int feat = grd(pos);
-    if (!grid_is_solid(feat) && feat != DNGN_LAVA && feat != DNGN_DEEP_WATER)
+    if (!grid_is_solid(feat) && !is_deep_liquid_feature(feat))
         return;
 
     std::vector<int> stack;
@@ -486,7 +484,7 @@ bool fall_into_feature(const coord_def& old_pos, bool scramble_random, dungeon_f
 {
     // Only liquids swallow the player; a fall onto any other feature is a
     // plain landing.
-    if (feat != DNGN_LAVA && feat != DNGN_DEEP_WATER)
+    if (!is_deep_liquid_feature(feat))
         return false;
 
     if (you.species == SP_MERFOLK && feat == DNGN_DEEP_WATER)

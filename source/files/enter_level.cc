@@ -89,7 +89,7 @@ int arrival_feature(int taken, int old_level_type, bool& nearest)
     default:
         break;
     }
-    if ((taken == DNGN_ESCAPE_HATCH_DOWN || taken == DNGN_ESCAPE_HATCH_UP)
+    if (is_hatch_feature(taken)
         && (old_level_type == LEVEL_LABYRINTH || old_level_type == LEVEL_PORTAL_VAULT))
         return DNGN_EXIT_PORTAL_VAULT;
     if (taken >= 82 && taken <= 85)
@@ -100,7 +100,7 @@ int arrival_feature(int taken, int old_level_type, bool& nearest)
         return taken - 20;
     if (taken >= 110 && taken <= 129)
         return taken + 20;
-    if (taken >= DNGN_ENTER_DIS && taken <= DNGN_ENTER_TARTARUS)
+    if (is_hell_gate_feature(taken))
         return player_in_hell_branch() ? static_cast<int>(DNGN_STONE_STAIRS_UP_I) : taken;
     if (taken == DNGN_ENTER_PORTAL_VAULT)
         return DNGN_STONE_ARCH;
@@ -119,7 +119,7 @@ coord_def pandemonium_arrival(int x, int y)
 {
     auto walkable = [](int feat)
     {
-        if (feat == DNGN_CLOSED_DOOR || feat == DNGN_SECRET_DOOR || is_trap_feature(feat, true))
+        if (grid_is_shut_door(feat) || is_trap_feature(feat, true))
             return true;
         return !grid_is_solid(feat) && !is_deep_liquid_feature(feat);
     };
@@ -266,8 +266,7 @@ static void close_gates_behind_the_orb()
         for (int y = 0; y < GYM; ++y)
         {
             const int feat = grd[x][y];
-            if (feat == DNGN_ENTER_HELL || feat == DNGN_ENTER_LABYRINTH || feat == DNGN_ENTER_ABYSS
-                || feat == DNGN_ENTER_PANDEMONIUM || feat == DNGN_ENTER_PORTAL_VAULT)
+            if (is_special_area_entrance(feat))
             {
                 grd[x][y] = DNGN_STONE_ARCH;
                 env.markers.remove_markers_at(coord_def(x, y), MARKER_ANY);

@@ -12,6 +12,7 @@
 #include "foundation/version.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_record.h"
 #include "monsters/species.h"
@@ -27,11 +28,6 @@ static constexpr size_t ENCHANTMENT_BYTES = 10;
 static constexpr size_t ATTITUDE_BYTES = 3;
 // Tag 6 writes this byte after the record count; reading ignores it.
 static constexpr int MONSTER_TAG_CONSTANT = 10;
-
-static bool has_ghost_record_on_disk(int type)
-{
-    return type == MONS_PLAYER_GHOST || type == MONS_PANDEMONIUM_LORD;
-}
 
 void marshall_monster(tag_writer& th, const monsters& m)
 {
@@ -81,7 +77,7 @@ void marshall_monster(tag_writer& th, const monsters& m)
     marshall_spells(th, m.spells);
     marshall_byte(th, m.god);
 
-    if (has_ghost_record_on_disk(m.type))
+    if (mons_type_has_ghost_record(m.type))
     {
         ASSERT(m.ghost.get());
         marshall_ghost(th, *m.ghost);
@@ -208,7 +204,7 @@ static bool unmarshall_monster_fields(tag_reader& th, monsters& m)
     if (th.damaged() || !valid_spells(m.spells) || !valid_god(m.god))
         return false;
 
-    if (has_ghost_record_on_disk(m.type))
+    if (mons_type_has_ghost_record(m.type))
     {
         const ghost_record ghost = unmarshall_ghost(th, minor_version_being_read);
         if (th.damaged() || !ghost_record_is_sound(ghost))

@@ -21,6 +21,7 @@
 #include "travel/travel_exclude.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/terrain.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10447 $");
@@ -93,11 +94,11 @@ int feature_tile(dungeon_feature_type feat, int x, int y)
     ASSERT(object < NUM_REAL_FEATURES);
     const coord_def pos(x, y);
 
-    if (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+    if (is_branch_stair_down_feature(feat))
         return feat == DNGN_ENTER_ZOT ? TILE_DNGN_ENTER_ZOT : TILE_DNGN_ENTER;
-    if (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS)
+    if (is_branch_stair_up_feature(feat))
         return TILE_DNGN_RETURN;
-    if (feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH)
+    if (is_altar_feature(feat))
         return TILE_DNGN_ALTAR_ZIN + (feat - DNGN_ALTAR_ZIN);
 
     switch (feat)

@@ -109,20 +109,7 @@ static int classic_armour_colour(int job)
 
 static bool takes_classic_colour(const item_record& item)
 {
-    if (item.base_type != OBJ_ARMOUR)
-        return false;
-    switch (item.sub_type)
-    {
-    case ARM_ROBE:
-    case ARM_CLOAK:
-    case ARM_CAP:
-    case ARM_WIZARD_HAT:
-    case ARM_CENTAUR_BARDING:
-    case ARM_NAGA_BARDING:
-        return true;
-    default:
-        return false;
-    }
+    return item.base_type == OBJ_ARMOUR && armour_takes_dye(item.sub_type);
 }
 
 namespace

@@ -166,7 +166,7 @@ static bool describe_monster_key(const std::string& key)
     monsters mon;
     mon.type = type;
     mon.base_monster =
-        mons_genus(type) == MONS_DRACONIAN && type >= 313 && type <= 320 ? type : MONS_PROGRAM_BUG;
+        mons_type_is_draconian(type) && type >= 313 && type <= 320 ? type : MONS_PROGRAM_BUG;
     describe_monster_screen(mon, true);
     return true;
 }

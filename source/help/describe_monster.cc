@@ -153,7 +153,7 @@ std::string monster_resistance_text(const monster_resist_def& resists, const std
 std::string monster_trait_text(const monsters& mon)
 {
     const int type = mon.type;
-    const bool generated = type == MONS_PLAYER_GHOST || type == MONS_PANDEMONIUM_LORD;
+    const bool generated = mons_type_has_ghost_record(type);
     const std::string pronoun = mons_pronoun(type, PRONOUN_CAP, true);
 
     // A ghost's or demon lord's own record is not shown: only its row's.

@@ -196,10 +196,8 @@ bool tutorial_cell_notable(int x, int y)
     const int feat = grd(cell);
     return feat == DNGN_ORCISH_IDOL || feat == DNGN_GRANITE_STATUE
            || (feat >= DNGN_TRAP_MECHANICAL && feat <= DNGN_TRAP_NATURAL)
-           || (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP)
-           || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
-           || feat == DNGN_ENTER_PORTAL_VAULT
-           || (feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH);
+           || is_stair_or_hatch_feature(feat) || is_branch_stair_down_feature(feat)
+           || feat == DNGN_ENTER_PORTAL_VAULT || is_altar_feature(feat);
 }
 
 bool cursed_blunt_weapon_wielded()

@@ -312,13 +312,13 @@ void tutorial_describe_feature(int x, int y)
         settle_event(TEV_PORTAL_IN_VIEW);
         break;
     default:
-        if (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+        if (is_branch_stair_down_feature(feat))
         {
             text = "An entryway into one of the many dungeon branches in Yorel. ";
             if (feat != DNGN_ENTER_TEMPLE)
                 text += "Beware, sometimes these can be deadly!";
         }
-        else if (feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH)
+        else if (is_altar_feature(feat))
         {
             text = altar_note(feat);
             settle_event(TEV_ALTAR_IN_VIEW);

@@ -90,9 +90,9 @@ static void _crusade_card(int power, int rarity)
             {
                 mon.attitude = ATT_FRIENDLY;
                 const bool good_god = god_is_good(you.religion);
-                const bool orc_for_beogh =
-                    you.religion == GOD_BEOGH && mons_species(mon.type) == MONS_ORC
-                    && !monster_is_summoned(mon) && !monster_is_shapeshifter(mon);
+                const bool orc_for_beogh = you.religion == GOD_BEOGH && mons_type_is_orc(mon.type)
+                                           && !monster_is_summoned(mon)
+                                           && !monster_is_shapeshifter(mon);
                 if (good_god || orc_for_beogh)
                 {
                     mon.god = GOD_NO_GOD;

@@ -32,6 +32,7 @@
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/mapmark.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10532 $");
 
@@ -218,7 +219,7 @@ bool blow_horn_of_geryon()
                 if (!marker)
                     continue;
                 const dungeon_feature_type gate = static_cast<map_feature_marker*>(marker)->feat;
-                if (gate >= DNGN_ENTER_DIS && gate <= DNGN_ENTER_TARTARUS)
+                if (is_hell_gate_feature(gate))
                 {
                     grd(p) = gate;
                     env.markers.remove_marker(marker);

@@ -233,15 +233,10 @@ int armour_colour(const item_record& item)
             return LIGHTCYAN;
         }
     }
+    if (armour_takes_dye(item.sub_type))
+        return random_plain_colour();
     switch (item.sub_type)
     {
-    case ARM_ROBE:
-    case ARM_CLOAK:
-    case ARM_CAP:
-    case ARM_WIZARD_HAT:
-    case ARM_CENTAUR_BARDING:
-    case ARM_NAGA_BARDING:
-        return random_plain_colour();
     case ARM_LEATHER_ARMOUR:
     case ARM_GLOVES:
     case ARM_BOOTS:
@@ -427,6 +422,22 @@ int misc_colour(const item_record& item)
     }
 }
 } // namespace
+
+bool armour_takes_dye(int sub_type)
+{
+    switch (sub_type)
+    {
+    case ARM_ROBE:
+    case ARM_CLOAK:
+    case ARM_CAP:
+    case ARM_WIZARD_HAT:
+    case ARM_CENTAUR_BARDING:
+    case ARM_NAGA_BARDING:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void item_colour(item_record& item)
 {

@@ -10,3 +10,7 @@ struct item_record;
 // weapons, missiles and armour) and copies the per-game appearance number
 // of wands, potions, scrolls, jewellery, staves and rods into the record.
 void item_colour(item_record& item);
+// The armours of cloth and hide (robes, cloaks, caps, hats, bardings) that
+// the classic scheme dyes: a random plain colour, or a new character's job
+// colour.
+bool armour_takes_dye(int sub_type);

@@ -115,6 +115,27 @@ bool spell_tracer_explosion_only(int spell)
     return spell == SPELL_FIRE_STORM || spell == SPELL_HELLFIRE_BURST;
 }
 
+bool spell_needs_living_blood(int spell)
+{
+    switch (spell)
+    {
+    case SPELL_BERSERKER_RAGE:
+    case SPELL_CURE_POISON:
+    case SPELL_RESIST_POISON:
+    case SPELL_ALTER_SELF:
+    case SPELL_SPIDER_FORM:
+    case SPELL_BLADE_HANDS:
+    case SPELL_STATUE_FORM:
+    case SPELL_ICE_FORM:
+    case SPELL_DRAGON_FORM:
+    case SPELL_TAME_BEASTS:
+    case SPELL_STONESKIN:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool spell_is_aimed_at_others(int spell) { return !spell_data_row(spell).utility; }
 
 static bool helps_or_indifferent(unsigned flags)

@@ -292,6 +292,9 @@ const char* spell_target_prompt(int spell);
 bool spell_needs_tracer(int spell);
 // The trace covers the explosion only (Fire Storm, Hellfire Burst).
 bool spell_tracer_explosion_only(int spell);
+// Drawn from the caster's living blood: a ghoul never casts it, nor a
+// vampire that is not thirsty.
+bool spell_needs_living_blood(int spell);
 // Not a utility spell: a monster casts it at something other than itself.
 bool spell_is_aimed_at_others(int spell);
 // Aimed by some targeting flag and neither beneficial nor indifferent.

@@ -322,7 +322,7 @@ void swamp_level()
             if (!map_mask_allows(coord_def(x, y), MMT_VAULT))
                 continue;
 
-            if (grd[x][y] == DNGN_CLOSED_DOOR || grd[x][y] == DNGN_SECRET_DOOR)
+            if (grid_is_shut_door(grd[x][y]))
                 grd[x][y] = DNGN_FLOOR;
 
             if (grd[x][y] == DNGN_FLOOR && one_chance_in(3))

@@ -10,6 +10,7 @@
 #include "travel/travel_terrain.h"
 #include "world/env.h"
 #include "world/mapmark.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10428 $");
 
@@ -289,8 +290,7 @@ coord_def find_feature_marker(int feat)
 
 bool is_open_or_door(int x, int y)
 {
-    return !grid_is_solid_xy(x, y) || grd[x][y] == DNGN_CLOSED_DOOR
-           || grd[x][y] == DNGN_SECRET_DOOR;
+    return !grid_is_solid_xy(x, y) || grid_is_shut_door(grd[x][y]);
 }
 
 bool is_free_for_water(int x, int y)

@@ -472,7 +472,7 @@ coord_def find_arrival_position(int feature, int x, int y, bool find_closest)
         feature = DNGN_FLOOR;
     }
 
-    if (feature == DNGN_ESCAPE_HATCH_DOWN || feature == DNGN_ESCAPE_HATCH_UP)
+    if (is_hatch_feature(feature))
     {
         const coord_def p = nearest_floor_linked_to_stairs(coord_def(x, y));
         if (in_bounds(p))

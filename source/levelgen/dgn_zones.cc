@@ -24,11 +24,6 @@ bool zone_passable_unmasked(const coord_def& c)
     return zone_passable(c) && map_mask_allows(c, MMT_OPAQUE);
 }
 
-static bool is_branch_return(int feat)
-{
-    return feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS;
-}
-
 static bool is_realm_exit(int feat)
 {
     return feat == DNGN_EXIT_HELL || feat == DNGN_EXIT_ABYSS || feat == DNGN_EXIT_PANDEMONIUM
@@ -37,15 +32,15 @@ static bool is_realm_exit(int feat)
 
 bool is_any_exit_feature(int feat)
 {
-    return is_realm_exit(feat) || (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP)
-           || is_branch_return(feat);
+    return is_realm_exit(feat) || is_stair_or_hatch_feature(feat)
+           || is_branch_stair_up_feature(feat);
 }
 
 bool is_up_exit_feature(int feat)
 {
     return is_realm_exit(feat)
            || (feat >= DNGN_STONE_STAIRS_UP_I && feat <= DNGN_STONE_STAIRS_UP_III)
-           || is_branch_return(feat);
+           || is_branch_stair_up_feature(feat);
 }
 
 bool is_down_exit_feature(int feat)

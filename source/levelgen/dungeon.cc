@@ -335,7 +335,7 @@ void fixup_branch_stairs(int level_type)
     if (first && last)
     {
         for (rectangle_iterator ri(1); ri; ++ri)
-            if (grd(*ri) >= DNGN_STONE_STAIRS_DOWN_I && grd(*ri) <= DNGN_ESCAPE_HATCH_UP)
+            if (is_stair_or_hatch_feature(grd(*ri)))
                 grd(*ri) = DNGN_FLOOR;
     }
     else if (last && level_type == LEVEL_DUNGEON)

@@ -147,7 +147,7 @@ void add_missing_stairs(const vault_placement& place, bool layout)
         for (int x = 0; x < GXM; ++x)
         {
             const int f = grd[x][y];
-            if (f >= DNGN_STONE_STAIRS_DOWN_I && f <= DNGN_ESCAPE_HATCH_UP)
+            if (is_stair_or_hatch_feature(f))
                 present[f] = true;
         }
 

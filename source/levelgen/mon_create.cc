@@ -449,7 +449,7 @@ int place_single_monster(placement_request request, bool first_band_member, bool
 
     mon.flags |= MF_JUST_PLACED;
 
-    if (mon.type == MONS_SHAPESHIFTER || mon.type == MONS_GLOWING_SHAPESHIFTER)
+    if (mons_type_is_shapeshifter(mon.type))
     {
         bool saved = false;
         suppress_messages(saved);

@@ -192,7 +192,7 @@ int monster_pathfind::monster_step_cost(const coord_def& npos) const
     ASSERT(grid_distance(pos, npos) <= 1); // grid_distance(pos, npos) <= 1
 
     const int feat = grd(npos);
-    if (feat == DNGN_CLOSED_DOOR || feat == DNGN_SECRET_DOOR)
+    if (grid_is_shut_door(feat))
         return 2;
 
     const int type = walker_type();
@@ -217,7 +217,7 @@ bool monster_pathfind::monster_can_enter(const coord_def& cell) const
 {
     const int type = walker_type();
     const int feat = grd(cell);
-    const bool door = feat == DNGN_CLOSED_DOOR || feat == DNGN_SECRET_DOOR;
+    const bool door = grid_is_shut_door(feat);
 
     // Doors are walls to the habitat test; a walker of the floor that can
     // open them goes through (the door rules below decide).

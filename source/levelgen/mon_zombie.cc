@@ -92,8 +92,7 @@ static int choose_zombie_base(int zombie_class, int power, const coord_def& cell
             ignore_rarity = true;
         if (!ignore_rarity && mons_rarity_for_place(cls, place) == 0)
             continue;
-        if ((zombie_class == MONS_SMALL_SKELETON || zombie_class == MONS_LARGE_SKELETON)
-            && !mons_type_leaves_skeleton(cls))
+        if (mons_type_is_skeleton(zombie_class) && !mons_type_leaves_skeleton(cls))
         {
             continue;
         }
@@ -102,7 +101,7 @@ static int choose_zombie_base(int zombie_class, int power, const coord_def& cell
 
         if (zombie_class == MONS_SMALL_SKELETON || zombie_class == MONS_SMALL_SIMULACRUM)
         {
-            if (mons_genus(cls) == MONS_DRACONIAN && cls != MONS_DRACONIAN)
+            if (mons_type_is_draconian(cls) && cls != MONS_DRACONIAN)
                 cls = MONS_DRACONIAN;
             else if (mons_genus(cls) == MONS_RAT)
                 cls = MONS_RAT;

@@ -186,7 +186,7 @@ mons_spec mons_list::draconian_spec_from_name(std::string text)
     std::string job_name = text.substr(blank + 1);
     trim_string(job_name);
     const int job = type_by_exact_name(job_name);
-    if (job == MONS_PROGRAM_BUG || mons_genus(job) != MONS_DRACONIAN || job == MONS_DRACONIAN
+    if (job == MONS_PROGRAM_BUG || !mons_type_is_draconian(job) || job == MONS_DRACONIAN
         || (job >= MONS_BLACK_DRACONIAN && job <= MONS_PALE_DRACONIAN))
         return mons_spec(MONS_PROGRAM_BUG);
     return mons_spec(job, colour);

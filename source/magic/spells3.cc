@@ -35,6 +35,7 @@
 #include "monster_rules/mon_move_checks.h"
 #include "monster_rules/mon_spells.h"
 #include "monster_rules/mon_teleport.h"
+#include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
@@ -602,7 +603,7 @@ static int _disperse_monster(const coord_def& where, int power, int, actor*)
     monsters* mon = monster_at(where);
     if (!mon)
         return 0;
-    if (mon->type == MONS_BLINK_FROG || mon->type == MONS_PRINCE_RIBBIT)
+    if (mons_type_feeds_on_translocation(mon->type))
         monster_message(*mon, " resists.");
     else if (!monster_resists_magic(*mon, power))
         teleport_monster(*mon, true);

@@ -134,7 +134,7 @@ void cast_fulsome_distillation(int power)
     if (power + (rotten ? 10 : 0) < random2(50))
         potion = weakened_potion(potion);
 
-    const bool orcish = mons_species(type) == MONS_ORC;
+    const bool orcish = mons_type_is_orc(type);
 
     // The corpse itself becomes the potion.
     corpse.base_type = OBJ_POTIONS;

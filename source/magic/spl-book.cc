@@ -8,6 +8,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/spell_table.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
@@ -141,22 +142,11 @@ bool player_cannot_use_spell(int spell)
         {
         case SPELL_DEATHS_DOOR:
         case SPELL_ZIDARAVES_REVIVIFICATION:
-        case SPELL_BERSERKER_RAGE:
-        case SPELL_CURE_POISON:
-        case SPELL_RESIST_POISON:
-        case SPELL_ALTER_SELF:
-        case SPELL_SPIDER_FORM:
-        case SPELL_BLADE_HANDS:
-        case SPELL_STATUE_FORM:
-        case SPELL_ICE_FORM:
-        case SPELL_DRAGON_FORM:
         case SPELL_NECROMUTATION:
         case SPELL_SYMBOL_OF_TORMENT:
-        case SPELL_TAME_BEASTS:
-        case SPELL_STONESKIN:
             return true;
         default:
-            return false;
+            return spell_needs_living_blood(spell);
         }
     case US_SEMI_UNDEAD:
         return spell == SPELL_ZIDARAVES_REVIVIFICATION || spell == SPELL_DEATHS_DOOR

@@ -20,6 +20,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/spell_table.h"
 #include "magic/spl-book.h"
 #include "magic/spl-cast-cases.h"
 #include "magic/spl-cast.h"
@@ -52,26 +53,10 @@ static bool refuse_spell(spell_type spell, bool known)
         refusal = "You cannot cast that spell in your current form!";
     else if (spell == SPELL_SYMBOL_OF_TORMENT && player_res_torment())
         refusal = "To torment others, one must first know what torment means. ";
-    else if (you.species == SP_VAMPIRE && you.hunger_state <= HUNGER_SATIATED)
+    else if (you.species == SP_VAMPIRE && you.hunger_state <= HUNGER_SATIATED
+             && spell_needs_living_blood(spell))
     {
-        switch (spell)
-        {
-        case SPELL_BERSERKER_RAGE:
-        case SPELL_CURE_POISON:
-        case SPELL_RESIST_POISON:
-        case SPELL_ALTER_SELF:
-        case SPELL_SPIDER_FORM:
-        case SPELL_BLADE_HANDS:
-        case SPELL_STATUE_FORM:
-        case SPELL_ICE_FORM:
-        case SPELL_DRAGON_FORM:
-        case SPELL_TAME_BEASTS:
-        case SPELL_STONESKIN:
-            refusal = "Your current blood level is not sufficient to cast that spell.";
-            break;
-        default:
-            break;
-        }
+        refusal = "Your current blood level is not sufficient to cast that spell.";
     }
     if (!refusal)
         return false;

@@ -12,6 +12,7 @@
 #include "magic/spl-shatter.h"
 #include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon-util.h"
 #include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
@@ -96,12 +97,7 @@ static bool material_of(const monsters& mon, monster_material& row)
     return false;
 }
 
-static bool is_bony(int type)
-{
-    return type == MONS_SMALL_SKELETON || type == MONS_LARGE_SKELETON
-           || type == MONS_SKELETAL_DRAGON || type == MONS_SKELETAL_WARRIOR
-           || type == MONS_FLYING_SKULL;
-}
+static bool is_bony(int type) { return mons_type_is_skeletal(type) || type == MONS_FLYING_SKULL; }
 
 static int roll(const blast_state& blast)
 {
@@ -119,8 +115,7 @@ static bool blast_monster(blast_state& blast, monsters& mon, int power)
         blast.bolt.name = row.name;
         blast.bolt.colour = row.colour;
         blast.bolt.ex_size = row.size;
-        if (mon.type == MONS_ICE_BEAST || mon.type == MONS_SMALL_SIMULACRUM
-            || mon.type == MONS_LARGE_SIMULACRUM || mon.type == MONS_ICE_STATUE)
+        if (mons_type_is_icy(mon.type))
         {
             blast.bolt.flavour = BEAM_ICE;
         }
@@ -202,7 +197,7 @@ static void blast_feature(blast_state& blast, const coord_def& where, int power)
     case DNGN_CLEAR_STONE_WALL:
     {
         int colour = 0;
-        if (feat == DNGN_SECRET_DOOR || feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL
+        if (feat == DNGN_SECRET_DOOR || grid_is_rock_wall(feat)
             || you.branch == BRANCH_REALM_OF_ZOT)
         {
             colour = env.rock_colour;
@@ -212,9 +207,9 @@ static void blast_feature(blast_state& blast, const coord_def& where, int power)
         rock_blast(blast, colour, 3);
         blast.shown = "wall";
         bool destroyed = false;
-        if (feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL)
+        if (grid_is_rock_wall(feat))
             destroyed = power > 39 && one_chance_in(3);
-        else if (feat == DNGN_STONE_WALL || feat == DNGN_CLEAR_STONE_WALL)
+        else if (grid_is_stone_wall(feat))
             destroyed = power > 59 && one_chance_in(10);
         if (destroyed)
         {

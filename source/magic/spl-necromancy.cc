@@ -32,7 +32,7 @@ static int material_magic_points() { return 7 + random2(7); }
 // Using an orc's remains offends the orcish god's followers.
 static void judge_orcish_remains(const item_record& remains)
 {
-    if (mons_species(remains.plus) == MONS_ORC)
+    if (mons_type_is_orc(remains.plus))
         apply_god_conduct(CONDUCT_DESECRATE_ORCISH_REMAINS, 2, true);
 }
 

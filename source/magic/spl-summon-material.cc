@@ -72,8 +72,7 @@ static int elemental_from_cell(const coord_def& cell, const coord_def& step, int
     }
 
     const int feat = grd(cell);
-    if (elemental_allowed(restricted_type, MONS_EARTH_ELEMENTAL)
-        && (feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL))
+    if (elemental_allowed(restricted_type, MONS_EARTH_ELEMENTAL) && grid_is_rock_wall(feat))
     {
         if (!in_bounds(cell))
         {
@@ -336,7 +335,7 @@ bool cast_twisted_resurrection(int power, int god)
         if (item.base_type == OBJ_CORPSES && item.sub_type == CORPSE_BODY)
         {
             mass += mons_type_weight(item.plus);
-            if (mons_species(item.plus) == MONS_ORC)
+            if (mons_type_is_orc(item.plus))
                 ++orcs;
             if (food_is_rotten(item))
                 ++rotten;

@@ -118,13 +118,13 @@ bool cast_portal_projectile(int power)
 // The features a player can meditate his way through.
 static bool is_passwall_rock(int feat)
 {
-    return feat == DNGN_SECRET_DOOR || feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL
-           || feat == DNGN_ORCISH_IDOL || feat == DNGN_GRANITE_STATUE;
+    return feat == DNGN_SECRET_DOOR || grid_is_rock_wall(feat) || feat == DNGN_ORCISH_IDOL
+           || feat == DNGN_GRANITE_STATUE;
 }
 
 int passwall_in_direction(const coord_def& where, int power, int, actor*)
 {
-    if (grd(where) != DNGN_ROCK_WALL && grd(where) != DNGN_CLEAR_ROCK_WALL)
+    if (!grid_is_rock_wall(grd(where)))
     {
         mpr("That's not a passable wall.");
         return 0;

@@ -159,7 +159,7 @@ std::string monster_status_suffix(const monsters& mon)
 // The name a group of several monsters is counted under.
 static std::string group_kind_name(const monsters& mon)
 {
-    if (mon.type != MONS_DANCING_WEAPON && mons_genus(mon.type) != MONS_DRACONIAN
+    if (mon.type != MONS_DANCING_WEAPON && !mons_type_is_draconian(mon.type)
         && !mons_is_mimic(mon.type) && mon.given_name.empty())
     {
         return mon.name(DESC_PLAIN, false);

@@ -22,6 +22,7 @@
 #include "monster_rules/mon_polymorph.h"
 #include "monster_rules/mon_teleport.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_queries.h"
@@ -148,7 +149,7 @@ static void submerged_tick(monsters& mon)
         surface = mon.behaviour != BEH_LURK;
     else
     {
-        if (mon.type == MONS_ELECTRICAL_EEL || mon.type == MONS_LAVA_SNAKE)
+        if (mons_type_surfaces_to_strike(mon.type))
         {
             if (one_chance_in(50))
                 surface = true;

@@ -338,7 +338,7 @@ bool clear_stone_walls(bool quiet)
             if (!quiet && (feat == DNGN_STONE_WALL || feat == DNGN_CLEAR_ROCK_WALL)
                 && player_sees_cell(c))
                 seen = true;
-            if (feat == DNGN_STONE_WALL || feat == DNGN_CLEAR_STONE_WALL)
+            if (grid_is_stone_wall(feat))
                 grd(c) = DNGN_CLEAR_ROCK_WALL;
         }
     if (!quiet)

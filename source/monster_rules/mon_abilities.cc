@@ -304,7 +304,7 @@ bool monster_special_ability(monsters& mon, beam& pbolt)
 {
     if (!sees_target_index(mon, MHITYOU) || monster_is_asleep(mon) || mons_is_submerged(mon))
         return false;
-    const int kind = mons_genus(mon.type) == MONS_DRACONIAN ? draconian_subspecies(mon) : mon.type;
+    const int kind = mons_type_is_draconian(mon.type) ? draconian_subspecies(mon) : mon.type;
     bool used = false;
     switch (kind)
     {

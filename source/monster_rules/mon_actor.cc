@@ -51,6 +51,7 @@
 #include "player_rules/player_move.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/terrain.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10491 $");
@@ -151,18 +152,12 @@ static int row_habitat(const monsters& mon)
     return row ? static_cast<int>(row->habitat) : static_cast<int>(HABITAT_LAND);
 }
 
-static bool is_water_feature(dungeon_feature_type feat)
-{
-    return feat == DNGN_DEEP_WATER || feat == DNGN_SHALLOW_WATER || feat == DNGN_WATER_STUCK;
-}
-
 bool monsters::swimming() const
 {
     if (!in_bounds(position))
         return false;
     const dungeon_feature_type feat = grd(position);
-    return (is_water_feature(feat) || feat == DNGN_FOUNTAIN_BLUE)
-           && row_habitat(*this) == HABITAT_WATER;
+    return is_watery_feature(feat) && row_habitat(*this) == HABITAT_WATER;
 }
 
 bool monsters::submerged() const { return mons_is_submerged(*this); }
@@ -291,7 +286,7 @@ int monsters::body_weight() const
             weight = 0;
     }
 
-    if (type == MONS_SMALL_SKELETON || type == MONS_LARGE_SKELETON)
+    if (mons_type_is_skeleton(type))
         weight /= 2;
     return weight;
 }
@@ -322,7 +317,7 @@ int monsters::damage_brand(int attack_number)
 {
     if (const item_record* wpn = weapon(attack_number))
         return is_range_weapon(*wpn) ? SPWPN_NORMAL : weapon_brand_of(*wpn);
-    if ((type == MONS_PLAYER_GHOST || type == MONS_PANDEMONIUM_LORD) && ghost)
+    if (mons_type_has_ghost_record(type) && ghost)
         return ghost->brand;
     return SPWPN_NORMAL;
 }
@@ -494,11 +489,7 @@ bool monsters::can_see(const actor* target) const
     return monster_can_see_cell(*this, target->pos(), false);
 }
 
-bool monsters::is_ice_bodied() const
-{
-    return type == MONS_ICE_BEAST || type == MONS_SMALL_SIMULACRUM || type == MONS_LARGE_SIMULACRUM
-           || type == MONS_ICE_STATUE;
-}
+bool monsters::is_ice_bodied() const { return mons_type_is_icy(type); }
 
 bool monsters::in_special_type_list() const
 {
@@ -742,14 +733,6 @@ bool monsters::in_halo() const { return inside_halo(position); }
 bool monsters::has_spell(spell_type spell) const
 {
     return std::find(spells.begin(), spells.end(), spell) != spells.end();
-}
-
-// The floors a shaft may open in under a monster that stands on no shaft.
-static bool shaft_can_open_in(dungeon_feature_type feat)
-{
-    return feat == DNGN_FLOOR || feat == DNGN_OPEN_DOOR || feat == DNGN_TRAP_MECHANICAL
-           || feat == DNGN_TRAP_MAGICAL || feat == DNGN_TRAP_NATURAL
-           || feat == DNGN_UNDISCOVERED_TRAP || feat == DNGN_ENTER_SHOP;
 }
 
 bool monsters::fall_through_shaft()

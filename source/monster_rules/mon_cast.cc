@@ -264,8 +264,7 @@ static int spell_for_cast_keys(const monsters& mon, int spell)
 {
     if (spell != SPELL_DRACONIAN_BREATH)
         return spell;
-    const int colour =
-        mons_genus(mon.type) == MONS_DRACONIAN ? draconian_subspecies(mon) : mon.type;
+    const int colour = mons_type_is_draconian(mon.type) ? draconian_subspecies(mon) : mon.type;
     if (colour == MONS_YELLOW_DRACONIAN)
         return SPELL_ACID_SPLASH;
     if (colour == MONS_MOTTLED_DRACONIAN)

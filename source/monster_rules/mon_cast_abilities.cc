@@ -151,7 +151,7 @@ bool monster_eyes_glow(monsters& mon)
 // An orc ally of the roaring monster that the cry can reach.
 static bool hears_battle_cry(const monsters& leader, const monsters& ally)
 {
-    return &ally != &leader && ally.alive() && mons_species(ally.type) == MONS_ORC
+    return &ally != &leader && ally.alive() && mons_type_is_orc(ally.type)
            && monsters_allied_by_index(leader.monster_index(), ally.monster_index())
            && ally.hit_dice < leader.hit_dice && !has_enchantment(ally, ENCH_BERS)
            && !ally.cannot_move() && !ally.confused() && leader.can_see(&ally);

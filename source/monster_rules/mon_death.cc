@@ -134,7 +134,7 @@ static bool vediredi_penance_heals(monsters& mon, int killer, int killer_index)
 
 static bool beogh_converts(monsters& mon, int killer, int killer_index)
 {
-    if (you.religion != GOD_BEOGH || mons_species(mon.type) != MONS_ORC || monster_is_summoned(mon)
+    if (you.religion != GOD_BEOGH || !mons_type_is_orc(mon.type) || monster_is_summoned(mon)
         || monster_is_shapeshifter(mon) || you.penance[GOD_BEOGH] || you.piety < piety_threshold(2)
         || !sees_target_index(mon, MHITYOU))
         return false;
@@ -490,8 +490,8 @@ static void reward_experience(monsters& mon, int killer, int killer_index, bool 
         {
             const int old_level = you.experience_level;
             player_gain_experience(amount, &gained, &skill_gained);
-            if (you.experience_level == old_level && mon.type != MONS_GIANT_SPORE
-                && mon.type != MONS_BALL_LIGHTNING && !you.can_see(&mon) && !yorel_state.arena)
+            if (you.experience_level == old_level && !monster_is_exploder(mon) && !you.can_see(&mon)
+                && !yorel_state.arena)
                 mpr("You feel a bit more experienced.");
         }
     }
@@ -617,7 +617,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
     // The kinds that act as they die.
     bool exploded = false;
     bool removal = is_removal(killer);
-    if (mon.type == MONS_GIANT_SPORE || mon.type == MONS_BALL_LIGHTNING)
+    if (monster_is_exploder(mon))
     {
         if (mon.hp >= -14 && mon.hp <= 0 && !no_side_effects && !removal)
             exploded = spore_explodes(mon, killer, pet_kill);
@@ -631,7 +631,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
         if (killer == KILL_BANISHED)
             killer = KILL_REMOVED;
     }
-    else if (mon.type == MONS_SMALL_SIMULACRUM || mon.type == MONS_LARGE_SIMULACRUM)
+    else if (mons_type_is_simulacrum(mon.type))
     {
         if (vanishes_into_cloud(mon, " vapourises!", CLOUD_COLD, silent, removal, no_side_effects,
                                 submerged))
@@ -748,8 +748,7 @@ bool monster_terrain_death(monsters& mon, const coord_def& old_pos, int killer, 
     // The cell first: working out whether the monster flies weighs its
     // items and enchantments, and most cells are neither lava nor water.
     const int feat = grd(mon.pos());
-    if ((feat != DNGN_LAVA && feat != DNGN_DEEP_WATER) || mon.airborne()
-        || monster_habitable_grid(mon, feat))
+    if (!is_deep_liquid_feature(feat) || mon.airborne() || monster_habitable_grid(mon, feat))
     {
         return false;
     }

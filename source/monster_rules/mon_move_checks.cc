@@ -259,8 +259,7 @@ static bool step_allowed_after_draw(const monsters& mon, const coord_def& delta,
     if (monster_avoids_cloud(mon, cgrid(target), cloud, false))
         return false;
 
-    const bool burrows = mons_type_flag(mon.type, MSF_TUNNELS)
-                         && (feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL);
+    const bool burrows = mons_type_flag(mon.type, MSF_TUNNELS) && grid_is_rock_wall(feat);
     if (burrows)
     {
         if (delta.x != 0 && delta.y != 0)

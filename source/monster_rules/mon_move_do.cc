@@ -305,7 +305,7 @@ static void burrow(const monsters& mon, const good_move_table& moves, const coor
     const coord_def cell = mon.pos() + step;
     if (!mons_type_flag(mon.type, MSF_TUNNELS) || !in_bounds(cell) || !moves.at(step))
         return;
-    if (grd(cell) != DNGN_ROCK_WALL && grd(cell) != DNGN_CLEAR_ROCK_WALL)
+    if (!grid_is_rock_wall(grd(cell)))
         return;
     grd(cell) = DNGN_FLOOR;
     mark_cell_changed(cell);

@@ -312,7 +312,7 @@ bool give_monster_random_name(monsters& mon, bool orcs_only)
         return false;
     if (orcs_only)
     {
-        if (!species_row(mon.type) || mons_species(mon.type) != MONS_ORC)
+        if (!species_row(mon.type) || !mons_type_is_orc(mon.type))
             return false;
         if (mon.type == MONS_ORC && !one_chance_in(8))
             return false;

@@ -300,7 +300,7 @@ bool monster_drop_item(monsters& mon, int slot, int near)
 
 bool monster_eat_corpse(monsters& mon, item_record& corpse, int near)
 {
-    if (mon.type != MONS_GHOUL && mon.type != MONS_NECROPHAGE)
+    if (!monster_is_corpse_eater(mon))
         return false;
     if (corpse.base_type != OBJ_CORPSES || corpse.sub_type != CORPSE_BODY)
         return false;

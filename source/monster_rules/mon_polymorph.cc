@@ -42,8 +42,8 @@ static bool species_flag(int type, uint32_t flag) { return mons_type_flag(type, 
 bool valid_polymorph_target(const monsters& mon, int type)
 {
     const int new_species = mons_species(type);
-    if (mons_genus(type) == MONS_DRACONIAN && type != MONS_DRACONIAN
-        && you.branch != BRANCH_REALM_OF_ZOT && !one_chance_in(10))
+    if (mons_type_is_draconian(type) && type != MONS_DRACONIAN && you.branch != BRANCH_REALM_OF_ZOT
+        && !one_chance_in(10))
     {
         return false;
     }
@@ -193,7 +193,7 @@ bool polymorph_monster(monsters& mon, int target_type, int relation, bool force_
     if (mons_type_offends_god(kind_for_god, nullptr, nullptr, nullptr, nullptr))
         god = GOD_NO_GOD;
     else if (you.religion == GOD_BEOGH)
-        god = mons_species(kind_for_god) == MONS_ORC ? mon.god : GOD_NO_GOD;
+        god = mons_type_is_orc(kind_for_god) ? mon.god : GOD_NO_GOD;
     if (god == GOD_NO_GOD)
         flags &= ~MF_GOD_GIFT;
 
@@ -277,7 +277,7 @@ bool polymorph_monster(monsters& mon, int target_type, int relation, bool force_
 
 int draconian_breath_spell(monsters& mon)
 {
-    if (mons_genus(mon.type) != MONS_DRACONIAN)
+    if (!mons_type_is_draconian(mon.type))
         return SPELL_NO_SPELL;
     const int colour = draconian_subspecies(mon);
     if (colour == MONS_DRACONIAN || colour == MONS_YELLOW_DRACONIAN)

@@ -52,7 +52,7 @@ static int breath_spell_of_colour(int colour_kind)
 
 static int breath_colour_kind(const monsters& mon)
 {
-    return mons_genus(mon.type) == MONS_DRACONIAN ? draconian_subspecies(mon) : mon.type;
+    return mons_type_is_draconian(mon.type) ? draconian_subspecies(mon) : mon.type;
 }
 
 // A travelling attack: its name, flavour, dice, to-hit and colour.

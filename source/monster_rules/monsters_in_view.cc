@@ -310,8 +310,8 @@ void orc_conversion_check(monsters& mon, bool orc_hit)
 {
     if (you.species != SP_HILL_ORC || you.religion != GOD_BEOGH || yorel_state.arena)
         return;
-    if (mons_species(mon.type) != MONS_ORC || monster_is_summoned(mon)
-        || monster_is_shapeshifter(mon) || monster_is_friendly(mon) || !_can_reconsider(mon))
+    if (!mons_type_is_orc(mon.type) || monster_is_summoned(mon) || monster_is_shapeshifter(mon)
+        || monster_is_friendly(mon) || !_can_reconsider(mon))
     {
         return;
     }

@@ -127,6 +127,35 @@ bool mons_type_is_statue(int type, bool narrow)
     return !narrow && (type == MONS_ICE_STATUE || type == MONS_ROXANNE);
 }
 
+bool mons_type_is_orc(int type) { return mons_species(type) == MONS_ORC; }
+
+bool mons_type_has_ghost_record(int type)
+{
+    return type == MONS_PLAYER_GHOST || type == MONS_PANDEMONIUM_LORD;
+}
+
+bool mons_type_is_exploder(int type)
+{
+    return type == MONS_GIANT_SPORE || type == MONS_BALL_LIGHTNING;
+}
+
+bool mons_type_eats_corpses(int type) { return type == MONS_GHOUL || type == MONS_NECROPHAGE; }
+
+bool mons_type_is_shapeshifter(int type)
+{
+    return type == MONS_SHAPESHIFTER || type == MONS_GLOWING_SHAPESHIFTER;
+}
+
+bool mons_type_feeds_on_translocation(int type)
+{
+    return type == MONS_BLINK_FROG || type == MONS_PRINCE_RIBBIT;
+}
+
+bool mons_type_surfaces_to_strike(int type)
+{
+    return type == MONS_ELECTRICAL_EEL || type == MONS_LAVA_SNAKE;
+}
+
 bool mons_is_mimic(int type) { return mons_species(type) == MONS_GOLD_MIMIC; }
 
 bool mons_type_is_icy(int type)
@@ -139,6 +168,16 @@ bool mons_type_is_skeletal(int type)
 {
     return type == MONS_SMALL_SKELETON || type == MONS_LARGE_SKELETON
            || type == MONS_SKELETAL_DRAGON || type == MONS_SKELETAL_WARRIOR;
+}
+
+bool mons_type_is_skeleton(int type)
+{
+    return type == MONS_SMALL_SKELETON || type == MONS_LARGE_SKELETON;
+}
+
+bool mons_type_is_simulacrum(int type)
+{
+    return type == MONS_SMALL_SIMULACRUM || type == MONS_LARGE_SIMULACRUM;
 }
 
 bool mons_type_demon_glyph(int type)
@@ -159,7 +198,7 @@ bool mons_type_attacks_from_afar(int type)
     case MONS_SILVER_STATUE:
         return true;
     default:
-        return mons_genus(type) == MONS_MERMAID;
+        return mons_type_is_mermaid(type);
     }
 }
 

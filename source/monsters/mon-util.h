@@ -16,6 +16,8 @@ struct monster_resist_def;
 
 // The row's species; 250 (the program bug) for a type without a row.
 int mons_species(int type);
+// An orc of any kind, the uniques among them: the row's species is the orc.
+bool mons_type_is_orc(int type);
 int mons_type_holiness(int type);
 int mons_type_corpse_kind(int type);
 int mons_type_zombie_size(int type);
@@ -56,10 +58,32 @@ bool mons_class_is_not_zombified(int type);
 // The two crystal and silver statues; unless narrow, also the ice statue and
 // Roxanne.
 bool mons_type_is_statue(int type, bool narrow = false);
+// The player ghost and the Pandemonium lord: a monster of either kind is
+// made from a ghost record (its name, attack, resistances and spells),
+// which its save carries.
+bool mons_type_has_ghost_record(int type);
+// The giant spore and the ball lightning: it attacks by exploding, and its
+// death is that explosion.
+bool mons_type_is_exploder(int type);
+// The ghoul and the necrophage, which eat the corpses they find.
+bool mons_type_eats_corpses(int type);
+// The shapeshifter and the glowing shapeshifter, born to change shape.
+bool mons_type_is_shapeshifter(int type);
+// The blink frog and Prince Ribbit, which feed on translocation: a
+// distorting weapon heals them and dispersal leaves them where they are.
+bool mons_type_feeds_on_translocation(int type);
+// The electric eel and the lava snake, which lie under their liquid and
+// come up to strike from afar.
+bool mons_type_surfaces_to_strike(int type);
 // The gold-pile mimic and the four item mimics.
 bool mons_is_mimic(int type);
 bool mons_type_is_icy(int type);
 bool mons_type_is_skeletal(int type);
+// A skeleton of either size, raised from a corpse; mons_type_is_skeletal
+// also takes in the skeletal dragon and warrior.
+bool mons_type_is_skeleton(int type);
+// A simulacrum of either size.
+bool mons_type_is_simulacrum(int type);
 // Displayed as a digit or '&' and demonic.
 bool mons_type_demon_glyph(int type);
 // Attacks from afar without spells: the two Fiends of fire, the eyes, the

@@ -21,7 +21,7 @@ monster_gender_type monster_gender(int type)
 {
     if (!species_row(type))
         return GENDER_NEUTER;
-    if (mons_genus(type) == MONS_MERMAID || type == MONS_HARPY || type == MONS_SPHINX)
+    if (mons_type_is_mermaid(type) || type == MONS_HARPY || type == MONS_SPHINX)
         return GENDER_FEMALE;
     if (!mons_type_unique(type) || type == MONS_PLAYER_GHOST || type == MONS_ROYAL_JELLY
         || type == MONS_LERNAEAN_HYDRA)
@@ -230,7 +230,7 @@ std::string monsters::foot_name(bool plural, bool* can_plural) const
     case MON_SHAPE_WINGED_TAILED_HUMANOID:
         if (type == MONS_MINOTAUR)
             word = "hoof";
-        else if (swimming() && (type == MONS_MERFOLK || mons_genus(type) == MONS_MERMAID))
+        else if (swimming() && (type == MONS_MERFOLK || mons_type_is_mermaid(type)))
         {
             word = "tail";
             pluralisable = false;

@@ -153,7 +153,7 @@ static std::string surface_word(int feat)
         return "lava";
     if (is_water_feature(feat))
         return "water";
-    if (feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH)
+    if (is_altar_feature(feat))
         return "altar";
     return "ground";
 }

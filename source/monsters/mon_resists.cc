@@ -20,15 +20,14 @@ REVISION("$Rev: 10491 $");
 monster_resist_def monster_resists(const monsters& mon)
 {
     monster_resist_def total;
-    if ((mon.type == MONS_PLAYER_GHOST || mon.type == MONS_PANDEMONIUM_LORD) && mon.ghost)
+    if (mons_type_has_ghost_record(mon.type) && mon.ghost)
         total = mon.ghost->resistances;
     total += mons_type_resists(mon.type);
 
     // A draconian of a class adds the record of its colour, Tiamat that of
     // the colour she shows; a coloured draconian is its own colour.
     // Only a type with a row can be a draconian.
-    if ((species_row(mon.type) && mons_genus(mon.type) == MONS_DRACONIAN
-         && mon.type != MONS_DRACONIAN)
+    if ((species_row(mon.type) && mons_type_is_draconian(mon.type) && mon.type != MONS_DRACONIAN)
         || mon.type == MONS_TIAMAT)
     {
         const int colour = draconian_subspecies(mon);
@@ -240,7 +239,7 @@ const char* monster_resist_verb(const monsters& mon)
 
 bool monster_can_see_invisible(const monsters& mon)
 {
-    if (mon.type == MONS_PLAYER_GHOST || mon.type == MONS_PANDEMONIUM_LORD)
+    if (mons_type_has_ghost_record(mon.type))
         return mon.ghost && mon.ghost->sees_invisible;
     return mons_type_flag(mon.type, MSF_SEES_INVISIBLE)
            || monster_artefact_property_total(mon, RAP_EYESIGHT) > 0;

@@ -132,7 +132,7 @@ monster_body_shape monster_type_shape(int type)
     case 'D':
         return flies ? MON_SHAPE_WINGED_QUADRUPED : MON_SHAPE_QUADRUPED;
     case 'd':
-        if (mons_genus(type) == MONS_DRACONIAN)
+        if (mons_type_is_draconian(type))
             return flies ? MON_SHAPE_WINGED_TAILED_HUMANOID : MON_SHAPE_TAILED_HUMANOID;
         return flies ? MON_SHAPE_WINGED_QUADRUPED : MON_SHAPE_QUADRUPED;
     case 'b':

@@ -277,8 +277,8 @@ bool monster_prefers_submerged(const monsters& mon)
     if (mon.type == MONS_TRAPDOOR_SPIDER)
         return !foe || !mon.can_see(foe);
 
-    const bool ranged = mon.type == MONS_ELECTRICAL_EEL || mon.type == MONS_LAVA_SNAKE
-                        || (mons_genus(mon.type) == MONS_MERMAID && you.species != SP_MERFOLK);
+    const bool ranged = mons_type_surfaces_to_strike(mon.type)
+                        || (mons_type_is_mermaid(mon.type) && you.species != SP_MERFOLK);
     int roll = in_bounds(mon.pos()) && grd(mon.pos()) == DNGN_SHALLOW_WATER ? 11 : 8;
     if (foe && grid_distance(mon.pos(), foe->pos()) > 1 && !ranged)
         roll /= 2;

@@ -112,15 +112,9 @@ bool monster_has_evil_flag(const monsters& mon)
 
 bool monster_is_dual_wielder(const monsters& mon) { return mons_type_dual_wielder(body_type(mon)); }
 
-bool monster_is_corpse_eater(const monsters& mon)
-{
-    return mon.type == MONS_GHOUL || mon.type == MONS_NECROPHAGE;
-}
+bool monster_is_corpse_eater(const monsters& mon) { return mons_type_eats_corpses(mon.type); }
 
-bool monster_is_exploder(const monsters& mon)
-{
-    return mon.type == MONS_BALL_LIGHTNING || mon.type == MONS_GIANT_SPORE;
-}
+bool monster_is_exploder(const monsters& mon) { return mons_type_is_exploder(mon.type); }
 
 bool monster_is_hydra(const monsters& mon)
 {
@@ -241,7 +235,7 @@ int monster_get_colour(const monsters& mon) { return mon.colour; }
 
 static bool has_ghost_record(const monsters& mon)
 {
-    return (mon.type == MONS_PLAYER_GHOST || mon.type == MONS_PANDEMONIUM_LORD) && mon.ghost;
+    return mons_type_has_ghost_record(mon.type) && mon.ghost;
 }
 
 int monster_ghost_brand(const monsters& mon)
@@ -386,7 +380,7 @@ monster_attack_def mons_attack_spec(const monsters& mon, int n)
     if (n > 3 || n < 0 || monster_is_hydra(mon))
         n = 0;
 
-    if (mon.type == MONS_PLAYER_GHOST || mon.type == MONS_PANDEMONIUM_LORD)
+    if (mons_type_has_ghost_record(mon.type))
     {
         monster_attack_def attack;
         if (n == 0)
@@ -412,7 +406,7 @@ monster_attack_def zombie_attack_spec(const monsters& mon, const monster_attack_
     if (attack.type >= ATK_STING && attack.type <= ATK_ENGULF)
         zombie.type = ATK_HIT;
 
-    if (mon.type == MONS_SMALL_SIMULACRUM || mon.type == MONS_LARGE_SIMULACRUM)
+    if (mons_type_is_simulacrum(mon.type))
         zombie.flavour = AF_COLD;
     else if (mon.type == MONS_SPECTRAL_THING && coinflip())
         zombie.flavour = AF_DRAIN_XP;

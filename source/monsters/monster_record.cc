@@ -387,7 +387,7 @@ bool is_undead_follower(const monsters& mon)
 
 bool is_orcish_follower(const monsters& mon)
 {
-    return mon.alive() && mons_species(mon.type) == MONS_ORC && mon.attitude == ATT_FRIENDLY
+    return mon.alive() && mons_type_is_orc(mon.type) && mon.attitude == ATT_FRIENDLY
            && is_gift_of_god(mon, GOD_BEOGH);
 }
 

@@ -71,6 +71,10 @@ int mons_genus(int type)
     return smc->genus;
 }
 
+bool mons_type_is_draconian(int type) { return mons_genus(type) == MONS_DRACONIAN; }
+
+bool mons_type_is_mermaid(int type) { return mons_genus(type) == MONS_MERMAID; }
+
 bool mons_type_flag(int type, uint32_t mask)
 {
     const monster_species_def* row = species_row(type);

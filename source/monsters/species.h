@@ -428,6 +428,11 @@ bool invalid_monster_class(int type);
 // draconians; any other type must have a row ("smc"). The species of a type
 // and the other type queries are in monsters/mon-util.h.
 int mons_genus(int type);
+// Of the draconian genus: the plain, coloured and class draconians, Tiamat
+// and the random-draconian pseudo types.
+bool mons_type_is_draconian(int type);
+// Of the mermaid genus: the mermaid, the siren and Ilsuiw, the singers.
+bool mons_type_is_mermaid(int type);
 
 // The species row of the type carries every bit of the mask; false for a
 // type without a row.

@@ -40,7 +40,7 @@ void check_mesmerisers()
         const monsters& mon = menv[list[i]];
         // A dead monster's slot holds no type, so its genus is not asked.
         const bool alive = mon.alive();
-        const bool mermaid = alive && mons_genus(mon.type) == MONS_MERMAID;
+        const bool mermaid = alive && mons_type_is_mermaid(mon.type);
         if (mermaid && !mons_is_submerged(mon))
         {
             const int walls = count_features_between(you.pos(), mon.pos(), DNGN_UNSEEN,
@@ -133,7 +133,7 @@ bool confirm_berserk_weapon()
 
 bool player_mesmerised_by(const monsters& mon)
 {
-    if (!you.duration[DUR_MESMERISED] || mons_genus(mon.type) != MONS_MERMAID)
+    if (!you.duration[DUR_MESMERISED] || !mons_type_is_mermaid(mon.type))
         return false;
     if (you.mesmerisers.empty())
     {

@@ -599,14 +599,6 @@ void player::god_conduct(conduct_type thing_done, int level)
     apply_god_conduct(thing_done, level, true);
 }
 
-// The level's floors that a shaft may open in under the player.
-static bool shaft_can_open_in(dungeon_feature_type feat)
-{
-    return feat == DNGN_FLOOR || feat == DNGN_OPEN_DOOR || feat == DNGN_TRAP_MECHANICAL
-           || feat == DNGN_TRAP_MAGICAL || feat == DNGN_TRAP_NATURAL
-           || feat == DNGN_UNDISCOVERED_TRAP || feat == DNGN_ENTER_SHOP;
-}
-
 bool player::fall_through_shaft()
 {
     if (!shaft_allowed_here(current_level_id()))

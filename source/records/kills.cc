@@ -54,7 +54,7 @@ kill_key kill_key_of(const monsters& mon)
         key.monster_class = mon.base_monster;
     if (monster_is_shapeshifter(mon))
         key.modifier = KILL_MOD_SHAPESHIFTER;
-    if (key.monster_class >= MONS_GOLD_MIMIC && key.monster_class <= MONS_POTION_MIMIC)
+    if (mons_is_mimic(key.monster_class))
         key.monster_class = MONS_WEAPON_MIMIC;
     return key;
 }
@@ -141,8 +141,7 @@ std::string kill_entry::describe(const kill_key& key) const
     else
     {
         text = count > 1 ? std::to_string(count) + " " + pluralise(base) : article_a(base, true);
-        if (key.modifier == KILL_MOD_SHAPESHIFTER && key.monster_class != MONS_GLOWING_SHAPESHIFTER
-            && key.monster_class != MONS_SHAPESHIFTER)
+        if (key.modifier == KILL_MOD_SHAPESHIFTER && !mons_type_is_shapeshifter(key.monster_class))
         {
             text += " (shapeshifter)";
         }

@@ -648,7 +648,7 @@ bool killing_ally_offends_god(int god, const monsters* mon)
     case GOD_VEDIREDI:
         return true;
     case GOD_BEOGH:
-        return mons_species(mon->type) == MONS_ORC;
+        return mons_type_is_orc(mon->type);
     default:
         return false;
     }

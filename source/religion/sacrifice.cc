@@ -62,7 +62,7 @@ bool god_likes_item(int god, const item_record& item)
     case GOD_ROVIRAV_EZIDI:
         return !is_deck(item);
     case GOD_BEOGH:
-        return item.base_type == OBJ_CORPSES && mons_species(item.plus) == MONS_ORC;
+        return item.base_type == OBJ_CORPSES && mons_type_is_orc(item.plus);
     default:
         return false;
     }

@@ -443,7 +443,7 @@ bool chaos_upgrade_target_ok(const monsters& mon)
         return false;
     if (god_is_good(mon.god))
         return false;
-    if (mons_species(mon.type) == MONS_ORC && (mons_type_unique(mon.type) || !coinflip()))
+    if (mons_type_is_orc(mon.type) && (mons_type_unique(mon.type) || !coinflip()))
         return false;
 
     bool ammo_covered = false;

@@ -91,7 +91,7 @@ void explore_finds::note_feature(const coord_def& pos, int feat)
         }
         return;
     }
-    if (feat == DNGN_ENTER_PORTAL_VAULT || feat == DNGN_EXIT_PORTAL_VAULT)
+    if (is_portal_vault_feature(feat))
     {
         if (stop & ES_PORTAL)
         {

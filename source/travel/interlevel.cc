@@ -23,6 +23,7 @@
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10601 $");
 
@@ -49,8 +50,6 @@ bool same_square(const level_id& level, const coord_def& square, const travel_ta
 
 // The shared grid's value at a square of the last flood; 0 off the map.
 int flood_distance_at(const coord_def& c) { return in_bounds(c) ? travel_distance_grid(c) : 0; }
-
-bool is_hatch(int feat) { return feat == DNGN_ESCAPE_HATCH_DOWN || feat == DNGN_ESCAPE_HATCH_UP; }
 
 // What one route search carries along.
 struct route_search
@@ -141,7 +140,7 @@ int search_route(const level_id& level, int so_far, const coord_def& arrival, ro
         if (goal_is_level && dest.id == t.pos.id)
         {
             // A hatch lands anywhere on the level: never the way in.
-            if (is_hatch(stair.feature))
+            if (is_hatch_feature(stair.feature))
                 continue;
             if (!rs.target_excluded)
                 candidate = cost;

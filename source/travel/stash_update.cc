@@ -27,6 +27,7 @@
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/terrain.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 9610 $");
@@ -97,8 +98,7 @@ bool stash_ignores_feature(dungeon_feature_type feat)
     case DNGN_ABANDONED_SHOP:
         return true;
     default:
-        return (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP)
-               || grid_is_solid(feat);
+        return is_stair_or_hatch_feature(feat) || grid_is_solid(feat);
     }
 }
 

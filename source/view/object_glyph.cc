@@ -87,8 +87,7 @@ static int cell_colour(const coord_def& cell, int object, const feature_display_
     const bool terrain = object < NUM_REAL_FEATURES;
     if (real_cell)
     {
-        if (object >= DNGN_STONE_STAIRS_DOWN_I && object <= DNGN_ESCAPE_HATCH_UP
-            && is_exclude_root(cell))
+        if (is_stair_or_hatch_feature(object) && is_exclude_root(cell))
         {
             return options.tc_excluded;
         }

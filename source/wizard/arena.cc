@@ -849,7 +849,7 @@ void arena_answers::monster_died(const monsters& mon, int killer, int, bool, int
         // The removal mark: taken away without dying.
         if ((mon.flags & MF_HARD_RESET) && !by_monster)
             end_program(1, false, "Last arena monster was dismissed.");
-        if ((mon.type == MONS_GIANT_SPORE || mon.type == MONS_BALL_LIGHTNING) && by_monster)
+        if (monster_is_exploder(mon) && by_monster)
         {
             if (mon.attitude == ATT_FRIENDLY)
                 faction_a.won = true;

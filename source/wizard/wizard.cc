@@ -661,7 +661,7 @@ void debug_monster_info(int monster_index)
     if (!spells.empty())
         mprf_channel(MSGCH_DIAGNOSTICS, "spells: %s", spells.c_str());
 
-    if ((mon.type == MONS_PLAYER_GHOST || mon.type == MONS_PANDEMONIUM_LORD) && mon.ghost)
+    if (mons_type_has_ghost_record(mon.type) && mon.ghost)
         mprf_channel(MSGCH_DIAGNOSTICS, "Ghost damage: %d; brand: %d", mon.ghost->damage,
                      mon.ghost->brand);
 }

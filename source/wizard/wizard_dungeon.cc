@@ -109,7 +109,7 @@ int level_exit_feature(bool down)
         if (you.branch == BRANCH_MAIN_DUNGEON)
             return DNGN_STONE_STAIRS_UP_I;
         const int exit = branches[you.branch].exit_stairs;
-        if (exit >= DNGN_RETURN_FROM_ORCISH_MINES && exit <= DNGN_RETURN_FROM_SHOALS)
+        if (is_branch_stair_up_feature(exit))
             return exit;
         mpr("This branch has no exit stairs defined.");
         return 0;
@@ -311,7 +311,7 @@ void wizard_time_exploration()
                 grd[x][y] = DNGN_FLOOR;
     for (int y = 0; y < GYM; ++y)
         for (int x = 0; x < GXM; ++x)
-            if (grd[x][y] == DNGN_CLOSED_DOOR || grd[x][y] == DNGN_SECRET_DOOR)
+            if (grid_is_shut_door(grd[x][y]))
                 grd[x][y] = DNGN_FLOOR;
 
     forget_level_map(100, false);

@@ -77,8 +77,7 @@ bool grid_is_staircase(int feat)
     // The gates of Zot are not staircases, though they are taken like one.
     if (feat == DNGN_ENTER_ZOT || feat == DNGN_RETURN_FROM_ZOT)
         return false;
-    return (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
-           || (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS);
+    return is_branch_stair_down_feature(feat) || is_branch_stair_up_feature(feat);
 }
 
 bool is_special_area_entrance(int feat)
@@ -92,16 +91,14 @@ command_type grid_stair_direction(int feat)
     // A shop is entered with the up command.
     if (feat == DNGN_EXIT_HELL || feat == DNGN_ENTER_SHOP
         || (feat >= DNGN_STONE_STAIRS_UP_I && feat <= DNGN_ESCAPE_HATCH_UP)
-        || (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS)
-        || feat == DNGN_EXIT_PORTAL_VAULT)
+        || is_branch_stair_up_feature(feat) || feat == DNGN_EXIT_PORTAL_VAULT)
     {
         return CMD_GO_UPSTAIRS;
     }
     if (feat == DNGN_ENTER_HELL || (feat >= DNGN_ENTER_LABYRINTH && feat <= DNGN_ESCAPE_HATCH_DOWN)
         || (feat >= DNGN_ENTER_DIS && feat <= DNGN_EXIT_ABYSS)
         || (feat >= DNGN_ENTER_PANDEMONIUM && feat <= DNGN_TRANSIT_PANDEMONIUM)
-        || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
-        || feat == DNGN_ENTER_PORTAL_VAULT)
+        || is_branch_stair_down_feature(feat) || feat == DNGN_ENTER_PORTAL_VAULT)
     {
         return CMD_GO_DOWNSTAIRS;
     }
@@ -329,11 +326,8 @@ void init_feature_name_cache() { init_feature_name_map(); }
 
 bool is_stair(int feat)
 {
-    return feat == DNGN_EXIT_HELL || feat == DNGN_ENTER_HELL
-           || (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP)
-           || (feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS)
-           || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
-           || (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS);
+    return feat == DNGN_EXIT_HELL || feat == DNGN_ENTER_HELL || is_stair_or_hatch_feature(feat)
+           || is_branch_entrance_feature(feat) || is_branch_stair_up_feature(feat);
 }
 
 bool is_gate(int feat)

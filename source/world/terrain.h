@@ -172,6 +172,22 @@ inline bool grid_is_permarock(int feat)
 {
     return feat == DNGN_PERMAROCK_WALL || feat == DNGN_CLEAR_PERMAROCK_WALL;
 }
+// A rock wall, opaque or clear: a clear wall is the same wall turned to
+// glass, and is dug, broken and passed through like it.
+inline bool grid_is_rock_wall(int feat)
+{
+    return feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL;
+}
+// A stone wall, opaque or clear.
+inline bool grid_is_stone_wall(int feat)
+{
+    return feat == DNGN_STONE_WALL || feat == DNGN_CLEAR_STONE_WALL;
+}
+// A door that is shut: a closed door, or a secret one not yet found.
+inline bool grid_is_shut_door(int feat)
+{
+    return feat == DNGN_CLOSED_DOOR || feat == DNGN_SECRET_DOOR;
+}
 // The walls a rock-dwelling monster moves through and lives in: the stone
 // that is not permanent, with the secret door, the idol and the statue.
 inline bool is_rock_habitat_feature(int feat)
@@ -184,6 +200,12 @@ inline bool grid_is_stone_stair(int feat)
            || (feat >= DNGN_STONE_STAIRS_UP_I && feat <= DNGN_STONE_STAIRS_UP_III);
 }
 bool grid_is_staircase(int feat);
+// The ways between two levels of one branch: the stone stairs and the
+// escape hatches, both ways.
+inline bool is_stair_or_hatch_feature(int feat)
+{
+    return feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP;
+}
 inline bool is_hatch_feature(int feat)
 {
     return feat == DNGN_ESCAPE_HATCH_DOWN || feat == DNGN_ESCAPE_HATCH_UP;
@@ -193,10 +215,27 @@ inline bool is_portal_vault_feature(int feat)
 {
     return feat == DNGN_ENTER_PORTAL_VAULT || feat == DNGN_EXIT_PORTAL_VAULT;
 }
+// The four gates of the Hells in the Vestibule: Dis, Gehenna, Cocytus and
+// Tartarus.
+inline bool is_hell_gate_feature(int feat)
+{
+    return feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS;
+}
+// The stairs down into a branch of the Dungeon, the Orcish Mines to the
+// Shoals (the Temple's and the gate of Zot among them).
+inline bool is_branch_stair_down_feature(int feat)
+{
+    return feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS;
+}
+// The stairs back up out of a branch of the Dungeon, one for each of the
+// stairs down.
+inline bool is_branch_stair_up_feature(int feat)
+{
+    return feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS;
+}
 inline bool is_branch_entrance_feature(int feat)
 {
-    return (feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS)
-           || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS);
+    return is_hell_gate_feature(feat) || is_branch_stair_down_feature(feat);
 }
 inline bool is_trap_feature(int feat, bool undiscovered_too = false)
 {
@@ -220,6 +259,7 @@ inline int altar_feature_god(int feat)
 {
     return feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH ? feat - DNGN_ALTAR_ZIN + 1 : 0;
 }
+inline bool is_altar_feature(int feat) { return altar_feature_god(feat) != 0; }
 // The altar of a god 1..14; floor for any other value.
 inline dungeon_feature_type altar_for_god(int god)
 {

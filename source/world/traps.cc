@@ -363,6 +363,12 @@ bool shaft_allowed_here(const level_id& place)
     return branch.depth - place.depth >= margin;
 }
 
+bool shaft_can_open_in(int feat)
+{
+    return feat == DNGN_FLOOR || feat == DNGN_OPEN_DOOR || is_trap_feature(feat, true)
+           || feat == DNGN_ENTER_SHOP;
+}
+
 level_id shaft_destination_of(const level_position& where)
 {
     level_id lid = where.id;

@@ -110,6 +110,9 @@ trap_type random_trap_for_place(int level_number, const level_id& place);
 
 // Whether a shaft may open on the level.
 bool shaft_allowed_here(const level_id& place);
+// The floors a shaft may open in under someone who stands on no shaft:
+// floor, an open door, a trap of any kind and a shop's entrance.
+bool shaft_can_open_in(int feat);
 
 // The level a shaft on this cell of the current level leads to
 // (shaft_destination_of for the current level).

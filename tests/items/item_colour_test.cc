@@ -1,6 +1,7 @@
 // Item colours under both schemes, and the per-game appearance numbers
 // copied into the kinds whose look is shuffled.
 #include <gtest/gtest.h>
+#include <set>
 
 #include "config/options.h"
 #include "foundation/defines.h"
@@ -99,6 +100,14 @@ TEST_F(ItemColour, WeaponsMissilesAndArmourByScheme)
         const int col = colour_of(make_item(OBJ_WEAPONS, WPN_DEMON_BLADE), false);
         EXPECT_TRUE(col >= 1 && col <= 15 && col != CYAN && col != BROWN && col != LIGHTCYAN);
     }
+}
+
+TEST(ArmourDye, TheClothAndHideKindsOnly)
+{
+    const std::set<int> dyed = {ARM_ROBE,       ARM_CLOAK,           ARM_CAP,
+                                ARM_WIZARD_HAT, ARM_CENTAUR_BARDING, ARM_NAGA_BARDING};
+    for (int sub = 0; sub < NUM_ARMOURS; ++sub)
+        EXPECT_EQ(dyed.count(sub) > 0, armour_takes_dye(sub)) << sub;
 }
 
 TEST_F(ItemColour, AppearanceNumbersComeFromTheTable)

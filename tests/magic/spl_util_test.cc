@@ -13,6 +13,7 @@
 #include "foundation/stuff.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/spell_table.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "records/notes.h"
@@ -335,6 +336,19 @@ TEST(SpellTable, ValidSpellsAndTheEmptyRow)
     EXPECT_TRUE(spell_tracer_explosion_only(SPELL_FIRE_STORM));
     EXPECT_TRUE(spell_tracer_explosion_only(SPELL_HELLFIRE_BURST));
     EXPECT_FALSE(spell_tracer_explosion_only(SPELL_FIREBALL));
+}
+
+TEST(SpellTable, TheSpellsThatNeedLivingBlood)
+{
+    const std::vector<int> blood = {SPELL_BERSERKER_RAGE, SPELL_CURE_POISON, SPELL_RESIST_POISON,
+                                    SPELL_ALTER_SELF,     SPELL_SPIDER_FORM, SPELL_BLADE_HANDS,
+                                    SPELL_STATUE_FORM,    SPELL_ICE_FORM,    SPELL_DRAGON_FORM,
+                                    SPELL_TAME_BEASTS,    SPELL_STONESKIN};
+    for (int spell = 0; spell < NUM_SPELLS; ++spell)
+    {
+        const bool expected = std::count(blood.begin(), blood.end(), spell) > 0;
+        EXPECT_EQ(expected, spell_needs_living_blood(spell)) << spell;
+    }
 }
 
 using SpellTableDeathTest = testing::Test;

@@ -41,6 +41,14 @@ std::vector<int> row_types()
         types.push_back(row.type);
     return types;
 }
+
+// The types first..last and the others given.
+std::set<int> join_range(int first, int last, std::set<int> others)
+{
+    for (int type = first; type <= last; ++type)
+        others.insert(type);
+    return others;
+}
 } // namespace
 
 TEST_F(TypeQueries, EveryTypeWithARowAnswersEveryQuery)
@@ -175,7 +183,26 @@ TEST_F(TypeQueries, FixedSetsOfTypes)
         {"zombified", mons_class_is_zombified, {25, 51, 107, 108, 191, 192, 367}},
         {"icy", mons_type_is_icy, {34, 191, 192, 443}},
         {"skeletal", mons_type_is_skeletal, {107, 108, 369, 399}},
+        {"skeleton", mons_type_is_skeleton, {107, 108}},
+        {"simulacrum", mons_type_is_simulacrum, {191, 192}},
         {"mimic", mons_is_mimic, {389, 390, 391, 392, 393}},
+        {"ghost record", mons_type_has_ghost_record, {400, 401}},
+        {"exploder", mons_type_is_exploder, {32, 380}},
+        {"corpse eater", mons_type_eats_corpses, {13, 156}},
+        {"orc",
+         mons_type_is_orc,
+         {MONS_ORC, MONS_ORC_WIZARD, MONS_ORC_PRIEST, MONS_ORC_WARRIOR, MONS_ORC_KNIGHT,
+          MONS_ORC_WARLORD, MONS_ORC_SORCERER, MONS_ORC_HIGH_PRIEST, MONS_BLORK_THE_ORC,
+          MONS_URUG}},
+        {"draconian", mons_type_is_draconian, join_range(312, 327, {329})},
+        {"mermaid", mons_type_is_mermaid, {MONS_MERMAID, MONS_SIREN, MONS_ILSUIW}},
+        {"shapeshifter", mons_type_is_shapeshifter, {MONS_SHAPESHIFTER, MONS_GLOWING_SHAPESHIFTER}},
+        {"surfaces to strike",
+         mons_type_surfaces_to_strike,
+         {MONS_ELECTRICAL_EEL, MONS_LAVA_SNAKE}},
+        {"feeds on translocation",
+         mons_type_feeds_on_translocation,
+         {MONS_BLINK_FROG, MONS_PRINCE_RIBBIT}},
     };
     for (const auto& s : sets)
         for (int type : row_types())

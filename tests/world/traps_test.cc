@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "foundation/string_utils.h"
 #include "items/itemprop.h"
@@ -384,6 +385,15 @@ TEST_F(Traps, WhereShaftsMayBe)
     branches[BRANCH_LAIR].branch_flags |= BFLAG_NO_TELE_CONTROL;
     EXPECT_FALSE(shaft_allowed_here(level(BRANCH_LAIR, 2)));
     branches[BRANCH_LAIR].branch_flags = saved;
+}
+
+TEST(ShaftGround, FloorsDoorsTrapsAndShopsOnly)
+{
+    const std::set<int> ground = {DNGN_FLOOR,        DNGN_OPEN_DOOR,    DNGN_TRAP_MECHANICAL,
+                                  DNGN_TRAP_MAGICAL, DNGN_TRAP_NATURAL, DNGN_UNDISCOVERED_TRAP,
+                                  DNGN_ENTER_SHOP};
+    for (int f = 0; f < NUM_FEATURES; ++f)
+        EXPECT_EQ(ground.count(f) > 0, shaft_can_open_in(f)) << f;
 }
 
 TEST_F(Traps, LabyrinthsAndVaultsAreNeverAsked)
