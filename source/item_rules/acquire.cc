@@ -30,6 +30,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "religion/religion.h"
 #include "world/env.h"
@@ -127,12 +128,6 @@ static bool player_cannot_wear_boots()
 {
     return you.species == SP_NAGA || species_is_draconian(you.species)
            || player_mutation_degree(MUT_HOOVES) || player_mutation_degree(MUT_TALONS);
-}
-
-static bool species_wears_robes_only(int species)
-{
-    return species == SP_OGRE || species == SP_TROLL || species == SP_SPRIGGAN
-           || species_is_draconian(species);
 }
 
 static int armour_choice()

@@ -14,6 +14,7 @@
 #include "player/burden.h"
 #include "player/gods.h"
 #include "player/player.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 #include "world/env.h"
@@ -252,8 +253,7 @@ bool player_can_wear_armour_kind(equipment_type slot, bool special_armour)
     if (slot == EQ_BOOTS && species_wears_barding(you.species))
         return special_armour;
 
-    if (you.species == SP_TROLL || you.species == SP_SPRIGGAN
-        || species_in_genus(GENPC_OGRE, SP_UNKNOWN) || species_is_draconian(you.species))
+    if (species_wears_robes_only(you.species))
         return false;
 
     if (you.species == SP_KENKU && (slot == EQ_HELMET || slot == EQ_BOOTS))

@@ -18,10 +18,21 @@ REVISION("$Rev: 10340 $");
 
 namespace
 {
+// What a species is by nature, one bit each; the named queries of the header
+// read them.
+enum species_trait : unsigned
+{
+    NO_TRAITS = 0,
+    // Body armour, gloves, boots and helmets are not made for its body: it
+    // wears robes, caps and cloaks.
+    LOOSE_ARMOUR_ONLY = 1 << 0,
+};
+
 struct species_row
 {
     const char* code;
     undead_kind undead;
+    unsigned traits;
 };
 
 struct job_row
@@ -33,45 +44,46 @@ struct job_row
 
 // One row per species id. The ten draconians (13..22) share one code; 33..37
 // have codes but are never chosen. The names are species_display_name's.
+// Columns: code, undead state, traits.
 static const species_row species_rows[] = {
-    /*  0 none            */ {"XX", US_LIVING},
-    /*  1 Human           */ {"Hu", US_LIVING},
-    /*  2 High Elf        */ {"HE", US_LIVING},
-    /*  3 Deep Elf        */ {"DE", US_LIVING},
-    /*  4 Sludge Elf      */ {"SE", US_LIVING},
-    /*  5 Mountain Dwarf  */ {"MD", US_LIVING},
-    /*  6 Halfling        */ {"Ha", US_LIVING},
-    /*  7 Hill Orc        */ {"HO", US_LIVING},
-    /*  8 Kobold          */ {"Ko", US_LIVING},
-    /*  9 Mummy           */ {"Mu", US_FULLY_UNDEAD},
-    /* 10 Naga            */ {"Na", US_LIVING},
-    /* 11 Ogre            */ {"Og", US_LIVING},
-    /* 12 Troll           */ {"Tr", US_LIVING},
-    /* 13 Red Draconian   */ {"Dr", US_LIVING},
-    /* 14 White Draconian */ {"Dr", US_LIVING},
-    /* 15 Green Draconian */ {"Dr", US_LIVING},
-    /* 16 Yellow Draconian*/ {"Dr", US_LIVING},
-    /* 17 Grey Draconian  */ {"Dr", US_LIVING},
-    /* 18 Black Draconian */ {"Dr", US_LIVING},
-    /* 19 Purple Draconian*/ {"Dr", US_LIVING},
-    /* 20 Mottled Dracon. */ {"Dr", US_LIVING},
-    /* 21 Pale Draconian  */ {"Dr", US_LIVING},
-    /* 22 Draconian       */ {"Dr", US_LIVING},
-    /* 23 Centaur         */ {"Ce", US_LIVING},
-    /* 24 Demigod         */ {"DG", US_LIVING},
-    /* 25 Spriggan        */ {"Sp", US_LIVING},
-    /* 26 Minotaur        */ {"Mi", US_LIVING},
-    /* 27 Demonspawn      */ {"DS", US_LIVING},
-    /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD},
-    /* 29 Kenku           */ {"Ke", US_LIVING},
-    /* 30 Merfolk         */ {"Mf", US_LIVING},
-    /* 31 Vampire         */ {"Vp", US_SEMI_UNDEAD},
-    /* 32 Deep Dwarf      */ {"DD", US_LIVING},
-    /* 33 none            */ {"El", US_LIVING},
-    /* 34 none            */ {"HD", US_LIVING},
-    /* 35 none            */ {"OM", US_LIVING},
-    /* 36 none            */ {"GE", US_LIVING},
-    /* 37 none            */ {"Gn", US_LIVING},
+    /*  0 none            */ {"XX", US_LIVING, NO_TRAITS},
+    /*  1 Human           */ {"Hu", US_LIVING, NO_TRAITS},
+    /*  2 High Elf        */ {"HE", US_LIVING, NO_TRAITS},
+    /*  3 Deep Elf        */ {"DE", US_LIVING, NO_TRAITS},
+    /*  4 Sludge Elf      */ {"SE", US_LIVING, NO_TRAITS},
+    /*  5 Mountain Dwarf  */ {"MD", US_LIVING, NO_TRAITS},
+    /*  6 Halfling        */ {"Ha", US_LIVING, NO_TRAITS},
+    /*  7 Hill Orc        */ {"HO", US_LIVING, NO_TRAITS},
+    /*  8 Kobold          */ {"Ko", US_LIVING, NO_TRAITS},
+    /*  9 Mummy           */ {"Mu", US_FULLY_UNDEAD, NO_TRAITS},
+    /* 10 Naga            */ {"Na", US_LIVING, NO_TRAITS},
+    /* 11 Ogre            */ {"Og", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 12 Troll           */ {"Tr", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 13 Red Draconian   */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 14 White Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 15 Green Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 16 Yellow Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 17 Grey Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 18 Black Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 19 Purple Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 20 Mottled Dracon. */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 21 Pale Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 22 Draconian       */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 23 Centaur         */ {"Ce", US_LIVING, NO_TRAITS},
+    /* 24 Demigod         */ {"DG", US_LIVING, NO_TRAITS},
+    /* 25 Spriggan        */ {"Sp", US_LIVING, LOOSE_ARMOUR_ONLY},
+    /* 26 Minotaur        */ {"Mi", US_LIVING, NO_TRAITS},
+    /* 27 Demonspawn      */ {"DS", US_LIVING, NO_TRAITS},
+    /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD, NO_TRAITS},
+    /* 29 Kenku           */ {"Ke", US_LIVING, NO_TRAITS},
+    /* 30 Merfolk         */ {"Mf", US_LIVING, NO_TRAITS},
+    /* 31 Vampire         */ {"Vp", US_SEMI_UNDEAD, NO_TRAITS},
+    /* 32 Deep Dwarf      */ {"DD", US_LIVING, NO_TRAITS},
+    /* 33 none            */ {"El", US_LIVING, NO_TRAITS},
+    /* 34 none            */ {"HD", US_LIVING, NO_TRAITS},
+    /* 35 none            */ {"OM", US_LIVING, NO_TRAITS},
+    /* 36 none            */ {"GE", US_LIVING, NO_TRAITS},
+    /* 37 none            */ {"Gn", US_LIVING, NO_TRAITS},
 };
 static_assert(std::size(species_rows) == NUM_SPECIES, "one row per species id");
 
@@ -323,6 +335,13 @@ int undead_state_of_species(int species)
         return US_LIVING;
     return species_rows[species].undead;
 }
+
+static const species_row& row_of(int species)
+{
+    return species_rows[species >= 0 && species < NUM_SPECIES ? species : 0];
+}
+
+bool species_wears_robes_only(int species) { return row_of(species).traits & LOOSE_ARMOUR_ONLY; }
 
 choice_rating job_fitness(int species, int job)
 {

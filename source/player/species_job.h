@@ -84,6 +84,10 @@ int job_menu_position_by_name(const std::string& name);
 bool species_is_selectable(int species, bool for_display);
 // The value of `you.is_undead` that the species gets.
 int undead_state_of_species(int species);
+// The species whose bodies take no fitted armour: no body armour but robes
+// and skins, no gloves, boots or helmets (ogres, trolls, spriggans and the
+// draconians).
+bool species_wears_robes_only(int species);
 choice_rating job_fitness(int species, int job);
 // With good_only the pair must rate good, else merely be available.
 bool job_fits_species(int species, int job, bool good_only);

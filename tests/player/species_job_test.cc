@@ -14,6 +14,7 @@
 #include "foundation/stuff.h"
 #include "player/player.h"
 #include "player/player_words.h"
+#include "player/species_type.h"
 
 namespace
 {
@@ -414,4 +415,38 @@ TEST(CharacterChoiceDeathTest, OutOfRangeIdsFailTheirAssertions)
     EXPECT_DEATH(species_abbreviation(NUM_SPECIES), "which_species > 0");
     EXPECT_DEATH(job_abbreviation(NUM_JOBS), "which_job < NUM_JOBS");
     EXPECT_DEATH(job_display_name(JOB_UNKNOWN), "which_job < NUM_JOBS");
+}
+
+namespace
+{
+const std::set<int> all_draconians = {SP_RED_DRACONIAN,    SP_WHITE_DRACONIAN,   SP_GREEN_DRACONIAN,
+                                      SP_YELLOW_DRACONIAN, SP_GREY_DRACONIAN,    SP_BLACK_DRACONIAN,
+                                      SP_PURPLE_DRACONIAN, SP_MOTTLED_DRACONIAN, SP_PALE_DRACONIAN,
+                                      SP_DRACONIAN};
+
+std::set<int> with_draconians(std::set<int> species)
+{
+    species.insert(all_draconians.begin(), all_draconians.end());
+    return species;
+}
+
+struct nature_case
+{
+    const char* query;
+    bool (*holds)(int species);
+    std::set<int> holders;
+};
+} // namespace
+
+// Every yes-or-no query over the species table, over every id and past both
+// ends: it holds for its species and for no other.
+TEST(SpeciesNature, EachQueryHoldsForItsSpeciesAlone)
+{
+    const nature_case cases[] = {
+        {"wears robes only", species_wears_robes_only,
+         with_draconians({SP_OGRE, SP_TROLL, SP_SPRIGGAN})},
+    };
+    for (const nature_case& c : cases)
+        for (int species = -1; species <= SP_UNKNOWN; ++species)
+            EXPECT_EQ(c.holds(species), c.holders.count(species) == 1) << c.query << " " << species;
 }
