@@ -23,6 +23,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 #include "religion/xom.h"
@@ -249,7 +250,7 @@ int melee_context::player_to_hit(bool random)
     }
     else
     {
-        hit += (you.species == SP_TROLL || you.species == SP_GHOUL) ? 4 : 2;
+        hit += species_claws_level(you.species) > 0 ? 4 : 2;
         hit += random2_or_half(skill_of(SK_UNARMED_COMBAT) + 1, random);
     }
 

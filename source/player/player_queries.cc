@@ -211,10 +211,8 @@ int player_claws_level(const player& p, bool check_form)
             return 0;
         }
     }
-    if (p.species == SP_TROLL)
-        return 3;
-    if (p.species == SP_GHOUL)
-        return 1;
+    if (const int innate = species_claws_level(p.species))
+        return innate;
     return player_mutation_degree(MUT_CLAWS);
 }
 

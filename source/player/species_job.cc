@@ -33,6 +33,7 @@ struct species_row
     const char* code;
     undead_kind undead;
     unsigned traits;
+    int claws; // the degree of the claws it is born with, 0..3
 };
 
 struct job_row
@@ -44,46 +45,46 @@ struct job_row
 
 // One row per species id. The ten draconians (13..22) share one code; 33..37
 // have codes but are never chosen. The names are species_display_name's.
-// Columns: code, undead state, traits.
+// Columns: code, undead state, traits, claws.
 static const species_row species_rows[] = {
-    /*  0 none            */ {"XX", US_LIVING, NO_TRAITS},
-    /*  1 Human           */ {"Hu", US_LIVING, NO_TRAITS},
-    /*  2 High Elf        */ {"HE", US_LIVING, NO_TRAITS},
-    /*  3 Deep Elf        */ {"DE", US_LIVING, NO_TRAITS},
-    /*  4 Sludge Elf      */ {"SE", US_LIVING, NO_TRAITS},
-    /*  5 Mountain Dwarf  */ {"MD", US_LIVING, NO_TRAITS},
-    /*  6 Halfling        */ {"Ha", US_LIVING, NO_TRAITS},
-    /*  7 Hill Orc        */ {"HO", US_LIVING, NO_TRAITS},
-    /*  8 Kobold          */ {"Ko", US_LIVING, NO_TRAITS},
-    /*  9 Mummy           */ {"Mu", US_FULLY_UNDEAD, NO_TRAITS},
-    /* 10 Naga            */ {"Na", US_LIVING, NO_TRAITS},
-    /* 11 Ogre            */ {"Og", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 12 Troll           */ {"Tr", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 13 Red Draconian   */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 14 White Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 15 Green Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 16 Yellow Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 17 Grey Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 18 Black Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 19 Purple Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 20 Mottled Dracon. */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 21 Pale Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 22 Draconian       */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 23 Centaur         */ {"Ce", US_LIVING, NO_TRAITS},
-    /* 24 Demigod         */ {"DG", US_LIVING, NO_TRAITS},
-    /* 25 Spriggan        */ {"Sp", US_LIVING, LOOSE_ARMOUR_ONLY},
-    /* 26 Minotaur        */ {"Mi", US_LIVING, NO_TRAITS},
-    /* 27 Demonspawn      */ {"DS", US_LIVING, NO_TRAITS},
-    /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD, NO_TRAITS},
-    /* 29 Kenku           */ {"Ke", US_LIVING, NO_TRAITS},
-    /* 30 Merfolk         */ {"Mf", US_LIVING, NO_TRAITS},
-    /* 31 Vampire         */ {"Vp", US_SEMI_UNDEAD, NO_TRAITS},
-    /* 32 Deep Dwarf      */ {"DD", US_LIVING, NO_TRAITS},
-    /* 33 none            */ {"El", US_LIVING, NO_TRAITS},
-    /* 34 none            */ {"HD", US_LIVING, NO_TRAITS},
-    /* 35 none            */ {"OM", US_LIVING, NO_TRAITS},
-    /* 36 none            */ {"GE", US_LIVING, NO_TRAITS},
-    /* 37 none            */ {"Gn", US_LIVING, NO_TRAITS},
+    /*  0 none            */ {"XX", US_LIVING, NO_TRAITS, 0},
+    /*  1 Human           */ {"Hu", US_LIVING, NO_TRAITS, 0},
+    /*  2 High Elf        */ {"HE", US_LIVING, NO_TRAITS, 0},
+    /*  3 Deep Elf        */ {"DE", US_LIVING, NO_TRAITS, 0},
+    /*  4 Sludge Elf      */ {"SE", US_LIVING, NO_TRAITS, 0},
+    /*  5 Mountain Dwarf  */ {"MD", US_LIVING, NO_TRAITS, 0},
+    /*  6 Halfling        */ {"Ha", US_LIVING, NO_TRAITS, 0},
+    /*  7 Hill Orc        */ {"HO", US_LIVING, NO_TRAITS, 0},
+    /*  8 Kobold          */ {"Ko", US_LIVING, NO_TRAITS, 0},
+    /*  9 Mummy           */ {"Mu", US_FULLY_UNDEAD, NO_TRAITS, 0},
+    /* 10 Naga            */ {"Na", US_LIVING, NO_TRAITS, 0},
+    /* 11 Ogre            */ {"Og", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 12 Troll           */ {"Tr", US_LIVING, LOOSE_ARMOUR_ONLY, 3},
+    /* 13 Red Draconian   */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 14 White Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 15 Green Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 16 Yellow Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 17 Grey Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 18 Black Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 19 Purple Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 20 Mottled Dracon. */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 21 Pale Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 22 Draconian       */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 23 Centaur         */ {"Ce", US_LIVING, NO_TRAITS, 0},
+    /* 24 Demigod         */ {"DG", US_LIVING, NO_TRAITS, 0},
+    /* 25 Spriggan        */ {"Sp", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 26 Minotaur        */ {"Mi", US_LIVING, NO_TRAITS, 0},
+    /* 27 Demonspawn      */ {"DS", US_LIVING, NO_TRAITS, 0},
+    /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD, NO_TRAITS, 1},
+    /* 29 Kenku           */ {"Ke", US_LIVING, NO_TRAITS, 0},
+    /* 30 Merfolk         */ {"Mf", US_LIVING, NO_TRAITS, 0},
+    /* 31 Vampire         */ {"Vp", US_SEMI_UNDEAD, NO_TRAITS, 0},
+    /* 32 Deep Dwarf      */ {"DD", US_LIVING, NO_TRAITS, 0},
+    /* 33 none            */ {"El", US_LIVING, NO_TRAITS, 0},
+    /* 34 none            */ {"HD", US_LIVING, NO_TRAITS, 0},
+    /* 35 none            */ {"OM", US_LIVING, NO_TRAITS, 0},
+    /* 36 none            */ {"GE", US_LIVING, NO_TRAITS, 0},
+    /* 37 none            */ {"Gn", US_LIVING, NO_TRAITS, 0},
 };
 static_assert(std::size(species_rows) == NUM_SPECIES, "one row per species id");
 
@@ -342,6 +343,8 @@ static const species_row& row_of(int species)
 }
 
 bool species_wears_robes_only(int species) { return row_of(species).traits & LOOSE_ARMOUR_ONLY; }
+
+int species_claws_level(int species) { return row_of(species).claws; }
 
 choice_rating job_fitness(int species, int job)
 {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "config/option_parsers.h"
@@ -436,6 +437,13 @@ struct nature_case
     bool (*holds)(int species);
     std::set<int> holders;
 };
+
+struct degree_case
+{
+    const char* query;
+    int (*degree)(int species);
+    std::map<int, int> degrees; // every other id has 0
+};
 } // namespace
 
 // Every yes-or-no query over the species table, over every id and past both
@@ -449,4 +457,20 @@ TEST(SpeciesNature, EachQueryHoldsForItsSpeciesAlone)
     for (const nature_case& c : cases)
         for (int species = -1; species <= SP_UNKNOWN; ++species)
             EXPECT_EQ(c.holds(species), c.holders.count(species) == 1) << c.query << " " << species;
+}
+
+// Every number the species table gives a species by nature, over every id
+// and past both ends.
+TEST(SpeciesNature, EachDegreeBelongsToItsSpeciesAlone)
+{
+    const degree_case cases[] = {
+        {"claws", species_claws_level, {{SP_TROLL, 3}, {SP_GHOUL, 1}}},
+    };
+    for (const degree_case& c : cases)
+        for (int species = -1; species <= SP_UNKNOWN; ++species)
+        {
+            const auto found = c.degrees.find(species);
+            EXPECT_EQ(c.degree(species), found == c.degrees.end() ? 0 : found->second)
+                << c.query << " " << species;
+        }
 }
