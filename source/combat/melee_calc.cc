@@ -56,12 +56,6 @@ static bool is_weapon_or_staff(const item_record* item)
 
 static int player_wielding_size() { return player_body_size(PSIZE_TORSO, false); }
 
-static bool ogre_troll_or_draconian()
-{
-    return species_in_genus(GENPC_OGRE, you.species) || you.species == SP_TROLL
-           || species_is_draconian(you.species);
-}
-
 static bool follows_beogh_in_favour() { return you.religion == GOD_BEOGH && !player_has_penance(); }
 
 // The body armour the player wears and can use now, or null.
@@ -87,7 +81,7 @@ int player_armour_hit_penalty(bool random)
         }
         else if (sh->sub_type == ARM_LARGE_SHIELD)
         {
-            if (ogre_troll_or_draconian())
+            if (species_handles_large_shields(you.species))
             {
                 if (shields < random2_or_half(13, random))
                     penalty = 1;

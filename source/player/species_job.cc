@@ -26,6 +26,9 @@ enum species_trait : unsigned
     // Body armour, gloves, boots and helmets are not made for its body: it
     // wears robes, caps and cloaks.
     LOOSE_ARMOUR_ONLY = 1 << 0,
+    // Big and strong enough to fight and cast behind a large shield as
+    // others do behind a shield.
+    LARGE_SHIELDS = 1 << 1,
 };
 
 struct species_row
@@ -58,18 +61,18 @@ static const species_row species_rows[] = {
     /*  8 Kobold          */ {"Ko", US_LIVING, NO_TRAITS, 0},
     /*  9 Mummy           */ {"Mu", US_FULLY_UNDEAD, NO_TRAITS, 0},
     /* 10 Naga            */ {"Na", US_LIVING, NO_TRAITS, 0},
-    /* 11 Ogre            */ {"Og", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
-    /* 12 Troll           */ {"Tr", US_LIVING, LOOSE_ARMOUR_ONLY, 3},
-    /* 13 Red Draconian   */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
-    /* 14 White Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
-    /* 15 Green Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
-    /* 16 Yellow Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
-    /* 17 Grey Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
-    /* 18 Black Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
-    /* 19 Purple Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
-    /* 20 Mottled Dracon. */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
-    /* 21 Pale Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
-    /* 22 Draconian       */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
+    /* 11 Ogre            */ {"Og", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
+    /* 12 Troll           */ {"Tr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 3},
+    /* 13 Red Draconian   */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
+    /* 14 White Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
+    /* 15 Green Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
+    /* 16 Yellow Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
+    /* 17 Grey Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
+    /* 18 Black Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
+    /* 19 Purple Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
+    /* 20 Mottled Dracon. */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
+    /* 21 Pale Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
+    /* 22 Draconian       */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
     /* 23 Centaur         */ {"Ce", US_LIVING, NO_TRAITS, 0},
     /* 24 Demigod         */ {"DG", US_LIVING, NO_TRAITS, 0},
     /* 25 Spriggan        */ {"Sp", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
@@ -343,6 +346,8 @@ static const species_row& row_of(int species)
 }
 
 bool species_wears_robes_only(int species) { return row_of(species).traits & LOOSE_ARMOUR_ONLY; }
+
+bool species_handles_large_shields(int species) { return row_of(species).traits & LARGE_SHIELDS; }
 
 int species_claws_level(int species) { return row_of(species).claws; }
 

@@ -88,6 +88,9 @@ int undead_state_of_species(int species);
 // and skins, no gloves, boots or helmets (ogres, trolls, spriggans and the
 // draconians).
 bool species_wears_robes_only(int species);
+// The species that fight and cast behind a large shield with the hindrance
+// of a shield (ogres, trolls and the draconians).
+bool species_handles_large_shields(int species);
 // The degree 0..3 of the claws the species is born with (trolls 3, ghouls
 // 1); claws of a mutation count only for the others.
 int species_claws_level(int species);

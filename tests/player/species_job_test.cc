@@ -453,6 +453,8 @@ TEST(SpeciesNature, EachQueryHoldsForItsSpeciesAlone)
     const nature_case cases[] = {
         {"wears robes only", species_wears_robes_only,
          with_draconians({SP_OGRE, SP_TROLL, SP_SPRIGGAN})},
+        {"handles large shields", species_handles_large_shields,
+         with_draconians({SP_OGRE, SP_TROLL})},
     };
     for (const nature_case& c : cases)
         for (int species = -1; species <= SP_UNKNOWN; ++species)
