@@ -14,6 +14,7 @@
 #include "player/gods.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 #include "world/env.h"
@@ -290,7 +291,7 @@ bool player_has_intrinsic_amulet_effect(int amulet)
         return player_mutation_degree(MUT_GOURMAND) > 0;
     case AMU_CONTROLLED_FLIGHT:
         return you.duration[DUR_CONTROLLED_FLIGHT] > 0 || species_is_draconian(you.species)
-               || (you.species == SP_KENKU && you.experience_level >= 5)
+               || species_flies_at(you.species, you.experience_level)
                || you.attribute[ATTR_CURRENT_FORM] == TRAN_DRAGON
                || you.attribute[ATTR_CURRENT_FORM] == TRAN_BAT;
     default:
@@ -312,7 +313,7 @@ bool player_controlled_flight()
 {
     return you.airborne()
            && (player_wearing_amulet(AMU_CONTROLLED_FLIGHT, true)
-               || (you.species == SP_KENKU && you.experience_level > 14));
+               || species_steers_flight_at(you.species, you.experience_level));
 }
 
 bool player_has_permanent_levitation()

@@ -31,12 +31,22 @@ enum species_trait : unsigned
     LARGE_SHIELDS = 1 << 1,
 };
 
+// The experience levels from which a species flies by its own power and
+// steers its flight; 0 for never.
+struct flight_levels
+{
+    int flies;
+    int steers;
+};
+constexpr flight_levels grounded{0, 0};
+
 struct species_row
 {
     const char* code;
     undead_kind undead;
     unsigned traits;
     int claws; // the degree of the claws it is born with, 0..3
+    flight_levels flight;
 };
 
 struct job_row
@@ -48,46 +58,46 @@ struct job_row
 
 // One row per species id. The ten draconians (13..22) share one code; 33..37
 // have codes but are never chosen. The names are species_display_name's.
-// Columns: code, undead state, traits, claws.
+// Columns: code, undead state, traits, claws, flight.
 static const species_row species_rows[] = {
-    /*  0 none            */ {"XX", US_LIVING, NO_TRAITS, 0},
-    /*  1 Human           */ {"Hu", US_LIVING, NO_TRAITS, 0},
-    /*  2 High Elf        */ {"HE", US_LIVING, NO_TRAITS, 0},
-    /*  3 Deep Elf        */ {"DE", US_LIVING, NO_TRAITS, 0},
-    /*  4 Sludge Elf      */ {"SE", US_LIVING, NO_TRAITS, 0},
-    /*  5 Mountain Dwarf  */ {"MD", US_LIVING, NO_TRAITS, 0},
-    /*  6 Halfling        */ {"Ha", US_LIVING, NO_TRAITS, 0},
-    /*  7 Hill Orc        */ {"HO", US_LIVING, NO_TRAITS, 0},
-    /*  8 Kobold          */ {"Ko", US_LIVING, NO_TRAITS, 0},
-    /*  9 Mummy           */ {"Mu", US_FULLY_UNDEAD, NO_TRAITS, 0},
-    /* 10 Naga            */ {"Na", US_LIVING, NO_TRAITS, 0},
-    /* 11 Ogre            */ {"Og", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
-    /* 12 Troll           */ {"Tr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 3},
-    /* 13 Red Draconian   */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
-    /* 14 White Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
-    /* 15 Green Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
-    /* 16 Yellow Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
-    /* 17 Grey Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
-    /* 18 Black Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
-    /* 19 Purple Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
-    /* 20 Mottled Dracon. */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
-    /* 21 Pale Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
-    /* 22 Draconian       */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0},
-    /* 23 Centaur         */ {"Ce", US_LIVING, NO_TRAITS, 0},
-    /* 24 Demigod         */ {"DG", US_LIVING, NO_TRAITS, 0},
-    /* 25 Spriggan        */ {"Sp", US_LIVING, LOOSE_ARMOUR_ONLY, 0},
-    /* 26 Minotaur        */ {"Mi", US_LIVING, NO_TRAITS, 0},
-    /* 27 Demonspawn      */ {"DS", US_LIVING, NO_TRAITS, 0},
-    /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD, NO_TRAITS, 1},
-    /* 29 Kenku           */ {"Ke", US_LIVING, NO_TRAITS, 0},
-    /* 30 Merfolk         */ {"Mf", US_LIVING, NO_TRAITS, 0},
-    /* 31 Vampire         */ {"Vp", US_SEMI_UNDEAD, NO_TRAITS, 0},
-    /* 32 Deep Dwarf      */ {"DD", US_LIVING, NO_TRAITS, 0},
-    /* 33 none            */ {"El", US_LIVING, NO_TRAITS, 0},
-    /* 34 none            */ {"HD", US_LIVING, NO_TRAITS, 0},
-    /* 35 none            */ {"OM", US_LIVING, NO_TRAITS, 0},
-    /* 36 none            */ {"GE", US_LIVING, NO_TRAITS, 0},
-    /* 37 none            */ {"Gn", US_LIVING, NO_TRAITS, 0},
+    /*  0 none            */ {"XX", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  1 Human           */ {"Hu", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  2 High Elf        */ {"HE", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  3 Deep Elf        */ {"DE", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  4 Sludge Elf      */ {"SE", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  5 Mountain Dwarf  */ {"MD", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  6 Halfling        */ {"Ha", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  7 Hill Orc        */ {"HO", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  8 Kobold          */ {"Ko", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  9 Mummy           */ {"Mu", US_FULLY_UNDEAD, NO_TRAITS, 0, grounded},
+    /* 10 Naga            */ {"Na", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 11 Ogre            */ {"Og", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 12 Troll           */ {"Tr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 3, grounded},
+    /* 13 Red Draconian   */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 14 White Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 15 Green Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 16 Yellow Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 17 Grey Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 18 Black Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 19 Purple Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 20 Mottled Dracon. */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 21 Pale Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 22 Draconian       */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 23 Centaur         */ {"Ce", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 24 Demigod         */ {"DG", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 25 Spriggan        */ {"Sp", US_LIVING, LOOSE_ARMOUR_ONLY, 0, grounded},
+    /* 26 Minotaur        */ {"Mi", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 27 Demonspawn      */ {"DS", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD, NO_TRAITS, 1, grounded},
+    /* 29 Kenku           */ {"Ke", US_LIVING, NO_TRAITS, 0, {5, 15}},
+    /* 30 Merfolk         */ {"Mf", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 31 Vampire         */ {"Vp", US_SEMI_UNDEAD, NO_TRAITS, 0, grounded},
+    /* 32 Deep Dwarf      */ {"DD", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 33 none            */ {"El", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 34 none            */ {"HD", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 35 none            */ {"OM", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 36 none            */ {"GE", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 37 none            */ {"Gn", US_LIVING, NO_TRAITS, 0, grounded},
 };
 static_assert(std::size(species_rows) == NUM_SPECIES, "one row per species id");
 
@@ -350,6 +360,18 @@ bool species_wears_robes_only(int species) { return row_of(species).traits & LOO
 bool species_handles_large_shields(int species) { return row_of(species).traits & LARGE_SHIELDS; }
 
 int species_claws_level(int species) { return row_of(species).claws; }
+
+bool species_flies_at(int species, int experience_level)
+{
+    const int from = row_of(species).flight.flies;
+    return from > 0 && experience_level >= from;
+}
+
+bool species_steers_flight_at(int species, int experience_level)
+{
+    const int from = row_of(species).flight.steers;
+    return from > 0 && experience_level >= from;
+}
 
 choice_rating job_fitness(int species, int job)
 {

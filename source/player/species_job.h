@@ -94,6 +94,11 @@ bool species_handles_large_shields(int species);
 // The degree 0..3 of the claws the species is born with (trolls 3, ghouls
 // 1); claws of a mutation count only for the others.
 int species_claws_level(int species);
+// Whether the species flies by its own power at the experience level (the
+// kenku from level 5), and whether it steers that flight as the amulet of
+// controlled flight does (the kenku from level 15).
+bool species_flies_at(int species, int experience_level);
+bool species_steers_flight_at(int species, int experience_level);
 choice_rating job_fitness(int species, int job);
 // With good_only the pair must rate good, else merely be available.
 bool job_fits_species(int species, int job, bool good_only);

@@ -476,3 +476,17 @@ TEST(SpeciesNature, EachDegreeBelongsToItsSpeciesAlone)
                 << c.query << " " << species;
         }
 }
+
+// Only the kenku fly by their own power, from level 5, and steer their
+// flight from level 15; every other id stays on the ground at every level.
+TEST(SpeciesNature, OnlyKenkuFlyAndSteerFromTheirLevels)
+{
+    for (int species = -1; species <= SP_UNKNOWN; ++species)
+        for (int xl = 0; xl <= 27; ++xl)
+        {
+            const bool kenku = species == SP_KENKU;
+            EXPECT_EQ(species_flies_at(species, xl), kenku && xl >= 5) << species << " " << xl;
+            EXPECT_EQ(species_steers_flight_at(species, xl), kenku && xl >= 15)
+                << species << " " << xl;
+        }
+}
