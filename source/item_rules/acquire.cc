@@ -26,6 +26,7 @@
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "magic/spl-book.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
@@ -636,7 +637,7 @@ static bool acquired_item_refused(const item_record& item, int agent, bool& neve
     }
 
     never_created = false;
-    if ((agent == GOD_VEZU || agent == GOD_ZADAVIZ) && is_random_artefact(item)
+    if (god_gives_arms(agent) && is_random_artefact(item)
         && (-artefact_property(item, RAP_STRENGTH) >= you.stat_str
             || -artefact_property(item, RAP_INTELLIGENCE) >= you.stat_int
             || -artefact_property(item, RAP_DEXTERITY) >= you.stat_dex))
