@@ -678,9 +678,7 @@ static void adapt_weapon(item_record& item, int agent)
         return;
 
     const int species = you.species;
-    if ((species == SP_MUMMY || species == SP_DEMONSPAWN || species == SP_GHOUL
-         || species == SP_VAMPIRE)
-        && weapon_brand_of(item) == SPWPN_HOLY_WRATH)
+    if (species_is_unholy(species) && weapon_brand_of(item) == SPWPN_HOLY_WRATH)
     {
         if (is_random_artefact(item))
             reroll_unholy_artefact(item);

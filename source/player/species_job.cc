@@ -29,6 +29,8 @@ enum species_trait : unsigned
     // Big and strong enough to fight and cast behind a large shield as
     // others do behind a shield.
     LARGE_SHIELDS = 1 << 1,
+    // Of demonic blood: unholy though living.
+    DEMONIC = 1 << 2,
 };
 
 // The experience levels from which a species flies by its own power and
@@ -87,7 +89,7 @@ static const species_row species_rows[] = {
     /* 24 Demigod         */ {"DG", US_LIVING, NO_TRAITS, 0, grounded},
     /* 25 Spriggan        */ {"Sp", US_LIVING, LOOSE_ARMOUR_ONLY, 0, grounded},
     /* 26 Minotaur        */ {"Mi", US_LIVING, NO_TRAITS, 0, grounded},
-    /* 27 Demonspawn      */ {"DS", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 27 Demonspawn      */ {"DS", US_LIVING, DEMONIC, 0, grounded},
     /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD, NO_TRAITS, 1, grounded},
     /* 29 Kenku           */ {"Ke", US_LIVING, NO_TRAITS, 0, {5, 15}},
     /* 30 Merfolk         */ {"Mf", US_LIVING, NO_TRAITS, 0, grounded},
@@ -353,6 +355,13 @@ int undead_state_of_species(int species)
 static const species_row& row_of(int species)
 {
     return species_rows[species >= 0 && species < NUM_SPECIES ? species : 0];
+}
+
+bool species_is_undead(int species) { return row_of(species).undead != US_LIVING; }
+
+bool species_is_unholy(int species)
+{
+    return species_is_undead(species) || (row_of(species).traits & DEMONIC);
 }
 
 bool species_wears_robes_only(int species) { return row_of(species).traits & LOOSE_ARMOUR_ONLY; }

@@ -84,6 +84,10 @@ int job_menu_position_by_name(const std::string& name);
 bool species_is_selectable(int species, bool for_display);
 // The value of `you.is_undead` that the species gets.
 int undead_state_of_species(int species);
+// The undead species (mummies, ghouls and vampires), and with them the
+// demonspawn: the unholy ones, whom holy wrath harms and Zin does not take.
+bool species_is_undead(int species);
+bool species_is_unholy(int species);
 // The species whose bodies take no fitted armour: no body armour but robes
 // and skins, no gloves, boots or helmets (ogres, trolls, spriggans and the
 // draconians).

@@ -453,6 +453,8 @@ TEST(SpeciesNature, EachQueryHoldsForItsSpeciesAlone)
     const nature_case cases[] = {
         {"wears robes only", species_wears_robes_only,
          with_draconians({SP_OGRE, SP_TROLL, SP_SPRIGGAN})},
+        {"undead", species_is_undead, {SP_MUMMY, SP_GHOUL, SP_VAMPIRE}},
+        {"unholy", species_is_unholy, {SP_MUMMY, SP_GHOUL, SP_VAMPIRE, SP_DEMONSPAWN}},
         {"handles large shields", species_handles_large_shields,
          with_draconians({SP_OGRE, SP_TROLL})},
     };
