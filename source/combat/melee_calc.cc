@@ -98,7 +98,7 @@ int player_armour_hit_penalty(bool random)
     if (const item_record* armour = usable_body_armour())
     {
         int ev_penalty = item_property_value(*armour, 1);
-        if (you.species == SP_MERFOLK && grd(you.pos()) == DNGN_DEEP_WATER && you.swimming())
+        if (grd(you.pos()) == DNGN_DEEP_WATER && you.swimming())
             ev_penalty *= 2;
         if (ev_penalty < 0 && random2_or_half(skill_of(SK_ARMOUR), random) < -ev_penalty)
             penalty += random2_or_half(-ev_penalty, random);

@@ -34,8 +34,6 @@ static bool counts(const item_record& item, bool calc_unid)
     return calc_unid || type_is_identified(item);
 }
 
-static bool swimming_merfolk() { return you.species == SP_MERFOLK && you.swimming(); }
-
 // ---------------------------------------------------------------------------
 // Slots.
 
@@ -53,7 +51,7 @@ bool equipment_slot_usable(int slot, bool check_body)
         if (slot == EQ_GLOVES && player_claws_level(you, false) > 2)
             return false;
         if (slot == EQ_BOOTS
-            && (swimming_merfolk() || player_mutation_degree(MUT_HOOVES)
+            && (you.swimming() || player_mutation_degree(MUT_HOOVES)
                 || player_mutation_degree(MUT_TALONS)))
             return false;
     }
@@ -531,7 +529,7 @@ int player_evasion()
 
     if (you.species == SP_KENKU && you.flight_kind() == FL_FLY)
         ev += std::clamp(ev / 5, 1, 9);
-    else if (swimming_merfolk())
+    else if (you.swimming())
     {
         const bool hampered = grd(you.pos()) == DNGN_DEEP_WATER && body && !is_light_armour(*body);
         ev += hampered ? std::clamp(ev / 6, 1, 9) : std::clamp(ev / 4, 2, 9);
@@ -691,7 +689,7 @@ bool can_wear_armour(const item_record& item, bool verbose, bool ignore_temporar
             return refuse("Boots don't fit your talons!");
         if (you.species == SP_NAGA)
             return refuse("You can't wear that!");
-        if (!ignore_temporary && you.species == SP_MERFOLK && you.swimming())
+        if (!ignore_temporary && you.swimming())
             return refuse("You don't currently have feet!");
     }
 

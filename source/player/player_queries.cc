@@ -48,7 +48,7 @@ bool can_use_merfolk_tail(bool quiet)
 
 bool player_can_swim(const player& p)
 {
-    return p.species == SP_MERFOLK && can_use_merfolk_tail(true);
+    return species_swims(p.species) && can_use_merfolk_tail(true);
 }
 
 bool you_can_swim() { return player_can_swim(you); }

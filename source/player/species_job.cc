@@ -31,6 +31,8 @@ enum species_trait : unsigned
     LARGE_SHIELDS = 1 << 1,
     // Of demonic blood: unholy though living.
     DEMONIC = 1 << 2,
+    // Swims in deep water on a tail that takes the place of its legs there.
+    SWIMS = 1 << 3,
 };
 
 // The experience levels from which a species flies by its own power and
@@ -92,7 +94,7 @@ static const species_row species_rows[] = {
     /* 27 Demonspawn      */ {"DS", US_LIVING, DEMONIC, 0, grounded},
     /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD, NO_TRAITS, 1, grounded},
     /* 29 Kenku           */ {"Ke", US_LIVING, NO_TRAITS, 0, {5, 15}},
-    /* 30 Merfolk         */ {"Mf", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 30 Merfolk         */ {"Mf", US_LIVING, SWIMS, 0, grounded},
     /* 31 Vampire         */ {"Vp", US_SEMI_UNDEAD, NO_TRAITS, 0, grounded},
     /* 32 Deep Dwarf      */ {"DD", US_LIVING, NO_TRAITS, 0, grounded},
     /* 33 none            */ {"El", US_LIVING, NO_TRAITS, 0, grounded},
@@ -363,6 +365,8 @@ bool species_is_unholy(int species)
 {
     return species_is_undead(species) || (row_of(species).traits & DEMONIC);
 }
+
+bool species_swims(int species) { return row_of(species).traits & SWIMS; }
 
 bool species_wears_robes_only(int species) { return row_of(species).traits & LOOSE_ARMOUR_ONLY; }
 

@@ -455,6 +455,7 @@ TEST(SpeciesNature, EachQueryHoldsForItsSpeciesAlone)
          with_draconians({SP_OGRE, SP_TROLL, SP_SPRIGGAN})},
         {"undead", species_is_undead, {SP_MUMMY, SP_GHOUL, SP_VAMPIRE}},
         {"unholy", species_is_unholy, {SP_MUMMY, SP_GHOUL, SP_VAMPIRE, SP_DEMONSPAWN}},
+        {"swims", species_swims, {SP_MERFOLK}},
         {"handles large shields", species_handles_large_shields,
          with_draconians({SP_OGRE, SP_TROLL})},
     };
