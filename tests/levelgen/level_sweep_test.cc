@@ -34,7 +34,9 @@ long environment_number(const char* name, long fallback)
 namespace
 {
 // The figures count from the reading of the map files on: what other tests
-// of the process ran in the interpreter before is none of the sweep's.
+// of the process ran in the interpreter before is none of the sweep's. The
+// memory is what the sweep adds to what the interpreter held at its start,
+// since a test that ran before may leave its globals behind.
 class LevelSweepTest : public ShippedLevelsTest
 {
 protected:
@@ -42,9 +44,12 @@ protected:
     {
         dungeon_lua.peak_instructions = 0;
         dungeon_lua.peak_call_microseconds = 0;
-        dungeon_lua.peak_memory = dungeon_lua.memory_in_use;
+        start_memory = dungeon_lua.memory_in_use;
+        dungeon_lua.peak_memory = start_memory;
         ShippedLevelsTest::SetUp();
     }
+
+    long start_memory = 0;
 };
 
 } // namespace
@@ -75,13 +80,13 @@ TEST_F(LevelSweepTest, ASweepOfWholeGamesBuildsEveryLevel)
     const std::string figures = make_stringf(
         "instructions %ld of %ld, working time %lld us of %ld ms, memory %ld of %ld bytes",
         dungeon_lua.peak_instructions, dungeon_lua.instruction_limit,
-        dungeon_lua.peak_call_microseconds, dungeon_lua.run_time_limit_ms, dungeon_lua.peak_memory,
-        dungeon_lua.memory_cap);
+        dungeon_lua.peak_call_microseconds, dungeon_lua.run_time_limit_ms,
+        dungeon_lua.peak_memory - start_memory, dungeon_lua.memory_cap);
     if (out)
     {
         fprintf(out, "figures: %s\n", figures.c_str());
         fclose(out);
     }
     EXPECT_LE(dungeon_lua.peak_instructions, dungeon_lua.instruction_limit / 10) << figures;
-    EXPECT_LE(dungeon_lua.peak_memory, dungeon_lua.memory_cap / 10) << figures;
+    EXPECT_LE(dungeon_lua.peak_memory - start_memory, dungeon_lua.memory_cap / 10) << figures;
 }
