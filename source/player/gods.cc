@@ -150,6 +150,8 @@ bool god_gives_books(int god) { return gift_of(god) == GIFT_BOOKS; }
 
 bool god_gives_arms(int god) { return gift_of(god) == GIFT_ARMS; }
 
+bool god_protects_allies(int god) { return god_is_good(god) || god == GOD_ZADAVIZ; }
+
 bool god_is_good(int god)
 {
     return god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_VEDIREDI;

@@ -100,6 +100,9 @@ bool god_judges(int god);
 // and Vezu). Such a god never gives what its gift kind excludes.
 bool god_gives_books(int god);
 bool god_gives_arms(int god);
+// The gods who forbid attacking or killing any ally: the good gods and
+// Zadaviz (Beogh forbids it for his orcs alone).
+bool god_protects_allies(int god);
 // The gods who take corpses butchered during prayer: Zadaviz, Makhleb,
 // Vezu and Lugonu.
 bool god_likes_butchery(int god);

@@ -639,18 +639,9 @@ bool killing_ally_offends_god(int god, const monsters* mon)
 {
     if (!mon || mon->kill_category() != KC_FRIENDLY)
         return false;
-    switch (god)
-    {
-    case GOD_ZIN:
-    case GOD_SHINING_ONE:
-    case GOD_ZADAVIZ:
-    case GOD_VEDIREDI:
+    if (god_protects_allies(god))
         return true;
-    case GOD_BEOGH:
-        return mons_species(mon->type) == MONS_ORC;
-    default:
-        return false;
-    }
+    return god == GOD_BEOGH && mons_species(mon->type) == MONS_ORC;
 }
 
 // --- Speech of the avenging gods ---------------------------------------------------
