@@ -181,7 +181,7 @@ static std::vector<std::string> status_entries()
     if (you.contamination != 0)
         out.push_back(
             bounded_stringf(STATUS_TEXT_SIZE, "%sglowing", glow_degree(player_glow_level())));
-    add_if(you.rotting != 0 || you.species == SP_GHOUL, "rotting");
+    add_if(you.rotting != 0 || species_rots(you.species), "rotting");
     add_timed(DUR_CONFUSING_TOUCH, "confusing touch");
     add_if(running(DUR_SURE_BLADE), "bonded with blade");
 

@@ -33,6 +33,8 @@ enum species_trait : unsigned
     DEMONIC = 1 << 2,
     // Swims in deep water on a tail that takes the place of its legs there.
     SWIMS = 1 << 3,
+    // Its flesh rots as a matter of course, now and then, without a cause.
+    ROTS = 1 << 4,
 };
 
 // The experience levels from which a species flies by its own power and
@@ -92,7 +94,7 @@ static const species_row species_rows[] = {
     /* 25 Spriggan        */ {"Sp", US_LIVING, LOOSE_ARMOUR_ONLY, 0, grounded},
     /* 26 Minotaur        */ {"Mi", US_LIVING, NO_TRAITS, 0, grounded},
     /* 27 Demonspawn      */ {"DS", US_LIVING, DEMONIC, 0, grounded},
-    /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD, NO_TRAITS, 1, grounded},
+    /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD, ROTS, 1, grounded},
     /* 29 Kenku           */ {"Ke", US_LIVING, NO_TRAITS, 0, {5, 15}},
     /* 30 Merfolk         */ {"Mf", US_LIVING, SWIMS, 0, grounded},
     /* 31 Vampire         */ {"Vp", US_SEMI_UNDEAD, NO_TRAITS, 0, grounded},
@@ -365,6 +367,8 @@ bool species_is_unholy(int species)
 {
     return species_is_undead(species) || (row_of(species).traits & DEMONIC);
 }
+
+bool species_rots(int species) { return row_of(species).traits & ROTS; }
 
 bool species_swims(int species) { return row_of(species).traits & SWIMS; }
 

@@ -88,6 +88,9 @@ int undead_state_of_species(int species);
 // demonspawn: the unholy ones, whom holy wrath harms and Zin does not take.
 bool species_is_undead(int species);
 bool species_is_unholy(int species);
+// The species whose flesh rots now and then without a cause (the ghouls):
+// they count as rotting at all times.
+bool species_rots(int species);
 // The species that swim in deep water (the merfolk); `swimming` of the
 // player is true only for them.
 bool species_swims(int species);

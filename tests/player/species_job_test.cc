@@ -456,6 +456,7 @@ TEST(SpeciesNature, EachQueryHoldsForItsSpeciesAlone)
         {"undead", species_is_undead, {SP_MUMMY, SP_GHOUL, SP_VAMPIRE}},
         {"unholy", species_is_unholy, {SP_MUMMY, SP_GHOUL, SP_VAMPIRE, SP_DEMONSPAWN}},
         {"swims", species_swims, {SP_MERFOLK}},
+        {"rots", species_rots, {SP_GHOUL}},
         {"handles large shields", species_handles_large_shields,
          with_draconians({SP_OGRE, SP_TROLL})},
     };
