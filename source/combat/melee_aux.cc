@@ -59,7 +59,7 @@ static int form() { return you.attribute[ATTR_CURRENT_FORM]; }
 // A draconian, a swimming Merfolk or anyone with a stinger has a tail.
 static bool player_has_tail()
 {
-    return species_is_draconian(you.species) || (you.species == SP_MERFOLK && you.swimming())
+    return species_is_draconian(you.species) || you.swimming()
            || player_mutation_degree(MUT_STINGER) > 0;
 }
 

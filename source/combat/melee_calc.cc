@@ -23,6 +23,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 #include "religion/xom.h"
@@ -55,12 +56,6 @@ static bool is_weapon_or_staff(const item_record* item)
 
 static int player_wielding_size() { return player_body_size(PSIZE_TORSO, false); }
 
-static bool ogre_troll_or_draconian()
-{
-    return species_in_genus(GENPC_OGRE, you.species) || you.species == SP_TROLL
-           || species_is_draconian(you.species);
-}
-
 static bool follows_beogh_in_favour() { return you.religion == GOD_BEOGH && !player_has_penance(); }
 
 // The body armour the player wears and can use now, or null.
@@ -86,7 +81,7 @@ int player_armour_hit_penalty(bool random)
         }
         else if (sh->sub_type == ARM_LARGE_SHIELD)
         {
-            if (ogre_troll_or_draconian())
+            if (species_handles_large_shields(you.species))
             {
                 if (shields < random2_or_half(13, random))
                     penalty = 1;
@@ -103,7 +98,7 @@ int player_armour_hit_penalty(bool random)
     if (const item_record* armour = usable_body_armour())
     {
         int ev_penalty = item_property_value(*armour, 1);
-        if (you.species == SP_MERFOLK && grd(you.pos()) == DNGN_DEEP_WATER && you.swimming())
+        if (grd(you.pos()) == DNGN_DEEP_WATER && you.swimming())
             ev_penalty *= 2;
         if (ev_penalty < 0 && random2_or_half(skill_of(SK_ARMOUR), random) < -ev_penalty)
             penalty += random2_or_half(-ev_penalty, random);
@@ -249,7 +244,7 @@ int melee_context::player_to_hit(bool random)
     }
     else
     {
-        hit += (you.species == SP_TROLL || you.species == SP_GHOUL) ? 4 : 2;
+        hit += species_claws_level(you.species) > 0 ? 4 : 2;
         hit += random2_or_half(skill_of(SK_UNARMED_COMBAT) + 1, random);
     }
 

@@ -24,6 +24,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_words.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 
 REVISION("$Rev: 10340 $");
@@ -141,7 +142,7 @@ choice_rating god_choice_fitness(int god)
     switch (god)
     {
     case GOD_ZIN:
-        if (species_among({SP_MUMMY, SP_DEMONSPAWN, SP_GHOUL, SP_VAMPIRE}))
+        if (species_is_unholy(you.species))
             return RATING_UNAVAILABLE;
         return good_if(species_among(
             {SP_SLUDGE_ELF, SP_MOUNTAIN_DWARF, SP_OGRE, SP_CENTAUR, SP_SPRIGGAN, SP_MINOTAUR}));

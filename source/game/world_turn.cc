@@ -44,6 +44,7 @@
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/player_words.h"
+#include "player/species_job.h"
 #include "player/transform.h"
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_conditions.h"
@@ -380,7 +381,7 @@ void tick_rotting()
             --you.rotting;
         }
     }
-    if (you.species == SP_GHOUL && one_chance_in(400))
+    if (species_rots(you.species) && one_chance_in(400))
     {
         mpr("You feel your flesh rotting away.", MSGCH_WARN);
         damage_player(1, DEATH_SOURCE_NON_MONSTER, DEATH_ROTTING, "", true);

@@ -28,7 +28,7 @@ std::vector<std::string> unarmed_attacks()
 {
     std::vector<std::string> attacks;
     const bool dragon_form = you.attribute[ATTR_CURRENT_FORM] == TRAN_DRAGON;
-    const bool swimming_merfolk = you.species == SP_MERFOLK && you.swimming();
+    const bool swimming_merfolk = you.swimming();
     const bool stinger = has_mutation(MUT_STINGER);
 
     // The Shining One will not have a stinger used.

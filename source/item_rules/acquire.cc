@@ -26,10 +26,12 @@
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "magic/spl-book.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "religion/religion.h"
 #include "world/env.h"
@@ -127,12 +129,6 @@ static bool player_cannot_wear_boots()
 {
     return you.species == SP_NAGA || species_is_draconian(you.species)
            || player_mutation_degree(MUT_HOOVES) || player_mutation_degree(MUT_TALONS);
-}
-
-static bool species_wears_robes_only(int species)
-{
-    return species == SP_OGRE || species == SP_TROLL || species == SP_SPRIGGAN
-           || species_is_draconian(species);
 }
 
 static int armour_choice()
@@ -641,7 +637,7 @@ static bool acquired_item_refused(const item_record& item, int agent, bool& neve
     }
 
     never_created = false;
-    if ((agent == GOD_VEZU || agent == GOD_ZADAVIZ) && is_random_artefact(item)
+    if (god_gives_arms(agent) && is_random_artefact(item)
         && (-artefact_property(item, RAP_STRENGTH) >= you.stat_str
             || -artefact_property(item, RAP_INTELLIGENCE) >= you.stat_int
             || -artefact_property(item, RAP_DEXTERITY) >= you.stat_dex))
@@ -682,9 +678,7 @@ static void adapt_weapon(item_record& item, int agent)
         return;
 
     const int species = you.species;
-    if ((species == SP_MUMMY || species == SP_DEMONSPAWN || species == SP_GHOUL
-         || species == SP_VAMPIRE)
-        && weapon_brand_of(item) == SPWPN_HOLY_WRATH)
+    if (species_is_unholy(species) && weapon_brand_of(item) == SPWPN_HOLY_WRATH)
     {
         if (is_random_artefact(item))
             reroll_unholy_artefact(item);

@@ -35,6 +35,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
@@ -93,7 +94,7 @@ bool has_own_controlled_flight()
 {
     const int form = you.attribute[ATTR_CURRENT_FORM];
     return you.duration[DUR_CONTROLLED_FLIGHT] > 0 || species_is_draconian(you.species)
-           || (you.species == SP_KENKU && you.experience_level >= 5) || form == TRAN_DRAGON
+           || species_flies_at(you.species, you.experience_level) || form == TRAN_DRAGON
            || form == TRAN_BAT;
 }
 

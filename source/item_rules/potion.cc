@@ -31,6 +31,7 @@
 #include "player/player_mesmer.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
+#include "player/species_job.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/experience.h"
@@ -120,7 +121,7 @@ static void drink_levitation(int power)
 
     // The amulet that steers the flight shows itself as the flight begins.
     const int amulet = you.equip[EQ_AMULET];
-    const bool own_control = you.species == SP_KENKU && you.experience_level > 14;
+    const bool own_control = species_steers_flight_at(you.species, you.experience_level);
     if (you.duration[DUR_LEVITATION] == 0 && amulet != -1 && !own_control)
     {
         item_record& item = you.inv[amulet];

@@ -558,14 +558,12 @@ bool item_artefact_properties_unsuitable(const item_record& item)
 static bool god_never_gives(int god, const item_record& item)
 {
     const bool weapon = item.base_type == OBJ_WEAPONS;
+    if (god_gives_books(god))
+        return weapon;
     switch (god)
     {
     case GOD_ZIN:
         return is_jewellery(item, RING_HUNGER);
-    case GOD_DOVEZIZEZAVIR:
-    case GOD_VIRUVOR:
-    case GOD_ZOR_UZOD:
-        return weapon;
     case GOD_ZADAVIZ:
         return is_jewellery(item, AMU_INACCURACY);
     case GOD_VEZU:
@@ -606,6 +604,8 @@ bool artefact_gift_acceptable(int god, const item_record& item, bool quiet)
     }
 
     const bool weapon = item.base_type == OBJ_WEAPONS;
+    if (god_gives_books(god))
+        return values[RAP_PREVENT_SPELLCASTING] == 0;
     switch (god)
     {
     case GOD_ZIN:
@@ -613,10 +613,6 @@ bool artefact_gift_acceptable(int god, const item_record& item, bool quiet)
     case GOD_SHINING_ONE:
         return !(weapon && brand != SPWPN_HOLY_WRATH) && values[RAP_INVISIBLE] == 0
                && values[RAP_STEALTH] <= 0;
-    case GOD_DOVEZIZEZAVIR:
-    case GOD_VIRUVOR:
-    case GOD_ZOR_UZOD:
-        return values[RAP_PREVENT_SPELLCASTING] == 0;
     case GOD_VEZU:
         return brand != SPWPN_PAIN && values[RAP_MAGICAL_POWER] == 0;
     case GOD_VEDIREDI:

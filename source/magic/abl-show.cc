@@ -24,6 +24,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
@@ -381,7 +382,7 @@ static void add_species_talents(std::vector<talent>& list, bool check_confused)
 
     if (!player_airborne() && !changed_body)
     {
-        if (you.species == SP_KENKU && xl > 4)
+        if (species_flies_at(you.species, xl))
             add_talent(list, ABIL_FLY, check_confused);
         else if (is_draconian() && mut(MUT_BIG_WINGS) > 0)
             add_talent(list, ABIL_FLY_II, check_confused);
@@ -578,7 +579,7 @@ static void explain_no_talents()
 {
     if (you.species == SP_VAMPIRE && you.experience_level > 2)
         mpr("Sorry, you're too full to transform right now.");
-    else if (!((you.species == SP_KENKU && you.experience_level > 4) || mut(MUT_BIG_WINGS) > 0))
+    else if (!(species_flies_at(you.species, you.experience_level) || mut(MUT_BIG_WINGS) > 0))
         mpr("Sorry, you're not good enough to have a special ability.");
     else if (you.flight_kind() == FL_LEVITATE)
         mpr("You can only start flying from the ground.");

@@ -27,6 +27,7 @@
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 #include "player_rules/skills.h"
@@ -152,10 +153,7 @@ static int shield_failure()
     case ARM_SHIELD:
         return 15;
     case ARM_LARGE_SHIELD:
-        return species_in_genus(GENPC_OGRE, SP_UNKNOWN) || you.species == SP_TROLL
-                       || species_is_draconian(you.species)
-                   ? 20
-                   : 30;
+        return species_handles_large_shields(you.species) ? 20 : 30;
     default:
         return 0;
     }

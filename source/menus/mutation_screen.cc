@@ -11,6 +11,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 
 REVISION("$Rev: 10184 $");
@@ -137,12 +138,6 @@ static bool add_species_texts(std::string& text)
     return written;
 }
 
-static bool body_misfits_armour()
-{
-    return species_in_genus(GENPC_OGRE, you.species) || you.species == SP_TROLL
-           || species_is_draconian(you.species) || you.species == SP_SPRIGGAN;
-}
-
 std::string mutation_screen_markup()
 {
     const std::string title = "Innate Abilities, Weirdness & Mutations";
@@ -151,7 +146,7 @@ std::string mutation_screen_markup()
 
     text += "<lightblue>";
     bool written = add_species_texts(text);
-    if (body_misfits_armour())
+    if (species_wears_robes_only(you.species))
     {
         text += "Your body does not fit into most forms of armour.\n";
         written = true;

@@ -18,6 +18,7 @@
 #include "player/player_rates.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
@@ -180,7 +181,7 @@ static std::vector<std::string> status_entries()
     if (you.contamination != 0)
         out.push_back(
             bounded_stringf(STATUS_TEXT_SIZE, "%sglowing", glow_degree(player_glow_level())));
-    add_if(you.rotting != 0 || you.species == SP_GHOUL, "rotting");
+    add_if(you.rotting != 0 || species_rots(you.species), "rotting");
     add_timed(DUR_CONFUSING_TOUCH, "confusing touch");
     add_if(running(DUR_SURE_BLADE), "bonded with blade");
 
@@ -501,11 +502,8 @@ static std::vector<std::string> mutation_entries()
 {
     std::vector<std::string> out;
     add_species_abilities(out);
-    if (species_in_genus(GENPC_OGRE, you.species) || species_is_draconian(you.species)
-        || you.species == SP_TROLL || you.species == SP_SPRIGGAN)
-    {
+    if (species_wears_robes_only(you.species))
         out.push_back("unfitting armour");
-    }
     if (beogh_grants_water_walking())
         out.push_back("water walking");
 

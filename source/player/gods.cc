@@ -108,6 +108,50 @@ int god_colour(int god)
     }
 }
 
+namespace
+{
+// What a god gives of its own choice after a piety gain.
+enum god_gift_kind
+{
+    GIFT_NONE,
+    GIFT_BOOKS,    // spellbooks of its own schools
+    GIFT_ARMS,     // weapons and armour
+    GIFT_SERVANTS, // undead servants
+    GIFT_DECKS,    // decks of cards
+};
+} // namespace
+
+// By god number.
+static const god_gift_kind gift_kinds[] = {
+    /* no god        */ GIFT_NONE,
+    /* Zin           */ GIFT_NONE, // feeds the starving at prayer instead
+    /* Shining One   */ GIFT_NONE,
+    /* Dovezizezavir */ GIFT_BOOKS,
+    /* Deroverided   */ GIFT_SERVANTS,
+    /* Xom           */ GIFT_NONE, // gives by his own whims, not for piety
+    /* Viruvor       */ GIFT_BOOKS,
+    /* Zadaviz       */ GIFT_ARMS,
+    /* Makhleb       */ GIFT_NONE,
+    /* Zor Uzod      */ GIFT_BOOKS,
+    /* Vezu          */ GIFT_ARMS,
+    /* Rovirav Ezidi */ GIFT_DECKS,
+    /* Vediredi      */ GIFT_NONE,
+    /* Lugonu        */ GIFT_NONE,
+    /* Beogh         */ GIFT_NONE,
+};
+static_assert(std::size(gift_kinds) == NUM_GODS, "one gift kind per god");
+
+static god_gift_kind gift_of(int god)
+{
+    return god >= 0 && god < NUM_GODS ? gift_kinds[god] : GIFT_NONE;
+}
+
+bool god_gives_books(int god) { return gift_of(god) == GIFT_BOOKS; }
+
+bool god_gives_arms(int god) { return gift_of(god) == GIFT_ARMS; }
+
+bool god_protects_allies(int god) { return god_is_good(god) || god == GOD_ZADAVIZ; }
+
 bool god_is_good(int god)
 {
     return god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_VEDIREDI;

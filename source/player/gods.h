@@ -95,6 +95,14 @@ bool god_is_good(int god);
 // A god that keeps piety, judges its follower's deeds and chooses its own
 // gifts: any but no god and Xom.
 bool god_judges(int god);
+// The gods whose gift after a piety gain is a spellbook (Dovezizezavir,
+// Viruvor and Zor Uzod), and those whose gift is a weapon or armour (Zadaviz
+// and Vezu). Such a god never gives what its gift kind excludes.
+bool god_gives_books(int god);
+bool god_gives_arms(int god);
+// The gods who forbid attacking or killing any ally: the good gods and
+// Zadaviz (Beogh forbids it for his orcs alone).
+bool god_protects_allies(int god);
 // The gods who take corpses butchered during prayer: Zadaviz, Makhleb,
 // Vezu and Lugonu.
 bool god_likes_butchery(int god);

@@ -7,6 +7,7 @@
 #include "player/mutation_table.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 
 REVISION("$Rev: 10432 $");
@@ -128,7 +129,7 @@ static const char* const naga_speed_texts[4] = {
 static bool is_species_trait(int id)
 {
     if (id == MUT_CLAWS)
-        return you.species == SP_TROLL || you.species == SP_GHOUL;
+        return species_claws_level(you.species) > 0;
     if (id == MUT_FAST || id == MUT_BREATHE_POISON)
         return you.species == SP_NAGA;
     return false;

@@ -14,6 +14,7 @@
 #include "player/gods.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 #include "world/env.h"
@@ -33,8 +34,6 @@ static bool counts(const item_record& item, bool calc_unid)
     return calc_unid || type_is_identified(item);
 }
 
-static bool swimming_merfolk() { return you.species == SP_MERFOLK && you.swimming(); }
-
 // ---------------------------------------------------------------------------
 // Slots.
 
@@ -52,7 +51,7 @@ bool equipment_slot_usable(int slot, bool check_body)
         if (slot == EQ_GLOVES && player_claws_level(you, false) > 2)
             return false;
         if (slot == EQ_BOOTS
-            && (swimming_merfolk() || player_mutation_degree(MUT_HOOVES)
+            && (you.swimming() || player_mutation_degree(MUT_HOOVES)
                 || player_mutation_degree(MUT_TALONS)))
             return false;
     }
@@ -290,7 +289,7 @@ bool player_has_intrinsic_amulet_effect(int amulet)
         return player_mutation_degree(MUT_GOURMAND) > 0;
     case AMU_CONTROLLED_FLIGHT:
         return you.duration[DUR_CONTROLLED_FLIGHT] > 0 || species_is_draconian(you.species)
-               || (you.species == SP_KENKU && you.experience_level >= 5)
+               || species_flies_at(you.species, you.experience_level)
                || you.attribute[ATTR_CURRENT_FORM] == TRAN_DRAGON
                || you.attribute[ATTR_CURRENT_FORM] == TRAN_BAT;
     default:
@@ -312,7 +311,7 @@ bool player_controlled_flight()
 {
     return you.airborne()
            && (player_wearing_amulet(AMU_CONTROLLED_FLIGHT, true)
-               || (you.species == SP_KENKU && you.experience_level > 14));
+               || species_steers_flight_at(you.species, you.experience_level));
 }
 
 bool player_has_permanent_levitation()
@@ -530,7 +529,7 @@ int player_evasion()
 
     if (you.species == SP_KENKU && you.flight_kind() == FL_FLY)
         ev += std::clamp(ev / 5, 1, 9);
-    else if (swimming_merfolk())
+    else if (you.swimming())
     {
         const bool hampered = grd(you.pos()) == DNGN_DEEP_WATER && body && !is_light_armour(*body);
         ev += hampered ? std::clamp(ev / 6, 1, 9) : std::clamp(ev / 4, 2, 9);
@@ -690,7 +689,7 @@ bool can_wear_armour(const item_record& item, bool verbose, bool ignore_temporar
             return refuse("Boots don't fit your talons!");
         if (you.species == SP_NAGA)
             return refuse("You can't wear that!");
-        if (!ignore_temporary && you.species == SP_MERFOLK && you.swimming())
+        if (!ignore_temporary && you.swimming())
             return refuse("You don't currently have feet!");
     }
 

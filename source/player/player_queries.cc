@@ -14,6 +14,7 @@
 #include "player/burden.h"
 #include "player/gods.h"
 #include "player/player.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 #include "world/env.h"
@@ -47,7 +48,7 @@ bool can_use_merfolk_tail(bool quiet)
 
 bool player_can_swim(const player& p)
 {
-    return p.species == SP_MERFOLK && can_use_merfolk_tail(true);
+    return species_swims(p.species) && can_use_merfolk_tail(true);
 }
 
 bool you_can_swim() { return player_can_swim(you); }
@@ -210,10 +211,8 @@ int player_claws_level(const player& p, bool check_form)
             return 0;
         }
     }
-    if (p.species == SP_TROLL)
-        return 3;
-    if (p.species == SP_GHOUL)
-        return 1;
+    if (const int innate = species_claws_level(p.species))
+        return innate;
     return player_mutation_degree(MUT_CLAWS);
 }
 
@@ -252,8 +251,7 @@ bool player_can_wear_armour_kind(equipment_type slot, bool special_armour)
     if (slot == EQ_BOOTS && species_wears_barding(you.species))
         return special_armour;
 
-    if (you.species == SP_TROLL || you.species == SP_SPRIGGAN
-        || species_in_genus(GENPC_OGRE, SP_UNKNOWN) || species_is_draconian(you.species))
+    if (species_wears_robes_only(you.species))
         return false;
 
     if (you.species == SP_KENKU && (slot == EQ_HELMET || slot == EQ_BOOTS))

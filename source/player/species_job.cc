@@ -18,10 +18,41 @@ REVISION("$Rev: 10340 $");
 
 namespace
 {
+// What a species is by nature, one bit each; the named queries of the header
+// read them.
+enum species_trait : unsigned
+{
+    NO_TRAITS = 0,
+    // Body armour, gloves, boots and helmets are not made for its body: it
+    // wears robes, caps and cloaks.
+    LOOSE_ARMOUR_ONLY = 1 << 0,
+    // Big and strong enough to fight and cast behind a large shield as
+    // others do behind a shield.
+    LARGE_SHIELDS = 1 << 1,
+    // Of demonic blood: unholy though living.
+    DEMONIC = 1 << 2,
+    // Swims in deep water on a tail that takes the place of its legs there.
+    SWIMS = 1 << 3,
+    // Its flesh rots as a matter of course, now and then, without a cause.
+    ROTS = 1 << 4,
+};
+
+// The experience levels from which a species flies by its own power and
+// steers its flight; 0 for never.
+struct flight_levels
+{
+    int flies;
+    int steers;
+};
+constexpr flight_levels grounded{0, 0};
+
 struct species_row
 {
     const char* code;
     undead_kind undead;
+    unsigned traits;
+    int claws; // the degree of the claws it is born with, 0..3
+    flight_levels flight;
 };
 
 struct job_row
@@ -33,45 +64,46 @@ struct job_row
 
 // One row per species id. The ten draconians (13..22) share one code; 33..37
 // have codes but are never chosen. The names are species_display_name's.
+// Columns: code, undead state, traits, claws, flight.
 static const species_row species_rows[] = {
-    /*  0 none            */ {"XX", US_LIVING},
-    /*  1 Human           */ {"Hu", US_LIVING},
-    /*  2 High Elf        */ {"HE", US_LIVING},
-    /*  3 Deep Elf        */ {"DE", US_LIVING},
-    /*  4 Sludge Elf      */ {"SE", US_LIVING},
-    /*  5 Mountain Dwarf  */ {"MD", US_LIVING},
-    /*  6 Halfling        */ {"Ha", US_LIVING},
-    /*  7 Hill Orc        */ {"HO", US_LIVING},
-    /*  8 Kobold          */ {"Ko", US_LIVING},
-    /*  9 Mummy           */ {"Mu", US_FULLY_UNDEAD},
-    /* 10 Naga            */ {"Na", US_LIVING},
-    /* 11 Ogre            */ {"Og", US_LIVING},
-    /* 12 Troll           */ {"Tr", US_LIVING},
-    /* 13 Red Draconian   */ {"Dr", US_LIVING},
-    /* 14 White Draconian */ {"Dr", US_LIVING},
-    /* 15 Green Draconian */ {"Dr", US_LIVING},
-    /* 16 Yellow Draconian*/ {"Dr", US_LIVING},
-    /* 17 Grey Draconian  */ {"Dr", US_LIVING},
-    /* 18 Black Draconian */ {"Dr", US_LIVING},
-    /* 19 Purple Draconian*/ {"Dr", US_LIVING},
-    /* 20 Mottled Dracon. */ {"Dr", US_LIVING},
-    /* 21 Pale Draconian  */ {"Dr", US_LIVING},
-    /* 22 Draconian       */ {"Dr", US_LIVING},
-    /* 23 Centaur         */ {"Ce", US_LIVING},
-    /* 24 Demigod         */ {"DG", US_LIVING},
-    /* 25 Spriggan        */ {"Sp", US_LIVING},
-    /* 26 Minotaur        */ {"Mi", US_LIVING},
-    /* 27 Demonspawn      */ {"DS", US_LIVING},
-    /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD},
-    /* 29 Kenku           */ {"Ke", US_LIVING},
-    /* 30 Merfolk         */ {"Mf", US_LIVING},
-    /* 31 Vampire         */ {"Vp", US_SEMI_UNDEAD},
-    /* 32 Deep Dwarf      */ {"DD", US_LIVING},
-    /* 33 none            */ {"El", US_LIVING},
-    /* 34 none            */ {"HD", US_LIVING},
-    /* 35 none            */ {"OM", US_LIVING},
-    /* 36 none            */ {"GE", US_LIVING},
-    /* 37 none            */ {"Gn", US_LIVING},
+    /*  0 none            */ {"XX", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  1 Human           */ {"Hu", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  2 High Elf        */ {"HE", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  3 Deep Elf        */ {"DE", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  4 Sludge Elf      */ {"SE", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  5 Mountain Dwarf  */ {"MD", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  6 Halfling        */ {"Ha", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  7 Hill Orc        */ {"HO", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  8 Kobold          */ {"Ko", US_LIVING, NO_TRAITS, 0, grounded},
+    /*  9 Mummy           */ {"Mu", US_FULLY_UNDEAD, NO_TRAITS, 0, grounded},
+    /* 10 Naga            */ {"Na", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 11 Ogre            */ {"Og", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 12 Troll           */ {"Tr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 3, grounded},
+    /* 13 Red Draconian   */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 14 White Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 15 Green Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 16 Yellow Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 17 Grey Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 18 Black Draconian */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 19 Purple Draconian*/ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 20 Mottled Dracon. */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 21 Pale Draconian  */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 22 Draconian       */ {"Dr", US_LIVING, LOOSE_ARMOUR_ONLY | LARGE_SHIELDS, 0, grounded},
+    /* 23 Centaur         */ {"Ce", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 24 Demigod         */ {"DG", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 25 Spriggan        */ {"Sp", US_LIVING, LOOSE_ARMOUR_ONLY, 0, grounded},
+    /* 26 Minotaur        */ {"Mi", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 27 Demonspawn      */ {"DS", US_LIVING, DEMONIC, 0, grounded},
+    /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD, ROTS, 1, grounded},
+    /* 29 Kenku           */ {"Ke", US_LIVING, NO_TRAITS, 0, {5, 15}},
+    /* 30 Merfolk         */ {"Mf", US_LIVING, SWIMS, 0, grounded},
+    /* 31 Vampire         */ {"Vp", US_SEMI_UNDEAD, NO_TRAITS, 0, grounded},
+    /* 32 Deep Dwarf      */ {"DD", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 33 none            */ {"El", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 34 none            */ {"HD", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 35 none            */ {"OM", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 36 none            */ {"GE", US_LIVING, NO_TRAITS, 0, grounded},
+    /* 37 none            */ {"Gn", US_LIVING, NO_TRAITS, 0, grounded},
 };
 static_assert(std::size(species_rows) == NUM_SPECIES, "one row per species id");
 
@@ -322,6 +354,40 @@ int undead_state_of_species(int species)
     if (species < 0 || species >= NUM_SPECIES)
         return US_LIVING;
     return species_rows[species].undead;
+}
+
+static const species_row& row_of(int species)
+{
+    return species_rows[species >= 0 && species < NUM_SPECIES ? species : 0];
+}
+
+bool species_is_undead(int species) { return row_of(species).undead != US_LIVING; }
+
+bool species_is_unholy(int species)
+{
+    return species_is_undead(species) || (row_of(species).traits & DEMONIC);
+}
+
+bool species_rots(int species) { return row_of(species).traits & ROTS; }
+
+bool species_swims(int species) { return row_of(species).traits & SWIMS; }
+
+bool species_wears_robes_only(int species) { return row_of(species).traits & LOOSE_ARMOUR_ONLY; }
+
+bool species_handles_large_shields(int species) { return row_of(species).traits & LARGE_SHIELDS; }
+
+int species_claws_level(int species) { return row_of(species).claws; }
+
+bool species_flies_at(int species, int experience_level)
+{
+    const int from = row_of(species).flight.flies;
+    return from > 0 && experience_level >= from;
+}
+
+bool species_steers_flight_at(int species, int experience_level)
+{
+    const int from = row_of(species).flight.steers;
+    return from > 0 && experience_level >= from;
 }
 
 choice_rating job_fitness(int species, int job)

@@ -84,6 +84,31 @@ int job_menu_position_by_name(const std::string& name);
 bool species_is_selectable(int species, bool for_display);
 // The value of `you.is_undead` that the species gets.
 int undead_state_of_species(int species);
+// The undead species (mummies, ghouls and vampires), and with them the
+// demonspawn: the unholy ones, whom holy wrath harms and Zin does not take.
+bool species_is_undead(int species);
+bool species_is_unholy(int species);
+// The species whose flesh rots now and then without a cause (the ghouls):
+// they count as rotting at all times.
+bool species_rots(int species);
+// The species that swim in deep water (the merfolk); `swimming` of the
+// player is true only for them.
+bool species_swims(int species);
+// The species whose bodies take no fitted armour: no body armour but robes
+// and skins, no gloves, boots or helmets (ogres, trolls, spriggans and the
+// draconians).
+bool species_wears_robes_only(int species);
+// The species that fight and cast behind a large shield with the hindrance
+// of a shield (ogres, trolls and the draconians).
+bool species_handles_large_shields(int species);
+// The degree 0..3 of the claws the species is born with (trolls 3, ghouls
+// 1); claws of a mutation count only for the others.
+int species_claws_level(int species);
+// Whether the species flies by its own power at the experience level (the
+// kenku from level 5), and whether it steers that flight as the amulet of
+// controlled flight does (the kenku from level 15).
+bool species_flies_at(int species, int experience_level);
+bool species_steers_flight_at(int species, int experience_level);
 choice_rating job_fitness(int species, int job);
 // With good_only the pair must rate good, else merely be available.
 bool job_fits_species(int species, int job, bool good_only);

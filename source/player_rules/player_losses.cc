@@ -16,6 +16,7 @@
 #include "player/burden.h"
 #include "player/player.h"
 #include "player/player_stats.h"
+#include "player/species_job.h"
 #include "religion/xom.h"
 
 REVISION("$Rev: 10819 $");
@@ -52,7 +53,7 @@ void player_rot_max_hp(int amount)
     recompute_max_hp();
     // Ghouls rot as a matter of course; the chaos god finds only others
     // amusing.
-    if (you.species != SP_GHOUL)
+    if (!species_rots(you.species))
         raise_xom_interest(amount * 32, 0, false);
     you.redraw_hp = true;
 }

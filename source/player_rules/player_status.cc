@@ -16,6 +16,7 @@
 #include "player/player_rates.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
@@ -248,15 +249,15 @@ static void print_afflictions()
         mpr_printf("You are %sdiseased.", d > 120 ? "badly " : d > 40 ? "" : "mildly ");
     }
 
-    if (you.rotting != 0 || you.species == SP_GHOUL)
+    if (you.rotting != 0 || species_rots(you.species))
     {
-        ASSERT(you.rotting > 0 || you.species == SP_GHOUL);
+        ASSERT(you.rotting > 0 || species_rots(you.species));
         const int r = you.rotting;
-        const char* how = r > 15                    ? " before your eyes"
-                          : r > 8                   ? " away quickly"
-                          : r > 4                   ? " badly"
-                          : you.species == SP_GHOUL ? " faster than usual"
-                                                    : "";
+        const char* how = r > 15                      ? " before your eyes"
+                          : r > 8                     ? " away quickly"
+                          : r > 4                     ? " badly"
+                          : species_rots(you.species) ? " faster than usual"
+                                                      : "";
         mpr_printf("Your flesh is rotting%s.", how);
     }
 

@@ -175,7 +175,7 @@ static std::string form_message(int form)
     case TRAN_ICE_BEAST:
         return "You turn into a creature of crystalline ice.";
     case TRAN_DRAGON:
-        if (you.species == SP_MERFOLK && you.swimming())
+        if (you.swimming())
             return "You fly out of the water as you turn into a fearsome dragon!";
         return "You turn into a fearsome dragon!";
     case TRAN_LICH:
@@ -247,7 +247,7 @@ bool transform_player(int power, int form, bool force, bool just_check)
     if (!force && yorel_state.is_god_acting())
         force = true;
 
-    if (you.species == SP_MERFOLK && you.swimming() && form != TRAN_DRAGON && form != TRAN_BAT)
+    if (you.swimming() && form != TRAN_DRAGON && form != TRAN_BAT)
     {
         if (!force)
             mpr("You cannot transform out of your normal form while in water.");

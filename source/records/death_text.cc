@@ -57,11 +57,6 @@ const std::string& continuation_break()
 static bool valid_species(int species) { return species > 0 && species < NUM_SPECIES; }
 static bool valid_job(int job) { return job >= 0 && job < NUM_JOBS; }
 
-static bool species_is_undead(int species)
-{
-    return species == SP_MUMMY || species == SP_GHOUL || species == SP_VAMPIRE;
-}
-
 static std::string species_text(const score_entry& entry)
 {
     return valid_species(entry.species) ? species_display_name(entry.species, entry.xl) : "Unknown";

@@ -124,7 +124,7 @@ god_reaction conduct_judge::judge(conduct_type conduct)
     {
     case CONDUCT_NECROMANCY:
     case CONDUCT_UNHOLY:
-        if (is({GOD_ZIN, GOD_SHINING_ONE, GOD_VEDIREDI}))
+        if (god_is_good(god))
         {
             if (known)
                 loss(L, god == GOD_SHINING_ONE ? 2 * L : L);
@@ -144,12 +144,12 @@ god_reaction conduct_judge::judge(conduct_type conduct)
         break;
 
     case CONDUCT_ATTACK_HOLY:
-        if (is({GOD_ZIN, GOD_SHINING_ONE, GOD_VEDIREDI}) && victim_flagged())
+        if (god_is_good(god) && victim_flagged())
             loss(L, god == GOD_SHINING_ONE ? 2 * L : L);
         break;
 
     case CONDUCT_ATTACK_NEUTRAL:
-        if (is({GOD_ZIN, GOD_SHINING_ONE, GOD_VEDIREDI}))
+        if (god_is_good(god))
         {
             if (known)
                 loss(L / 2 + 1, god == GOD_ZIN ? 0 : L / 2 + 1);
@@ -191,9 +191,9 @@ god_reaction conduct_judge::judge(conduct_type conduct)
         break;
 
     case CONDUCT_BUTCHER:
-        if (is({GOD_ZADAVIZ, GOD_MAKHLEB, GOD_VEZU, GOD_LUGONU}))
+        if (god_likes_butchery(god))
             accept(" accepts your offering.", random2(L + 10) > 5);
-        else if (god == GOD_VEDIREDI)
+        else if (god_hates_butchery(god))
         {
             god_message(" does not appreciate your butchering the dead during prayer!", god);
             loss(10, 10);
@@ -246,7 +246,7 @@ god_reaction conduct_judge::judge(conduct_type conduct)
         break;
 
     case CONDUCT_KILL_HOLY:
-        if (is({GOD_DOVEZIZEZAVIR, GOD_DEROVERIDED, GOD_MAKHLEB, GOD_LUGONU, GOD_BEOGH}))
+        if (god_is_evil(god))
         {
             if (!offending())
             {
@@ -255,7 +255,7 @@ god_reaction conduct_judge::judge(conduct_type conduct)
                     accept(" appreciates your killing of a holy being.", random2(L + 10) > 5);
             }
         }
-        else if (is({GOD_ZIN, GOD_SHINING_ONE, GOD_VEDIREDI}) && victim_flagged())
+        else if (god_is_good(god) && victim_flagged())
             loss(3 * L, 3 * L);
         break;
 
@@ -296,8 +296,7 @@ god_reaction conduct_judge::judge(conduct_type conduct)
         break;
 
     case CONDUCT_SLAVE_KILL_HOLY:
-        if (is({GOD_DOVEZIZEZAVIR, GOD_DEROVERIDED, GOD_MAKHLEB, GOD_LUGONU, GOD_BEOGH})
-            && !offending())
+        if (god_is_evil(god) && !offending())
             accept(slave_text, random2(L + 18) > 2);
         break;
 
@@ -307,7 +306,7 @@ god_reaction conduct_judge::judge(conduct_type conduct)
             if (!offending())
                 accept(collateral_text, random2(L + 18) > 2);
         }
-        else if (is({GOD_ZIN, GOD_SHINING_ONE, GOD_VEDIREDI}) && victim_flagged())
+        else if (god_is_good(god) && victim_flagged())
             loss(3 * L, 3 * L);
         break;
 
@@ -337,7 +336,7 @@ god_reaction conduct_judge::judge(conduct_type conduct)
         break;
 
     case CONDUCT_DRINK_BLOOD:
-        if (is({GOD_ZIN, GOD_SHINING_ONE, GOD_VEDIREDI}))
+        if (god_is_good(god))
         {
             if (known)
                 loss(2 * L, god == GOD_SHINING_ONE ? L : 0);
@@ -347,7 +346,7 @@ god_reaction conduct_judge::judge(conduct_type conduct)
         break;
 
     case CONDUCT_CANNIBALISM:
-        if (is({GOD_ZIN, GOD_SHINING_ONE, GOD_VEDIREDI, GOD_BEOGH}))
+        if (god_hates_cannibalism(god))
             loss(L, L);
         break;
 
@@ -640,18 +639,9 @@ bool killing_ally_offends_god(int god, const monsters* mon)
 {
     if (!mon || mon->kill_category() != KC_FRIENDLY)
         return false;
-    switch (god)
-    {
-    case GOD_ZIN:
-    case GOD_SHINING_ONE:
-    case GOD_ZADAVIZ:
-    case GOD_VEDIREDI:
+    if (god_protects_allies(god))
         return true;
-    case GOD_BEOGH:
-        return mons_type_is_orc(mon->type);
-    default:
-        return false;
-    }
+    return god == GOD_BEOGH && mons_type_is_orc(mon->type);
 }
 
 // --- Speech of the avenging gods ---------------------------------------------------

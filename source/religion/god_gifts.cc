@@ -1,6 +1,7 @@
 #include "religion/god_gifts.h"
 #include "magic/holy_word_torment.h"
 #include "player/burden.h"
+#include "player/gods.h"
 #include "religion/religion.h"
 
 #include <algorithm>
@@ -400,26 +401,14 @@ void consider_god_gift(bool prayer)
         zin_feeds_the_starving();
     else if (!you.penance[god] && you.gift_timeout == 0)
     {
-        switch (god)
-        {
-        case GOD_DOVEZIZEZAVIR:
-        case GOD_VIRUVOR:
-        case GOD_ZOR_UZOD:
+        if (god_gives_books(god))
             book_gift(god);
-            break;
-        case GOD_DEROVERIDED:
-            undead_servant_gift();
-            break;
-        case GOD_ZADAVIZ:
-        case GOD_VEZU:
+        else if (god_gives_arms(god))
             arms_gift(god);
-            break;
-        case GOD_ROVIRAV_EZIDI:
+        else if (god == GOD_DEROVERIDED)
+            undead_servant_gift();
+        else if (god == GOD_ROVIRAV_EZIDI)
             rovirav_deck_gift();
-            break;
-        default:
-            break;
-        }
     }
     yorel_state.leave_god_action(god);
 }

@@ -371,7 +371,7 @@ std::string god_dislikes_text(int god)
             dislikes.push_back(phrase);
         }
     }
-    if (god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_ZADAVIZ || god == GOD_VEDIREDI)
+    if (god_protects_allies(god))
         dislikes.push_back("you attack allies");
     else if (god == GOD_BEOGH)
         dislikes.push_back("you attack allied orcs");

@@ -86,9 +86,9 @@ void xom_harmless_miscast()
     }
 
     const int feat = grd(you.pos());
-    const bool cell_ok = !grid_is_solid(feat) && grid_stair_direction(feat) == CMD_NO_CMD &&
-                         !is_trap_feature(feat) && feat != DNGN_STONE_ARCH &&
-                         feat != DNGN_OPEN_DOOR && feat != DNGN_ABANDONED_SHOP;
+    const bool cell_ok = !grid_is_solid(feat) && grid_stair_direction(feat) == CMD_NO_CMD
+                         && !is_trap_feature(feat) && feat != DNGN_STONE_ARCH
+                         && feat != DNGN_OPEN_DOOR && feat != DNGN_ABANDONED_SHOP;
     const bool airborne = you.airborne();
     const int form = current_form();
 
@@ -102,7 +102,8 @@ void xom_harmless_miscast()
         messages.push_back("The water briefly glows.");
     }
     if (seen[DNGN_DEEP_WATER])
-        messages.push_back("From the corner of your eye you spot something lurking in the deep water.");
+        messages.push_back(
+            "From the corner of your eye you spot something lurking in the deep water.");
     if (seen[DNGN_ORCISH_IDOL])
     {
         priority.push_back(you.species == SP_HILL_ORC ? "The idol of Beogh turns to glare at you."
@@ -112,7 +113,8 @@ void xom_harmless_miscast()
         priority.push_back("The granite statue turns to stare at you.");
     if (seen[DNGN_WAX_WALL])
         priority.push_back("The wax wall pulsates ominously.");
-    if (seen[DNGN_CLEAR_ROCK_WALL] || seen[DNGN_CLEAR_STONE_WALL] || seen[DNGN_CLEAR_PERMAROCK_WALL])
+    if (seen[DNGN_CLEAR_ROCK_WALL] || seen[DNGN_CLEAR_STONE_WALL]
+        || seen[DNGN_CLEAR_PERMAROCK_WALL])
         messages.push_back("Dim shapes swim through the translucent wall.");
     if (seen[DNGN_GREEN_CRYSTAL_WALL])
         messages.push_back("Dim shapes swim through the green crystal wall.");
@@ -124,8 +126,8 @@ void xom_harmless_miscast()
         priority.push_back("The water in the fountain briefly swirls.");
         priority.push_back("The water in the fountain briefly glows.");
     }
-    if (seen[DNGN_DRY_FOUNTAIN_BLUE] || seen[DNGN_DRY_FOUNTAIN_SPARKLING] ||
-        seen[DNGN_PERMADRY_FOUNTAIN])
+    if (seen[DNGN_DRY_FOUNTAIN_BLUE] || seen[DNGN_DRY_FOUNTAIN_SPARKLING]
+        || seen[DNGN_PERMADRY_FOUNTAIN])
     {
         priority.push_back("Water briefly sprays from the dry fountain.");
         priority.push_back("Dust puffs up from the dry fountain.");
@@ -167,8 +169,8 @@ void xom_harmless_miscast()
     }
     if (form != TRAN_SPIDER)
     {
-        messages.push_back(std::string("A monocle briefly appears over your ") +
-                           (coinflip() ? "right" : "left") + " eye.");
+        messages.push_back(std::string("A monocle briefly appears over your ")
+                           + (coinflip() ? "right" : "left") + " eye.");
     }
     if (!species_is_draconian(you.species) && you.species != SP_MUMMY
         && (form == TRAN_NONE || form == TRAN_BLADE_HANDS))
@@ -176,12 +178,12 @@ void xom_harmless_miscast()
         messages.push_back("Your eyebrows briefly feel incredibly bushy.");
         messages.push_back("Your eyebrows wriggle.");
     }
-    if (you.species != SP_NAGA && !(you.species == SP_MERFOLK && you.swimming()) && !airborne)
+    if (you.species != SP_NAGA && !you.swimming() && !airborne)
         messages.push_back("You do an impromptu tapdance.");
     if (equipment_slot_usable(EQ_WEAPON, true) && !you.slot_item(EQ_WEAPON))
     {
-        messages.push_back("A fancy cane briefly appears in your " + you.hand_name(false, nullptr) +
-                           ".");
+        messages.push_back("A fancy cane briefly appears in your " + you.hand_name(false, nullptr)
+                           + ".");
     }
 
     // Rows 22 to 26: the gear worn.
@@ -189,16 +191,16 @@ void xom_harmless_miscast()
         messages.push_back("Your cloak billows in an unfelt wind.");
     if (const item_record* helmet = usable_slot_item(EQ_HELMET))
     {
-        messages.push_back("Your " + item_name(*helmet, DESC_BASE_NAME) +
-                           " leaps into the air, briefly spins, then lands back on your head!");
+        messages.push_back("Your " + item_name(*helmet, DESC_BASE_NAME)
+                           + " leaps into the air, briefly spins, then lands back on your head!");
     }
     if (const item_record* boots = usable_slot_item(EQ_BOOTS))
     {
         if (boots->sub_type == ARM_BOOTS && !you.cannot_act())
         {
-            messages.push_back("You compulsively click the heels of your " +
-                               replace_all(item_name(*boots, DESC_BASE_NAME), "pair of ", "") +
-                               " together three times.");
+            messages.push_back("You compulsively click the heels of your "
+                               + replace_all(item_name(*boots, DESC_BASE_NAME), "pair of ", "")
+                               + " together three times.");
         }
     }
     if (const item_record* shield = usable_slot_item(EQ_SHIELD))
@@ -214,8 +216,9 @@ void xom_harmless_miscast()
             messages.push_back("The scales on your " + name + " wiggle briefly.");
         else if (armour->sub_type == ARM_ANIMAL_SKIN)
         {
-            messages.push_back("The fur on your " + name +
-                               " grows longer at an alarming rate, then retracts back to normal.");
+            messages.push_back(
+                "The fur on your " + name
+                + " grows longer at an alarming rate, then retracts back to normal.");
         }
         else if (armour->sub_type == ARM_LEATHER_ARMOUR)
             messages.push_back("Your " + name + " briefly grows fur, then returns to normal.");
@@ -235,8 +238,7 @@ void xom_harmless_miscast()
         messages.push_back(item_name(item, DESC_CAP_YOUR) + " briefly " + verb + ".");
     }
 
-    const std::vector<std::string>& chosen =
-        !priority.empty() && coinflip() ? priority : messages;
+    const std::vector<std::string>& chosen = !priority.empty() && coinflip() ? priority : messages;
     mpr_literal(chosen[random2(static_cast<int>(chosen.size()))], MSGCH_PLAIN);
 }
 
@@ -319,7 +321,7 @@ bool xom_miscast(int max_level, bool nasty)
     const int margin = nasty ? 0 : random_range(1, 4);
 
     god_speaks(GOD_XOM, xom_effect_text(grade.act_name));
-    spell_miscast(&you, -GOD_XOM, SPTYP_RANDOM, level, grade.cause, NO_EFFECT_DEFAULT, margin,
-                  hand, can_plural);
+    spell_miscast(&you, -GOD_XOM, SPTYP_RANDOM, level, grade.cause, NO_EFFECT_DEFAULT, margin, hand,
+                  can_plural);
     return true;
 }

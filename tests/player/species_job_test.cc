@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "config/option_parsers.h"
@@ -14,6 +15,7 @@
 #include "foundation/stuff.h"
 #include "player/player.h"
 #include "player/player_words.h"
+#include "player/species_type.h"
 
 namespace
 {
@@ -414,4 +416,81 @@ TEST(CharacterChoiceDeathTest, OutOfRangeIdsFailTheirAssertions)
     EXPECT_DEATH(species_abbreviation(NUM_SPECIES), "which_species > 0");
     EXPECT_DEATH(job_abbreviation(NUM_JOBS), "which_job < NUM_JOBS");
     EXPECT_DEATH(job_display_name(JOB_UNKNOWN), "which_job < NUM_JOBS");
+}
+
+namespace
+{
+const std::set<int> all_draconians = {SP_RED_DRACONIAN,    SP_WHITE_DRACONIAN,   SP_GREEN_DRACONIAN,
+                                      SP_YELLOW_DRACONIAN, SP_GREY_DRACONIAN,    SP_BLACK_DRACONIAN,
+                                      SP_PURPLE_DRACONIAN, SP_MOTTLED_DRACONIAN, SP_PALE_DRACONIAN,
+                                      SP_DRACONIAN};
+
+std::set<int> with_draconians(std::set<int> species)
+{
+    species.insert(all_draconians.begin(), all_draconians.end());
+    return species;
+}
+
+struct nature_case
+{
+    const char* query;
+    bool (*holds)(int species);
+    std::set<int> holders;
+};
+
+struct degree_case
+{
+    const char* query;
+    int (*degree)(int species);
+    std::map<int, int> degrees; // every other id has 0
+};
+} // namespace
+
+// Every yes-or-no query over the species table, over every id and past both
+// ends: it holds for its species and for no other.
+TEST(SpeciesNature, EachQueryHoldsForItsSpeciesAlone)
+{
+    const nature_case cases[] = {
+        {"wears robes only", species_wears_robes_only,
+         with_draconians({SP_OGRE, SP_TROLL, SP_SPRIGGAN})},
+        {"undead", species_is_undead, {SP_MUMMY, SP_GHOUL, SP_VAMPIRE}},
+        {"unholy", species_is_unholy, {SP_MUMMY, SP_GHOUL, SP_VAMPIRE, SP_DEMONSPAWN}},
+        {"swims", species_swims, {SP_MERFOLK}},
+        {"rots", species_rots, {SP_GHOUL}},
+        {"handles large shields", species_handles_large_shields,
+         with_draconians({SP_OGRE, SP_TROLL})},
+    };
+    for (const nature_case& c : cases)
+        for (int species = -1; species <= SP_UNKNOWN; ++species)
+            EXPECT_EQ(c.holds(species), c.holders.count(species) == 1) << c.query << " " << species;
+}
+
+// Every number the species table gives a species by nature, over every id
+// and past both ends.
+TEST(SpeciesNature, EachDegreeBelongsToItsSpeciesAlone)
+{
+    const degree_case cases[] = {
+        {"claws", species_claws_level, {{SP_TROLL, 3}, {SP_GHOUL, 1}}},
+    };
+    for (const degree_case& c : cases)
+        for (int species = -1; species <= SP_UNKNOWN; ++species)
+        {
+            const auto found = c.degrees.find(species);
+            EXPECT_EQ(c.degree(species), found == c.degrees.end() ? 0 : found->second)
+                << c.query << " " << species;
+        }
+}
+
+// Only the kenku fly by their own power, from level 5, and steer their
+// flight from level 15; every other id stays on the ground at every level.
+TEST(SpeciesNature, OnlyKenkuFlyAndSteerFromTheirLevels)
+{
+    for (int species = -1; species <= SP_UNKNOWN; ++species)
+        for (int xl = 0; xl <= 27; ++xl)
+        {
+            const bool kenku = species == SP_KENKU;
+            EXPECT_EQ(species_flies_at(species, xl), kenku && xl >= 5) << species << " " << xl;
+            EXPECT_EQ(species_steers_flight_at(species, xl), kenku && xl >= 15)
+                << species << " " << xl;
+        }
 }

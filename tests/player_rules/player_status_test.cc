@@ -294,7 +294,7 @@ TEST_F(PlayerStatusTest, BlocksComeInTheirOrder)
 TEST_F(PlayerStatusTest, RotMustBePositiveOutsideGhouls)
 {
     you.rotting = -1;
-    EXPECT_DEATH(show_player_status(), "you.rotting > 0 \\|\\| you.species == SP_GHOUL");
+    EXPECT_DEATH(show_player_status(), "you.rotting > 0 \\|\\| species_rots\\(you.species\\)");
 }
 
 TEST_F(PlayerStatusTest, MovementLine)

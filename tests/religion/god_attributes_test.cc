@@ -79,20 +79,30 @@ TEST_F(GodAttributesTest, NamesAndColours)
 TEST_F(GodAttributesTest, Classes)
 {
     // Columns: good, evil, chaotic, priest, likes butchery, hates butchery,
-    // hates cannibalism, judges (keeps piety: any but no god and Xom).
+    // hates cannibalism, judges (keeps piety: any but no god and Xom), gives
+    // books, gives arms, protects allies.
     const struct
     {
         int god;
-        bool good, evil, chaotic, priest, likes_butchery, hates_butchery, cannibalism, judges;
+        bool good, evil, chaotic, priest, likes_butchery, hates_butchery, cannibalism, judges,
+            books, arms, allies;
     } cases[] = {
-        {GOD_NO_GOD, 0, 0, 0, 0, 0, 0, 0, 0},      {GOD_ZIN, 1, 0, 0, 1, 0, 0, 1, 1},
-        {GOD_SHINING_ONE, 1, 0, 0, 0, 0, 0, 1, 1}, {GOD_DOVEZIZEZAVIR, 0, 1, 0, 0, 0, 0, 0, 1},
-        {GOD_DEROVERIDED, 0, 1, 0, 1, 0, 0, 0, 1}, {GOD_XOM, 0, 0, 1, 0, 0, 0, 0, 0},
-        {GOD_VIRUVOR, 0, 0, 0, 0, 0, 0, 0, 1},     {GOD_ZADAVIZ, 0, 0, 0, 0, 1, 0, 0, 1},
-        {GOD_MAKHLEB, 0, 1, 1, 0, 1, 0, 0, 1},     {GOD_ZOR_UZOD, 0, 0, 0, 0, 0, 0, 0, 1},
-        {GOD_VEZU, 0, 0, 0, 0, 1, 0, 0, 1},        {GOD_ROVIRAV_EZIDI, 0, 0, 0, 0, 0, 0, 0, 1},
-        {GOD_VEDIREDI, 1, 0, 0, 0, 0, 1, 1, 1},    {GOD_LUGONU, 0, 1, 1, 0, 1, 0, 0, 1},
-        {GOD_BEOGH, 0, 1, 0, 1, 0, 0, 1, 1},       {GOD_RANDOM, 0, 0, 0, 0, 0, 0, 0, 1},
+        {GOD_NO_GOD, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {GOD_ZIN, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1},
+        {GOD_SHINING_ONE, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1},
+        {GOD_DOVEZIZEZAVIR, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0},
+        {GOD_DEROVERIDED, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0},
+        {GOD_XOM, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {GOD_VIRUVOR, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0},
+        {GOD_ZADAVIZ, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 1},
+        {GOD_MAKHLEB, 0, 1, 1, 0, 1, 0, 0, 1, 0, 0, 0},
+        {GOD_ZOR_UZOD, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0},
+        {GOD_VEZU, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0},
+        {GOD_ROVIRAV_EZIDI, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+        {GOD_VEDIREDI, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1},
+        {GOD_LUGONU, 0, 1, 1, 0, 1, 0, 0, 1, 0, 0, 0},
+        {GOD_BEOGH, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0, 0},
+        {GOD_RANDOM, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
     };
     for (const auto& c : cases)
     {
@@ -104,6 +114,9 @@ TEST_F(GodAttributesTest, Classes)
         EXPECT_EQ(god_hates_butchery(c.god), c.hates_butchery) << c.god;
         EXPECT_EQ(god_hates_cannibalism(c.god), c.cannibalism) << c.god;
         EXPECT_EQ(god_judges(c.god), c.judges) << c.god;
+        EXPECT_EQ(god_gives_books(c.god), c.books) << c.god;
+        EXPECT_EQ(god_gives_arms(c.god), c.arms) << c.god;
+        EXPECT_EQ(god_protects_allies(c.god), c.allies) << c.god;
     }
 
     const struct
