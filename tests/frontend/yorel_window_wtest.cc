@@ -40,7 +40,6 @@ extern char** environ;
 namespace
 {
 const std::string program = YOREL_EXECUTABLE;
-const std::string program_dir = get_parent_directory(program);
 
 // Starts a program with an argument vector (no shell) in a directory, its
 // output to a file and its errors to nowhere (or to a file); the pid.
