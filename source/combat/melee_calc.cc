@@ -361,7 +361,7 @@ int melee_context::player_unarmed_base_damage()
         damage = 5;
         break;
     case TRAN_BAT:
-        damage = you.species == SP_VAMPIRE ? 2 : 1;
+        damage = species_takes_bat_form(you.species) ? 2 : 1;
         break;
     default:
         if (you.equip[EQ_GLOVES] == -1)

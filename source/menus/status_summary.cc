@@ -208,7 +208,7 @@ static std::string form_sentences()
 {
     std::string text;
     const bool vampire_bat =
-        you.species == SP_VAMPIRE && you.attribute[ATTR_CURRENT_FORM] == TRAN_BAT;
+        species_takes_bat_form(you.species) && you.attribute[ATTR_CURRENT_FORM] == TRAN_BAT;
     if (running(DUR_TRANSFORMATION))
     {
         switch (you.attribute[ATTR_CURRENT_FORM])

@@ -91,6 +91,11 @@ bool species_is_unholy(int species);
 // The species whose flesh rots now and then without a cause (the ghouls):
 // they count as rotting at all times.
 bool species_rots(int species);
+// The species that turn into bats by their own power (the vampires): their
+// own bat form bites harder, lasts as long as they like and no spell
+// lengthens it, their unliving flesh takes it at any fullness, and from
+// level 10 cursed armour does not stop it.
+bool species_takes_bat_form(int species);
 // The species that swim in deep water (the merfolk); `swimming` of the
 // player is true only for them.
 bool species_swims(int species);

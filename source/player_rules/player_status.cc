@@ -126,7 +126,7 @@ static void print_form()
     if (!text)
         return;
     // A vampire's bat form lasts as long as it likes.
-    const bool vampire_bat = you.species == SP_VAMPIRE && form == TRAN_BAT;
+    const bool vampire_bat = species_takes_bat_form(you.species) && form == TRAN_BAT;
     const bool expiring = !vampire_bat && duration_expiring(DUR_TRANSFORMATION);
     mpr(std::string(expiring ? "Expiring: " : "") + text);
 }

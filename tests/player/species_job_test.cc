@@ -457,6 +457,7 @@ TEST(SpeciesNature, EachQueryHoldsForItsSpeciesAlone)
         {"unholy", species_is_unholy, {SP_MUMMY, SP_GHOUL, SP_VAMPIRE, SP_DEMONSPAWN}},
         {"swims", species_swims, {SP_MERFOLK}},
         {"rots", species_rots, {SP_GHOUL}},
+        {"takes bat form", species_takes_bat_form, {SP_VAMPIRE}},
         {"handles large shields", species_handles_large_shields,
          with_draconians({SP_OGRE, SP_TROLL})},
     };
