@@ -18,6 +18,7 @@
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_stats.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player_rules/hunger_changes.h"
@@ -79,7 +80,7 @@ static bool sublimate_own_blood(int power)
         return false;
     }
     const bool vampire = you.species == SP_VAMPIRE;
-    if (vampire && you.hunger_state <= HUNGER_SATIATED)
+    if (species_is_alive_when_fed(you.species) && you.hunger_state <= HUNGER_SATIATED)
     {
         mpr("You don't have enough blood to draw power from your own body.");
         return false;

@@ -377,6 +377,8 @@ bool species_swims(int species) { return row_of(species).traits & SWIMS; }
 
 bool species_takes_bat_form(int species) { return row_of(species).traits & BAT_FORM; }
 
+bool species_is_alive_when_fed(int species) { return row_of(species).undead == US_SEMI_UNDEAD; }
+
 bool species_wears_robes_only(int species) { return row_of(species).traits & LOOSE_ARMOUR_ONLY; }
 
 bool species_handles_large_shields(int species) { return row_of(species).traits & LARGE_SHIELDS; }

@@ -96,6 +96,11 @@ bool species_rots(int species);
 // lengthens it, their unliving flesh takes it at any fullness, and from
 // level 10 cursed armour does not stop it.
 bool species_takes_bat_form(int species);
+// The species that are undead while thirsty and alive when full of blood
+// (the vampires, the one semi-undead species): only above some fullness does
+// their flesh bleed, take a change of form or a hardening, or give the blood
+// that some spells draw.
+bool species_is_alive_when_fed(int species);
 // The species that swim in deep water (the merfolk); `swimming` of the
 // player is true only for them.
 bool species_swims(int species);

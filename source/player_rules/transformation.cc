@@ -276,7 +276,7 @@ bool transform_player(int power, int form, bool force, bool just_check)
         untransform(form != TRAN_STATUE && form != TRAN_LICH);
 
     if (you.is_undead != US_LIVING && !(species_takes_bat_form(you.species) && form == TRAN_BAT)
-        && !(you.species == SP_VAMPIRE && you.hunger_state > HUNGER_SATIATED))
+        && !(species_is_alive_when_fed(you.species) && you.hunger_state > HUNGER_SATIATED))
     {
         if (!force)
             mpr("Your unliving flesh cannot be transformed in this way.");
