@@ -449,7 +449,7 @@ int melee_context::player_condition_damage_modifier(int damage)
 {
     if (you.duration[DUR_MIGHT] > 1)
         damage += random2(10) + 1;
-    if (you.hunger_state == HUNGER_STARVING && you.species != SP_VAMPIRE)
+    if (you.hunger_state == HUNGER_STARVING && !species_lives_on_blood(you.species))
         damage -= random2(5);
     return damage;
 }

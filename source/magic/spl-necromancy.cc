@@ -79,7 +79,7 @@ static bool sublimate_own_blood(int power)
         mpr("A conflicting enchantment prevents the spell from coming into effect.");
         return false;
     }
-    const bool vampire = you.species == SP_VAMPIRE;
+    const bool vampire = species_lives_on_blood(you.species);
     if (species_is_alive_when_fed(you.species) && you.hunger_state <= HUNGER_SATIATED)
     {
         mpr("You don't have enough blood to draw power from your own body.");

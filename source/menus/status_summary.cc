@@ -32,7 +32,7 @@ static bool running(int dur) { return you.duration[dur] != 0; }
 
 static void add_regeneration(std::vector<std::string>& out)
 {
-    const bool vampire = you.species == SP_VAMPIRE;
+    const bool vampire = species_lives_on_blood(you.species);
     if ((you.disease != 0 && !running(DUR_REGENERATION))
         || (vampire && you.hunger_state == HUNGER_STARVING)
         || player_mutation_degree(MUT_SLOW_HEALING) == 3)

@@ -280,7 +280,7 @@ int player::damage_brand(int)
     case TRAN_LICH:
         return SPWPN_DRAINING;
     case TRAN_BAT:
-        if (species == SP_VAMPIRE && one_chance_in(8))
+        if (species_lives_on_blood(species) && one_chance_in(8))
             return SPWPN_VAMPIRICISM;
         return SPWPN_NORMAL;
     default:

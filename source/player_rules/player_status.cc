@@ -86,7 +86,7 @@ static std::vector<std::string> vampire_blood_phrases(int state)
 
 static void print_vampire_hunger()
 {
-    if (you.species != SP_VAMPIRE)
+    if (!species_lives_on_blood(you.species))
         return;
     const std::vector<std::string> phrases = vampire_blood_phrases(you.hunger_state);
     mpr("At your current hunger state you "
@@ -171,8 +171,9 @@ static void print_healing()
             print_duration_line(DUR_REGENERATION, "recuperating from your illness");
         return;
     }
-    const bool blocked = (you.species == SP_VAMPIRE && you.hunger_state == HUNGER_STARVING)
-                         || player_mutation_degree(MUT_SLOW_HEALING) == 3;
+    const bool blocked =
+        (species_lives_on_blood(you.species) && you.hunger_state == HUNGER_STARVING)
+        || player_mutation_degree(MUT_SLOW_HEALING) == 3;
     if (!blocked)
         print_duration_line(DUR_REGENERATION, "regenerating");
 }

@@ -459,6 +459,7 @@ TEST(SpeciesNature, EachQueryHoldsForItsSpeciesAlone)
         {"rots", species_rots, {SP_GHOUL}},
         {"takes bat form", species_takes_bat_form, {SP_VAMPIRE}},
         {"alive when fed", species_is_alive_when_fed, {SP_VAMPIRE}},
+        {"lives on blood", species_lives_on_blood, {SP_VAMPIRE}},
         {"handles large shields", species_handles_large_shields,
          with_draconians({SP_OGRE, SP_TROLL})},
     };
