@@ -51,6 +51,7 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/butcher.h"
@@ -234,7 +235,7 @@ static bool sole_queued_entry() { return you.delay_queue.size() == 1; }
 
 static bool fed_or_vampire()
 {
-    return you.hunger_state > HUNGER_STARVING || you.species == SP_VAMPIRE;
+    return you.hunger_state > HUNGER_STARVING || species_lives_on_blood(you.species);
 }
 
 // Butchering and bottling. False when the entry was dropped here.
@@ -275,8 +276,9 @@ static bool finish_corpse_work(const delay_queue_entry& entry)
     }
     else
     {
-        const bool ripping = player_has_usable_claws(you, true)
-                             || (player_mutation_degree(MUT_FANGS) == 3 && you.species != SP_VAMPIRE);
+        const bool ripping =
+            player_has_usable_claws(you, true)
+            || (player_mutation_degree(MUT_FANGS) == 3 && !species_lives_on_blood(you.species));
         mpr_literal(format_whole("You finish %s the %s into pieces.",
                                  ripping ? "ripping" : "chopping",
                                  item_name(*corpse, DESC_PLAIN).c_str()));
@@ -287,8 +289,8 @@ static bool finish_corpse_work(const delay_queue_entry& entry)
             god_message(" expects more respect for this departed soul.", god);
         const bool butchering_next =
             you.delay_queue.size() > 1 && you.delay_queue[1].type == DELAY_BUTCHER;
-        if (you.species == SP_VAMPIRE && mons_type_has_blood(type) && !food_is_rotten(*corpse)
-            && !butchering_next)
+        if (species_lives_on_blood(you.species) && mons_type_has_blood(type)
+            && !food_is_rotten(*corpse) && !butchering_next)
         {
             mpr("What a waste.");
         }

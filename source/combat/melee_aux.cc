@@ -26,6 +26,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 #include "player_rules/hunger_changes.h"
@@ -91,7 +92,7 @@ static int choose_preferred_attack(bool unarmed_master)
         preferred = AUX_TAIL_SLAP;
     if (coinflip())
         preferred = AUX_PUNCH;
-    if (you.species == SP_VAMPIRE && !one_chance_in(3))
+    if (species_lives_on_blood(you.species) && !one_chance_in(3))
         preferred = AUX_BITE;
     return preferred;
 }
@@ -212,7 +213,7 @@ bool melee_context::player_aux_unarmed()
             const int fangs = player_mutation_degree(MUT_FANGS);
             if (!is_preferred || fangs < 1)
                 continue;
-            if (you.species != SP_VAMPIRE && one_chance_in(5))
+            if (!species_lives_on_blood(you.species) && one_chance_in(5))
                 continue;
             if (one_chance_in(7))
                 continue;
@@ -222,7 +223,7 @@ bool melee_context::player_aux_unarmed()
             aux_attack_name = "bite";
             setup.simple_miss = true;
             aux_attack_damage = 2 * fangs + you.skills[SK_UNARMED_COMBAT] / 5;
-            if (you.species == SP_VAMPIRE)
+            if (species_lives_on_blood(you.species))
             {
                 if (vampire_can_drink_from(mon))
                 {
@@ -246,7 +247,7 @@ bool melee_context::player_aux_unarmed()
         int total =
             you.stat_dex / 2 + you.skills[SK_UNARMED_COMBAT] / 2 + you.skills[SK_FIGHTING] / 5;
         total += player_wearing_amulet(AMU_INACCURACY) ? 8 : 13;
-        if (you.species == SP_VAMPIRE && preferred == AUX_BITE)
+        if (species_lives_on_blood(you.species) && preferred == AUX_BITE)
         {
             ++total;
             if (brand == SPWPN_VAMPIRICISM)
@@ -257,7 +258,7 @@ bool melee_context::player_aux_unarmed()
                     ++total;
             }
         }
-        else if (you.species != SP_VAMPIRE && you.hunger_state == HUNGER_STARVING)
+        else if (!species_lives_on_blood(you.species) && you.hunger_state == HUNGER_STARVING)
             total -= 3;
         total += player_slaying_bonus(1);
         to_hit = random2(total);
@@ -334,7 +335,7 @@ bool melee_context::aux_attack_hits()
         monsters& mon = static_cast<monsters&>(*defender);
         if (brand == SPWPN_VENOM && coinflip())
             poison_monster(mon, KC_YOU, 1, false, true);
-        if (brand == SPWPN_VAMPIRICISM && you.species == SP_VAMPIRE)
+        if (brand == SPWPN_VAMPIRICISM && species_lives_on_blood(you.species))
             player_vampire_bite(mon, damage_done, false);
     }
 

@@ -26,6 +26,7 @@
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "religion/conduct.h"
 
@@ -67,8 +68,8 @@ static void vampiric_brand(melee_context& attk)
     actor& attacker = *attk.attacker;
     actor& defender = *attk.defender;
 
-    if (attacker.atype() == ACT_PLAYER && you.species == SP_VAMPIRE && player_in_bat_form()
-        && defender.atype() == ACT_MONSTER)
+    if (attacker.atype() == ACT_PLAYER && species_lives_on_blood(you.species)
+        && player_in_bat_form() && defender.atype() == ACT_MONSTER)
     {
         attk.player_vampire_bite(static_cast<monsters&>(defender), attk.damage_done, false);
         return;

@@ -361,7 +361,7 @@ int melee_context::player_unarmed_base_damage()
         damage = 5;
         break;
     case TRAN_BAT:
-        damage = you.species == SP_VAMPIRE ? 2 : 1;
+        damage = species_takes_bat_form(you.species) ? 2 : 1;
         break;
     default:
         if (you.equip[EQ_GLOVES] == -1)
@@ -449,7 +449,7 @@ int melee_context::player_condition_damage_modifier(int damage)
 {
     if (you.duration[DUR_MIGHT] > 1)
         damage += random2(10) + 1;
-    if (you.hunger_state == HUNGER_STARVING && you.species != SP_VAMPIRE)
+    if (you.hunger_state == HUNGER_STARVING && !species_lives_on_blood(you.species))
         damage -= random2(5);
     return damage;
 }

@@ -40,6 +40,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player/species_job.h"
 #include "player/transform.h"
 #include "player/tutorial_state.h"
 #include "player_rules/hunger_changes.h"
@@ -121,7 +122,8 @@ bool melee_context::player_attack()
             return true;
 
         player_hit_corrosive_defender();
-        if (you.species == SP_VAMPIRE && hungry_or_worse() && stab_tried && stab_quality > 0)
+        if (species_lives_on_blood(you.species) && hungry_or_worse() && stab_tried
+            && stab_quality > 0)
             player_vampire_bite(mon, damage_done, true);
 
         if (blocked)
@@ -357,8 +359,8 @@ bool melee_context::player_hits_monster_effects(bool monster_died)
 
     if (monster_died)
     {
-        if (you.species == SP_VAMPIRE && hungry_or_worse() && stab_tried && stab_quality > 0
-            && player_vampire_bite(mon, damage_done, true))
+        if (species_lives_on_blood(you.species) && hungry_or_worse() && stab_tried
+            && stab_quality > 0 && player_vampire_bite(mon, damage_done, true))
         {
             return true;
         }
@@ -486,7 +488,7 @@ void melee_context::staff_damage()
 
 bool melee_context::player_vampire_bite(monsters& mon, int damage, bool stab_bite)
 {
-    ASSERT(you.species == SP_VAMPIRE);
+    ASSERT(species_lives_on_blood(you.species));
     if (!vampire_can_drink_from(mon))
         return false;
 

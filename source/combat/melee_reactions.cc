@@ -43,6 +43,7 @@
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/player_words.h"
+#include "player/species_job.h"
 #include "player_rules/skills.h"
 #include "religion/conduct.h"
 #include "textdb/database.h"
@@ -374,7 +375,7 @@ void melee_context::chaos_weapon_side_effects()
 
 bool vampire_can_drink_from(const monsters& mon)
 {
-    if (you.species != SP_VAMPIRE || you.hunger_state == HUNGER_ENGORGED)
+    if (!species_lives_on_blood(you.species) || you.hunger_state == HUNGER_ENGORGED)
         return false;
     if (monster_is_summoned(mon) || !mons_type_has_blood(mon.type))
         return false;

@@ -24,6 +24,7 @@
 #include "items/itemprop_brands.h"
 #include "monsters/mon-util.h"
 #include "player/player.h"
+#include "player/species_job.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "world/env.h"
@@ -336,7 +337,7 @@ bool tile_item_usable(const item_record& item, bool equipped)
 {
     if (item.base_type == OBJ_CORPSES)
     {
-        return you.species == SP_VAMPIRE && item.sub_type != CORPSE_SKELETON
+        return species_lives_on_blood(you.species) && item.sub_type != CORPSE_SKELETON
                && !food_is_rotten(item) && mons_type_has_blood(item.plus);
     }
     if (equipped && item_cursed(item))
@@ -384,7 +385,7 @@ static std::string _left_click_action(const item_record& item, int action, bool 
     const std::string unwield = wielded ? std::string("\n") + UNWIELD_LINE : "";
     const std::string fire = is_throwable(&you, item, false) ? "\n[Ctrl-L-Click] Fire (f)" : "";
     const std::string wield_line = "\n[Ctrl-L-Click] Wield (w)";
-    const bool vampire = you.species == SP_VAMPIRE;
+    const bool vampire = species_lives_on_blood(you.species);
 
     switch (action)
     {
@@ -495,7 +496,7 @@ void InventoryRegion::floor_tooltip(const inventory_cell& cell, const item_recor
         return;
 
     tip += "\n[L-Click] Pick up (g)";
-    const bool vampire = you.species == SP_VAMPIRE;
+    const bool vampire = species_lives_on_blood(you.species);
     if (item.base_type == OBJ_CORPSES && item.sub_type != CORPSE_SKELETON && !food_is_rotten(item))
     {
         tip += "\n[Shift-L-Click] ";

@@ -281,7 +281,7 @@ void give_starting_spell(int job)
 
 void give_starting_item_knowledge(int job)
 {
-    if (you.species == SP_VAMPIRE)
+    if (species_lives_on_blood(you.species))
         set_type_id_state(OBJ_POTIONS, POT_COAGULATED_BLOOD, IDSTATE_KNOWN, false);
 
     switch (job)

@@ -69,6 +69,7 @@
 #include "player/player_queries.h"
 #include "player/player_words.h"
 #include "player/quiver.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player_rules/butcher.h"
@@ -171,8 +172,9 @@ static void rest_command()
     if (check_player_safety(false))
     {
         // A starving vampire does not heal by resting.
-        const bool heals = you.hp < you.hp_max
-                           && !(you.species == SP_VAMPIRE && you.hunger_state == HUNGER_STARVING);
+        const bool heals =
+            you.hp < you.hp_max
+            && !(species_lives_on_blood(you.species) && you.hunger_state == HUNGER_STARVING);
         if (heals || you.mp < you.mp_max)
             mpr("You start resting.");
         else

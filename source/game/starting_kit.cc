@@ -659,7 +659,7 @@ void give_starting_food()
         food.base_type = OBJ_POTIONS;
         food.sub_type = POT_PORRIDGE;
     }
-    else if (you.species == SP_VAMPIRE)
+    else if (species_lives_on_blood(you.species))
     {
         food.base_type = OBJ_POTIONS;
         food.sub_type = POT_BLOOD;

@@ -436,7 +436,7 @@ void run_durations()
     else if (you.duration[DUR_WEAPON_BRAND] == 1)
         end_weapon_brand();
 
-    if (!(you.species == SP_VAMPIRE && you.attribute[ATTR_CURRENT_FORM] == TRAN_BAT
+    if (!(species_takes_bat_form(you.species) && you.attribute[ATTR_CURRENT_FORM] == TRAN_BAT
           && you.duration[DUR_TRANSFORMATION] > 5))
         run_row({DUR_TRANSFORMATION, nullptr, "Your transformation is almost over.",
                  extra_kind::random3, DCH, end_transform});

@@ -12,6 +12,7 @@
 #include "help/help_page.h"
 #include "menus/column_layout.h"
 #include "player/player.h"
+#include "player/species_job.h"
 #include "world/feature_table.h"
 
 REVISION("$Rev: 10367 $");
@@ -69,7 +70,7 @@ std::string item_types_block()
 
 void add_command_blocks(ColumnLayout& cols)
 {
-    const bool vampire = you.species == SP_VAMPIRE;
+    const bool vampire = species_lives_on_blood(you.species);
 
     add_block(cols, 0, movement_block());
     add_block(cols, 0,

@@ -201,7 +201,7 @@ void acquirement_food_choice(int& type, int& quantity, const int* already_has)
 {
     if (you.species == SP_GHOUL)
         type = one_chance_in(10) ? FOOD_ROYAL_JELLY : FOOD_CHUNK;
-    else if (you.species == SP_VAMPIRE)
+    else if (species_lives_on_blood(you.species))
     {
         // Blood; the menu turns the class into potions.
         type = POT_BLOOD;
@@ -791,7 +791,7 @@ bool acquirement_menu(item_class_type class_wanted, int agent, bool quiet, int* 
     for (int attempt = 0; attempt < ACQUIREMENT_ATTEMPTS; ++attempt)
     {
         int type_wanted = acquirement_item_choice(class_wanted, quantity);
-        if (class_wanted == OBJ_FOOD && you.species == SP_VAMPIRE)
+        if (class_wanted == OBJ_FOOD && species_lives_on_blood(you.species))
             class_wanted = OBJ_POTIONS;
 
         thing_created = create_item(class_wanted != OBJ_BOOKS, class_wanted, type_wanted, true,

@@ -19,6 +19,7 @@
 #include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/species_job.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");
@@ -30,7 +31,7 @@ static constexpr int HIDE_KIND_SET = 0;
 
 bool can_bottle_blood_from_corpse(int monster_type)
 {
-    if (you.species != SP_VAMPIRE || you.experience_level <= 5
+    if (!species_lives_on_blood(you.species) || you.experience_level <= 5
         || !mons_type_has_blood(monster_type))
     {
         return false;
@@ -153,7 +154,7 @@ void turn_corpse_into_chunks(item_record& item)
     item.base_type = OBJ_FOOD;
     item.sub_type = FOOD_CHUNK;
     item.quantity = diminishing_value(1 + random2(max_chunks), 4, 4, 12, 12);
-    if (you.species != SP_VAMPIRE)
+    if (!species_lives_on_blood(you.species))
         item.flags &= ~(ISFLAG_DROPPED | ISFLAG_THROWN);
 
     maybe_leave_hide(item);

@@ -166,7 +166,7 @@ static void drink_invisibility(int power)
 
 static void drink_porridge()
 {
-    if (you.species == SP_VAMPIRE || you.mutations[MUT_CARNIVOROUS] == 3)
+    if (species_lives_on_blood(you.species) || you.mutations[MUT_CARNIVOROUS] == 3)
     {
         mpr("Blech - that potion was really gluggy!");
         return;
@@ -204,7 +204,7 @@ static void drink_restore_abilities()
 
 static void drink_berserk_rage()
 {
-    if (you.species == SP_VAMPIRE && you.hunger_state <= HUNGER_SATIATED)
+    if (species_lives_on_blood(you.species) && you.hunger_state <= HUNGER_SATIATED)
     {
         mpr("You feel slightly irritated.");
         spend_nutrition(100);
@@ -248,7 +248,7 @@ static void drink_resistance(int power, const potion_divisors& div, bool was_kno
 
 static void drink_blood(int type, const potion_divisors& div, bool was_known)
 {
-    if (you.species == SP_VAMPIRE)
+    if (species_lives_on_blood(you.species))
     {
         if (type == POT_BLOOD)
         {
@@ -292,7 +292,7 @@ bool apply_potion(int potion_type, int power, bool drank_it, bool was_known)
     power = std::min(power, POTION_POWER_MAX);
 
     potion_divisors div;
-    if (drank_it && you.species == SP_VAMPIRE && you.hunger_state <= HUNGER_HUNGRY)
+    if (drank_it && species_lives_on_blood(you.species) && you.hunger_state <= HUNGER_HUNGRY)
         div.d = 2;
     div.x = div.d;
     if (drank_it && was_known)
@@ -361,7 +361,7 @@ bool apply_potion(int potion_type, int power, bool drank_it, bool was_known)
             xom_interest(64 / div.x);
         break;
     case POT_WATER:
-        if (you.species == SP_VAMPIRE)
+        if (species_lives_on_blood(you.species))
             mpr("Blech - this tastes like water.");
         else
         {
@@ -561,6 +561,6 @@ void drink_command(int slot)
         reduce_inventory_quantity(slot, 1);
     }
     you.turn_is_over = true;
-    if (you.species != SP_VAMPIRE)
+    if (!species_lives_on_blood(you.species))
         add_nutrition(40);
 }

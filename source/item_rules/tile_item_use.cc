@@ -21,6 +21,7 @@
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "player_rules/butcher.h"
 #include "player_rules/eating.h"
 #include "world/env.h"
@@ -122,7 +123,7 @@ void tile_use_item(int slot)
             memorise_spell_command(slot);
         return;
     case OBJ_CORPSES:
-        if (you.species == SP_VAMPIRE && _edible_corpse(item)
+        if (species_lives_on_blood(you.species) && _edible_corpse(item)
             && confirm_inscribed_action(item, 'e'))
             eat_food(slot);
         return;
@@ -162,11 +163,11 @@ void tile_eat_floor_item(int index)
     const item_record& item = mitm[index];
     if (item.base_type == OBJ_CORPSES)
     {
-        if (you.species != SP_VAMPIRE)
+        if (!species_lives_on_blood(you.species))
             return;
     }
     else if (item.base_type != OBJ_FOOD || you.is_undead == US_FULLY_UNDEAD
-             || you.species == SP_VAMPIRE)
+             || species_lives_on_blood(you.species))
     {
         return;
     }

@@ -19,6 +19,7 @@
 #include "items/itemprop_brands.h"
 #include "items/randart.h"
 #include "player/player.h"
+#include "player/species_job.h"
 #include "player/stock_messages.h"
 
 REVISION("$Rev: 10472 $");
@@ -176,7 +177,7 @@ static const char* operation_verb(int operation)
     case 'f':
         return "fire";
     case 'e':
-        return you.species == SP_VAMPIRE ? "drain" : "eat";
+        return species_lives_on_blood(you.species) ? "drain" : "eat";
     case 'd':
         return "drop";
     case 'Z':

@@ -19,6 +19,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"
+#include "player/species_job.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -26,7 +27,7 @@ static constexpr int LICH_FORM = 6;
 
 static bool is_mummy() { return you.species == SP_MUMMY; }
 
-static bool is_vampire() { return you.species == SP_VAMPIRE; }
+static bool is_vampire() { return species_lives_on_blood(you.species); }
 
 static bool is_living() { return you.is_undead == US_LIVING; }
 

@@ -37,6 +37,7 @@
 #include "player/player_mesmer.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
@@ -82,7 +83,8 @@ static int mut(int mutation) { return player_mutation_degree(mutation); }
 // Abilities that need neither food nor a full enough stomach.
 static bool skips_hunger_check(int ability)
 {
-    return you.species == SP_VAMPIRE || is_free_action(ability) || ability == ABIL_BAT_FORM;
+    return species_lives_on_blood(you.species) || is_free_action(ability)
+           || ability == ABIL_BAT_FORM;
 }
 
 static bool stats_lowered()

@@ -374,7 +374,7 @@ static void add_species_talents(std::vector<talent>& list, bool check_confused)
             add_talent(list, ABIL_SPIT_POISON, check_confused);
     }
 
-    if (you.species == SP_VAMPIRE && xl > 2 && you.hunger_state <= HUNGER_SATIATED
+    if (species_takes_bat_form(you.species) && xl > 2 && you.hunger_state <= HUNGER_SATIATED
         && form != TRAN_BAT)
     {
         add_talent(list, ABIL_BAT_FORM, check_confused);
@@ -577,7 +577,7 @@ static bool is_letter(int key) { return (key >= 'a' && key <= 'z') || (key >= 'A
 // Says why a character without talents has none.
 static void explain_no_talents()
 {
-    if (you.species == SP_VAMPIRE && you.experience_level > 2)
+    if (species_takes_bat_form(you.species) && you.experience_level > 2)
         mpr("Sorry, you're too full to transform right now.");
     else if (!(species_flies_at(you.species, you.experience_level) || mut(MUT_BIG_WINGS) > 0))
         mpr("Sorry, you're not good enough to have a special ability.");

@@ -17,6 +17,7 @@
 #include "player/hint_events.h"
 #include "player/mutation.h"
 #include "player/player.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 
 REVISION("$Rev: 10534 $");
@@ -60,7 +61,7 @@ static void report_newly_rotten(const std::vector<std::string>& letters)
     if (you.species != SP_MUMMY && you.species != SP_TROLL)
     {
         int saprovorous = player_mutation_degree(MUT_SAPROVOROUS);
-        if (you.species == SP_VAMPIRE && saprovorous == 0)
+        if (species_lives_on_blood(you.species) && saprovorous == 0)
             saprovorous = 1;
         text = rotten_smell_text(random2(8), saprovorous);
     }

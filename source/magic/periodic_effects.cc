@@ -36,6 +36,7 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player_rules/mutate.h"
 #include "player_rules/player_conditions.h"
@@ -61,7 +62,7 @@ static void disease_and_recovery()
     }
 
     bool recovers = true;
-    if (you.species == SP_VAMPIRE)
+    if (species_lives_on_blood(you.species))
     {
         if (you.hunger_state == HUNGER_STARVING)
             recovers = false;

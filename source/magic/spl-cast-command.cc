@@ -33,6 +33,7 @@
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/player_stats.h"
+#include "player/species_job.h"
 #include "player/stock_messages.h"
 #include "player_rules/hunger_changes.h"
 #include "player_rules/player_move.h"
@@ -183,7 +184,7 @@ static void show_range_overlay(int spell)
 
 static bool has_energy_for(int spell)
 {
-    if (you.is_undead == US_FULLY_UNDEAD || you.species == SP_VAMPIRE)
+    if (you.is_undead == US_FULLY_UNDEAD || species_lives_on_blood(you.species))
         return true;
     return you.hunger_state != HUNGER_STARVING && you.nutrition > spell_hunger(spell);
 }

@@ -33,7 +33,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
-#include "player/species_type.h"
+#include "player/species_job.h"
 #include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
 #include "religion/piety.h"
@@ -53,7 +53,7 @@ static bool refuse_spell(spell_type spell, bool known)
         refusal = "You cannot cast that spell in your current form!";
     else if (spell == SPELL_SYMBOL_OF_TORMENT && player_res_torment())
         refusal = "To torment others, one must first know what torment means. ";
-    else if (you.species == SP_VAMPIRE && you.hunger_state <= HUNGER_SATIATED
+    else if (species_is_alive_when_fed(you.species) && you.hunger_state <= HUNGER_SATIATED
              && spell_needs_living_blood(spell))
     {
         refusal = "Your current blood level is not sufficient to cast that spell.";

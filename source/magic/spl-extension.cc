@@ -10,7 +10,7 @@
 #include "magic/spl-wards.h"
 #include "player/player.h"
 #include "player/player_equip.h"
-#include "player/species_type.h"
+#include "player/species_job.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/transformation.h"
@@ -111,7 +111,7 @@ void cast_extension(int power)
     if (you.duration[DUR_RESIST_POISON])
         cast_resist_poison(power);
     if (you.duration[DUR_TRANSFORMATION]
-        && !(you.species == SP_VAMPIRE && you.attribute[ATTR_CURRENT_FORM] == TRAN_BAT))
+        && !(species_takes_bat_form(you.species) && you.attribute[ATTR_CURRENT_FORM] == TRAN_BAT))
     {
         extend_duration(DUR_TRANSFORMATION, random2(power), 100,
                         "Your transformation has been extended.");

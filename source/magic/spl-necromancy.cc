@@ -18,6 +18,7 @@
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_stats.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player_rules/hunger_changes.h"
@@ -78,8 +79,8 @@ static bool sublimate_own_blood(int power)
         mpr("A conflicting enchantment prevents the spell from coming into effect.");
         return false;
     }
-    const bool vampire = you.species == SP_VAMPIRE;
-    if (vampire && you.hunger_state <= HUNGER_SATIATED)
+    const bool vampire = species_lives_on_blood(you.species);
+    if (species_is_alive_when_fed(you.species) && you.hunger_state <= HUNGER_SATIATED)
     {
         mpr("You don't have enough blood to draw power from your own body.");
         return false;

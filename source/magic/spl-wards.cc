@@ -12,7 +12,7 @@
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"
-#include "player/species_type.h"
+#include "player/species_job.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "world/env.h"
@@ -95,7 +95,8 @@ void end_divine_shield()
 
 void cast_stoneskin(int power)
 {
-    if (you.is_undead != US_LIVING && !(you.species == SP_VAMPIRE && you.hunger_state > 3))
+    if (you.is_undead != US_LIVING
+        && !(species_is_alive_when_fed(you.species) && you.hunger_state > 3))
     {
         mpr("This spell does not affect your undead flesh.");
         return;

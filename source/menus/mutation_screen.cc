@@ -181,7 +181,7 @@ std::string mutation_screen_markup()
     if (!written)
         text += "You are rather mundane.\n";
 
-    if (you.species == SP_VAMPIRE)
+    if (species_lives_on_blood(you.species))
         text += std::string("\n\n") + "\n\n" + toggle_hint;
     return text;
 }
@@ -273,7 +273,7 @@ void show_mutation_screen()
     goto_region_xy(1, 1, TEXT_REGION_CRT);
     const formatted_text text = mutation_screen_text();
 
-    if (you.species != SP_VAMPIRE)
+    if (!species_lives_on_blood(you.species))
     {
         Menu menu(text);
         menu.menu_show();
@@ -285,7 +285,7 @@ void show_mutation_screen()
     mouse_mode = MOUSE_ANY_KEY;
     if (is_toggle_key(getch_default()))
     {
-        ASSERT(you.species == SP_VAMPIRE);
+        ASSERT(species_lives_on_blood(you.species));
         clear_screen();
         goto_region_xy(1, 1, TEXT_REGION_CRT);
         formatted_display(

@@ -12,6 +12,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 
 REVISION("$Rev: 10496 $");
 
@@ -89,7 +90,7 @@ std::vector<panel_light> build_status_lights()
         add(RED, "Overloaded");
 
     panel_light hunger{};
-    if (hunger_light(you.hunger_state, you.species == SP_VAMPIRE, hunger))
+    if (hunger_light(you.hunger_state, species_lives_on_blood(you.species), hunger))
         lights.push_back(hunger);
 
     if (_runs(DUR_PRAYER))

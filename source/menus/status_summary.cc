@@ -32,7 +32,7 @@ static bool running(int dur) { return you.duration[dur] != 0; }
 
 static void add_regeneration(std::vector<std::string>& out)
 {
-    const bool vampire = you.species == SP_VAMPIRE;
+    const bool vampire = species_lives_on_blood(you.species);
     if ((you.disease != 0 && !running(DUR_REGENERATION))
         || (vampire && you.hunger_state == HUNGER_STARVING)
         || player_mutation_degree(MUT_SLOW_HEALING) == 3)
@@ -208,7 +208,7 @@ static std::string form_sentences()
 {
     std::string text;
     const bool vampire_bat =
-        you.species == SP_VAMPIRE && you.attribute[ATTR_CURRENT_FORM] == TRAN_BAT;
+        species_takes_bat_form(you.species) && you.attribute[ATTR_CURRENT_FORM] == TRAN_BAT;
     if (running(DUR_TRANSFORMATION))
     {
         switch (you.attribute[ATTR_CURRENT_FORM])

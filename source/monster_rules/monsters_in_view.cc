@@ -38,6 +38,7 @@
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "player_rules/player_move.h"
 #include "player_rules/skills.h"
 #include "religion/followers.h"
@@ -195,7 +196,7 @@ void flush_monster_in_view()
 // The vampire player's nose; the range shrinks with hunger.
 static void _player_smells_blood(int strength, const coord_def& where)
 {
-    if (you.species != SP_VAMPIRE)
+    if (!species_lives_on_blood(you.species))
         return;
     const int range = strength - 2 * you.hunger_state + 2;
     const int dist = distance_squared(you.pos(), where);

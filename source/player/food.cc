@@ -18,6 +18,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"
+#include "player/species_job.h"
 
 REVISION("$Rev: 10357 $");
 
@@ -48,7 +49,7 @@ int nutrition_floor()
 {
     if (you.is_undead == US_FULLY_UNDEAD)
         return 6000;
-    if (you.species == SP_VAMPIRE)
+    if (species_lives_on_blood(you.species))
         return 701;
     return 0;
 }
@@ -66,7 +67,7 @@ std::string hunger_word()
 {
     if (you.hunger_state > HUNGER_SATIATED)
         return "full";
-    return you.species == SP_VAMPIRE ? "thirsty" : "hungry";
+    return species_lives_on_blood(you.species) ? "thirsty" : "hungry";
 }
 
 // ---------------------------------------------------------------------------
@@ -138,7 +139,7 @@ bool can_ingest(int base_type, int sub_type, bool quiet, bool reqid, bool check_
     if (check_hunger && you.nutrition >= NUTRITION_TOO_FULL)
         return refuse(quiet, "You're too full to eat anything."), false;
 
-    if (you.species == SP_VAMPIRE)
+    if (species_lives_on_blood(you.species))
     {
         if ((base_type == OBJ_CORPSES && sub_type == CORPSE_BODY)
             || (base_type == OBJ_POTIONS
@@ -250,7 +251,7 @@ bool food_is_preferred(const item_record& item)
 {
     if (you.is_undead == US_FULLY_UNDEAD)
         return false;
-    if (you.species == SP_VAMPIRE)
+    if (species_lives_on_blood(you.species))
         return is_blood_potion(item);
     if (item.base_type == OBJ_POTIONS && item.sub_type == POT_PORRIDGE && type_is_identified(item))
         return player_mutation_degree(MUT_CARNIVOROUS) == 0;
@@ -279,7 +280,7 @@ bool food_is_inedible(const item_record& item)
         return true;
     if (item.base_type == OBJ_CORPSES && item.sub_type == CORPSE_SKELETON)
         return true;
-    if (you.species == SP_VAMPIRE && item.base_type == OBJ_CORPSES
+    if (species_lives_on_blood(you.species) && item.base_type == OBJ_CORPSES
         && (!species_row(item.plus) || !mons_type_has_blood(item.plus)))
         return true;
     return false;
@@ -299,5 +300,5 @@ std::string hunger_level_name()
     static_assert(std::size(vampire) == std::size(living), "one word per hunger state");
     // The word follows the nutrition itself, not the state last shown.
     const int state = hunger_state_for(you.nutrition);
-    return you.species == SP_VAMPIRE ? vampire[state] : living[state];
+    return species_lives_on_blood(you.species) ? vampire[state] : living[state];
 }

@@ -186,7 +186,7 @@ bool player_res_rotting_level()
 bool player_res_torment()
 {
     return player_mutation_degree(MUT_TORMENT_RESISTANCE) > 0 || current_form() == TRAN_LICH
-           || (you.species == SP_VAMPIRE && you.hunger_state == HUNGER_STARVING);
+           || (species_lives_on_blood(you.species) && you.hunger_state == HUNGER_STARVING);
 }
 
 bool player_is_unholy()

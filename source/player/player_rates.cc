@@ -12,6 +12,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 
@@ -209,7 +210,7 @@ int player_regeneration_rate()
     rate += 20 * player_mutation_degree(MUT_REGENERATION);
     rate = std::max(rate, 1);
 
-    if (you.species == SP_VAMPIRE)
+    if (species_lives_on_blood(you.species))
     {
         switch (you.hunger_state)
         {
@@ -260,7 +261,7 @@ int player_hunger_rate()
             hunger += 5;
     }
 
-    const bool vampire = you.species == SP_VAMPIRE;
+    const bool vampire = species_lives_on_blood(you.species);
     if (vampire)
     {
         static const int by_blood[HUNGER_ENGORGED + 1] = {0, -3, -2, -1, 0, 1, 2, 3};

@@ -8,6 +8,7 @@
 #include "items/randart.h"
 #include "player/player.h"
 #include "player/player_equip.h"
+#include "player/species_job.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10470 $");
@@ -30,7 +31,7 @@ static int armour_ego(int ego) { return player_equip_ego_count(EQ_EVERY_ARMOUR, 
 
 static int form() { return you.attribute[ATTR_CURRENT_FORM]; }
 
-static bool is_vampire() { return you.species == SP_VAMPIRE; }
+static bool is_vampire() { return species_lives_on_blood(you.species); }
 
 int player_res_fire(bool calc_unid, bool temp, bool items)
 {

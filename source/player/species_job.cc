@@ -35,6 +35,12 @@ enum species_trait : unsigned
     SWIMS = 1 << 3,
     // Its flesh rots as a matter of course, now and then, without a cause.
     ROTS = 1 << 4,
+    // Turns into a bat at will, a form of its own that lasts as long as it
+    // likes.
+    BAT_FORM = 1 << 5,
+    // Lives on blood, not food: thirsts, drains corpses and drinks blood, and
+    // its body follows how much blood it holds.
+    LIVES_ON_BLOOD = 1 << 6,
 };
 
 // The experience levels from which a species flies by its own power and
@@ -97,7 +103,7 @@ static const species_row species_rows[] = {
     /* 28 Ghoul           */ {"Gh", US_HUNGRY_UNDEAD, ROTS, 1, grounded},
     /* 29 Kenku           */ {"Ke", US_LIVING, NO_TRAITS, 0, {5, 15}},
     /* 30 Merfolk         */ {"Mf", US_LIVING, SWIMS, 0, grounded},
-    /* 31 Vampire         */ {"Vp", US_SEMI_UNDEAD, NO_TRAITS, 0, grounded},
+    /* 31 Vampire         */ {"Vp", US_SEMI_UNDEAD, BAT_FORM | LIVES_ON_BLOOD, 0, grounded},
     /* 32 Deep Dwarf      */ {"DD", US_LIVING, NO_TRAITS, 0, grounded},
     /* 33 none            */ {"El", US_LIVING, NO_TRAITS, 0, grounded},
     /* 34 none            */ {"HD", US_LIVING, NO_TRAITS, 0, grounded},
@@ -371,6 +377,12 @@ bool species_is_unholy(int species)
 bool species_rots(int species) { return row_of(species).traits & ROTS; }
 
 bool species_swims(int species) { return row_of(species).traits & SWIMS; }
+
+bool species_lives_on_blood(int species) { return row_of(species).traits & LIVES_ON_BLOOD; }
+
+bool species_takes_bat_form(int species) { return row_of(species).traits & BAT_FORM; }
+
+bool species_is_alive_when_fed(int species) { return row_of(species).undead == US_SEMI_UNDEAD; }
 
 bool species_wears_robes_only(int species) { return row_of(species).traits & LOOSE_ARMOUR_ONLY; }
 

@@ -91,6 +91,21 @@ bool species_is_unholy(int species);
 // The species whose flesh rots now and then without a cause (the ghouls):
 // they count as rotting at all times.
 bool species_rots(int species);
+// The species that live on blood rather than food (the vampires): they
+// thirst where others hunger, drain corpses, bottle and drink blood, bite to
+// feed, and their healing, resistances and the cost of their magic follow
+// how much blood they hold rather than food.
+bool species_lives_on_blood(int species);
+// The species that turn into bats by their own power (the vampires): their
+// own bat form bites harder, lasts as long as they like and no spell
+// lengthens it, their unliving flesh takes it at any fullness, and from
+// level 10 cursed armour does not stop it.
+bool species_takes_bat_form(int species);
+// The species that are undead while thirsty and alive when full of blood
+// (the vampires, the one semi-undead species): only above some fullness does
+// their flesh bleed, take a change of form or a hardening, or give the blood
+// that some spells draw.
+bool species_is_alive_when_fed(int species);
 // The species that swim in deep water (the merfolk); `swimming` of the
 // player is true only for them.
 bool species_swims(int species);

@@ -34,6 +34,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 #include "religion/religion.h"
@@ -48,7 +49,7 @@ static bool sacrificing_corpses()
 
 static bool vampire_can_bottle()
 {
-    return you.species == SP_VAMPIRE && you.experience_level > 5;
+    return species_lives_on_blood(you.species) && you.experience_level > 5;
 }
 
 static bool is_whole_corpse(const item_record& item)
@@ -186,7 +187,7 @@ void restore_weapon_after_butchering(int slot)
     if (slot != -1)
         wield_effects(slot, true);
 
-    if (options.chunks_autopickup || you.species == SP_VAMPIRE)
+    if (options.chunks_autopickup || species_lives_on_blood(you.species))
         pickup();
 
     you.time_taken = you.equip[EQ_WEAPON] != -1 ? you.time_taken / 2 : you.time_taken * 3 / 10;
@@ -349,7 +350,8 @@ bool butcher_corpses(int which)
     }
 
     butchering_plan plan;
-    const bool teeth = player_mutation_degree(MUT_FANGS) == 3 && you.species != SP_VAMPIRE;
+    const bool teeth =
+        player_mutation_degree(MUT_FANGS) == 3 && !species_lives_on_blood(you.species);
     const bool gloves_effective = equipped_item_effective(EQ_GLOVES);
     const int claws_level = player_claws_level(you, true);
     plan.claws = (form_butchers_bare_handed() || claws_level > 0) && !gloves_effective;

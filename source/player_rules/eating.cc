@@ -1,6 +1,7 @@
 #include "player_rules/eating.h"
 #include "items/item_choice.h"
 #include "player/burden.h"
+#include "player/species_job.h"
 #include "player/stock_messages.h"
 
 #include <cstdint>
@@ -300,7 +301,7 @@ void eat_floor_item(int item_index)
     const item_record& item = mitm[item_index];
     if (is_whole_corpse(item))
     {
-        if (you.species == SP_VAMPIRE && start_vampire_feeding(item_index, false))
+        if (species_lives_on_blood(you.species) && start_vampire_feeding(item_index, false))
             you.turn_is_over = true;
         return;
     }
@@ -333,7 +334,7 @@ bool eat_from_pack_menu(int slot)
         stock_message(STOCK_UNCARRYING);
         return false;
     }
-    const bool vampire = you.species == SP_VAMPIRE;
+    const bool vampire = species_lives_on_blood(you.species);
     if (slot == -1)
     {
         slot = choose_inventory_item(vampire ? "Drain what?" : "Eat which item?", 0,
@@ -367,7 +368,7 @@ bool eat_food(int slot)
     if (you.nutrition >= NUTRITION_TOO_FULL)
     {
         mprf_channel(MSGCH_PLAIN, "You're too full to %s anything.",
-                     you.species == SP_VAMPIRE ? "drain" : "eat");
+                     species_lives_on_blood(you.species) ? "drain" : "eat");
         stop_repetition_no_turn(yorel_state);
         return false;
     }

@@ -29,6 +29,7 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player_rules/eating.h"
 #include "world/env.h"
@@ -112,7 +113,7 @@ int prompt_eat_chunks()
 {
     if (player_mutation_degree(MUT_HERBIVOROUS) == 3)
         return 0;
-    const bool vampire = you.species == SP_VAMPIRE;
+    const bool vampire = species_lives_on_blood(you.species);
     if (!vampire && !player_likes_chunks(true) && !gourmand_amulet_applies(true)
         && you.hunger_state > HUNGER_HUNGRY)
     {
@@ -224,7 +225,7 @@ struct food_candidates
 
 int prompt_eat_from_floor()
 {
-    if (you.flight_kind() == FL_LEVITATE || you.species == SP_VAMPIRE)
+    if (you.flight_kind() == FL_LEVITATE || species_lives_on_blood(you.species))
         return 0;
 
     food_candidates food;
@@ -272,7 +273,7 @@ int prompt_eat_from_floor()
 
 bool prompt_eat_from_pack()
 {
-    if (you.species == SP_VAMPIRE)
+    if (species_lives_on_blood(you.species))
         return false;
 
     food_candidates food;

@@ -12,6 +12,7 @@
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "player/transform.h"
 #include "religion/xom.h"
 
@@ -20,7 +21,7 @@ REVISION("$Rev: 10357 $");
 // Bit of you.redraw_status_bits for the hunger light.
 constexpr int STATUS_BIT_HUNGER = 1;
 
-static bool is_vampire_player() { return you.species == SP_VAMPIRE; }
+static bool is_vampire_player() { return species_lives_on_blood(you.species); }
 
 // How much food the pack holds for a starving player, roughly in meals.
 static int labyrinth_food_score()

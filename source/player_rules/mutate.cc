@@ -27,6 +27,7 @@
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player_rules/player_losses.h"
 #include "player_rules/transformation.h"
@@ -169,7 +170,7 @@ bool species_refuses(int id)
     case MUT_REGENERATION:
     case MUT_SLOW_HEALING:
     case MUT_FAST_METABOLISM:
-    case MUT_SLOW_METABOLISM: return you.species == SP_VAMPIRE;
+    case MUT_SLOW_METABOLISM: return species_lives_on_blood(you.species);
     default: return false;
     }
 }

@@ -35,6 +35,7 @@
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/transform.h"
 #include "player_rules/hunger_changes.h"
@@ -279,7 +280,7 @@ int player::damage_brand(int)
     case TRAN_LICH:
         return SPWPN_DRAINING;
     case TRAN_BAT:
-        if (species == SP_VAMPIRE && one_chance_in(8))
+        if (species_lives_on_blood(species) && one_chance_in(8))
             return SPWPN_VAMPIRICISM;
         return SPWPN_NORMAL;
     default:
@@ -393,7 +394,8 @@ bool player::can_safely_mutate() const
 
 bool player::can_bleed() const
 {
-    if (is_undead != US_LIVING && !(species == SP_VAMPIRE && hunger_state > HUNGER_SATIATED))
+    if (is_undead != US_LIVING
+        && !(species_is_alive_when_fed(species) && hunger_state > HUNGER_SATIATED))
         return false;
     const int form = attribute[ATTR_CURRENT_FORM];
     return form != TRAN_STATUE && form != TRAN_ICE_BEAST && form != TRAN_LICH

@@ -86,7 +86,7 @@ static std::vector<std::string> vampire_blood_phrases(int state)
 
 static void print_vampire_hunger()
 {
-    if (you.species != SP_VAMPIRE)
+    if (!species_lives_on_blood(you.species))
         return;
     const std::vector<std::string> phrases = vampire_blood_phrases(you.hunger_state);
     mpr("At your current hunger state you "
@@ -126,7 +126,7 @@ static void print_form()
     if (!text)
         return;
     // A vampire's bat form lasts as long as it likes.
-    const bool vampire_bat = you.species == SP_VAMPIRE && form == TRAN_BAT;
+    const bool vampire_bat = species_takes_bat_form(you.species) && form == TRAN_BAT;
     const bool expiring = !vampire_bat && duration_expiring(DUR_TRANSFORMATION);
     mpr(std::string(expiring ? "Expiring: " : "") + text);
 }
@@ -171,8 +171,9 @@ static void print_healing()
             print_duration_line(DUR_REGENERATION, "recuperating from your illness");
         return;
     }
-    const bool blocked = (you.species == SP_VAMPIRE && you.hunger_state == HUNGER_STARVING)
-                         || player_mutation_degree(MUT_SLOW_HEALING) == 3;
+    const bool blocked =
+        (species_lives_on_blood(you.species) && you.hunger_state == HUNGER_STARVING)
+        || player_mutation_degree(MUT_SLOW_HEALING) == 3;
     if (!blocked)
         print_duration_line(DUR_REGENERATION, "regenerating");
 }

@@ -22,6 +22,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
@@ -236,7 +237,8 @@ static bool cursed_equipment_blocks(int form, const std::set<equipment_type>& sl
         }
         if (form == TRAN_SPIDER)
             return true;
-        if (form == TRAN_BAT && !(you.species == SP_VAMPIRE && you.experience_level >= 10))
+        if (form == TRAN_BAT
+            && !(species_takes_bat_form(you.species) && you.experience_level >= 10))
             return true;
     }
     return false;
@@ -273,8 +275,8 @@ bool transform_player(int power, int form, bool force, bool just_check)
     if (!just_check && you.attribute[ATTR_CURRENT_FORM] != TRAN_NONE)
         untransform(form != TRAN_STATUE && form != TRAN_LICH);
 
-    if (you.is_undead != US_LIVING
-        && !(you.species == SP_VAMPIRE && (form == TRAN_BAT || you.hunger_state > HUNGER_SATIATED)))
+    if (you.is_undead != US_LIVING && !(species_takes_bat_form(you.species) && form == TRAN_BAT)
+        && !(species_is_alive_when_fed(you.species) && you.hunger_state > HUNGER_SATIATED))
     {
         if (!force)
             mpr("Your unliving flesh cannot be transformed in this way.");
@@ -367,7 +369,7 @@ bool transform_player(int power, int form, bool force, bool just_check)
 
     abort_current_activity();
 
-    if (!(form == TRAN_BAT && you.species == SP_VAMPIRE))
+    if (!(form == TRAN_BAT && species_takes_bat_form(you.species)))
         warn_short_transformation();
     return true;
 }

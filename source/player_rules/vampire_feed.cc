@@ -12,6 +12,7 @@
 #include "monsters/species.h"
 #include "player/mutation.h"
 #include "player/player.h"
+#include "player/species_job.h"
 #include "player/species_type.h"
 #include "player_rules/chunk_effects.h"
 #include "player_rules/hunger_changes.h"
@@ -33,7 +34,7 @@ int vampire_feeding_turns(int monster_type)
 
 bool start_vampire_feeding(int index, bool from_pack)
 {
-    ASSERT(you.species == SP_VAMPIRE);
+    ASSERT(species_lives_on_blood(you.species));
     const item_record& corpse = from_pack ? you.inv[index] : mitm[index];
     ASSERT(corpse.base_type == OBJ_CORPSES);
     ASSERT(corpse.sub_type == CORPSE_BODY);

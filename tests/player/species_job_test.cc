@@ -457,6 +457,9 @@ TEST(SpeciesNature, EachQueryHoldsForItsSpeciesAlone)
         {"unholy", species_is_unholy, {SP_MUMMY, SP_GHOUL, SP_VAMPIRE, SP_DEMONSPAWN}},
         {"swims", species_swims, {SP_MERFOLK}},
         {"rots", species_rots, {SP_GHOUL}},
+        {"takes bat form", species_takes_bat_form, {SP_VAMPIRE}},
+        {"alive when fed", species_is_alive_when_fed, {SP_VAMPIRE}},
+        {"lives on blood", species_lives_on_blood, {SP_VAMPIRE}},
         {"handles large shields", species_handles_large_shields,
          with_draconians({SP_OGRE, SP_TROLL})},
     };
