@@ -60,7 +60,6 @@
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "wizard/crash.h"
-#include "wizard/debug_checks.h"
 #include "wizard/level_consistency.h"
 #include "wizard/wizard.h"
 #include "wizard/wizard_items.h"
