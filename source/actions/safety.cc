@@ -9,7 +9,7 @@
 #include "config/option_patterns.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"

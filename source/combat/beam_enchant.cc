@@ -11,7 +11,7 @@
 
 #include "actions/interrupts.h"
 #include "actions/target_choice.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"

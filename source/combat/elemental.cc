@@ -7,7 +7,7 @@
 #include "combat/melee.h"
 #include "combat/melee_calc.h"
 #include "combat/ouch.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"

@@ -10,7 +10,7 @@
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

@@ -11,7 +11,7 @@
 #include "combat/ouch.h"
 #include "dungeon_rules/overmap.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"

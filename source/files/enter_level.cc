@@ -25,7 +25,7 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/display_effects.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/safe_file.h"

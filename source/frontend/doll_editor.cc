@@ -5,7 +5,7 @@
 
 #include "config/command.h"
 #include "config/macro.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/join_strings.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"

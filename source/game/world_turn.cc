@@ -11,7 +11,7 @@
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/stair_followers.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"

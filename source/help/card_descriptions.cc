@@ -5,7 +5,7 @@
 
 #include "config/macro.h"
 #include "foundation/defines.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"

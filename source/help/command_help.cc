@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/options.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "help/help_page.h"

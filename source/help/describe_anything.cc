@@ -9,7 +9,7 @@
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

@@ -8,7 +8,7 @@
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"

@@ -12,7 +12,7 @@
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "actions/misc_lookups.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -16,7 +16,7 @@
 #include "combat/beam.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "dungeon_rules/terrain_change.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

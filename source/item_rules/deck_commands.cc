@@ -9,7 +9,7 @@
 #include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/defines.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"

@@ -8,7 +8,7 @@
 #include "combat/beam.h"
 #include "config/macro.h"
 #include "foundation/command_type.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"

@@ -6,7 +6,7 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"

@@ -7,7 +7,7 @@
 #include "dungeon_rules/transit.h"
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_leaving.h"

@@ -7,7 +7,7 @@
 #include "actions/environment_effects.h"
 #include "dungeon_rules/terrain_change.h"
 #include "foundation/command_type.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"

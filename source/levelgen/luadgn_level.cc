@@ -14,7 +14,7 @@
 
 #include "config/command_line.h"
 #include "config/ylua.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/state.h"
 #include "foundation/version.h"

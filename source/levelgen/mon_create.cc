@@ -7,7 +7,7 @@
 #include "files/ghost.h"
 #include "files/ghost_make.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"

@@ -2,7 +2,7 @@
 // demon lists of Pandemonium.
 #include "levelgen/mon_spawn.h"
 
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

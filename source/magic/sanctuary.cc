@@ -4,7 +4,7 @@
 
 #include "combat/beam.h"
 #include "combat/beam_enchant.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -8,7 +8,7 @@
 #include "combat/beam.h"
 #include "combat/beam_monster.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"

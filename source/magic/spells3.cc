@@ -14,7 +14,7 @@
 #include "actions/target_choice.h"
 #include "config/macro.h"
 #include "dungeon_rules/noise.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"

@@ -10,7 +10,7 @@
 
 #include "config/command.h"
 #include "config/macro.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

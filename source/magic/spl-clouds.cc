@@ -5,7 +5,7 @@
 #include "combat/beam.h"
 #include "combat/zap.h"
 #include "foundation/defines.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "actions/delay.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

@@ -5,7 +5,7 @@
 #include "combat/beam_monster.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"

@@ -5,7 +5,7 @@
 #include "actions/interrupts.h"
 #include "actions/player_rules.h"
 #include "dungeon_rules/magic_mapping.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

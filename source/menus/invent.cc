@@ -10,7 +10,7 @@
 #include "foundation/FixVec.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

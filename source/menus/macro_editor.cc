@@ -4,7 +4,7 @@
 #include "config/console_input.h"
 #include "config/macro_file.h"
 #include "config/options.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"

@@ -1,6 +1,6 @@
 #include "menus/notes_screen.h"
 
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"

@@ -17,7 +17,7 @@
 
 #include <string>
 
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 
 // One horizontal bar of the panel (hit points or magic points).
 struct panel_bar
@@ -43,7 +43,7 @@ panel_bar& mp_panel_bar();
 // Both bars and the lights as at start (for tests).
 void reset_status_panel_state();
 
-// The panel answers these redraw requests of foundation/display_refresh.h
+// The panel answers these redraw requests of world/display_refresh.h
 // (the view's answer, view/view.h, derives from this one):
 // - redraw_status_panel redraws the flagged items and clears their flags; it
 //   asks the window to repaint when any of the ten item flags was set. Gold

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "dungeon_rules/overmap.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"

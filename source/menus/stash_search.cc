@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "config/console_input.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/text_console.h"

@@ -15,7 +15,7 @@
 #include "dungeon_rules/nets.h"
 #include "dungeon_rules/transit.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"

@@ -3,7 +3,7 @@
 #include "combat/beam.h"
 #include "combat/beam_tracer.h"
 #include "dungeon_rules/noise.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/state.h"

@@ -10,7 +10,7 @@
 #include "dungeon_rules/transit.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"

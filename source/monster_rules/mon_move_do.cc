@@ -17,7 +17,7 @@
 #include "combat/melee.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"

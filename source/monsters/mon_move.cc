@@ -1,6 +1,6 @@
 #include "monsters/mon_move.h"
 
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"

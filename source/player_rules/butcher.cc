@@ -1,5 +1,5 @@
 #include "player_rules/butcher.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "items/item_choice.h"
 #include "player/stock_messages.h"
 

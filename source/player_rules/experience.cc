@@ -7,7 +7,7 @@
 #include "config/options.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "items/item_record.h"

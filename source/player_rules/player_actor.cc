@@ -14,7 +14,7 @@
 #include "dungeon_rules/nets.h"
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

@@ -9,7 +9,7 @@
 #include "dungeon_rules/terrain_change.h"
 #include "foundation/command_type.h"
 #include "foundation/display_effects.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"

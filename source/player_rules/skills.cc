@@ -4,7 +4,7 @@
 #include <climits>
 #include <iterator>
 
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

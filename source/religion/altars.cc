@@ -9,7 +9,7 @@
 #include "files/enter_level.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

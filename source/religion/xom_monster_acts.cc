@@ -12,7 +12,7 @@
 #include "foundation/command_type.h"
 #include "foundation/coord.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"

@@ -20,7 +20,7 @@
 #include "config/ylua.h"
 #include "files/savefile.h"
 #include "foundation/defines.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"

@@ -5,7 +5,7 @@
 #include "config/ylua.h"
 #include "foundation/coord.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "foundation/yesno.h"

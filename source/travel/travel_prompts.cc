@@ -8,7 +8,7 @@
 #include "actions/info_pages.h"
 #include "config/console_input.h"
 #include "dungeon_rules/overmap.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"

@@ -7,7 +7,7 @@
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
 #include "foundation/coord.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "items/item_record.h"

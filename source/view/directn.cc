@@ -8,7 +8,7 @@
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
 #include "foundation/defines.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/state.h"

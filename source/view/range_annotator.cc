@@ -1,7 +1,7 @@
 #include "view/range_annotator.h"
 
 #include "config/options.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10484 $");

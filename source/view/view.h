@@ -11,7 +11,7 @@
 // view update (true), else nothing (false); monster movement then updates
 // the cells concerned with update_view_cell.
 bool view_update();
-// The redraw requests of foundation/display_refresh.h: the view's drawing
+// The redraw requests of world/display_refresh.h: the view's drawing
 // here and the status panel's (menus/output.h); start-up installs it before
 // anything can ask for a redraw.
 class view_display_refresh : public status_panel_refresh

@@ -10,7 +10,7 @@
 #include "foundation/command_type.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/join_strings.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"

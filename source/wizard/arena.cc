@@ -1,7 +1,7 @@
 #include "wizard/arena.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message_literal.h"
 #include "foundation/text_console.h"
 

@@ -11,7 +11,7 @@
 #include "dungeon_rules/terrain_change.h"
 #include "files/level_files.h"
 #include "foundation/debug.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"

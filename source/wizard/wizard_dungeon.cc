@@ -15,7 +15,7 @@
 #include "files/savefile.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

@@ -1,5 +1,5 @@
 // Redraw requests, passed on to the answer the presentation gave.
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 
 #include "foundation/version.h"
 

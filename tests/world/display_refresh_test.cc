@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/coord.h"
-#include "foundation/display_refresh.h"
+#include "world/display_refresh.h"
 #include "view/view.h"
 
 namespace
