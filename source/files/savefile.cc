@@ -243,13 +243,13 @@ void read_saved_game()
         if (side_files[i].read == read_travel_cache)
         {
             // Read whole; a damaged cache is dropped with a start-up warning.
-            load_travel_cache_file(family_path(side_files[i].ext));
+            load_travel_cache_file(path);
             continue;
         }
         if (side_files[i].read == load_kill_records)
         {
             // Read whole so that its counts are checked against its size.
-            load_kill_records_file(family_path(side_files[i].ext));
+            load_kill_records_file(path);
             continue;
         }
         if (side_files[i].read == load_notes)
@@ -263,20 +263,17 @@ void read_saved_game()
             continue;
         }
         // The tutorial state: read whole, within its bound.
-        const std::string side_path = family_path(side_files[i].ext);
         kept_file_buffer buffer;
         std::vector<unsigned char>& content = buffer.bytes;
-        const whole_file_read got = read_whole_file(side_path, MAX_TUTORIAL_FILE_BYTES, content);
+        const whole_file_read got = read_whole_file(path, MAX_TUTORIAL_FILE_BYTES, content);
         if (got == whole_file_read::read)
         {
             tag_reader th(&content);
             side_files[i].read(th);
         }
         else if (got == whole_file_read::failed)
-            yorel_state.add_startup_error("The tutorial state in \"" + side_path
+            yorel_state.add_startup_error("The tutorial state in \"" + path
                                           + "\" is damaged and was not restored.");
-        if (i == 0)
-            restore_lua_side_file();
     }
 }
 

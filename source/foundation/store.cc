@@ -1364,8 +1364,7 @@ void StoreVector::read(tag_reader& th)
     assert_validity();
 }
 
-// Used by the item record reader for the props table of an item nested in a
-// cell, so that the nesting bound covers items inside items.
+// An empty table is written as a single zero byte: taken, with nothing made.
 bool skip_empty_store_table(tag_reader& th, int depth)
 {
     if (depth >= MAX_STORE_NESTING || th.peek() != 0)
@@ -1374,6 +1373,8 @@ bool skip_empty_store_table(tag_reader& th, int depth)
     return true;
 }
 
+// Used by the item record reader for the props table of an item nested in a
+// cell, so that the nesting bound covers items inside items.
 bool read_store_table(tag_reader& th, StoreHashTable& table, int depth)
 {
     if (depth >= MAX_STORE_NESTING)

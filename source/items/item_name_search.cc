@@ -155,7 +155,7 @@ item_name_match search_item_name(item_record& item, const std::string& wanted, i
             best = sub;
             best_position = position;
             if (verbose)
-                mpr_literal(format_whole("%s", name.c_str()), MSGCH_PLAIN);
+                mpr_literal(name, MSGCH_PLAIN);
         }
     }
     item.sub_type = static_cast<uint8_t>(std::max(best, 0));
@@ -172,7 +172,7 @@ item_name_match search_item_name(item_record& item, const std::string& wanted, i
     if (artefact)
     {
         if (verbose)
-            mpr_literal(format_whole("%s", item_name(item, DESC_PLAIN).c_str()), MSGCH_PLAIN);
+            mpr_literal(item_name(item, DESC_PLAIN), MSGCH_PLAIN);
         return ITEM_NAME_ARTEFACT;
     }
 

@@ -293,7 +293,7 @@ bool spell_needs_tracer(int spell);
 // The trace covers the explosion only (Fire Storm, Hellfire Burst).
 bool spell_tracer_explosion_only(int spell);
 // Drawn from the caster's living blood: a ghoul never casts it, nor a
-// vampire that is not thirsty.
+// vampire below Full (Satiated or thirstier).
 bool spell_needs_living_blood(int spell);
 // Not a utility spell: a monster casts it at something other than itself.
 bool spell_is_aimed_at_others(int spell);

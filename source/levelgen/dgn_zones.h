@@ -82,7 +82,3 @@ zone_tally tally_disconnected_zones();
 // how many cells hold an exit.
 int mark_zones_with_exits(FixedArray<uint8_t, GXM, GYM>& marks);
 
-// The zones of the level without a way out (all zones when
-// choose_stairless is false); built with the other zone passes in
-// dgn_zones.cc.
-int count_disconnected_zones(bool choose_stairless);

@@ -1,6 +1,6 @@
 // The scan of the monster grid against the monsters and what they carry,
 // which the level builder runs on each level it makes, the monster turn
-// when a monster's move may have gone wrong, and wizard mode before each
+// when a monster's move may have gone wrong, and the main loop before each
 // command. It only reports, on the error and warning channels with item
 // dumps on the plain one, and a problem it flags ends in a more prompt; a
 // sound level prints nothing. A problem found while a level is generated

@@ -150,6 +150,10 @@ bool god_gives_books(int god) { return gift_of(god) == GIFT_BOOKS; }
 
 bool god_gives_arms(int god) { return gift_of(god) == GIFT_ARMS; }
 
+bool god_gives_servants(int god) { return gift_of(god) == GIFT_SERVANTS; }
+
+bool god_gives_decks(int god) { return gift_of(god) == GIFT_DECKS; }
+
 bool god_protects_allies(int god) { return god_is_good(god) || god == GOD_ZADAVIZ; }
 
 bool god_is_good(int god)

@@ -97,9 +97,12 @@ bool god_is_good(int god);
 bool god_judges(int god);
 // The gods whose gift after a piety gain is a spellbook (Dovezizezavir,
 // Viruvor and Zor Uzod), and those whose gift is a weapon or armour (Zadaviz
-// and Vezu). Such a god never gives what its gift kind excludes.
+// and Vezu), an undead servant (Deroverided) or a deck of cards (Rovirav
+// Ezidi). Such a god never gives what its gift kind excludes.
 bool god_gives_books(int god);
 bool god_gives_arms(int god);
+bool god_gives_servants(int god);
+bool god_gives_decks(int god);
 // The gods who forbid attacking or killing any ally: the good gods and
 // Zadaviz (Beogh forbids it for his orcs alone).
 bool god_protects_allies(int god);

@@ -25,5 +25,3 @@ void load_kill_records(tag_reader& th);
 // The same for a whole file: false, with a start-up warning and empty
 // records, when it is damaged. A missing file changes nothing.
 bool load_kill_records_file(const std::string& path);
-
-struct lua_State;

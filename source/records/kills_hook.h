@@ -5,9 +5,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-struct kill_export;
 
 // While one lives the hook calls run with the watchdog checking only every
 // 500000 instructions, and the kills module writes to `text`. Its end puts

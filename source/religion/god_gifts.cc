@@ -405,9 +405,9 @@ void consider_god_gift(bool prayer)
             book_gift(god);
         else if (god_gives_arms(god))
             arms_gift(god);
-        else if (god == GOD_DEROVERIDED)
+        else if (god_gives_servants(god))
             undead_servant_gift();
-        else if (god == GOD_ROVIRAV_EZIDI)
+        else if (god_gives_decks(god))
             rovirav_deck_gift();
     }
     yorel_state.leave_god_action(god);

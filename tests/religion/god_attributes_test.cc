@@ -116,6 +116,8 @@ TEST_F(GodAttributesTest, Classes)
         EXPECT_EQ(god_judges(c.god), c.judges) << c.god;
         EXPECT_EQ(god_gives_books(c.god), c.books) << c.god;
         EXPECT_EQ(god_gives_arms(c.god), c.arms) << c.god;
+        EXPECT_EQ(god_gives_servants(c.god), c.god == GOD_DEROVERIDED) << c.god;
+        EXPECT_EQ(god_gives_decks(c.god), c.god == GOD_ROVIRAV_EZIDI) << c.god;
         EXPECT_EQ(god_protects_allies(c.god), c.allies) << c.god;
     }
 
