@@ -123,7 +123,7 @@ static zone_tally tally_zones(int x1, int y1, int x2, int y2, bool stairless_onl
         for (int x = x1; x <= x2; ++x)
         {
             const coord_def c(x, y);
-            if (!map_bounds(c) || travel_distance_grid(c) != 0 || !flood.passable(c))
+            if (travel_distance_grid(c) != 0 || !flood.passable(c))
                 continue;
             const int zone = ++tally.zones;
             const bool has_exit = flood.fill(c, zone, target);
@@ -136,7 +136,7 @@ static zone_tally tally_zones(int x1, int y1, int x2, int y2, bool stairless_onl
                 for (int fx = x1; fx <= x2; ++fx)
                 {
                     const coord_def f(fx, fy);
-                    if (map_bounds(f) && travel_distance_grid(f) == zone)
+                    if (travel_distance_grid(f) == zone)
                         grd(f) = static_cast<dungeon_feature_type>(fill_feature);
                 }
         }

@@ -166,16 +166,11 @@ void monster_swap_slots(monsters& mon, int i, int j)
 
 int times_min8(int a, int b) { return a * std::min(b, 8); }
 
-bool cached_visible_to_you(const monsters& mon, int& cache)
-{
-    if (cache == -1)
-        cache = mon.visible_to_you() ? 1 : 0;
-    return cache == 1;
-}
-
 bool visible_to_you_by_hint(const monsters& mon, int& hint)
 {
-    return hint == -1 ? cached_visible_to_you(mon, hint) : hint != 0;
+    if (hint == -1)
+        hint = mon.visible_to_you() ? 1 : 0;
+    return hint != 0;
 }
 
 void monster_scale_hp(monsters& mon, int num, int den)

@@ -37,9 +37,6 @@ bool monster_can_wear_shield_or_armour(const monsters& mon, const item_record& a
 void monster_swap_slots(monsters& mon, int i, int j);
 // a x min(b, 8).
 int times_min8(int a, int b);
-// The cached answer of visible_to_you, computed and stored when the cache
-// is -1.
-bool cached_visible_to_you(const monsters& mon, int& cache);
 // Whether the player sees the monster, by a caller's hint: -1 not known yet
 // (found out and kept in the hint), 0 unseen, any other value seen.
 bool visible_to_you_by_hint(const monsters& mon, int& hint);

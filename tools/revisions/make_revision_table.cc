@@ -11,7 +11,8 @@
 // SOURCE_DIR; a module is named by its path below SOURCE_DIR. OUTPUT "-"
 // writes the table to the standard output. Every file listed holds exactly
 // one mark, at the start of a line; a file without one, with two, or with a
-// text other than "$Rev: N $" stops the build naming the file and line.
+// text not beginning "$Rev:" stops the build naming the file and line (the
+// number after it is read as far as it goes: "$Rev: $" is revision 0).
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
