@@ -536,11 +536,9 @@ static int dgn_apply_area_cloud(lua_State* ls)
     area_cloud_pow_max = pow_max;
     area_cloud_pow_rolls = pow_rolls;
     area_cloud_state = ls;
-    // No spread places more clouds than the level holds: past that each
-    // would take the place of one placed before it, on without end once
-    // the level is full, and the spread goes one call deeper for each.
-    spread_cloud_area(area_cloud_cell, coord_def(x, y), 0, std::min(size, MAX_LEVEL_CLOUDS), type,
-                      whose, killer_type_for_whose(whose), spread_rate);
+    // The spread itself places no more clouds than the level holds.
+    spread_cloud_area(area_cloud_cell, coord_def(x, y), 0, size, type, whose,
+                      killer_type_for_whose(whose), spread_rate);
     return 0;
 }
 

@@ -6,6 +6,8 @@
 
 #include "magic/spl-util.h"
 
+#include <algorithm>
+
 #include "actions/target_choice.h"
 #include "combat/beam.h"
 #include "foundation/coord.h"
@@ -155,6 +157,10 @@ void spread_cloud_area(cloud_cell_action action, const coord_def& centre, int po
 {
     if (number <= 0)
         return;
+    // No spread places more clouds than the level holds: past that each
+    // would take the place of one placed before it, on without end once
+    // the level is full, and the spread goes one call deeper for each.
+    number = std::min(number, MAX_LEVEL_CLOUDS);
     if (spread_cloud_square(action, centre, power, spread_rate, type, whose, killer))
         --number;
     if (number == 0)
