@@ -69,11 +69,18 @@ bool text_db::is_stale() const
     return false;
 }
 
-// Removes a store file and the rollback journal SQLite may have left of it.
+// Removes the files SQLite keeps beside a store (see store_side_files).
+static void _remove_store_side_files(const std::string& path)
+{
+    for (const std::string& side : store_side_files(path))
+        remove(side.c_str());
+}
+
+// Removes a store file and what SQLite may have left beside it.
 static void _remove_store_file(const std::string& path)
 {
     remove(path.c_str());
-    remove((path + "-journal").c_str());
+    _remove_store_side_files(path);
 }
 
 static void _parse_text_source_into(const std::string& source_path, dbm_handle* store);
@@ -135,9 +142,10 @@ void text_db::recompile() const
     dbm_store(store, datum_view(DB_COMPLETE_KEY), datum_view("1"));
     dbm_close(store);
 
-    // A journal beside the real name belongs to no file of ours any more;
-    // SQLite would otherwise roll it into the new file.
-    remove((compiled + "-journal").c_str());
+    // A journal or a write-ahead log beside the real name belongs to no
+    // file of ours any more; SQLite would otherwise roll it into the new
+    // file.
+    _remove_store_side_files(compiled);
     if (rename((building + ".db").c_str(), compiled.c_str()) != 0)
     {
         _remove_store_file(building + ".db");
@@ -166,6 +174,13 @@ void text_db::open_store()
                     "The database %s is a directory, where the game keeps a file it builds from "
                     "its texts; move the directory away to play.",
                     compiled.c_str());
+    // Nor can one at the names of the files SQLite keeps beside the store.
+    for (const std::string& side : store_side_files(compiled))
+        if (lstat(side.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            end_program(EXIT_DATA_ERROR, false,
+                        "%s is a directory, where the database %s keeps a file of its own; move "
+                        "the directory away to play.",
+                        side.c_str(), compiled.c_str());
     if (!is_stale())
     {
         store = dbm_open(db_path.c_str());

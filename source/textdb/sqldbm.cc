@@ -1,5 +1,6 @@
 #include "textdb/sqldbm.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -160,6 +161,28 @@ static bool _ends_with(const std::string& text, const std::string& tail)
            && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+std::vector<std::string> store_side_files(const std::string& store_path)
+{
+    return {store_path + "-journal", store_path + "-wal", store_path + "-shm"};
+}
+
+// The path with its folder resolved to the real one (every link and "." or
+// ".." taken out), its last name as it was; the path itself when the
+// folder cannot be resolved (SQLite then says why it cannot open it).
+static std::string real_folder_path(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    char* real = realpath(folder.c_str(), nullptr);
+    if (!real)
+        return path;
+    std::string resolved = real;
+    free(real);
+    if (resolved.back() != '/')
+        resolved += '/';
+    return resolved + (slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
 int dbm_handle::open_file(const std::string& file_name)
 {
     close_file();
@@ -175,24 +198,44 @@ int dbm_handle::open_file(const std::string& file_name)
 
     // A store is a regular file the game made: a link at its name (to
     // another program's database, or to an empty file SQLite would turn
-    // into one) is never opened through, nor is a FIFO, a device or a
-    // directory. SQLite's own no-follow flag refuses the link even when it
-    // is put there after this look.
+    // into one), a second name of another file (which SQLite would write
+    // through), a FIFO, a device or a directory is never opened. SQLite's
+    // own no-follow flag refuses the link even when it is put there after
+    // this look.
     struct stat st;
-    if (lstat(file_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (lstat(file_path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_nlink != 1))
     {
         last_result = SQLITE_CANTOPEN;
-        last_error_text = file_path + " is not a regular file";
+        last_error_text = file_path
+                          + (S_ISREG(st.st_mode) ? " is one of several names of a file"
+                                                 : " is not a regular file");
         return last_result;
     }
-    // SQLite opens the rollback journal beside the store by its name alone:
-    // anything but a regular file there (a link it would write through)
-    // goes first; a journal is never more than this store's own.
-    const std::string journal = file_path + "-journal";
-    if (lstat(journal.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-        unlink(journal.c_str());
+    // SQLite opens the rollback journal, the write-ahead log and its shared
+    // memory beside the store by their names alone (and the log whenever
+    // it is there, whatever mode the store is in): anything but a regular
+    // file of one name there (a link it would refuse, or write through
+    // were it a second name) goes first, as no such file is ever the
+    // store's own. A directory cannot simply go: the store is not opened.
+    for (const std::string& side : store_side_files(file_path))
+    {
+        if (lstat(side.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_nlink == 1))
+            continue;
+        if (S_ISDIR(st.st_mode))
+        {
+            last_result = SQLITE_CANTOPEN;
+            last_error_text = side + " is a directory";
+            return last_result;
+        }
+        unlink(side.c_str());
+    }
+    // The no-follow flag refuses a link in any folder of the path, not only
+    // at the store's name: SQLite is given the folder's real path, so that
+    // a save folder reached through a link (a home on another disk, a
+    // linked "saves") opens, while a link at the store's own name is still
+    // refused.
     const int result = record_result(sqlite3_open_v2(
-        file_path.c_str(), &connection,
+        real_folder_path(file_path).c_str(), &connection,
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr));
     if (result == SQLITE_OK)
     {

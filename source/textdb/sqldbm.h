@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,6 +36,10 @@ struct sql_datum
 
 // A view of the characters of a string, owning nothing.
 sql_datum datum_view(const std::string& text);
+
+// The files SQLite keeps beside a store by their names alone: its rollback
+// journal, its write-ahead log and the log's shared memory.
+std::vector<std::string> store_side_files(const std::string& store_path);
 
 // One open or closed store.
 class dbm_handle

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
@@ -356,7 +357,7 @@ TEST_F(TextDbTest, ADamagedFileNewerThanItsSourcesIsRebuilt)
 }
 
 // A link at a store's name (to another program's database, or to an empty
-// file) is never opened through, even when it looks newer than the sources:
+// file), or a second name of such a file, is never opened through, even when it looks newer than the sources:
 // the store is built as a file of its own and the linked file is left as it
 // was. A directory there, which no rebuild can replace, ends the start
 // saying so and how to mend it.
@@ -378,20 +379,41 @@ TEST_F(TextDbTest, ALinkOrADirectoryAtAStoresNameIsNeverOpenedThrough)
     sqlite3_close(connection);
     const std::string empty = root + "empty";
     std::ofstream(empty).flush();
-    for (const std::string& target : {other, empty})
+    for (const bool hard : {false, true})
+        for (const std::string& target : {other, empty})
     {
-        SCOPED_TRACE(target);
+        SCOPED_TRACE(target + (hard ? " (hard link)" : " (symbolic link)"));
         const std::string before = file_text(target);
         set_time(target, 10);
         fs::remove(compiled);
-        fs::create_symlink(target, compiled);
+        if (hard)
+            fs::create_hard_link(target, compiled);
+        else
+            fs::create_symlink(target, compiled);
         ASSERT_FALSE(db.is_stale());
         db.open_store();
         ASSERT_NE(nullptr, db.store);
         EXPECT_EQ("kept\n", query_text_db(db.store, "k", false));
         db.close_store();
-        EXPECT_EQ(before, file_text(target));
+        EXPECT_TRUE(before == file_text(target)) << "the linked file was changed";
         EXPECT_FALSE(fs::is_symlink(compiled));
+        EXPECT_EQ(1u, fs::hard_link_count(compiled));
+        if (!hard)
+            continue;
+        // The other program's file gained no table of the game's.
+        ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(target.c_str(), &connection, SQLITE_OPEN_READONLY,
+                                             nullptr));
+        int tables = -1;
+        sqlite3_exec(
+            connection, "SELECT count(*) FROM sqlite_master WHERE name = 'dbm';",
+            [](void* count, int, char** values, char**)
+            {
+                *static_cast<int*>(count) = atoi(values[0]);
+                return 0;
+            },
+            &tables, nullptr);
+        sqlite3_close(connection);
+        EXPECT_EQ(0, tables);
     }
 
     fs::remove(compiled);
@@ -400,6 +422,109 @@ TEST_F(TextDbTest, ALinkOrADirectoryAtAStoresNameIsNeverOpenedThrough)
                 testing::HasSubstr(
                     "/save/db/test.db is a directory, where the game keeps a file it builds from "
                     "its texts; move the directory away to play."));
+}
+
+// A save folder reached through a symbolic link, in any folder of its path
+// (a home on another disk, a linked saves/ or saves/db), builds and opens
+// its stores as the same folder by its real path does.
+TEST_F(TextDbTest, AStoreInAFolderReachedThroughALinkOpens)
+{
+    write("src/a.txt", "%%%%\nk\nkept\n%%%%\n");
+    const std::string real = root + "real/";
+    fs::create_directories(real + "inner/db");
+    fs::create_symlink(real, root + "home");
+    fs::create_symlink(real + "inner", root + "saves");
+    fs::create_directories(root + "plain");
+    fs::create_symlink(real + "inner/db", root + "plain/db");
+    const std::string kept_save = options.save_dir;
+    for (const std::string& folder : {root + "home/inner/", root + "saves/", root + "plain/"})
+    {
+        SCOPED_TRACE(folder);
+        options.save_dir = folder;
+        fs::remove(real + "inner/db/test.db");
+        text_db db("db/test", {"src/a.txt"});
+        // Built, and opened again once built.
+        for (int open = 0; open < 2; ++open)
+        {
+            db.open_store();
+            ASSERT_NE(nullptr, db.store);
+            EXPECT_EQ("kept\n", query_text_db(db.store, "k", false));
+            db.close_store();
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real + "inner/db/test.db")));
+    }
+    options.save_dir = kept_save;
+}
+
+// SQLite opens a store's journal, write-ahead log and shared-memory file
+// beside it by their names alone. A link there (to another file), a second
+// name of another file, or a FIFO is never opened through: it goes, and
+// the store opens, even a store in write-ahead mode, whose log SQLite would
+// open at every start. The file it named is left as it was. A directory
+// there, which cannot simply go, ends the start naming it.
+TEST_F(TextDbTest, WhatStandsAtAStoresSideNamesIsNeverOpenedThrough)
+{
+    text_db db("db/test", {"src/a.txt"});
+    write("src/a.txt", "%%%%\nk\nkept\n%%%%\n");
+    set_time(data + "src/a.txt", 5);
+    const std::string compiled = save + "db/test.db";
+    const std::string target = root + "target";
+    const std::string bytes(4096, 'q');
+    const auto plant = [&](const std::string& kind, const std::string& at)
+    {
+        if (kind == "link")
+            fs::create_symlink(target, at);
+        else if (kind == "hard link")
+            fs::create_hard_link(target, at);
+        else
+            ASSERT_EQ(0, mkfifo(at.c_str(), 0644));
+    };
+    for (const std::string side : {"-journal", "-wal", "-shm"})
+        for (const std::string kind : {"link", "hard link", "FIFO"})
+        {
+            SCOPED_TRACE(side + " " + kind);
+            // A store in write-ahead mode, as another program may leave it.
+            fs::remove(compiled);
+            db.open_store();
+            db.close_store();
+            sqlite3* connection = nullptr;
+            ASSERT_EQ(SQLITE_OK, sqlite3_open(compiled.c_str(), &connection));
+            ASSERT_EQ(SQLITE_OK, sqlite3_exec(connection, "PRAGMA journal_mode = WAL;", nullptr,
+                                              nullptr, nullptr));
+            sqlite3_close(connection);
+            std::ofstream(target, std::ios::binary | std::ios::trunc) << bytes;
+            ASSERT_NO_FATAL_FAILURE(plant(kind, compiled + side));
+            // Both of the log's names at once, as a copied folder has them.
+            if (side == "-wal")
+            {
+                ASSERT_NO_FATAL_FAILURE(plant(kind, compiled + "-shm"));
+            }
+
+            for (int open = 0; open < 2; ++open)
+            {
+                db.open_store();
+                ASSERT_NE(nullptr, db.store);
+                EXPECT_EQ("kept\n", query_text_db(db.store, "k", false));
+                db.close_store();
+            }
+            EXPECT_TRUE(bytes == file_text(target)) << "the linked file was changed";
+            for (const std::string name : {"-journal", "-wal", "-shm"})
+            {
+                const fs::file_status st = fs::symlink_status(compiled + name);
+                EXPECT_TRUE(!fs::exists(st) || fs::is_regular_file(st)) << name;
+                EXPECT_TRUE(!fs::exists(st) || fs::hard_link_count(compiled + name) == 1) << name;
+            }
+            fs::remove(target);
+        }
+
+    for (const std::string side : {"-journal", "-wal", "-shm"})
+    {
+        SCOPED_TRACE(side);
+        fs::create_directory(compiled + side);
+        EXPECT_EXIT(db.open_store(), ExitedWithCode(1),
+                    HasSubstr("/save/db/test.db" + side + " is a directory"));
+        fs::remove(compiled + side);
+    }
 }
 
 TEST_F(TextDbTest, CompiledNamesKeepTheirCase)
