@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -30,6 +31,26 @@ std::string holder_of(int fd)
     const size_t end = pid.find_first_not_of("0123456789");
     return pid.substr(0, end);
 }
+
+// Why the folder cannot be written, or the empty text when a file can be
+// made in it: an unnamed one where the file system makes those, else a
+// fresh named one, removed at once.
+std::string folder_write_refusal(const std::string& folder)
+{
+    const std::string dir = folder.empty() ? "." : folder;
+    int fd = open(dir.c_str(), O_TMPFILE | O_WRONLY | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+    {
+        std::string probe = dir + (dir.back() == '/' ? "" : "/") + ".yorel-write-XXXXXX";
+        fd = mkstemp(&probe[0]);
+        if (fd >= 0)
+            unlink(probe.c_str());
+    }
+    if (fd < 0)
+        return strerror(errno);
+    close(fd);
+    return "";
+}
 } // namespace
 
 std::string play_lock_path(const std::string& name) { return save_path_for(name, "", "lock"); }
@@ -40,6 +61,14 @@ std::string take_play_lock(const std::string& name)
         return "";
     release_play_lock();
     const std::string path = play_lock_path(name);
+    // A game in a folder it cannot write would play until its first save
+    // fails and the turns are lost, even where a lock file left behind
+    // could still be opened.
+    const std::string folder = get_parent_directory(path);
+    const std::string unwritable = folder_write_refusal(folder);
+    if (!unwritable.empty())
+        return "The save folder " + folder + " cannot be written (" + unwritable
+               + "); make it writable to play.";
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
     {
@@ -61,6 +90,14 @@ std::string take_play_lock(const std::string& name)
     {
         close(fd);
         return "The lock file " + path + " is not a regular file; move it away to play.";
+    }
+    // The process number is written into the lock: a lock that is also
+    // another file's name (a hard link) would have that file overwritten.
+    if (st.st_nlink != 1)
+    {
+        close(fd);
+        return "The lock file " + path
+               + " is one of more than one name of a file; move it away to play.";
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0)
     {

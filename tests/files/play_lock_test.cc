@@ -13,6 +13,8 @@
 #include <cstring>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -122,7 +124,9 @@ TEST_F(PlayLock, ALockThatCannotBeOpenedForWritingRefusesTheStart)
     ASSERT_GE(made, 0);
     close(made);
     ASSERT_EQ(0, chmod(path.c_str(), 0444));
-    // The ordinary user may look into the directory and read the lock.
+    // The ordinary user may write the directory and read the lock.
+    const uid_t user = geteuid() == 0 ? 65534 : geteuid();
+    ASSERT_EQ(0, chown(dir.path.c_str(), user, user));
     ASSERT_EQ(0, chmod(dir.path.c_str(), 0755));
     {
         ordinary_user_files as_user;
@@ -141,6 +145,59 @@ TEST_F(PlayLock, ALockThatCannotBeOpenedForWritingRefusesTheStart)
     }
     // Writable again, the lock is taken.
     ASSERT_EQ(0, chmod(path.c_str(), 0644));
+    EXPECT_EQ("", take_play_lock("Bo"));
+}
+
+// A save folder the game cannot write refuses the start by name, even when
+// it still holds a lock file a game left behind that may be opened for
+// writing: the game would play and lose every turn at its first save.
+TEST_F(PlayLock, ASaveFolderThatCannotBeWrittenRefusesTheStart)
+{
+    const uid_t user = geteuid() == 0 ? 65534 : geteuid();
+    const std::string path = play_lock_path("Bo");
+    const int made = open(path.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(made, 0);
+    close(made);
+    ASSERT_EQ(0, chown(path.c_str(), user, user));
+    ASSERT_EQ(0, chown(dir.path.c_str(), user, user));
+    ASSERT_EQ(0, chmod(dir.path.c_str(), 0555));
+    {
+        ordinary_user_files as_user;
+        const int writable = open(path.c_str(), O_RDWR);
+        ASSERT_GE(writable, 0) << "the lock file cannot be opened for writing";
+        close(writable);
+
+        const std::string refused = take_play_lock("Bo");
+        EXPECT_NE(std::string::npos, refused.find("The save folder " + dir.path)) << refused;
+        EXPECT_NE(std::string::npos, refused.find("cannot be written")) << refused;
+        EXPECT_NE(std::string::npos, refused.find(strerror(EACCES))) << refused;
+    }
+    ASSERT_EQ(0, chmod(dir.path.c_str(), 0755));
+    // The probe left nothing behind.
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir.path),
+                               std::filesystem::directory_iterator()));
+    EXPECT_EQ("", take_play_lock("Bo"));
+}
+
+// A lock file that is one of several names of a file (a hard link to
+// another file) is refused by name, and the other file keeps its bytes: the
+// game writes its process number into the lock it takes.
+TEST_F(PlayLock, ALockWithMoreThanOneNameIsRefusedAndNeverWritten)
+{
+    const std::string victim = dir.path + "victim";
+    {
+        std::ofstream(victim) << "precious";
+    }
+    std::filesystem::create_hard_link(victim, play_lock_path("Bo"));
+    const std::string refused = take_play_lock("Bo");
+    EXPECT_NE(std::string::npos, refused.find("The lock file " + play_lock_path("Bo")))
+        << refused;
+    EXPECT_NE(std::string::npos, refused.find("more than one name")) << refused;
+    std::ifstream in(victim);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ("precious", kept);
+    // Moved away, the lock is taken.
+    ASSERT_EQ(0, unlink(play_lock_path("Bo").c_str()));
     EXPECT_EQ("", take_play_lock("Bo"));
 }
 
