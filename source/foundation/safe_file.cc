@@ -305,6 +305,13 @@ FILE* append_file_safely(const std::string& path, std::string* error)
         return refuse(path + " cannot be written: " + strerror(err));
     }
     struct stat st;
+    // A second name of another file (a hard link) would have that file
+    // added to.
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink != 1)
+    {
+        close(fd);
+        return refuse(path + " is one of more than one name of a file; not written");
+    }
     const int flags = fcntl(fd, F_GETFL);
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0
         || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)

@@ -105,14 +105,22 @@ void write_crash_report()
     fprintf(stderr, "\nWriting crash info to %s\n", path.c_str());
 
     // The report's name is made from outside text: a link planted there is
-    // not followed and a FIFO not waited on. The error stream is moved onto
-    // the file, so that everything the crash prints lands in the report.
+    // not followed and a FIFO not waited on, and a file of that name that
+    // is also another file's (a hard link) is replaced by a fresh one, not
+    // emptied and written through. The error stream is moved onto the file,
+    // so that everything the crash prints lands in the report.
     errno = 0;
     FILE* out = nullptr;
-    const int fd = open(path.c_str(),
-                        O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     struct stat st;
-    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink != 1)
+    {
+        close(fd);
+        unlink(path.c_str());
+        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    }
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1
+        && ftruncate(fd, 0) == 0)
     {
         fflush(stderr);
         if (dup2(fd, STDERR_FILENO) >= 0)

@@ -226,8 +226,8 @@ TEST(SafeFileWrite, RefusesAPlantedLinkOrFifoByName)
 
 // A log added to in place (wizard mode's statistics, at fixed names in the
 // current directory) is appended to and made when missing, but never
-// written through a link planted at its name, and a FIFO there is refused
-// at once.
+// written through a link planted at its name or a second name of another
+// file, and a FIFO there is refused at once.
 TEST(SafeFileAppend, AppendsToARegularFileOnlyAndNeverThroughALink)
 {
     temp_directory dir;
@@ -258,6 +258,13 @@ TEST(SafeFileAppend, AppendsToARegularFileOnlyAndNeverThroughALink)
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(append_file_safely(fifo, &error), nullptr);
     EXPECT_EQ(error, fifo + " is a FIFO, not a regular file");
+
+    // A second name of another file (a hard link) is refused as well.
+    const std::string hard = dir.path + "hard.stat";
+    ASSERT_EQ(::link(victim.c_str(), hard.c_str()), 0);
+    EXPECT_EQ(append_file_safely(hard, &error), nullptr);
+    EXPECT_EQ(error, hard + " is one of more than one name of a file; not written");
+    EXPECT_EQ(file_text(victim), "precious");
 }
 
 TEST(SafeFileWrite, AMissingDirectoryIsAFailureNamingTheFile)

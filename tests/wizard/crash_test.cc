@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -131,6 +132,30 @@ TEST_F(CrashReportDeathTest, FailedAssertionWritesTheBlocksInOrder)
     // A sound level: the checks added nothing between the player block and
     // the call stacks.
     EXPECT_NE(std::string::npos, report.find("}}}}}}}}}}}\n\nylua stack:\n")) << report;
+}
+
+// A file at the report's name that is also another file's (a hard link)
+// is replaced by the report, never written through: the other file keeps
+// its bytes.
+TEST_F(CrashReportDeathTest, AReportNeverWritesThroughASecondName)
+{
+    const std::string victim = dir + "victim";
+    std::ofstream(victim) << "precious";
+    // The report is named for the second it is written in.
+    const long now = static_cast<long>(time(nullptr));
+    for (long when = now; when < now + 30; ++when)
+        ASSERT_EQ(0, link(victim.c_str(), crash_report_path("Crashy", when).c_str()));
+    EXPECT_EXIT(
+        {
+            write_crash_report();
+            _exit(0);
+        },
+        testing::ExitedWithCode(0), "Writing crash info to ");
+    EXPECT_EQ("precious", read_file(victim));
+    int reports = 0;
+    for (const std::string& file : files_starting(dir, "crash-Crashy-"))
+        reports += read_file(file).find("Revision: ") != std::string::npos;
+    EXPECT_EQ(1, reports);
 }
 
 TEST_F(CrashReportDeathTest, UnwritableDirectoryReportsToStandardOutput)
