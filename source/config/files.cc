@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -211,21 +212,37 @@ static std::string resolved_path(const std::string& path)
     return out;
 }
 
+// The path made absolute with its "." and ".." taken out by their names,
+// links left as they are.
+static std::string lexical_path(const std::string& path)
+{
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+    return failed ? "" : absolute.lexically_normal().string();
+}
+
+static bool starts_with_folder(const std::string& path, std::string dir)
+{
+    if (path.empty() || dir.empty())
+        return false;
+    if (dir.back() != '/')
+        dir += '/';
+    return path.compare(0, dir.size(), dir) == 0;
+}
+
 bool is_inside_data_directories(const std::string& path)
 {
     const std::string file = resolved_path(path);
     if (file.empty())
         return false;
+    // Inside a base by the names the search used (a folder below it may be
+    // a link to another place: a data folder whose maps are shared from
+    // elsewhere), or with every link resolved.
+    const std::string named = lexical_path(path);
     for (const std::string& base : data_search_bases(DATA_DIRS_ONLY))
-    {
-        std::string dir = resolved_path(base);
-        if (dir.empty())
-            continue;
-        if (dir.back() != '/')
-            dir += '/';
-        if (file.compare(0, dir.size(), dir) == 0)
+        if (starts_with_folder(named, lexical_path(base))
+            || starts_with_folder(file, resolved_path(base)))
             return true;
-    }
     return false;
 }
 

@@ -50,8 +50,10 @@ std::vector<std::string> data_search_bases(data_search_scope scope = DATA_ANYWHE
 // The sub-directories tried under each base, in order.
 const std::vector<std::string>& data_search_prefixes();
 
-// Whether the file at `path` lies, links resolved, inside one of the data
-// directories (the bases of the DATA_DIRS_ONLY search).
+// Whether the file at `path` lies inside one of the data directories (the
+// bases of the DATA_DIRS_ONLY search), by the names in the path ("." and
+// ".." taken by their names, a linked folder below a base counting as
+// inside it) or with every link resolved.
 bool is_inside_data_directories(const std::string& path);
 
 // What makes a name unusable as a file name ("Empty file name." for an empty

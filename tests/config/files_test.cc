@@ -188,6 +188,32 @@ TEST_F(FilesTest, TheCheckoutsDataIsFoundFromAnywhere)
     EXPECT_NE(std::find(bases.begin(), bases.end(), root_of_checkout), bases.end());
 }
 
+// A file the data search found lies inside the data folders, also where
+// a folder within one is a link to another place (a data folder whose
+// "dat/des" is shared from elsewhere) or the data folder is reached
+// through a link; a file elsewhere does not, nor one named by a path that
+// climbs out.
+TEST_F(FilesTest, AFileBelowALinkedFolderOfTheDataLiesInsideIt)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(root + "shared/des");
+    fs::create_directories(root + "real-data/dat");
+    fs::create_directory_symlink(root + "shared/des", root + "real-data/dat/des");
+    fs::create_directory_symlink(root + "real-data", root + "data");
+    touch(root + "shared/des/a.des");
+    touch(root + "elsewhere.des");
+    for (const std::string& base : {root + "real-data", root + "data"})
+    {
+        SCOPED_TRACE(base);
+        system_environment.yorel_dir = base;
+        ASSERT_EQ(find_data_file("des/a.des"), base + "/dat/des/a.des");
+        EXPECT_TRUE(is_inside_data_directories(base + "/dat/des/a.des"));
+        EXPECT_FALSE(is_inside_data_directories(root + "elsewhere.des"));
+        EXPECT_FALSE(is_inside_data_directories(base + "/dat/../../elsewhere.des"));
+        EXPECT_FALSE(is_inside_data_directories(base + "/dat/des/missing.des"));
+    }
+}
+
 TEST_F(FilesTest, MissingDataFileCanEndTheProgram)
 {
     EXPECT_EXIT(find_data_file("no-such-file.des", true), ExitedWithCode(1),
