@@ -82,10 +82,9 @@ bool write_file_for_reader(const std::string& path, const std::string& text);
 
 // Opens `path` for appending, made when missing: never through a link or
 // a second name of another file (a hard link), never a FIFO, a device or a
-// directory (nothing blocks). For a log the
-// game adds lines to in place (wizard mode's statistics). Returns nullptr
-// on refusal, `error` naming the file and why; close the stream with
-// fclose.
+// directory (nothing blocks). For a log the game adds lines to in place
+// (wizard mode's statistics). Returns nullptr on refusal, `error` naming
+// the file and why; close the stream with fclose.
 FILE* append_file_safely(const std::string& path, std::string* error = nullptr);
 
 // The streaming form for writers that print: write through file(), then

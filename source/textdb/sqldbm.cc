@@ -207,7 +207,7 @@ int dbm_handle::open_file(const std::string& file_name)
     {
         last_result = SQLITE_CANTOPEN;
         last_error_text = file_path
-                          + (S_ISREG(st.st_mode) ? " is one of several names of a file"
+                          + (S_ISREG(st.st_mode) ? " is one of more than one name of a file"
                                                  : " is not a regular file");
         return last_result;
     }
