@@ -254,7 +254,7 @@ TEST(PlaySound, FilesPastTheBoundAreNotRead)
     EXPECT_FALSE(sound_device_open());
     EXPECT_FALSE(sound_playing());
     EXPECT_FALSE(sound_file_acceptable("/dev/zero"));
-    EXPECT_FALSE(sound_file_acceptable("/tmp"));
+    EXPECT_FALSE(sound_file_acceptable("/"));
     sound_shutdown();
     remove(path.c_str());
     if (saved)
