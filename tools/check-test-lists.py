@@ -70,11 +70,12 @@ def listed_tests(executable):
 
 def source_name(suite, test):
     """The source's Suite.Name of a listed test: "Prefix/Suite" (an
-    instantiation) and "Suite/0" (a type) name "Suite", "Name/0" (a
-    parameter) names "Name"."""
+    instantiation) and "Suite/0" (a type) name "Suite", "Name/0" and
+    "Name/User" (a parameter, by its index or its given name) name
+    "Name"."""
     suite = re.sub(r"/\d+$", "", suite)
     suite = re.sub(r"^.*/", "", suite)
-    test = re.sub(r"/\d+$", "", test)
+    test = test.split("/", 1)[0]
     return f"{suite}.{test}"
 
 
