@@ -10,7 +10,11 @@ the N of its "Running N tests" line, and as many tests passed, failed or
 skipped. A program that ended before them (a test called exit(), or the
 process crashed) fails, named with the test that was running and the tests
 it never ran: the tests its filter selects, listed by the program itself
-(--gtest_list_tests), less those that started.
+(--gtest_list_tests), less those that started. A test that failed fails
+the run by name even when the end lines are whole and the program's status
+was 0. Only the program's own lines count: a line of the framework's shape
+that a program started by a test printed (the game, another test program)
+names no test of this one.
 
 A skipped test fails the run too, unless --allow-skip names it: the
 allowed skips are printed.
@@ -95,37 +99,59 @@ def listed_tests(command, directory):
 
 
 def check(name, command, directory, output):
-    """The faults of one test's output: a list of lines to print."""
+    """The faults of one test's output, its skipped tests and the tests to
+    replay: the program's own lines only. While one of its tests runs, a line
+    of the framework's shape that names another test is the output of a
+    program the test started (the game, another test program), not the
+    program's own, and after the "ran." line only the closing lists follow."""
     running = ran = passed = None
-    started, finished, failed, skipped = [], set(), set(), []
+    started, finished, failed, skipped = [], set(), [], []
+    current = None  # the program's own test between its RUN line and its end
+    closing = False  # past the "ran." line
     for line in output:
-        for pattern, action in ((RUNNING, "running"), (RAN, "ran"), (PASSED, "passed")):
-            match = pattern.match(line)
+        if current is None and not closing:
+            match = RUNNING.match(line)
+            if match and running is None:
+                running = int(match.group(1))
+                continue
+            match = RAN.match(line)
+            if match and running is not None:
+                ran, closing = int(match.group(1)), True
+                continue
+            match = RUN.match(line)
+            if match and running is not None:
+                current = match.group(1)
+                started.append(current)
+                continue
+        if closing and passed is None:
+            match = PASSED.match(line)
             if match:
-                value = int(match.group(1))
-                if action == "running":
-                    running = value
-                elif action == "ran":
-                    ran = value
-                else:
-                    passed = value
-        match = RUN.match(line)
-        if match:
-            started.append(match.group(1))
+                passed = int(match.group(1))
+                continue
         for pattern, into in ((OK, None), (FAILED, failed), (SKIPPED, skipped)):
             match = pattern.match(line)
-            if match:
-                finished.add(match.group(1))
-                if isinstance(into, set):
-                    into.add(match.group(1))
-                elif isinstance(into, list) and match.group(1) not in into:
-                    into.append(match.group(1))
+            if not match:
+                continue
+            test = match.group(1)
+            own = (test == current) if current is not None else (closing and test in started)
+            if not own:
+                break
+            if test == current:
+                finished.add(test)
+                current = None
+            if into is not None and test not in into:
+                into.append(test)
+            break
     broken = [t for t in started if t not in finished or t in failed]
     complete = (running is not None and ran == running and passed is not None
                 and passed + len(failed) + len(skipped) == running)
-    if complete:
-        return [], skipped, broken
     faults = []
+    if complete:
+        if failed:
+            # The end lines are whole, yet a test failed: whatever status
+            # the program ended with, the run fails naming it.
+            faults.append(f"  failed ({len(failed)}): {', '.join(failed)}")
+        return faults, skipped, broken
     if running is None:
         faults.append("  it ended before it started its tests")
     else:
@@ -134,6 +160,8 @@ def check(name, command, directory, output):
     unfinished = [t for t in started if t not in finished]
     if unfinished:
         faults.append(f"  running when it ended: {', '.join(unfinished)}")
+    if failed:
+        faults.append(f"  failed ({len(failed)}): {', '.join(failed)}")
     tests, error = listed_tests(command, directory)
     if tests is None:
         faults.append(f"  (its tests could not be listed: {error})")
@@ -178,7 +206,8 @@ def main():
         if faults or refused:
             failed_tests.append(name)
     if incomplete:
-        print("\n---- Test programs that ended before all their tests ran (the run fails)")
+        print("\n---- Test programs that failed a test or ended before all their tests ran"
+              " (the run fails)")
         for name, faults in incomplete:
             print(name)
             print("\n".join(faults))

@@ -38,11 +38,29 @@ allowed_skips=(
 tools_dir=$(cd "$(dirname "$0")" && pwd)
 
 cd "$build_dir" || exit 1
-window_tests=$(ctest -N -L window | sed -n 's/^ *Test *#[0-9]*: *//p')
+# Every temporary file and folder of the run's tests lies in one folder of
+# the run's own (in memory where /dev/shm may be written: the tests'
+# temporary base, tests/support/temp_files.h, and TMPDIR for everything
+# else), removed at the run's end: a test program that crashed or was
+# stopped at its time limit never unwound, and what it made goes with the
+# rest.
+if [ -z "${YOREL_TEST_TMPDIR:-}" ]; then
+    if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+        run_tmp_base=/dev/shm
+    else
+        run_tmp_base=${TMPDIR:-/tmp}
+    fi
+    run_tmp=$(mktemp -d "$run_tmp_base/yorel-suite-XXXXXX") || exit 1
+    export YOREL_TEST_TMPDIR=$run_tmp TMPDIR=$run_tmp
+fi
 times=$(mktemp)
 incomplete=$(mktemp)
 replays=$(mktemp)
-trap 'rm -f "$times" "$incomplete" "$replays"' EXIT
+trap 'rm -f "$times" "$incomplete" "$replays"; [ -z "${run_tmp:-}" ] || rm -rf "$run_tmp"' EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+window_tests=$(ctest -N -L window | sed -n 's/^ *Test *#[0-9]*: *//p')
 
 # ctest counts a skipped test as passed; a skipped test has tested nothing,
 # so it fails the run unless it is one of the allowed skips. Each finished
@@ -135,9 +153,20 @@ report_failures() {
     done <<<"$names"
 }
 
+# Every test program lists the tests its sources declare, and ctest holds
+# each: a program that lists nothing would leave ctest without its tests
+# and the run of the rest passing.
+ctest_listing=$(mktemp)
+ctest -N >"$ctest_listing"
+lists_status=0
+python3 "$tools_dir/check-test-lists.py" test_programs.txt --ctest-listing "$ctest_listing" ||
+    lists_status=1
+rm -f "$ctest_listing"
+
 run_ctest --output-on-failure -j "$jobs" "$@"
 ctest_status=$?
 status=$ctest_status
+[ "$lists_status" -eq 0 ] || status=1
 check_runs || status=1
 [ "$status" -eq 0 ] || report_failures
 figures

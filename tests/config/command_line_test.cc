@@ -15,6 +15,7 @@
 #include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/state.h"
+#include "temp_files.h"
 
 namespace
 {
@@ -38,8 +39,8 @@ struct command_line
 
 std::string make_temp_dir()
 {
-    char pattern[] = "/tmp/yorel-cmdline-XXXXXX";
-    return mkdtemp(pattern);
+    std::string pattern = test_temp_base() + "yorel-cmdline-XXXXXX";
+    return mkdtemp(pattern.data());
 }
 } // namespace
 

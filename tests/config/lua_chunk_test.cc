@@ -64,7 +64,7 @@ TEST(LuaChunk, RunsAndNamesItsErrorsByFileAndLine)
 
 TEST(LuaChunk, LongNamesAreFoundAsTheInterpreterShortensThem)
 {
-    const std::string long_name = "/tmp/" + std::string(60, 'd') + "/init.txt";
+    const std::string long_name = "/home/" + std::string(60, 'd') + "/init.txt";
     for (const std::string& context : {long_name, std::string("two\nlines"), "@" + long_name})
     {
         map_lua_chunk chunk(context);

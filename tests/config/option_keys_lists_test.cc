@@ -25,6 +25,7 @@
 #include "travel/travel_terrain.h"
 #include "world/terrain.h"
 #include "world/travel_terrain_table.h"
+#include "temp_files.h"
 
 namespace
 {
@@ -58,11 +59,11 @@ protected:
             remove(it->c_str());
     }
 
-    // A fresh directory under the system's temporary directory.
+    // A fresh directory under the tests' temporary base.
     std::string make_dir()
     {
-        char name[] = "/tmp/yorel_option_keys_XXXXXX";
-        EXPECT_TRUE(mkdtemp(name));
+        std::string name = test_temp_base() + "yorel_option_keys_XXXXXX";
+        EXPECT_TRUE(mkdtemp(name.data()));
         made_files.push_back(name);
         return name;
     }

@@ -122,12 +122,14 @@ TEST(GlobPattern, MatchesAnywhere)
     free_compiled_glob(nullptr);
 }
 
-// A short 8-bit mono WAV file of silence, made for the test.
-// The file goes in the test's own directory (`dir`).
-static std::string write_test_wav(const own_test_directory& dir, const std::string& name)
+// An 8-bit mono WAV file of silence at 8,000 samples a second, made for the
+// test: half a second unless `samples` says otherwise. The file goes in the
+// test's own directory (`dir`).
+static std::string write_test_wav(const own_test_directory& dir, const std::string& name,
+                                  uint32_t samples = 4000)
 {
     const std::string path = dir.path + name;
-    const uint32_t rate = 8000, samples = 4000; // half a second
+    const uint32_t rate = 8000;
     std::vector<uint8_t> bytes;
     auto put32 = [&](uint32_t v)
     {
@@ -182,11 +184,10 @@ TEST(PlaySound, PlaysAsynchronouslyOnTheDummyDevice)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const own_test_directory dir;
-    const std::string path = write_test_wav(dir, "yorel_sound_test.wav");
-    const auto start = std::chrono::steady_clock::now();
+    // A minute of sound: a call that played it to its end before returning
+    // would return with nothing playing, however fast the machine.
+    const std::string path = write_test_wav(dir, "yorel_sound_test.wav", 60 * 8000);
     play_sound(path.c_str());
-    // Returns at once, long before the half second of sound has been played.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
     ASSERT_TRUE(sound_device_open());
     EXPECT_TRUE(sound_playing());
     // A second sound replaces the first.
@@ -254,7 +255,7 @@ TEST(PlaySound, FilesPastTheBoundAreNotRead)
     EXPECT_FALSE(sound_device_open());
     EXPECT_FALSE(sound_playing());
     EXPECT_FALSE(sound_file_acceptable("/dev/zero"));
-    EXPECT_FALSE(sound_file_acceptable("/tmp"));
+    EXPECT_FALSE(sound_file_acceptable("/"));
     sound_shutdown();
     remove(path.c_str());
     if (saved)

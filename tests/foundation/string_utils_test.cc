@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/string_utils.h"
+#include "allocation_count.h"
 
 using strings = std::vector<std::string>;
 
@@ -143,12 +144,21 @@ TEST(SplitString, TimeGrowsWithTheTextOnly)
 {
     // 400,000 lines: cutting each piece off the front would copy the rest
     // of the text every time.
+    // The work is told by what the split allocates: the pieces and the
+    // vector that holds them (a string's record for every three bytes of
+    // text), well under 32 times the text, where copying the rest of the
+    // text for each piece would allocate some 100,000 times it.
     std::string text;
     for (int i = 0; i < 200000; ++i)
         text += "line\n\n";
-    const auto start = std::chrono::steady_clock::now();
-    const strings pieces = split_string("\n", text, false, true);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    strings pieces;
+    size_t allocated = 0;
+    {
+        const allocation_count count;
+        pieces = split_string("\n", text, false, true);
+        allocated = count.bytes();
+    }
+    EXPECT_LT(allocated, 32 * text.size()) << allocated << " bytes for a text of " << text.size();
     ASSERT_EQ(pieces.size(), 400000u);
     EXPECT_EQ(pieces[0], "line");
     EXPECT_EQ(pieces[399999], "");

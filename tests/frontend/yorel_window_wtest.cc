@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "config/files.h"
+#include "process_end.h"
 #include "start_seeds.h"
 #include "temp_files.h"
 #include "x_refusal.h"
@@ -41,6 +42,12 @@ namespace
 {
 const std::string program = YOREL_EXECUTABLE;
 
+// Whether the running test started the game (a failed test then tells how
+// it ended), and how the game last waited for ended (process_end.h): -1
+// while none has. The fixture clears both before each test.
+bool game_started = false;
+int last_end_status = -1;
+
 // Starts a program with an argument vector (no shell) in a directory, its
 // output to a file and its errors to nowhere (or to a file); the pid.
 // Variables named in `extra_env` come before the inherited ones; "NAME="
@@ -49,6 +56,11 @@ pid_t start(const std::vector<std::string>& args, const std::string& out_file,
             const std::vector<std::string>& extra_env = {}, const std::string& dir = "",
             const std::string& err_file = "/dev/null")
 {
+    if (!args.empty() && args[0] == program)
+    {
+        game_started = true;
+        last_end_status = -1;
+    }
     std::vector<std::string> env_text(extra_env);
     for (char** e = environ; *e; ++e)
     {
@@ -112,7 +124,7 @@ template <class F> bool wait_for(F condition, int ms = 30000)
 }
 
 // Waits for the program to end; its exit status, -1 when it did not end by
-// exiting.
+// exiting (last_end_status says how it ended).
 int exit_status(pid_t pid, int ms = 30000)
 {
     int status = -1;
@@ -121,8 +133,10 @@ int exit_status(pid_t pid, int ms = 30000)
     {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
+        last_end_status = -1;
         return -1;
     }
+    last_end_status = status;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -169,6 +183,8 @@ struct ProgramTest : ::testing::Test
 {
     void SetUp() override
     {
+        game_started = false;
+        last_end_status = -1;
         std::string dir = test_temp_base() + "yorel-window-XXXXXX";
         ASSERT_TRUE(mkdtemp(dir.data()));
         scratch = dir;
@@ -177,6 +193,21 @@ struct ProgramTest : ::testing::Test
     }
     void TearDown() override
     {
+        // A failed test tells how the program last ended and what it said,
+        // whatever the test checked: an abort or a crash is named as one.
+        if (HasFailure() && game_started)
+        {
+            int status = -1;
+            if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid)
+            {
+                last_end_status = status;
+                pid = -1;
+            }
+            const std::string how = pid > 0 && last_end_status == -1
+                                        ? std::string("was still running when the test ended")
+                                        : process_end_text(last_end_status);
+            std::printf("the program %s, saying:\n%s\n", how.c_str(), said().c_str());
+        }
         if (pid > 0)
         {
             kill(pid, SIGKILL);

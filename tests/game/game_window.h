@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "config/files.h"
+#include "process_end.h"
 #include "start_seeds.h"
 #include "temp_files.h"
 #include "x_refusal.h"
@@ -76,6 +77,21 @@ inline pid_t start(const std::vector<std::string>& args, const std::string& out_
     const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : -1;
+}
+
+// Runs a program to its end, its output to a file and its errors to
+// another (as `start`); its wait status (process_end.h tells it), -1 when
+// it could not be started.
+inline int run_to_end(const std::vector<std::string>& args, const std::string& out_file,
+                      const std::vector<std::string>& extra_env = {}, const std::string& dir = "",
+                      const std::string& err_file = "/dev/null")
+{
+    const pid_t pid = start(args, out_file, extra_env, dir, err_file);
+    if (pid < 0)
+        return -1;
+    int status = -1;
+    waitpid(pid, &status, 0);
+    return status;
 }
 
 // Runs a helper program to its end; its standard output.
@@ -244,6 +260,11 @@ struct GameWindowFixture : ::testing::Test
     }
     void TearDown() override
     {
+        // A failed test tells how its last game ended and what the game
+        // said, whatever the test itself checked: an abort or a crash is
+        // named as one, not only as a status that was not the one expected.
+        if (HasFailure() && started)
+            std::printf("%s\n", end_report().c_str());
         if (pid > 0)
         {
             kill(pid, SIGKILL);
@@ -253,6 +274,27 @@ struct GameWindowFixture : ::testing::Test
             std::filesystem::remove_all(scratch);
         if (HasFailure() && seeds.any())
             std::printf("%s\n", seeds.report().c_str());
+    }
+
+    // How the last game started ended, with its error text.
+    std::string end_report()
+    {
+        std::string how;
+        if (pid > 0 && ended())
+        {
+            int status = -1;
+            waitpid(pid, &status, 0);
+            pid = -1;
+            end_status = status;
+        }
+        if (pid > 0)
+            how = "was still running when the test ended";
+        else
+            how = process_end_text(end_status);
+        std::string text = said();
+        if (text.size() > 4000)
+            text = "..." + text.substr(text.size() - 4000);
+        return "the game " + how + (text.empty() ? ", saying nothing" : ", saying:\n" + text);
     }
 
     std::string out() const { return file_text(scratch + "/stdout.txt"); }
@@ -280,6 +322,8 @@ struct GameWindowFixture : ::testing::Test
         unlink((scratch + "/stderr.txt").c_str());
         sent = sent_keys = 0;
         unanswered = false;
+        started = true;
+        end_status = -1;
         std::vector<std::string> env{"LSAN_OPTIONS=detect_leaks=0",
                                      "YOREL_RC=",
                                      "YOREL_DIR=",
@@ -321,12 +365,11 @@ struct GameWindowFixture : ::testing::Test
                 int status = 0;
                 waitpid(pid, &status, 0);
                 pid = -1;
+                end_status = status;
                 shown = false;
                 refused = x_server_refused(WIFEXITED(status) ? WEXITSTATUS(status) : -1, said());
                 ASSERT_TRUE(refused)
-                    << "the game ended before its window, "
-                    << (WIFEXITED(status) ? "with status " : "by signal ")
-                    << (WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status)) << ":\n"
+                    << "the game " << process_end_text(status) << " before its window:\n"
                     << said();
             }
         }
@@ -466,6 +509,7 @@ struct GameWindowFixture : ::testing::Test
         if (!ended)
             return -1;
         pid = -1;
+        end_status = status;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -474,6 +518,8 @@ struct GameWindowFixture : ::testing::Test
     game_window::key_sender keys; // one xdotool for all the test's keys
     std::string scratch, run_dir, window;
     pid_t pid = -1;
+    bool started = false; // a game was started in this test
+    int end_status = -1;  // the last game's wait status, -1 while not collected
     // The presses (keys and clicks) and the keys sent to the game running now.
     unsigned long sent = 0, sent_keys = 0;
     unsigned long keys_in_test = 0; // the keys sent to all the test's games

@@ -72,13 +72,13 @@ struct GameEndReadTest : WholeGameTest
     std::string listing()
     {
         const std::string out_file = scratch + "/listing.out";
-        const pid_t lister =
-            game_window::start({game_window::program(), "-scores"}, out_file,
-                               {"DISPLAY=", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir);
-        int status = -1;
-        if (lister > 0)
-            waitpid(lister, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const std::string err_file = scratch + "/listing.err";
+        const int status = game_window::run_to_end(
+            {game_window::program(), "-scores"}, out_file,
+            {"DISPLAY=", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir, err_file);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the listing " << process_end_text(status) << ":\n"
+            << file_text(err_file);
         return file_text(out_file);
     }
 

@@ -211,7 +211,7 @@ TEST_F(DungeonQueries, MapDumpsGoIntoTheMorgueByPlainName)
     EXPECT_TRUE(std::filesystem::exists(dir / "42"));
     EXPECT_EQ("nil", eval("return dgn.debug_dump_map({})"));
 
-    for (const char* name : {"../escape.map", "sub/level.map", "/tmp/abs.map", "..", "a\\b", ""})
+    for (const char* name : {"../escape.map", "sub/level.map", "/srv/abs.map", "..", "a\\b", ""})
         EXPECT_TRUE(
             contains(eval(std::string("dgn.debug_dump_map('") + name + "')"), "plain file name"))
             << name;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
 #include "monsters/monster_type.h"
@@ -79,6 +81,31 @@ TEST_F(RadianceTest, RefrigerationChillsTheCasterAndEveryoneInSight)
     EXPECT_LT(seen.hp, 1000);
     EXPECT_LT(frog.hp, 1000);
     EXPECT_EQ(hidden.hp, 1000);
+}
+
+// Each monster in sight takes three dice of power / 10 + 5: at power 50,
+// 3d10, from 3 to 30 and 16.5 on average (a die one smaller or larger moves
+// the mean by 1.5, some ten times its spread over these casts).
+TEST_F(RadianceTest, RefrigerationHurtsEachMonsterByThreeDice)
+{
+    monsters& goblin = seen_monster(MONS_GOBLIN, coord_def(42, 35));
+    const int casts = 1000;
+    int total = 0, least = 1000, most = 0;
+    for (int i = 0; i < casts; ++i)
+    {
+        goblin.hp = goblin.max_hp;
+        you.hp = you.hp_max;
+        cast_refrigeration(50);
+        take();
+        const int damage = goblin.max_hp - goblin.hp;
+        total += damage;
+        least = std::min(least, damage);
+        most = std::max(most, damage);
+    }
+    EXPECT_GE(least, 3);
+    EXPECT_LE(most, 30);
+    const double mean = static_cast<double>(total) / casts;
+    EXPECT_NEAR(mean, 16.5, 0.6) << "from " << least << " to " << most;
 }
 
 TEST_F(RadianceTest, ToxicRadianceListsOnlyThePoisoned)

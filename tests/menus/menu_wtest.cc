@@ -20,6 +20,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
 #include "menus/menu.h"
+#include "temp_files.h"
 
 extern char** environ;
 
@@ -28,8 +29,9 @@ namespace
 // Runs a program with an argument vector to its end; its standard output.
 std::string run_program(const std::vector<std::string>& args)
 {
-    char out_name[] = "/tmp/yorel-menu-wtest-out-XXXXXX";
-    const int fd = mkstemp(out_name);
+    std::string out_file = test_temp_base() + "yorel-menu-wtest-out-XXXXXX";
+    const int fd = mkstemp(out_file.data());
+    const char* out_name = out_file.c_str();
     if (fd < 0)
         return "";
     close(fd);
@@ -123,7 +125,8 @@ TEST(MenuWindowTest, TextMenuShowsInTheWindowAndAKeyChoosesAnEntry)
         // The page as the window shows it, in a screenshot: the title's
         // white glyphs light pixels along the top rows.
         vezaz_framework.redraw();
-        const std::string shot = "/tmp/yorel-menu-wtest-" + std::to_string(getpid()) + ".png";
+        const std::string shot =
+            test_temp_base() + "yorel-menu-wtest-" + std::to_string(getpid()) + ".png";
         std::string window = run_program({"xdotool", "search", "--pid", std::to_string(getpid())});
         window = window.substr(0, window.find('\n'));
         run_program({"import", "-window", window, shot});

@@ -28,6 +28,7 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "view/viewport.h"
+#include "temp_files.h"
 
 extern char** environ;
 
@@ -36,8 +37,9 @@ namespace
 // Runs a program with an argument vector to its end; its standard output.
 std::string run_program(const std::vector<std::string>& args)
 {
-    char out_name[] = "/tmp/yorel-panel-wtest-out-XXXXXX";
-    const int fd = mkstemp(out_name);
+    std::string out_file = test_temp_base() + "yorel-panel-wtest-out-XXXXXX";
+    const int fd = mkstemp(out_file.data());
+    const char* out_name = out_file.c_str();
     if (fd < 0)
         return "";
     close(fd);
@@ -155,7 +157,8 @@ TEST(StatusPanelWindowTest, ACharactersPanelShowsBesideTheMap)
     EXPECT_EQ(vezaz_framework.m_active_layer, LAYER_NORMAL);
 
     vezaz_framework.redraw();
-    const std::string shot = "/tmp/yorel-panel-wtest-" + std::to_string(getpid()) + ".png";
+    const std::string shot =
+        test_temp_base() + "yorel-panel-wtest-" + std::to_string(getpid()) + ".png";
     std::string window = run_program({"xdotool", "search", "--pid", std::to_string(getpid())});
     window = window.substr(0, window.find('\n'));
     run_program({"import", "-window", window, shot});

@@ -145,6 +145,37 @@ TEST_F(SpellChoiceTest, LowHitPointsPreferLowHitPointSpells)
     EXPECT_GT(healing, 3 * other);
 }
 
+// What a hurt caster finds useful turns on whether its foe stands beside
+// it: a blink takes it away from a foe in reach, a summoning calls help
+// while the foe is still away, healing and a teleport away serve anywhere.
+TEST_F(SpellChoiceTest, WhatAHurtCasterFindsUsefulTurnsOnItsFoesReach)
+{
+    monsters& near = monster_at(MONS_ORC_WIZARD, you.pos() + coord_def(1, 0));
+    monsters& away = monster_at(MONS_ORC_WIZARD, you.pos() + coord_def(3, 0));
+    near.foe = away.foe = MHITYOU;
+    const struct
+    {
+        int spell;
+        bool beside; // useful with the foe beside the caster
+        bool apart;  // and with the foe away
+    } cases[] = {
+        {SPELL_MINOR_HEALING, true, true},         {SPELL_TELEPORT_SELF, true, true},
+        {SPELL_BLINK, true, false},                {SPELL_BLINK_OTHER, true, false},
+        {SPELL_SUMMON_SMALL_MAMMALS, false, true}, {SPELL_HASTE, false, false},
+        {SPELL_NO_SPELL, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(spell_name_of(c.spell));
+        EXPECT_EQ(c.beside, monster_spell_low_hp_useful(near, c.spell));
+        EXPECT_EQ(c.apart, monster_spell_low_hp_useful(away, c.spell));
+    }
+    // A caster already on its way out of the level has no use for another
+    // teleport.
+    add_enchantment(near, monster_enchantment(ENCH_TP, 0, KC_OTHER, 1000));
+    EXPECT_FALSE(monster_spell_low_hp_useful(near, SPELL_TELEPORT_SELF));
+}
+
 TEST_F(SpellChoiceTest, OutOfSightAndNettedCasters)
 {
     // Out of the player's sight, with the player as its foe, a caster with

@@ -16,6 +16,7 @@
 #include "combat/ouch.h"
 #include "player/species_job.h"
 #include "player/species_type.h"
+#include "process_end.h"
 #include "records/score_entry.h"
 #include "temp_files.h"
 
@@ -46,8 +47,18 @@ struct ScoreListingTest : ::testing::Test
         }
     }
 
+    // A failed test tells how the last listing ended and what it said on
+    // its error stream: an abort is named as one, not as a wrong status.
+    void TearDown() override
+    {
+        if (HasFailure() && ran)
+            std::printf("the listing %s, saying:\n%s\n", process_end_text(end_status).c_str(),
+                        file_text(dir.path + "listing.err").c_str());
+    }
+
     // Runs the program in the scratch directory, standard input from `input`
-    // when given; its exit status, with its output in `out`.
+    // when given; its exit status, with its output in `out` (-1 when it was
+    // ended by a signal: end_status has its wait status).
     int run(const std::vector<std::string>& args, const std::string& input = "/dev/null")
     {
         std::vector<std::string> words{YOREL_EXECUTABLE};
@@ -76,7 +87,8 @@ struct ScoreListingTest : ::testing::Test
         posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, (dir.path + "listing.err").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = -1;
         const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
         posix_spawn_file_actions_destroy(&actions);
@@ -84,6 +96,8 @@ struct ScoreListingTest : ::testing::Test
             return -1;
         int status = 0;
         waitpid(pid, &status, 0);
+        ran = true;
+        end_status = status;
         out = file_text(out_file);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -102,6 +116,8 @@ struct ScoreListingTest : ::testing::Test
 
     temp_directory dir{"yorel-listing"};
     std::string out;
+    bool ran = false;     // a listing ran in this test
+    int end_status = -1;  // its wait status
 };
 } // namespace
 

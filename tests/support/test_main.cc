@@ -257,7 +257,7 @@ int main(int argc, char** argv)
         // tests' children left behind.
         std::ifstream listed(run_path + "/temp-paths.txt");
         for (std::string path; std::getline(listed, path);)
-            if (path.rfind(test_temp_base(), 0) == 0 || path.rfind("/tmp/", 0) == 0)
+            if (path.rfind(test_temp_base(), 0) == 0)
                 std::filesystem::remove_all(path, ignored);
         std::filesystem::remove_all(run_path, ignored);
     }

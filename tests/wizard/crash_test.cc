@@ -33,8 +33,8 @@ TEST(CrashReportPath, DirectoryAndName)
         const char* expected;
     };
     const path_case cases[] = {
-        {"/tmp/morgue", "/base", "Hero", "/tmp/morgue/crash-Hero-12.txt"},
-        {"/tmp/morgue/", "", "Hero", "/tmp/morgue/crash-Hero-12.txt"},
+        {"/srv/morgue", "/base", "Hero", "/srv/morgue/crash-Hero-12.txt"},
+        {"/srv/morgue/", "", "Hero", "/srv/morgue/crash-Hero-12.txt"},
         {"", "/base", "Hero", "/base/crash-Hero-12.txt"},
         {"", "", "Hero", "crash-Hero-12.txt"},
         // Nothing typed into the name leaves the directory.

@@ -50,3 +50,21 @@ void set_up()
 [[maybe_unused]] static const int grown = fill_growth();
 static const int read_rows = count_rows();
 int rows_read() { return read_rows; }
+struct wiring
+{
+    wiring() { install_answer<journal_answer>(journal); }
+};
+static wiring wired;
+struct late_wiring
+{
+    late_wiring();
+};
+late_wiring::late_wiring() { answers.install(&late_answer); }
+const late_wiring late;
+struct counter
+{
+    counter() { ++made; }
+};
+static counter counted_only;
+__attribute__((constructor)) static void before_main() { start(); }
+[[gnu::constructor]] void also_before_main() { start(); }

@@ -60,3 +60,15 @@ struct factory
 };
 
 int base_answers::maker() { return factory::make(); }
+
+static int paren_alone() { return 6; }
+
+int base_answers::paren_lonely() { return (paren_alone()); }
+
+template <typename T> static void template_alone() {}
+
+void base_answers::template_lonely() { template_alone<int>(); }
+
+int macro_used() { return 7; }
+
+int base_answers::macro_shared() { return macro_used(); }

@@ -18,6 +18,9 @@ public:
     int inline_lonely() override { return one_alone(); }
     void kept_lonely() override;
     int maker() override;
+    int paren_lonely() override;
+    void template_lonely() override;
+    int macro_shared() override;
 };
 
 class derived_answers : public base_answers

@@ -13,3 +13,8 @@ int helper()
         return 0;
     return used_twice();
 }
+
+// A second caller reaches macro_used through a macro.
+#define ASK_MACRO_USED() macro_used()
+int macro_used();
+int through_the_macro() { return ASK_MACRO_USED(); }

@@ -17,6 +17,9 @@ public:
     virtual void derived_lonely() = 0;
     virtual void kept_lonely() = 0;
     virtual int maker() = 0;
+    virtual int paren_lonely() = 0;
+    virtual void template_lonely() = 0;
+    virtual int macro_shared() = 0;
 
 protected:
     ~asker_interface() = default;

@@ -1,0 +1,1 @@
+// A header whose stem differs from low/case.h only by case.

@@ -1,0 +1,1 @@
+// A header whose stem differs from high/Case.h only by case.

@@ -1,0 +1,1 @@
+// A file of the game that moved away; a check's small tree keeps its name.
