@@ -446,7 +446,7 @@ def report(root, allowed_path, paths):
                             % (top, relative, len(found), os.path.basename(allowed_path), may))
             continue
         for site in found:
-            text = draw_order_line(site["file"], site["line"])
+            text = source_line(site["file"], site["line"])
             failures.append("%s/%s:%d: %s  (%s: a plain open: use foundation/safe_file.h)"
                             % (top, relative, site["line"], text, site["what"]))
     for failure in failures:
@@ -454,7 +454,7 @@ def report(root, allowed_path, paths):
     return 1 if failures else 0
 
 
-def draw_order_line(path, line):
+def source_line(path, line):
     with open(path, errors="replace") as f:
         lines = f.read().split("\n")
     return lines[line - 1].strip() if 0 < line <= len(lines) else ""
