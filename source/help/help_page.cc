@@ -6,6 +6,7 @@
 
 #include "config/files.h"
 #include "foundation/defines.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
@@ -130,6 +131,14 @@ int help_highlighter::entry_colour(const MenuEntry& entry) const
     return pattern.matches(entry.text) ? WHITE : -1;
 }
 
+std::FILE* open_doc_file(const std::string& path, std::string& refusal)
+{
+    safe_read_result opened;
+    std::FILE* file = open_file_safely(path, DOC_FILE_MAX_BYTES, &opened);
+    refusal = file || opened.status == safe_read_status::missing ? "" : opened.error + ".";
+    return file;
+}
+
 void append_doc_file_to_scroller(std::FILE* file, formatted_scroller& scroller, int first_hotkey,
                                  bool section_hotkeys)
 {
@@ -217,12 +226,19 @@ int show_help_page(const std::vector<formatted_text>& lines, bool with_menu, boo
             const std::string path = find_data_file(doc.name, false, false, DATA_DIRS_ONLY);
             if (path.empty())
                 continue;
-            std::FILE* file = std::fopen(path.c_str(), "r");
-            if (!file)
+            std::string refusal;
+            std::FILE* file = open_doc_file(path, refusal);
+            if (!file && refusal.empty())
                 continue;
             page.add_text_line("");
             page.add_text_line(std::string(std::max(0, screen_columns() - 1), '='));
             page.add_text_line("");
+            // A file refused says so in its place, as written.
+            if (!file)
+            {
+                page.add_text_line(refusal, doc.hotkey);
+                continue;
+            }
             append_doc_file_to_scroller(file, page, doc.hotkey, doc.section_hotkeys);
             std::fclose(file);
         }

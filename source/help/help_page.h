@@ -3,6 +3,7 @@
 // filter and the documentation files behind it, each reached by a hotkey.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +18,18 @@
 // of the key that closed the page.
 int show_help_page(const std::vector<formatted_text>& lines, bool with_menu, bool easy_exit,
                    int first_hotkey = 0);
+
+// The most a documentation file (a help page's file, the change log, the key
+// notes) may hold: the manual, the largest, holds some 50 KiB.
+constexpr uintmax_t DOC_FILE_MAX_BYTES = 4 * 1024 * 1024;
+
+// Opens a documentation file that the data search found. A data folder may
+// be one the player names (`yorel_dir`, -dir, YOREL_DIR), so the file is
+// opened through the safe open: a regular file within DOC_FILE_MAX_BYTES,
+// never waited on. Null when it is gone (`refusal` empty) or refused
+// (`refusal` names it and says why: ".../changelog.txt is a FIFO, not a
+// regular file."); close the stream with fclose.
+std::FILE* open_doc_file(const std::string& path, std::string& refusal);
 
 // Appends the open file's lines to the scroller behind a barrier: the first
 // piece bears the hotkey (0 none); with section hotkeys every piece that

@@ -98,9 +98,10 @@ std::string version_highlights_text()
     const std::string path = find_data_file("changelog.txt", false, false, DATA_DIRS_ONLY);
     if (path.empty())
         return "";
-    std::FILE* file = std::fopen(path.c_str(), "r");
+    std::string refusal;
+    std::FILE* file = open_doc_file(path, refusal);
     if (!file)
-        return "";
+        return refusal.empty() ? "" : replace_all(refusal, "<", "<<") + "\n\n";
 
     std::string result;
     bool started = false;
@@ -147,13 +148,16 @@ void show_version_screen()
     screen.add_text(version_highlights_text());
 
     const std::string path = find_data_file("key_changes.txt", false, false, DATA_DIRS_ONLY);
-    if (std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "r"))
+    std::string refusal;
+    if (std::FILE* file = path.empty() ? nullptr : open_doc_file(path, refusal))
     {
         std::string line;
         for (bool first = true; read_trimmed_line(file, line); first = false)
             screen.add_text(first ? "<w>" + line + "</w>" : line);
         std::fclose(file);
     }
+    else if (!refusal.empty())
+        screen.add_text_line(refusal);
 
     screen.menu_show();
 }

@@ -16,6 +16,7 @@
 #include "config/ylua.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -310,11 +311,17 @@ struct source_reader
 };
 } // namespace
 
+// The most a database source may hold; the largest shipped is some 60 KiB.
+static constexpr uintmax_t TEXT_SOURCE_MAX_BYTES = 16 * 1024 * 1024;
+
 static void _parse_text_source_into(const std::string& source_path, dbm_handle* store)
 {
-    FILE* file = fopen(source_path.c_str(), "r");
+    // The sources are found in the data folders, one of which the player
+    // may name: a regular file only, never waited on.
+    safe_read_result opened;
+    FILE* file = open_file_safely(source_path, TEXT_SOURCE_MAX_BYTES, &opened);
     if (!file)
-        end_program(EXIT_DATA_ERROR, true, "Unable to open input file: %s", source_path.c_str());
+        end_program(EXIT_DATA_ERROR, true, "Unable to open input file: %s", opened.error.c_str());
 
     source_reader reader;
     reader.handle = store;

@@ -5,6 +5,7 @@
 // changes. The screen's words are read against the shipped files, and its
 // bands of text lines, each known to hold white text or not, against the
 // lines that should be lit.
+#include "fifo_watch.h"
 #include "screen_text.h"
 #include "whole_game_fixture.h"
 
@@ -172,6 +173,29 @@ TEST_F(WholeGameGuidesTest, TheVersionScreenShowsTheHighlightsAndTheKeyChanges)
 
     key("Escape");
     EXPECT_NE(screenshot().px, version.px) << "the version screen stayed";
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}
+
+// A data folder named by the init file, whose change log is a FIFO: '?' 'V'
+// shows the version screen at once, the change log refused by name, and
+// the game goes on.
+TEST_F(WholeGameGuidesTest, AChangeLogThatIsAFifoInANamedDataFolderIsRefusedByName)
+{
+    const std::string data = scratch + "/data/";
+    std::filesystem::create_directories(data + "docs");
+    fifo_watch fifo(data + "docs/changelog.txt");
+    ASSERT_TRUE(fifo.made());
+    std::ofstream(scratch + "/init.txt")
+        << "tile_key_repeat_delay = 0\nyorel_dir = " << data << "\n";
+    const screen_text_file screen(run_dir);
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("question");
+    key("V");
+    EXPECT_TRUE(screen.wait_for_words(
+        {"This is Dungeon Yorel", data + "docs/changelog.txt is a FIFO, not a regular file."}))
+        << screen.words();
+    EXPECT_FALSE(fifo.was_waited_on());
+    key("Escape");
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
 

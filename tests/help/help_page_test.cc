@@ -3,10 +3,12 @@
 // entries and the two key-help screens, driven by queued keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "config/files.h"
 #include "config/options.h"
 #include "description_db_fixture.h"
+#include "fifo_watch.h"
 #include "foundation/command_type.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
@@ -314,6 +317,85 @@ TEST_F(HelpPageTest, VersionScreenFromTheMenu)
               std::string::npos)
         << s;
     EXPECT_NE(s.find("Key changes\nThe x key looks around."), std::string::npos) << s;
+}
+
+// The documentation files are found in the data folders, and a data folder
+// may be one the player names: a file there that is no regular file (a FIFO,
+// a directory, a link to a device) is refused by name where it would be
+// shown, on the version screen and the help page, never waited on or read
+// as if it were one.
+TEST_F(HelpPageTest, DocFilesThatAreNoRegularFileAreRefusedByName)
+{
+    const std::string docs = system_environment.yorel_dir + "docs/";
+    std::filesystem::create_directories(docs);
+    const char* const files[] = {"changelog.txt", "key_changes.txt", "aptitudes.txt"};
+    for (const char* kind : {"a FIFO", "a directory", "a character device"})
+    {
+        SCOPED_TRACE(kind);
+        std::vector<std::unique_ptr<fifo_watch>> fifos;
+        for (const char* file : files)
+        {
+            const std::string path = docs + file;
+            std::filesystem::remove_all(path);
+            if (kind == std::string("a FIFO"))
+                fifos.push_back(std::make_unique<fifo_watch>(path));
+            else if (kind == std::string("a directory"))
+                std::filesystem::create_directory(path);
+            else
+                std::filesystem::create_symlink("/dev/zero", path);
+        }
+        const auto refusal = [&](const char* file)
+        { return docs + file + " is " + kind + ", not a regular file."; };
+        // A screen row shows the start of a long line.
+        const auto shown = [](const std::string& screen, const std::string& line) {
+            return screen.find(line.substr(0, std::min<size_t>(line.size(), 70)))
+                   != std::string::npos;
+        };
+
+        EXPECT_EQ(version_highlights_text(), refusal("changelog.txt") + "\n\n");
+        screens.clear();
+        record_screens();
+        keys(std::vector<int>{'v', ESCAPE});
+        show_help_screen(0, false);
+        ASSERT_EQ(screens.size(), 2u);
+        EXPECT_TRUE(shown(screens[1], refusal("changelog.txt"))) << screens[1];
+        EXPECT_TRUE(shown(screens[1], refusal("key_changes.txt"))) << screens[1];
+        keys(std::vector<int>{ESCAPE});
+        show_help_screen('%', false);
+        ASSERT_EQ(screens.size(), 3u);
+        EXPECT_TRUE(shown(screens[2], refusal("aptitudes.txt"))) << screens[2];
+        for (const std::unique_ptr<fifo_watch>& fifo : fifos)
+            EXPECT_FALSE(fifo->was_waited_on());
+    }
+}
+
+// A data folder reached through a symbolic link, and one that cannot be
+// written, gives its files as ever.
+TEST_F(HelpPageTest, DocFilesOfALinkedReadOnlyDataFolderAreShown)
+{
+    doc("changelog.txt", "Highlights\n* Linked\n\n");
+    doc("key_changes.txt", "Key changes\nThe z key zaps.\n");
+    doc("aptitudes.txt", "Aptitudes through a link\n");
+    const std::string real = system_environment.yorel_dir;
+    const std::string linked = real.substr(0, real.size() - 1) + "-linked";
+    std::filesystem::create_directory_symlink(real, linked);
+    system_environment.yorel_dir = linked + "/";
+    const std::filesystem::perms writable = std::filesystem::perms::owner_write
+                                            | std::filesystem::perms::group_write
+                                            | std::filesystem::perms::others_write;
+    std::filesystem::permissions(real + "docs", writable, std::filesystem::perm_options::remove);
+
+    EXPECT_EQ(version_highlights_text().rfind("<w>Highlights</w>\n* Linked\n", 0), 0u);
+    record_screens();
+    keys(std::vector<int>{'v', ESCAPE, ESCAPE});
+    show_help_screen(0, false);
+    show_help_screen('%', false);
+    std::filesystem::permissions(real + "docs", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::remove(linked);
+    ASSERT_EQ(screens.size(), 3u);
+    EXPECT_NE(screens[1].find("Key changes\nThe z key zaps."), std::string::npos) << screens[1];
+    EXPECT_EQ(screens[2].rfind("\nAptitudes through a link\n", 0), 0u) << screens[2];
 }
 
 TEST_F(HelpPageTest, FaqListsQuestionsAndShowsAnswers)

@@ -22,6 +22,7 @@
 #include "config/command_line.h"
 #include "config/files.h"
 #include "config/options.h"
+#include "fifo_watch.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/stuff.h"
@@ -560,6 +561,59 @@ TEST_F(TextDbTest, FatalProblemsEndTheProgram)
 
     EXPECT_DEATH(text_db("db/bad", {"src/a.dat"}),
                  "ASSERT\\(strstr\\(input_file, \"\\.txt\"\\) != 0\\) in 'database.cc'");
+}
+
+// The sources are found in the data folders, and a data folder may be one
+// the player names: a source that is no regular file ends the start by
+// name, never waited on (a FIFO) or read as if it were one. A data folder
+// reached through a link, and one that cannot be written, are read as ever.
+TEST_F(TextDbTest, ASourceThatIsNoRegularFileEndsTheStartByName)
+{
+    text_db db("db/test", {"src/a.txt"});
+    const std::string source = data + "src/a.txt";
+    fs::create_directories(data + "src");
+    EXPECT_EXIT(
+        {
+            fifo_watch fifo(source);
+            db.open_store();
+            std::fprintf(stderr, "not refused (%s)\n",
+                         fifo.was_waited_on() ? "waited on the FIFO" : "read");
+            std::exit(0);
+        },
+        ExitedWithCode(1),
+        testing::ContainsRegex("Unable to open input file: /.*/data/src/a.txt is a FIFO, not a "
+                               "regular file"));
+    const struct
+    {
+        const char* kind;
+        void (*plant)(const std::string& path);
+    } others[] = {
+        {"a directory", [](const std::string& path) { fs::create_directory(path); }},
+        {"a character device",
+         [](const std::string& path) { fs::create_symlink("/dev/null", path); }},
+    };
+    for (const auto& other : others)
+    {
+        SCOPED_TRACE(other.kind);
+        fs::remove(source);
+        other.plant(source);
+        EXPECT_EXIT((db.open_store(), std::exit(0)), ExitedWithCode(1),
+                    testing::ContainsRegex("Unable to open input file: /.*/data/src/a.txt is "
+                                           + std::string(other.kind) + ", not a regular file"));
+    }
+
+    fs::remove(source);
+    write("src/a.txt", "%%%%\nk\nthrough the link\n%%%%\n");
+    fs::create_directory_symlink(data, root + "linked");
+    system_environment.yorel_dir = root + "linked/";
+    fs::permissions(data + "src",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    db.open_store();
+    fs::permissions(data + "src", fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_NE(nullptr, db.store);
+    EXPECT_EQ("through the link\n", query_text_db(db.store, "k", false));
+    db.close_store();
 }
 
 // ---------------------------------------------------------------------------

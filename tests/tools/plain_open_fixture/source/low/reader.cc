@@ -4,7 +4,7 @@
 
 std::string first_line(const std::string& path)
 {
-    std::ifstream in(path); // a FIFO here would hang the game
+    std::ifstream in(path); // a FIFO here would hang the game: plain open
     std::string line;
     std::getline(in, line);
     return line;
