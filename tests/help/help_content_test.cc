@@ -247,6 +247,11 @@ TEST_F(ShippedHelpScreens, TheTravelPagesSayTravelCrossesNoKnownTrap)
         for (const char* phrase : page.phrases)
             EXPECT_NE(text.find(phrase), std::string::npos) << phrase << "\n" << text;
     }
+    const std::string faq = normalised_blanks(lookup_faq_answer("a2b_travel"));
+    EXPECT_NE(faq.find("Travel never steps onto a trap you know of: where one lies in the only "
+                       "corridor on the way, walk over it yourself and travel on from beyond it."),
+              std::string::npos)
+        << faq;
 }
 
 // The browser lists the questions in the order the source gives them, and
