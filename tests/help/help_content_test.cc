@@ -218,6 +218,42 @@ TEST_F(ShippedHelpScreens, TheTravelPageSaysTravelWalksOnlyOverGroundSeen)
         << page;
 }
 
+// Travel's pages say what it never crosses, why that can cut a level in
+// two, and what the player does about it.
+TEST_F(ShippedHelpScreens, TheTravelPagesSayTravelCrossesNoKnownTrap)
+{
+    record_screens();
+    const struct
+    {
+        void (*open)();
+        std::vector<const char*> phrases;
+    } pages[] = {
+        {show_travel_branch_help,
+         {"Nor does travel step onto a trap you know of, or into deep water or lava, unless you "
+          "can fly or swim over them for good: a known trap in the only corridor to the stairs "
+          "cuts them off with the same answer.",
+          "Walk over the trap yourself, then travel on from beyond it."}},
+        {show_level_map_help,
+         {"A known trap in the only corridor cuts off what lies beyond it: walk over it yourself, "
+          "then travel on."}},
+    };
+    for (const auto& page : pages)
+    {
+        screens.clear();
+        keys(std::vector<int>{ESCAPE});
+        page.open();
+        ASSERT_EQ(screens.size(), 1u);
+        const std::string text = normalised_blanks(screens[0]);
+        for (const char* phrase : page.phrases)
+            EXPECT_NE(text.find(phrase), std::string::npos) << phrase << "\n" << text;
+    }
+    const std::string faq = normalised_blanks(lookup_faq_answer("a2b_travel"));
+    EXPECT_NE(faq.find("Travel never steps onto a trap you know of: where one lies in the only "
+                       "corridor on the way, walk over it yourself and travel on from beyond it."),
+              std::string::npos)
+        << faq;
+}
+
 // The browser lists the questions in the order the source gives them, and
 // each one chosen in turn shows its own answer, whole, on the 80 x 24 screen.
 TEST_F(ShippedHelpScreens, FaqListsEveryQuestionAndAnswersIt)

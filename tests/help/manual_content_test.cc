@@ -440,6 +440,28 @@ TEST_F(ManualPlayerTest, SectionSixExplainsTheInscriptionsTheGameObeys)
     EXPECT_TRUE(inscription_warns(item, 'q'));
 }
 
+// Section D says what travel and exploring never cross, so that a player
+// told "Sorry, I don't know how to get there." can tell why and what to
+// do, and that exploring opens each shop once while < enters one.
+TEST_F(ManualPlayerTest, SectionDSaysWhatTravelCrossesAndWhereExploringGoes)
+{
+    const std::vector<std::string> lines = manual_sections()['D'];
+    std::string joined;
+    for (const std::string& line : lines)
+        for (const std::string& word : words_of(line))
+            joined += (joined.empty() ? "" : " ") + word;
+    for (const char* phrase :
+         {"Travel and exploring never step onto a trap you know of, nor into deep water or lava",
+          "A known trap in the only corridor between two parts of a level therefore cuts the "
+          "level in two for travel",
+          "Walk over the trap yourself (the game asks first), and travel works again from the "
+          "other side.",
+          "ch_cross_trap",
+          "also walks into each shop it has not been inside yet and opens it, "
+          "once; any shop is entered with < on its entrance."})
+        EXPECT_NE(joined.find(phrase), std::string::npos) << phrase << "\n" << joined;
+}
+
 TEST(ShippedReadMe, ThePlainTextReadMeAndTheManualAgreeWithReadMeAndLicence)
 {
     const auto whole = [](const std::string& leaf)

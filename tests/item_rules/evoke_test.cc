@@ -140,6 +140,22 @@ TEST_F(EvokeTest, RefusalsTakeNoTime)
     }
 }
 
+// A letter of an empty slot at the evoke prompt is said and asked again;
+// Escape then ends it at no cost, and the item evoked is untouched.
+TEST_F(EvokeTest, AWrongLetterAtThePromptAsksAgainAndEscapeCostsNothing)
+{
+    item_record& ball = give(0, make_item(OBJ_MISCELLANY, MISC_CRYSTAL_BALL_OF_FIXATION));
+    const item_record before = ball;
+    const outcome o = evoke(-1, "z\x1b");
+    EXPECT_FALSE(o.answer);
+    EXPECT_FALSE(o.took_time);
+    EXPECT_TRUE(has(o.said, "You do not have any such object.")) << o.said;
+    EXPECT_TRUE(has(o.said, "Okay, then.")) << o.said;
+    EXPECT_EQ(key_buffer_size(), 0);
+    EXPECT_EQ(ball.quantity, before.quantity);
+    EXPECT_EQ(ball.plus, before.plus);
+}
+
 TEST_F(EvokeTest, EvokingTheWieldedItemWithNothingInHandAsks)
 {
     give(0, make_item(OBJ_MISCELLANY, MISC_CRYSTAL_BALL_OF_FIXATION));

@@ -385,6 +385,82 @@ TEST_F(ReadTest, UnknownItemScrollsAskForTheirItem)
     EXPECT_EQ(state(SCR_ENCHANT_ARMOUR), IDSTATE_KNOWN);
 }
 
+// Each item prompt that reading opens, with a letter of an empty slot
+// (the prompt says so and asks again), then Escape, or then an item: a
+// refused or cancelled choice costs what reading costs and no more. The
+// read prompt costs nothing; from there on the turn is taken and the
+// scroll used up (an unknown kind recorded as tried on an item), whatever
+// is chosen; an item the scroll cannot act on is "Nothing appears to
+// happen.", a cancel only "Okay, then.".
+TEST_F(ReadTest, ItemPromptsOfReadingCostWhatTheyShould)
+{
+    const struct
+    {
+        int sub;
+        bool known;
+        const char* typed;
+        bool used;          // a scroll used up and the turn taken
+        const char* said;   // the last word of the reading
+        int state;          // the kind's identification state after
+    } cases[] = {
+        // The read prompt itself: nothing read.
+        {SCR_IDENTIFY, false, "z\x1b", false, "Okay, then.", IDSTATE_UNKNOWN},
+        // Unknown kinds ask which item to try them on.
+        {SCR_IDENTIFY, false, "az\x1b", true, "Okay, then.", IDSTATE_TRIED_ON_ITEM},
+        {SCR_IDENTIFY, false, "azb\x1b\x1b", true, "This is a scroll of identify!",
+         IDSTATE_KNOWN},
+        {SCR_ENCHANT_ARMOUR, false, "az\x1b", true, "Okay, then.", IDSTATE_TRIED_ON_ITEM},
+        {SCR_ENCHANT_ARMOUR, false, "azb", true, "Nothing appears to happen.",
+         IDSTATE_TRIED_ON_ITEM},
+        {SCR_ENCHANT_ARMOUR, false, "azc", true, "glows green for a moment.", IDSTATE_KNOWN},
+        {SCR_RECHARGING, false, "az\x1b", true, "Okay, then.", IDSTATE_TRIED_ON_ITEM},
+        {SCR_RECHARGING, false, "azb", true, "Nothing appears to happen.",
+         IDSTATE_TRIED_ON_ITEM},
+        {SCR_RECHARGING, false, "azd", true, "for a moment", IDSTATE_KNOWN},
+        // Known kinds ask through their own prompts.
+        {SCR_IDENTIFY, true, "az\x1b", true, "Okay, then.", IDSTATE_KNOWN},
+        {SCR_IDENTIFY, true, "azb\x1b\x1b", true, "potion", IDSTATE_KNOWN},
+        {SCR_ENCHANT_ARMOUR, true, "az\x1b", true, "Okay, then.", IDSTATE_KNOWN},
+        {SCR_ENCHANT_ARMOUR, true, "azc", true, "glows green for a moment.", IDSTATE_KNOWN},
+        {SCR_RECHARGING, true, "az\x1b", true, "Okay, then.", IDSTATE_KNOWN},
+        {SCR_RECHARGING, true, "azd", true, "for a moment", IDSTATE_KNOWN},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.sub) + (c.known ? " known, " : " unknown, ") + c.typed);
+        reset_type_id_table();
+        scrolls(c.sub, c.known);
+        give(1, make_item(OBJ_POTIONS, POT_HEALING));
+        item_record& cap = give(2, make_item(OBJ_ARMOUR, ARM_CAP));
+        item_record& wand = give(3, make_item(OBJ_WANDS, WAND_FLAME));
+        wand.plus = 0;
+        said();
+        you.turn_is_over = false;
+        keys(c.typed);
+        read_scroll(-1);
+        const std::string text = seen();
+        // A scroll of identify may ask for a second and a third item; the
+        // Escapes typed for those may be left over.
+        if (c.sub != SCR_IDENTIFY)
+        {
+            EXPECT_EQ(key_buffer_size(), 0);
+        }
+        reset_key_buffer();
+        EXPECT_EQ(you.inv[0].quantity, c.used ? 1 : 2);
+        EXPECT_EQ(you.turn_is_over, c.used);
+        EXPECT_EQ(state(c.sub), c.state);
+        EXPECT_NE(text.find("You do not have any such object."), std::string::npos) << text;
+        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        if (std::string(c.said) == "Okay, then.")
+        {
+            EXPECT_EQ(text.find("Nothing appears to happen."), std::string::npos) << text;
+        }
+        const char chosen = std::string(c.typed).substr(0, 3).back();
+        EXPECT_EQ(cap.plus, chosen == 'c' ? 1 : 0);
+        EXPECT_EQ(wand.plus > 0, chosen == 'd');
+    }
+}
+
 TEST_F(ReadTest, AcquirementReadWithTheReadKeyGivesOnlyAWieldableWeapon)
 {
     text_db_sandbox databases;

@@ -78,6 +78,23 @@ TEST_F(ZapTest, RefusalsTakeNoTime)
     EXPECT_EQ(darts.plus, 3);
 }
 
+// At the zap prompt a letter of an empty slot is said and asked again;
+// Escape then ends it at no cost, with the wand's charges kept.
+TEST_F(ZapTest, AWrongLetterAtThePromptAsksAgainAndEscapeCostsNothing)
+{
+    item_record& darts = wand(WAND_MAGIC_DARTS, 3);
+    new_action();
+    seen();
+    keys("z\x1b");
+    zap_wand(-1);
+    const std::string text = seen();
+    EXPECT_NE(text.find("You do not have any such object."), std::string::npos) << text;
+    EXPECT_NE(text.find("Okay, then."), std::string::npos) << text;
+    EXPECT_EQ(key_buffer_size(), 0);
+    EXPECT_FALSE(you.turn_is_over);
+    EXPECT_EQ(darts.plus, 3);
+}
+
 TEST_F(ZapTest, AnEmptyWandIsFoundOutAtACost)
 {
     item_record& empty = wand(WAND_MAGIC_DARTS, 0, 2);

@@ -564,3 +564,68 @@ TEST_F(ExploreTest, TravelHaltsArrivesAndNeverRepeatsAStair)
     EXPECT_EQ(running_mode(), 0);
     you.duration[DUR_CONF] = 0;
 }
+
+// Greedy explore walks to a shop never entered, as to a pile that needs a
+// visit, and takes the way in on its entrance, which opens the shop screen.
+// Once inside, the shop needs no visit: exploring again from its entrance
+// neither enters it again nor walks back to it. Plain explore never enters.
+TEST_F(ExploreTest, GreedyExploreOpensAShopOnceAndPlainExploreNever)
+{
+    options.autopickup_on = 1;
+    draw({"#########", "#@.....?#", "#########"}, coord_def(30, 30));
+    const coord_def door(35, 31);
+    grd(door) = DNGN_ENTER_SHOP;
+    remember(door);
+    shop_record& shop = env.shop[0];
+    shop.pos = door;
+    shop.type = SHOP_GENERAL;
+    shop.greed = 10;
+    shop.keeper_name[0] = 7;
+    shop.keeper_name[1] = 1;
+    shop.keeper_name[2] = 0;
+    item_record& ware = mitm[40];
+    ware = make_item(OBJ_POTIONS, POT_HEALING);
+    ware.special = 200;
+    ware.pos = ITEM_IN_SHOP;
+    ware.link = NON_ITEM;
+    igrd(ITEM_IN_SHOP) = 40;
+    stash_tracker.get_current_level().get_shop(door.x, door.y);
+
+    // Plain explore on the entrance plans on and never takes the way in.
+    you.move_to_pos(door);
+    travelling(RMODE_EXPLORE);
+    EXPECT_NE(travel_step(), CMD_GO_UPSTAIRS);
+    halt_running();
+
+    // Greedy explore from the far end: steps east to the entrance, then in.
+    you.move_to_pos(coord_def(31, 31));
+    travelling(RMODE_EXPLORE_GREEDY);
+    int cmd = CMD_NO_CMD;
+    for (int turn = 0; turn < 10 && running_mode() != 0; ++turn)
+    {
+        cmd = travel_step();
+        if (step_of(cmd) != coord_def(0, 0))
+            you.move_to_pos(you.pos() + step_of(cmd));
+    }
+    ASSERT_EQ(cmd, CMD_GO_UPSTAIRS);
+    EXPECT_EQ(you.pos(), door);
+    keys("x");
+    shop_visit->enter_shop();
+    reset_key_buffer();
+    ASSERT_FALSE(stash_tracker.get_current_level().shop_needs_visit(door.x, door.y));
+
+    // Explored again on the entrance, and from the far end: not again.
+    travelling(RMODE_EXPLORE_GREEDY);
+    EXPECT_NE(travel_step(), CMD_GO_UPSTAIRS);
+    halt_running();
+    you.move_to_pos(coord_def(31, 31));
+    travelling(RMODE_EXPLORE_GREEDY);
+    for (int turn = 0; turn < 10 && running_mode() != 0; ++turn)
+    {
+        cmd = travel_step();
+        EXPECT_NE(cmd, CMD_GO_UPSTAIRS);
+        if (step_of(cmd) != coord_def(0, 0))
+            you.move_to_pos(you.pos() + step_of(cmd));
+    }
+    reset_key_buffer();
+}

@@ -143,6 +143,67 @@ TEST_F(InterlevelTest, StoredExclusionsOverTheArrivalLeaveNoRoute)
     EXPECT_EQ(said(), "");
 }
 
+// A known trap in the one-cell corridor that joins the player's part of the
+// level to its stairs cuts the level in two for travel, as a level explored
+// on foot leaves it: two more known traps lie in the loop around the
+// player, each with a way round, so travel reaches both sides of them, yet
+// nothing beyond the corridor's trap, and G finds no way to the level
+// below. Crossing the trap on foot, a hook that allows the trap, or flying
+// for good opens the way.
+TEST_F(InterlevelTest, AKnownTrapInTheOnlyCorridorCutsTheLevelForTravel)
+{
+    draw({"#########",
+          "#>......#",
+          "####^####",
+          "#...^...#",
+          "#.#####.#",
+          "#...@.^.#",
+          "#.......#",
+          "#########"});
+    const coord_def corridor_trap(14, 12), beyond(14, 11), before(14, 13);
+    get_level_info(current_level_id()).update();
+    lead(a_stair, at(dlvl(4), 5, 5));
+
+    // Both sides of the traps in the loop are reached, the way round; the
+    // corridor's trap is reached only as a hazard.
+    flood_from(you.pos());
+    for (const coord_def& side :
+         {coord_def(15, 15), coord_def(17, 15), coord_def(13, 13), coord_def(15, 13)})
+        EXPECT_GT(travel_distance_grid(side), 0) << side.x << "," << side.y;
+    EXPECT_EQ(travel_distance_grid(corridor_trap), TRAVEL_HAZARD);
+    EXPECT_EQ(travel_distance_grid(beyond), 0);
+    EXPECT_EQ(travel_distance_grid(a_stair), 0);
+    EXPECT_NE(next_step(coord_def(13, 13)), coord_def(0, 0));
+    EXPECT_NE(next_step(coord_def(15, 13)), coord_def(0, 0));
+    EXPECT_EQ(next_step(beyond), coord_def(0, 0));
+    EXPECT_EQ(next_step(a_stair), coord_def(0, 0));
+    said();
+    EXPECT_FALSE(plan_travel_leg(level_goal(dlvl(4)), true));
+    EXPECT_EQ(said(), "Sorry, I don't know how to get there.");
+
+    // A hook that lets travel cross darts opens the corridor.
+    set_trap_hook("return name == 'dart'");
+    EXPECT_TRUE(plan_travel_leg(level_goal(dlvl(4)), true));
+    EXPECT_EQ(you.run_info.target, a_stair);
+    set_trap_hook("");
+
+    // So does flying with control.
+    you.species = SP_KENKU;
+    you.experience_level = 15;
+    you.duration[DUR_LEVITATION] = 50;
+    EXPECT_TRUE(plan_travel_leg(level_goal(dlvl(4)), true));
+    you.duration[DUR_LEVITATION] = 0;
+    you.species = SP_HUMAN;
+    you.experience_level = 1;
+
+    // Walked over on foot, the trap is behind the player: from there the
+    // stairs are found, and the way back is cut instead.
+    you.move_to_pos(beyond);
+    EXPECT_TRUE(plan_travel_leg(level_goal(dlvl(4)), true));
+    EXPECT_EQ(you.run_info.target, a_stair);
+    EXPECT_EQ(next_step(before), coord_def(0, 0));
+}
+
 TEST_F(InterlevelTest, WithoutARouteTravelHeadsForTheNearestKnownLevel)
 {
     draw({"#######", "#>..@.#", "#######"});
