@@ -1158,8 +1158,12 @@ family_recovery recover_save_family_files(const std::string& name)
         }
         else if (!(why = directory_in_the_way(entries)).empty())
         {
-            outcome.refusal = "The save commit record " + quoted(record)
-                              + " cannot be finished: " + why + ". The files are left as they are.";
+            // No save makes one: moving it loses nothing of the save.
+            outcome.refusal = "The save commit record " + quoted(record) + " cannot be finished: "
+                              + why
+                              + ". The files are left as they are. To play, move the directory "
+                                "out of the save folder: no save makes one, and the save holds "
+                                "nothing of it.";
             return outcome;
         }
         else if (!(why = check_entries(entries)).empty())

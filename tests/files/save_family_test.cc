@@ -465,7 +465,8 @@ TEST_F(SaveFamilyRecordDeathTest, AMemberNotAsRecordedStopsTheStartWithNothingRe
              fs::create_directory(t.at("Bo.01a.pending"));
              put(t.at("Bo.sav.pending"), "new sax");
          },
-         "Bo.01a.pending is a directory"},
+         "Bo.01a.pending is a directory. The files are left as they are. To play, move the "
+         "directory out of the save folder"},
     };
     for (const auto& c : cases)
     {
