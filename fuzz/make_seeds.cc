@@ -1047,6 +1047,23 @@ void save_record_seeds()
     // A whole record forged to remove the play lock of the running game.
     const std::string lock = save_family_record_text({{dir + "Fuzz.lock", true}});
     save_bytes("save_record", "lock.commit", std::vector<unsigned char>(lock.begin(), lock.end()));
+    // A whole record whose player file is not the staged copy beside it (one
+    // byte changed), as a power loss before the data reached the disk
+    // leaves it: set aside with its staged copies before any rename.
+    std::filesystem::create_directories(dir);
+    const auto stage = [&dir](const char* file, const char* text)
+    {
+        FILE* out = fopen((dir + file).c_str(), "wb");
+        fputs(text, out);
+        fclose(out);
+    };
+    stage("Fuzz.01a.pending", "new level one\n");
+    stage("Fuzz.sav.pending", "new playex\n");
+    const std::string unfinished = save_family_record_text(
+        {{dir + "Fuzz.01a", false}, {dir + "Fuzz.msg", true}, {dir + "Fuzz.sav", false}});
+    std::filesystem::remove_all(dir);
+    save_bytes("save_record", "unfinished.commit",
+               std::vector<unsigned char>(unfinished.begin(), unfinished.end()));
     // A record of the older format, which named no sizes or checksums.
     const std::string older = "yorel save family commit\n2\nwrite Fuzz.sav\nremove Fuzz.msg\nend\n";
     save_bytes("save_record", "older.commit",

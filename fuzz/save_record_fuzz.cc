@@ -6,8 +6,10 @@
 // start the family must be one generation whole, the old or the new (a
 // record that is taken or salvaged gives the new one, a refusal leaves every
 // file as it was), the other character's files and the folder beside must
-// be untouched, and no record or staged copy may be left, but for a damaged
-// record set aside under its own name with the warning naming it.
+// be untouched, and no record or staged copy may be left, but for a record
+// set aside (damaged, or whole and not finished) and staged copies set aside
+// (of a record not finished, or unreadable), each under its own name with
+// the warning naming it.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,8 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail("the family is neither generation whole");
 
     // A start that finished leaves no record and no staged copy of the
-    // family, but a damaged record set aside, which its warning names; one
-    // that ended keeps the record for the next start.
+    // family, but the record and staged copies it set aside, which its
+    // warning names, each holding what it held before; one that ended keeps
+    // the record for the next start.
     if (finished)
     {
         std::set<std::string> expected;
@@ -143,12 +146,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const family_file& f : FAMILY)
             if (fs::exists(save + f.file))
                 expected.insert(f.file);
-        const std::string aside = save + "Fuzz.commit.damaged";
-        if (warning.find(aside) != std::string::npos)
+        const auto named = [&](const std::string& file)
+        { return warning.find("\"" + save + file + "\"") != std::string::npos; };
+        for (const char* suffix : {".damaged", ".unfinished"})
         {
-            expected.insert("Fuzz.commit.damaged");
-            check_text(aside, fuzz::as_string(data, size));
+            const std::string aside = std::string("Fuzz.commit") + suffix;
+            if (named(aside))
+            {
+                expected.insert(aside);
+                check_text(save + aside, fuzz::as_string(data, size));
+            }
         }
+        for (const family_file& f : FAMILY)
+            for (const char* suffix : {".pending.unfinished", ".pending.unreadable"})
+            {
+                const std::string aside = std::string(f.file) + suffix;
+                if (named(aside))
+                {
+                    expected.insert(aside);
+                    check_text(save + aside, f.new_text);
+                }
+            }
         if (entries_of(save) != expected)
             fail("the save directory holds a leftover record or staged copy");
     }

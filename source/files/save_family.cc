@@ -17,13 +17,26 @@
 
 #include "config/files.h"
 #include "config/options.h"
+#include "config/ylua.h"
 #include "files/level_files.h"
 #include "foundation/debug.h"
 #include "foundation/file_release.h"
+#include "foundation/message_history.h"
 #include "foundation/safe_file.h"
 #include "foundation/version.h"
+#include "records/kills.h"
+#include "records/notes.h"
+#include "travel/stash.h"
+#include "travel/travel_cache.h"
 
 REVISION("$Rev: 10455 $");
+
+// The player file and the level files at their bound, and the side files
+// (".st", ".kil", ".tc", ".nts", ".tut", ".msg", ".lua") at their readers'.
+const uintmax_t MAX_FAMILY_TOTAL_BYTES =
+    (1 + MAX_FAMILY_LEVEL_FILES) * MAX_FAMILY_FILE_BYTES + MAX_STASH_FILE_BYTES
+    + MAX_KILLS_FILE_BYTES + MAX_TRAVEL_CACHE_FILE_BYTES + MAX_NOTES_FILE_BYTES
+    + MAX_TUTORIAL_FILE_BYTES + MAX_MESSAGE_HISTORY_FILE_BYTES + LUA_FILE_MAX_BYTES;
 
 namespace
 {
@@ -36,6 +49,12 @@ namespace
 const char* const RECORD_HEADER = "yorel save family commit 3";
 const char* const BYTE_CHECKSUM_RECORD_HEADER = "yorel save family commit 2";
 const char* const STAGED_SUFFIX = ".pending";
+// The names a start sets files aside under, after the record's or a staged
+// copy's own: a whole record it could not finish before any rename and its
+// staged copies, a staged copy a salvage could not read. No member, staged
+// copy or temporary ends so, and no start removes them.
+const char* const UNFINISHED_SUFFIX = ".unfinished";
+const char* const UNREADABLE_SUFFIX = ".unreadable";
 // A record names a few dozen files; anything much larger is not one.
 const uintmax_t RECORD_LIMIT = 1 << 20;
 
@@ -128,16 +147,34 @@ void remove_leftovers(const std::string& name, bool refuse_stuck)
 // the side files, the four special levels, and a dungeon level's depth in
 // two digits with its branch letter. Nothing else in the save directory (the
 // play lock, the record itself, another program's file) is ever a member.
-bool is_member_extension(const std::string& ext)
+// Each with the most its own reader takes; 0 for no member.
+uintmax_t member_bound(const std::string& ext)
 {
-    static const char* const fixed[] = {"sav", "st",  "kil", "tc",  "nts", "tut",
-                                        "msg", "lua", "lab", "abs", "pan", "ptl"};
-    for (const char* known : fixed)
-        if (ext == known)
-            return true;
-    return ext.size() == 3 && isdigit(static_cast<unsigned char>(ext[0]))
-           && isdigit(static_cast<unsigned char>(ext[1])) && ext[2] >= 'a' && ext[2] <= 'z';
+    static const struct
+    {
+        const char* ext;
+        uintmax_t bound;
+    } fixed[] = {{"sav", MAX_FAMILY_FILE_BYTES},
+                 {"st", MAX_STASH_FILE_BYTES},
+                 {"kil", MAX_KILLS_FILE_BYTES},
+                 {"tc", MAX_TRAVEL_CACHE_FILE_BYTES},
+                 {"nts", MAX_NOTES_FILE_BYTES},
+                 {"tut", MAX_TUTORIAL_FILE_BYTES},
+                 {"msg", MAX_MESSAGE_HISTORY_FILE_BYTES},
+                 {"lua", LUA_FILE_MAX_BYTES},
+                 {"lab", MAX_FAMILY_FILE_BYTES},
+                 {"abs", MAX_FAMILY_FILE_BYTES},
+                 {"pan", MAX_FAMILY_FILE_BYTES},
+                 {"ptl", MAX_FAMILY_FILE_BYTES}};
+    for (const auto& known : fixed)
+        if (ext == known.ext)
+            return known.bound;
+    const bool level = ext.size() == 3 && isdigit(static_cast<unsigned char>(ext[0]))
+                       && isdigit(static_cast<unsigned char>(ext[1])) && ext[2] >= 'a'
+                       && ext[2] <= 'z';
+    return level ? MAX_FAMILY_FILE_BYTES : 0;
 }
+bool is_member_extension(const std::string& ext) { return member_bound(ext) != 0; }
 // How many members a family can have: each of its names at most once.
 const size_t MAX_FAMILY_MEMBERS = 12 + 100 * 26;
 
@@ -150,6 +187,12 @@ bool is_family_member(const std::string& name, const std::string& file)
     const std::string prefix = family_prefix(name);
     return file.size() > prefix.size() && file.compare(0, prefix.size(), prefix) == 0
            && is_member_extension(file.substr(prefix.size()));
+}
+// The most a member's own reader takes, for a member's place (its file name
+// after the family's prefix).
+uintmax_t bound_of_member(const std::string& name, const std::string& path)
+{
+    return member_bound(get_base_filename(path).substr(family_prefix(name).size()));
 }
 
 // FNV-1a over the bytes, 64 bits, as sixteen hex digits.
@@ -225,11 +268,12 @@ member_proof proof_of(const void* data, size_t size)
 
 // The size and checksum of the regular file at `path`, by the checksum
 // `proof` names; false when it is missing, not a regular file (nothing is
-// followed or waited on) or larger than a member may be.
-bool prove_file(const std::string& path, member_proof& proof, safe_read_result* why = nullptr)
+// followed or waited on) or larger than `bound`.
+bool prove_file(const std::string& path, member_proof& proof, safe_read_result* why = nullptr,
+                uintmax_t bound = MAX_FAMILY_FILE_BYTES)
 {
     std::string bytes;
-    const safe_read_result read = read_file_safely(path, MAX_FAMILY_FILE_BYTES, bytes);
+    const safe_read_result read = read_file_safely(path, bound, bytes);
     struct stat st;
     if (read.ok() && (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)))
     {
@@ -350,11 +394,8 @@ bool parse_entry(const std::string& name, const std::string& line, bool byte_che
         fields >> size >> entry.proof.checksum;
         char* end = nullptr;
         entry.proof.size = strtoull(size.c_str(), &end, 10);
-        if (size.empty() || *end || !is_hex_checksum(entry.proof.checksum)
-            || entry.proof.size > MAX_FAMILY_FILE_BYTES)
-        {
+        if (size.empty() || *end || !is_hex_checksum(entry.proof.checksum))
             return false;
-        }
     }
     else if (kind == "remove")
         entry.removal = true;
@@ -363,14 +404,19 @@ bool parse_entry(const std::string& name, const std::string& line, bool byte_che
     if (!(fields >> file) || fields.get() != EOF || !is_family_member(name, file))
         return false;
     entry.path = save_dir_file_name(file);
-    return true;
+    // A member larger than its own reader takes is no save's: no start
+    // reads it.
+    return entry.removal || entry.proof.size <= bound_of_member(name, entry.path);
 }
 
 // The entries of a record: true only when it begins with the first line of
-// format 3 or 2, its last line's checksum proves the lines above, and every
-// line names a different file of this family in the form a commit writes.
-// Anything else (a record cut short, a byte changed, the first format, a
-// forged line) is damaged, and the start salvages what it still shows.
+// format 3 or 2, its last line's checksum proves the lines above, every
+// line names a different file of this family in the form a commit writes,
+// and its members hold no more than a family can (each within its own
+// reader's bound, all within MAX_FAMILY_TOTAL_BYTES), so that checking
+// them reads no more. Anything else (a record cut short, a byte changed,
+// the first format, a forged line) is damaged, and the start salvages what
+// it still shows.
 bool parse_record(const std::string& name, const std::string& text,
                   std::vector<record_entry>& entries)
 {
@@ -409,6 +455,7 @@ bool parse_record(const std::string& name, const std::string& text,
     // A commit names each member once; a name repeated is damage (and would
     // have the start read that member once for every line).
     std::set<std::string> named;
+    uintmax_t total = 0;
     for (unsigned long i = 0; i < count; ++i)
     {
         record_entry entry;
@@ -417,29 +464,37 @@ bool parse_record(const std::string& name, const std::string& text,
         {
             return false;
         }
+        total += entry.proof.size;
+        if (total > MAX_FAMILY_TOTAL_BYTES)
+            return false;
         entries.push_back(entry);
     }
     return !std::getline(in, line);
 }
 
 // Whether the file at `path` is the one the record names; `why` says what
-// is there instead.
+// is there instead. No more than the size the record names is read, and a
+// regular file of another size is not read at all.
 bool proven(const std::string& path, const member_proof& want, std::string& why)
 {
+    why = path + " is not the file the commit record names";
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+        && static_cast<uintmax_t>(st.st_size) != want.size)
+    {
+        return false;
+    }
     member_proof found;
     found.byte_checksum = want.byte_checksum;
     safe_read_result read;
-    if (!prove_file(path, found, &read))
+    if (!prove_file(path, found, &read, want.size))
     {
-        why = read.error;
+        // One that grew past the size named since is another file too.
+        if (read.status != safe_read_status::too_large)
+            why = read.error;
         return false;
     }
-    if (found.size != want.size || found.checksum != want.checksum)
-    {
-        why = path + " is not the file the commit record names";
-        return false;
-    }
-    return true;
+    return found.size == want.size && found.checksum == want.checksum;
 }
 
 // No directory at the name: one there could never be renamed over or
@@ -453,6 +508,27 @@ bool no_directory_at(const std::string& path, std::string& why)
     return false;
 }
 
+// A directory at a member's or a staged name of the record: one there
+// could never be renamed over, removed or set aside. The empty text when
+// there is none, else which.
+std::string directory_in_the_way(const std::vector<record_entry>& entries)
+{
+    std::string why;
+    for (const record_entry& entry : entries)
+        if (!no_directory_at(entry.path, why)
+            || !no_directory_at(staged_family_path(entry.path), why))
+        {
+            return why;
+        }
+    return "";
+}
+
+bool is_staged(const record_entry& entry)
+{
+    struct stat st;
+    return lstat(staged_family_path(entry.path).c_str(), &st) == 0;
+}
+
 // Checks every entry before any is applied, so that a record that cannot
 // be finished leaves every file as it is: a written member's staged copy
 // must be the file the record names, or, once renamed, the file in its
@@ -462,21 +538,91 @@ std::string check_entries(const std::vector<record_entry>& entries)
     std::string why;
     for (const record_entry& entry : entries)
     {
-        const std::string staged = staged_family_path(entry.path);
-        if (!no_directory_at(entry.path, why) || !no_directory_at(staged, why))
-            return why;
         if (entry.removal)
             continue;
-        struct stat st;
-        if (lstat(staged.c_str(), &st) == 0)
-        {
-            if (!proven(staged, entry.proof, why))
-                return why;
-        }
-        else if (!proven(entry.path, entry.proof, why))
+        const std::string& path = is_staged(entry) ? staged_family_path(entry.path) : entry.path;
+        if (!proven(path, entry.proof, why))
             return why;
     }
     return "";
+}
+
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return text;
+}
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// A whole record whose check failed before any rename (every member it
+// writes still has its staged copy, and the renames go in the record's
+// order, so none of its removals that follow a write is done either; one
+// that comes first removes a file neither generation reads: a special
+// level, built afresh on every visit, or a level the game has not
+// visited). The generation in place is then the last whole one: the
+// record and the staged copies are set aside, and the game goes on from
+// it. The record goes first, so that a kill part-way leaves no record and
+// the next start plays the same generation; a record that cannot be
+// renamed ends the program, kept for the next start.
+std::string set_aside_unfinished(const std::string& record,
+                                 const std::vector<record_entry>& entries, const std::string& why)
+{
+    const std::string aside = record + UNFINISHED_SUFFIX;
+    if (rename(record.c_str(), aside.c_str()) != 0)
+        end_program(EXIT_SAVE_ERROR, true, "Unable to rename \"%s\"", record.c_str());
+    std::string warning = "The save commit record " + quoted(record) + " could not be finished: "
+                          + why
+                          + ". No file of it had been renamed into place, so the game goes on "
+                            "from the save before it. Set aside: the record, as "
+                          + quoted(aside);
+    for (const record_entry& entry : entries)
+    {
+        if (entry.removal)
+            continue;
+        const std::string staged = staged_family_path(entry.path);
+        const std::string copy_aside = staged + UNFINISHED_SUFFIX;
+        // One that cannot be renamed is removed with the leftovers.
+        const bool set_aside = rename(staged.c_str(), copy_aside.c_str()) == 0;
+        warning += "; " + quoted(staged) + ", the newer save's copy of " + quoted(entry.path)
+                   + (set_aside ? ", as " + quoted(copy_aside)
+                                : std::string(", removed, as it could not be"));
+    }
+    return warning + ".";
+}
+
+// Why a whole record whose renames had begun cannot be finished, what to
+// move to play and what moving it loses: the start then removes the staged
+// copies and plays the files in place, some of the newer save and the rest
+// of the one before it.
+std::string unfinished_refusal(const std::string& record, const std::vector<record_entry>& entries,
+                               const std::string& why)
+{
+    std::vector<std::string> renamed, lost;
+    for (const record_entry& entry : entries)
+        if (!entry.removal)
+        {
+            if (is_staged(entry))
+                lost.push_back(quoted(staged_family_path(entry.path)) + " of "
+                               + quoted(entry.path));
+            else
+                renamed.push_back(quoted(entry.path));
+        }
+    std::string refusal = "The save commit record " + quoted(record) + " cannot be finished: "
+                          + why + ". Its renames had begun (no staged copy is left of "
+                          + listed(renamed)
+                          + "), so neither save is whole. The files are left as they are. To "
+                            "play, move "
+                          + quoted(record)
+                          + " out of the save folder: the game then goes on from the files as "
+                            "they lie, a mix of the two saves";
+    if (!lost.empty())
+        refusal += std::string(", and loses the newer save's staged ")
+                   + (lost.size() == 1 ? "copy " : "copies ") + listed(lost)
+                   + ", which the start then removes";
+    return refusal + ".";
 }
 
 // The record's text, read without following a link or blocking on a
@@ -490,29 +636,34 @@ bool read_record(const std::string& path, std::string& text)
 }
 
 // The size and both checksums of a file, read once however many lines of a
-// record name it; `read` false when it is missing or not a regular file.
+// record name it; `read` false, with `error` saying why, when it cannot be
+// read within its bound (or is not a regular file).
 struct file_sums
 {
     bool read = false;
+    std::string error;
     uintmax_t size = 0;
     std::string lanes;
     std::string bytes;
 };
 
-file_sums sums_of_file(const std::string& path)
+file_sums sums_of_file(const std::string& path, uintmax_t bound)
 {
     file_sums sums;
     std::string content;
+    const safe_read_result got = read_file_safely(path, bound, content);
     struct stat st;
-    if (!read_file_safely(path, MAX_FAMILY_FILE_BYTES, content).ok()
-        || lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!got.ok())
+        sums.error = got.error;
+    else if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        sums.error = path + " is not a regular file";
+    else
     {
-        return sums;
+        sums.read = true;
+        sums.size = content.size();
+        sums.lanes = member_checksum_of(content.data(), content.size());
+        sums.bytes = checksum_of(content);
     }
-    sums.read = true;
-    sums.size = content.size();
-    sums.lanes = member_checksum_of(content.data(), content.size());
-    sums.bytes = checksum_of(content);
     return sums;
 }
 
@@ -523,6 +674,13 @@ bool line_proves(const record_entry& line, const file_sums& sums)
 {
     return !line.removal && sums.read && sums.size == line.proof.size
            && (sums.lanes == line.proof.checksum || sums.bytes == line.proof.checksum);
+}
+
+// Sets a staged copy aside as one the start could not read; false when it
+// could not be renamed (the start then removes it with the leftovers).
+bool set_aside_unreadable(const std::string& staged)
+{
+    return rename(staged.c_str(), (staged + UNREADABLE_SUFFIX).c_str()) == 0;
 }
 
 // A record that is not whole, found at a start (a power loss or a bad
@@ -542,6 +700,14 @@ bool line_proves(const record_entry& line, const file_sums& sums)
 // visited is removed before it is read). The record is then set aside under
 // a name that says so. Only something no save makes, a staged name that is
 // not a regular file, refuses the start, naming it.
+//
+// What is read is bounded as a whole record's check is: a staged copy is
+// read only within its own reader's bound, and only when the staged copies
+// together hold no more than a family can. A copy that cannot be read (past
+// its bound, a read that fails) is never renamed in, where no start could
+// ever read it: it is set aside, the file in its place kept, and the
+// warning names it. Copies that together hold more than a family can are
+// not one save's: none is read, and all are set aside.
 family_recovery salvage_record(const std::string& name, const std::string& record,
                                const std::string& text)
 {
@@ -558,8 +724,8 @@ family_recovery salvage_record(const std::string& name, const std::string& recor
         from = end + 1;
     }
 
-    // The staged copies, each read once.
-    std::map<std::string, file_sums> staged;
+    // The staged copies by their member, with their size.
+    std::map<std::string, uintmax_t> staged;
     for (const std::string& file : list_directory_files(save_directory()))
     {
         if (!ends_with(file, STAGED_SUFFIX)
@@ -569,7 +735,9 @@ family_recovery salvage_record(const std::string& name, const std::string& recor
         }
         const std::string path = save_dir_file_name(file);
         struct stat st;
-        if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        if (lstat(path.c_str(), &st) != 0)
+            continue;
+        if (!S_ISREG(st.st_mode))
         {
             // A kill leaves no such thing: something put it there, and
             // renaming it over a member would put it in the save.
@@ -579,7 +747,51 @@ family_recovery salvage_record(const std::string& name, const std::string& recor
                 + path.substr(0, path.size() - strlen(STAGED_SUFFIX)) + "\", as it is.";
             return outcome;
         }
-        staged[path.substr(0, path.size() - strlen(STAGED_SUFFIX))] = sums_of_file(path);
+        staged[path.substr(0, path.size() - strlen(STAGED_SUFFIX))] =
+            static_cast<uintmax_t>(st.st_size);
+    }
+
+    // Each copy within its bound is read once, when together they hold no
+    // more than a family can.
+    uintmax_t total = 0;
+    for (const auto& copy : staged)
+        if (copy.second <= bound_of_member(name, copy.first))
+            total += copy.second;
+    const bool past_family = total > MAX_FAMILY_TOTAL_BYTES;
+    std::map<std::string, file_sums> sums;
+    std::vector<std::string> unreadable_text, past_family_text;
+    for (const auto& copy : staged)
+    {
+        const std::string path = staged_family_path(copy.first);
+        const uintmax_t bound = bound_of_member(name, copy.first);
+        const std::string which =
+            quoted(path) + ", the newer save's copy of " + quoted(copy.first) + ", ";
+        if (copy.second > bound || !past_family)
+        {
+            file_sums got;
+            if (copy.second > bound)
+                got.error = path + " is larger than " + std::to_string(bound) + " bytes";
+            else
+                got = sums_of_file(path, bound);
+            if (got.read)
+            {
+                sums[copy.first] = got;
+                continue;
+            }
+            struct stat st;
+            unreadable_text.push_back(
+                which + "could not be read (" + got.error + ") and "
+                + (set_aside_unreadable(path)
+                       ? "was set aside as " + quoted(path + UNREADABLE_SUFFIX)
+                       : std::string("could not be set aside, so it was removed"))
+                + (lstat(copy.first.c_str(), &st) == 0 ? ", the file in its place kept"
+                                                       : ", with no file in its place"));
+        }
+        else
+            past_family_text.push_back(
+                which
+                + (set_aside_unreadable(path) ? "as " + quoted(path + UNREADABLE_SUFFIX)
+                                              : std::string("removed, as it could not be")));
     }
 
     // The lines by the member they name (a damaged record may name one many
@@ -588,19 +800,16 @@ family_recovery salvage_record(const std::string& name, const std::string& recor
     for (const record_entry& line : lines)
         by_member.emplace(line.path, &line);
     std::vector<std::string> unproven;
-    for (const auto& copy : staged)
+    for (const auto& copy : sums)
     {
         const auto named_here = by_member.equal_range(copy.first);
         const bool proven =
             std::any_of(named_here.first, named_here.second,
                         [&](const auto& line) { return line_proves(*line.second, copy.second); });
         if (!proven)
-            unproven.push_back(staged_family_path(copy.first));
+            unproven.push_back(quoted(staged_family_path(copy.first)));
     }
-    std::string named;
-    for (const std::string& path : unproven)
-        named += (named.empty() ? "\"" : ", \"") + path + "\"";
-    for (const auto& copy : staged)
+    for (const auto& copy : sums)
         if (!apply_entry(copy.first, false))
             end_program(EXIT_SAVE_ERROR, true, "Unable to rename \"%s\"",
                         staged_family_path(copy.first).c_str());
@@ -608,15 +817,35 @@ family_recovery salvage_record(const std::string& name, const std::string& recor
     const bool set_aside = rename(record.c_str(), aside.c_str()) == 0;
     if (!set_aside)
         unlink(record.c_str());
-    outcome.warning = "The save commit record \"" + record
-                      + "\" was damaged; the save it commits was finished from the files beside "
-                        "it"
-                      + (unproven.empty() ? std::string()
-                                          : " (" + named
-                                                + " taken as staged, which the record "
-                                                  "could not check)")
-                      + (set_aside ? ", and the record was set aside as \"" + aside + "\"."
-                                   : ", and the record was removed.");
+
+    outcome.warning = "The save commit record " + quoted(record) + " was damaged"
+                      + (set_aside ? " and was set aside as " + quoted(aside) : " and was removed")
+                      + ".";
+    if (!sums.empty())
+    {
+        std::string named;
+        for (const std::string& path : unproven)
+            named += (named.empty() ? "" : ", ") + path;
+        outcome.warning += " The save it commits was finished from the files beside it"
+                           + (unproven.empty() ? std::string()
+                                               : " (" + named
+                                                     + " taken as staged, which the record "
+                                                       "could not check)")
+                           + ".";
+    }
+    for (const std::string& copy : unreadable_text)
+        outcome.warning += " " + copy + ".";
+    if (!past_family_text.empty())
+    {
+        outcome.warning += " The staged copies beside it hold " + std::to_string(total)
+                           + " bytes, more than a save family can hold ("
+                           + std::to_string(MAX_FAMILY_TOTAL_BYTES)
+                           + " bytes), so none was read or renamed in, and the files in their "
+                             "places were kept. Set aside: ";
+        for (size_t i = 0; i < past_family_text.size(); ++i)
+            outcome.warning += (i ? "; " : "") + past_family_text[i];
+        outcome.warning += ".";
+    }
     return outcome;
 }
 } // namespace
@@ -927,18 +1156,35 @@ family_recovery recover_save_family_files(const std::string& name)
             if (!outcome.refusal.empty())
                 return outcome;
         }
-        else
+        else if (!(why = directory_in_the_way(entries)).empty())
         {
-            // Every entry is checked before any is applied: a staged copy
-            // or a renamed file that is not the one the record names stops
-            // the start with every file as it was.
-            why = check_entries(entries);
-            if (!why.empty())
+            // No save makes one: moving it loses nothing of the save.
+            outcome.refusal = "The save commit record " + quoted(record) + " cannot be finished: "
+                              + why
+                              + ". The files are left as they are. To play, move the directory "
+                                "out of the save folder: no save makes one, and the save holds "
+                                "nothing of it.";
+            return outcome;
+        }
+        else if (!(why = check_entries(entries)).empty())
+        {
+            // Every entry is checked before any is applied. A staged copy
+            // or a renamed file that is not the one the record names (a
+            // power loss before the data reached the disk, a bad sector)
+            // leaves the generation before whole while no rename is done;
+            // after, the start stops with every file as it was, naming
+            // what to move to play.
+            if (std::any_of(entries.begin(), entries.end(),
+                            [](const record_entry& entry)
+                            { return !entry.removal && !is_staged(entry); }))
             {
-                outcome.refusal = "The save commit record \"" + record + "\" cannot be finished: "
-                                  + why + ". The files are left as they are.";
+                outcome.refusal = unfinished_refusal(record, entries, why);
                 return outcome;
             }
+            outcome.warning = set_aside_unfinished(record, entries, why);
+        }
+        else
+        {
             for (const record_entry& entry : entries)
                 if (!apply_entry(entry.path, entry.removal))
                 {

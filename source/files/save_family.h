@@ -23,6 +23,15 @@
 constexpr uintmax_t MAX_FAMILY_FILE_BYTES = 64 * 1024 * 1024;
 // The most a tutorial side file may hold (it holds a few dozen bytes).
 constexpr uintmax_t MAX_TUTORIAL_FILE_BYTES = 64 * 1024;
+// The level files a family can hold: one for each level of the dungeon's
+// branches (their depths in world/branch.cc come to 123) and one for each
+// of the four special kinds of level.
+constexpr uintmax_t MAX_FAMILY_LEVEL_FILES = 123 + 4;
+// The most a whole family can hold: the player file and every level file
+// at MAX_FAMILY_FILE_BYTES, and each side file at the bound its own reader
+// takes. A start's check of a commit record reads no more than this; a
+// record whose members come to more is no commit of a game.
+extern const uintmax_t MAX_FAMILY_TOTAL_BYTES;
 
 // Stages the writes of the family of `name` from now on.
 void open_save_family(const std::string& name);
@@ -79,15 +88,25 @@ struct family_recovery
 };
 // At the start of the character `name`, before any of its files is read:
 // finishes a complete commit record and removes every staged and temporary
-// file of the family. A damaged record (cut short, a byte changed) is
+// file of the family. A whole record one of whose members is not the file
+// it names (a staged copy emptied, cut or with a byte changed) is set aside
+// as "<record>.unfinished", with its staged copies as
+// "<copy>.unfinished", when no rename of it is done yet, and the
+// generation in place is played, with a warning naming each file set aside
+// and what it held; once a rename is done the start is refused, naming the
+// record to move aside and what moving it loses. A damaged record (cut
+// short, a byte changed, or naming more than a family can hold) is
 // salvaged: the generation it commits is finished from the staged copies
 // beside it (a record stands only once every member is staged, so nothing
 // else makes one whole generation) and the record is set aside as
 // "<record>.damaged", with a warning naming it and every staged copy the
 // lines it still shows could not prove, which that member's own reader
-// checks. Only a staged name that is not a regular file refuses the start:
-// the refusal names the file to move and what moving it loses. A rename
-// that fails ends the program with the record kept for the next start.
+// checks; a staged copy that cannot be read is set aside as
+// "<copy>.unreadable", never renamed in. Only a staged name that is not a
+// regular file refuses the salvage: the refusal names the file to move and
+// what moving it loses. A check reads no more than a family can hold
+// (MAX_FAMILY_TOTAL_BYTES). A rename that fails ends the program with the
+// record kept for the next start.
 family_recovery recover_save_family_files(const std::string& name);
 // The same, ending the program (status 255) on a refusal; returns the
 // warning.

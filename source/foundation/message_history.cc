@@ -29,10 +29,6 @@ static int next_message = 0;
 // Touched by every change of the ring.
 static change_stamp history_changes;
 
-// Texts longer than this in a ".msg" file mark it as damaged; no line the
-// game writes comes near it.
-constexpr size_t MAX_STORED_TEXT = 10000;
-
 static bool history_wrapped() { return message_history[NUM_STORED_MESSAGES - 1].repeats > 0; }
 
 static int newest_slot() { return next_message == 0 ? NUM_STORED_MESSAGES - 1 : next_message - 1; }
@@ -267,11 +263,9 @@ bool save_message_history_file(const std::string& path)
 
 bool load_message_history_file(const std::string& path)
 {
-    // The largest file that can hold a valid history.
-    const uintmax_t max_size = 4 + NUM_STORED_MESSAGES * (4 + MAX_STORED_TEXT + 13);
     kept_file_buffer buffer;
     std::vector<unsigned char>& content = buffer.bytes;
-    const whole_file_read got = read_whole_file(path, max_size, content);
+    const whole_file_read got = read_whole_file(path, MAX_MESSAGE_HISTORY_FILE_BYTES, content);
     if (got == whole_file_read::missing)
         return true;
     bool ok = got == whole_file_read::read;

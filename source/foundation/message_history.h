@@ -11,6 +11,12 @@ class tag_reader;
 class tag_writer;
 
 constexpr int NUM_STORED_MESSAGES = 1000;
+// Texts longer than this in a ".msg" file mark it as damaged; no line the
+// game writes comes near it.
+constexpr size_t MAX_STORED_TEXT = 10000;
+// The largest ".msg" file that can hold a valid history.
+constexpr uintmax_t MAX_MESSAGE_HISTORY_FILE_BYTES =
+    4 + NUM_STORED_MESSAGES * (4 + MAX_STORED_TEXT + 13);
 
 struct message_entry
 {

@@ -516,9 +516,6 @@ void load_kill_records(tag_reader& th)
         *you.kills = std::move(read);
 }
 
-// The largest ".kil" file read; far more than any game's kills fill.
-static constexpr uintmax_t MAX_KILLS_FILE_BYTES = 16 * 1024 * 1024;
-
 bool load_kill_records_file(const std::string& path)
 {
     kept_file_buffer buffer;

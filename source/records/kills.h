@@ -22,6 +22,8 @@ const char* kill_category_name(int category);
 // reported by the caller.
 void save_kill_records(tag_writer& th);
 void load_kill_records(tag_reader& th);
+// The largest ".kil" file read; far more than any game's kills fill.
+constexpr uintmax_t MAX_KILLS_FILE_BYTES = 16 * 1024 * 1024;
 // The same for a whole file: false, with a start-up warning and empty
 // records, when it is damaged. A missing file changes nothing.
 bool load_kill_records_file(const std::string& path);

@@ -283,8 +283,6 @@ constexpr size_t MIN_RECORD_BYTES = 7;
 constexpr size_t MIN_SHOP_BYTES = 12;
 constexpr size_t MIN_LEVEL_BYTES = 10;
 constexpr int SHOP_NOT_ENTERED = 0x400;
-// Far more than a whole game's stashes take; a bigger file is no tracker.
-constexpr uintmax_t MAX_STASH_FILE_BYTES = 64u << 20;
 
 void write_record(tag_writer& th, const StashRecord& record)
 {

@@ -218,6 +218,8 @@ class tag_reader;
 // ignored; a damaged one leaves the tracker empty and marks the reader.
 void write_stash_tracker(tag_writer& th);
 void read_stash_tracker(tag_reader& th);
+// Far more than a whole game's stashes take; a bigger file is no tracker.
+constexpr uintmax_t MAX_STASH_FILE_BYTES = 64u << 20;
 // Reads the file at the path whole, when it exists; a damaged file is
 // skipped with a start-up warning. False when it was damaged.
 bool load_stash_tracker_file(const std::string& path);

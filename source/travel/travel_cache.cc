@@ -32,7 +32,6 @@ constexpr int TC_MINOR_VERSION = 9;
 // this, and the bound keeps a stair's S x S distances small before they are
 // allocated.
 constexpr int MAX_STORED_STAIRS = 5600;
-constexpr uintmax_t MAX_TRAVEL_CACHE_FILE_BYTES = 64u << 20;
 // The smallest records: a level (its id and two empty counts), a stair,
 // an exclusion, a distance.
 constexpr size_t MIN_LEVEL_BYTES = 10;

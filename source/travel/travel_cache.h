@@ -156,6 +156,8 @@ void write_travel_cache(tag_writer& th);
 // version leaves the levels empty and the waypoints as they were; a damaged
 // one marks the reader damaged with the same result.
 void read_travel_cache(tag_reader& th);
+// The largest ".tc" file read.
+constexpr uintmax_t MAX_TRAVEL_CACHE_FILE_BYTES = 64u << 20;
 // Reads the whole file at the path: a missing one is simply not read (true);
 // a damaged one leaves the cache empty with a start-up warning (false).
 bool load_travel_cache_file(const std::string& path);

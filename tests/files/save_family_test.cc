@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,7 +23,9 @@
 #include "config/files.h"
 #include "config/options.h"
 #include "foundation/file_release.h"
+#include "foundation/message_history.h"
 #include "temp_files.h"
+#include "world/branch.h"
 
 namespace fs = std::filesystem;
 
@@ -52,6 +57,55 @@ std::string byte_checksum(const std::string& bytes)
     char text[17];
     snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
     return text;
+}
+
+// A whole record of format 3 with these entry lines.
+std::string whole_record(const std::vector<std::string>& lines)
+{
+    std::string body = "yorel save family commit 3\n" + std::to_string(lines.size()) + "\n";
+    for (const std::string& line : lines)
+        body += line;
+    return body + "end " + byte_checksum(body) + "\n";
+}
+
+// A sparse file of `size` bytes: no disk, however large.
+void put_sparse(const std::string& path, uintmax_t size)
+{
+    put(path, "");
+    fs::resize_file(path, size);
+}
+
+// Every open of a file in `dir` while `run` runs, by name, as the system
+// reports it (with the closes, which keep the system from merging opens in
+// a row into one event).
+std::map<std::string, int> opens_during(const std::string& dir, const std::function<void()>& run)
+{
+    std::map<std::string, int> opens;
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(watch, 0);
+    EXPECT_GE(inotify_add_watch(watch, dir.c_str(), IN_OPEN | IN_CLOSE), 0);
+    run();
+    alignas(struct inotify_event) char events[64 * 1024];
+    for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;)
+        for (char* at_event = events; at_event < events + got;)
+        {
+            const auto* event = reinterpret_cast<const struct inotify_event*>(at_event);
+            if (event->len && (event->mask & IN_OPEN))
+                ++opens[event->name];
+            at_event += sizeof *event + event->len;
+        }
+    close(watch);
+    return opens;
+}
+
+// Whether a name of the family "Bo" is taken by anything a save or a start
+// makes or removes: a member a record may name, the play lock, the record,
+// a staged copy or a temporary.
+bool is_name_in_use(const std::string& file)
+{
+    static const std::regex used("Bo\\.((sav|st|kil|tc|nts|tut|msg|lua|lab|abs|pan|ptl|lock|commit"
+                                 "|[0-9][0-9][a-z])|.*\\.pending|.*\\.tmp|.*\\.tmp......)");
+    return std::regex_match(file, used);
 }
 
 class SaveFamily : public testing::Test
@@ -338,6 +392,13 @@ protected:
             {{at("Bo.01a"), false}, {at("Bo.02a"), true}, {at("Bo.sav"), false}});
         put(at("Bo.commit"), record);
     }
+    // The fixture afresh, with nothing else in the directory.
+    void reset()
+    {
+        for (const std::string& file : list_directory_files(dir.path))
+            fs::remove_all(at(file));
+        SetUp();
+    }
     // Every file of the directory with its text ("/" for a directory).
     std::map<std::string, std::string> contents() const
     {
@@ -352,10 +413,13 @@ using SaveFamilyRecordDeathTest = SaveFamilyRecord;
 } // namespace
 
 // A member of a whole record counts as renamed only when the file in its
-// place is the one the record names; a staged copy missing, replaced or
-// cut, a file put in place by anything else or a directory at a member's
-// name stops the start by name, before any rename, with every file left as
-// it was (a damaged record is salvaged instead: see below).
+// place is the one the record names. Once a rename is done (a staged copy
+// is gone), a member not as the record names (a staged copy missing,
+// replaced or cut, a file put in place by anything else) stops the start by
+// name with every file left as it was, naming the record to move aside and
+// what moving it loses; so does a directory at a member's or a staged name.
+// (Before any rename such a record is set aside instead, and a damaged one
+// salvaged: see below.)
 TEST_F(SaveFamilyRecordDeathTest, AMemberNotAsRecordedStopsTheStartWithNothingRenamed)
 {
     const struct
@@ -366,11 +430,20 @@ TEST_F(SaveFamilyRecordDeathTest, AMemberNotAsRecordedStopsTheStartWithNothingRe
     } cases[] = {
         {"a staged copy missing", [](SaveFamilyRecord& t) { fs::remove(t.at("Bo.sav.pending")); },
          "Bo.sav is not the file the commit record names"},
-        {"a staged copy replaced",
-         [](SaveFamilyRecord& t) { put(t.at("Bo.01a.pending"), "new lever"); },
-         "Bo.01a.pending is not the file the commit record names"},
-        {"a staged copy cut short", [](SaveFamilyRecord& t) { put(t.at("Bo.01a.pending"), "new"); },
-         "Bo.01a.pending is not the file"},
+        {"a staged copy replaced after a rename",
+         [](SaveFamilyRecord& t)
+         {
+             fs::rename(t.at("Bo.01a.pending"), t.at("Bo.01a"));
+             put(t.at("Bo.sav.pending"), "new sax");
+         },
+         "Bo.sav.pending is not the file the commit record names"},
+        {"a staged copy cut short after a rename",
+         [](SaveFamilyRecord& t)
+         {
+             fs::rename(t.at("Bo.01a.pending"), t.at("Bo.01a"));
+             put(t.at("Bo.sav.pending"), "new");
+         },
+         "Bo.sav.pending is not the file"},
         {"a renamed member replaced",
          [](SaveFamilyRecord& t)
          {
@@ -385,19 +458,166 @@ TEST_F(SaveFamilyRecordDeathTest, AMemberNotAsRecordedStopsTheStartWithNothingRe
              fs::create_directory(t.at("Bo.sav.pending"));
          },
          "Bo.sav.pending is a directory"},
+        {"a staged name as a directory before any rename",
+         [](SaveFamilyRecord& t)
+         {
+             fs::remove(t.at("Bo.01a.pending"));
+             fs::create_directory(t.at("Bo.01a.pending"));
+             put(t.at("Bo.sav.pending"), "new sax");
+         },
+         "Bo.01a.pending is a directory. The files are left as they are. To play, move the "
+         "directory out of the save folder"},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        SetUp();
+        reset();
         c.spoil(*this);
         const auto before = contents();
         EXPECT_EXIT(recover_save_family("Bo"), testing::ExitedWithCode(255),
                     testing::HasSubstr(c.says));
         EXPECT_EQ(before, contents());
-        for (const std::string& file : list_directory_files(dir.path))
-            fs::remove_all(at(file));
     }
+}
+
+// A whole record with one staged copy that is not the file it names:
+// emptied, cut to half or with a byte changed, what a power loss before the
+// data reached the disk or a bad sector leaves. Before any rename (every
+// staged copy still under its staged name) the generation in place is the
+// last whole one: the record and its staged copies are set aside under
+// names that say so, that generation is played, and the warning names each
+// file set aside and what it held; the names set aside are none a save or a
+// start uses, and a later save commits as ever. Once a rename is done the
+// start is refused, naming the record to move aside and what moving it
+// loses; moved, the start goes on from the files as they lie.
+TEST_F(SaveFamilyRecord, AStagedCopyNotAsRecordedIsSetAsideOrNamesWhatToMove)
+{
+    using contents_map = std::map<std::string, std::string>;
+    const struct
+    {
+        const char* what;
+        std::string (*spoil)(const std::string& text);
+    } shapes[] = {
+        {"emptied", [](const std::string&) { return std::string(); }},
+        {"cut to half", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
+        {"one byte changed",
+         [](const std::string& text)
+         {
+             std::string changed = text;
+             changed[changed.size() / 2] ^= 0x10;
+             return changed;
+         }},
+    };
+    const auto quoted = [&](const std::string& file) { return "\"" + at(file) + "\""; };
+    for (const auto& shape : shapes)
+    {
+        for (const std::string spoiled : {"Bo.01a", "Bo.sav"})
+        {
+            SCOPED_TRACE(testing::Message() << spoiled << " staged copy " << shape.what);
+            reset();
+            const std::string held = shape.spoil(text_of(at(spoiled + ".pending")));
+            put(at(spoiled + ".pending"), held);
+            contents_map want = {{"Bo.sav", "old sav"},
+                                 {"Bo.01a", "old level"},
+                                 {"Bo.02a", "gone level"},
+                                 {"Bo.commit.unfinished", record},
+                                 {"Bo.01a.pending.unfinished", "new level"},
+                                 {"Bo.sav.pending.unfinished", "new sav"}};
+            want[spoiled + ".pending.unfinished"] = held;
+
+            const family_recovery outcome = recover_save_family_files("Bo");
+            EXPECT_EQ("", outcome.refusal);
+            EXPECT_EQ(want, contents());
+            EXPECT_THAT(outcome.warning,
+                        testing::HasSubstr("The save commit record " + quoted("Bo.commit")
+                                           + " could not be finished: " + at(spoiled)
+                                           + ".pending is not the file the commit record names"));
+            EXPECT_THAT(outcome.warning, testing::HasSubstr("the record, as "
+                                                            + quoted("Bo.commit.unfinished")));
+            for (const std::string member : {"Bo.01a", "Bo.sav"})
+                EXPECT_THAT(outcome.warning,
+                            testing::HasSubstr(quoted(member + ".pending")
+                                               + ", the newer save's copy of " + quoted(member)
+                                               + ", as " + quoted(member + ".pending.unfinished")));
+            for (const auto& file : want)
+                EXPECT_EQ(file.first == "Bo.sav" || file.first == "Bo.01a"
+                              || file.first == "Bo.02a",
+                          is_name_in_use(file.first))
+                    << file.first;
+        }
+
+        // Once the first rename is done, no whole generation stands alone:
+        // the start is refused and changes nothing.
+        SCOPED_TRACE(testing::Message() << "Bo.sav staged copy " << shape.what
+                                        << " after the first rename");
+        reset();
+        fs::rename(at("Bo.01a.pending"), at("Bo.01a"));
+        put(at("Bo.sav.pending"), shape.spoil("new sav"));
+        const contents_map before = contents();
+        const family_recovery refused = recover_save_family_files("Bo");
+        EXPECT_EQ(before, contents());
+        EXPECT_EQ("The save commit record " + quoted("Bo.commit") + " cannot be finished: "
+                      + at("Bo.sav.pending")
+                      + " is not the file the commit record names. Its renames had begun (no "
+                        "staged copy is left of "
+                      + quoted("Bo.01a")
+                      + "), so neither save is whole. The files are left as they are. To play, "
+                        "move "
+                      + quoted("Bo.commit")
+                      + " out of the save folder: the game then goes on from the files as they "
+                        "lie, a mix of the two saves, and loses the newer save's staged copy "
+                      + quoted("Bo.sav.pending") + " of " + quoted("Bo.sav")
+                      + ", which the start then removes.",
+                  refused.refusal);
+        // As the refusal says, moved, the start plays the files as they lie.
+        fs::rename(at("Bo.commit"), dir.path + "../moved-aside.commit");
+        EXPECT_EQ("", recover_save_family("Bo"));
+        fs::remove(dir.path + "../moved-aside.commit");
+        EXPECT_EQ((contents_map{{"Bo.01a", "new level"}, {"Bo.02a", "gone level"},
+                                {"Bo.sav", "old sav"}}),
+                  contents());
+    }
+
+    // A save folder reached through a link is set aside in the same way.
+    reset();
+    put(at("Bo.sav.pending"), "new sa");
+    const std::string link = dir.path + "../" + fs::path(dir.path).parent_path().filename().string()
+                             + "-link";
+    fs::create_directory_symlink(dir.path, link);
+    options.save_dir = link + "/";
+    const family_recovery through_link = recover_save_family_files("Bo");
+    options.save_dir = dir.path;
+    fs::remove(link);
+    EXPECT_EQ("", through_link.refusal);
+    EXPECT_THAT(through_link.warning, testing::HasSubstr(link + "/Bo.sav.pending.unfinished"));
+    EXPECT_EQ((contents_map{{"Bo.sav", "old sav"},
+                            {"Bo.01a", "old level"},
+                            {"Bo.02a", "gone level"},
+                            {"Bo.commit.unfinished", record},
+                            {"Bo.01a.pending.unfinished", "new level"},
+                            {"Bo.sav.pending.unfinished", "new sa"}}),
+              contents());
+
+    // A later save commits as ever beside the files set aside, and a start
+    // after it keeps them.
+    reset();
+    put(at("Bo.01a.pending"), "");
+    ASSERT_EQ("", recover_save_family_files("Bo").refusal);
+    const contents_map aside = {{"Bo.commit.unfinished", record},
+                                {"Bo.01a.pending.unfinished", ""},
+                                {"Bo.sav.pending.unfinished", "new sav"}};
+    open_save_family("Bo");
+    ASSERT_TRUE(write_family_file(at("Bo.sav"), write_text, const_cast<char*>("later sav")));
+    ASSERT_TRUE(write_family_file(at("Bo.01a"), write_text, const_cast<char*>("later level"), false));
+    remove_family_file(at("Bo.02a"));
+    commit_save_family();
+    close_save_family();
+    contents_map want = aside;
+    want["Bo.sav"] = "later sav";
+    want["Bo.01a"] = "later level";
+    EXPECT_EQ(want, contents());
+    EXPECT_EQ("", recover_save_family("Bo"));
+    EXPECT_EQ(want, contents());
 }
 
 // A start after a kill half-way through the renames finishes them: a
@@ -502,24 +722,9 @@ TEST_F(SaveFamilyRecord, ARecordNamingAMemberOverAndOverReadsItOnce)
     put(at("Bo.commit"), body + "end " + byte_checksum(body) + "\n");
     fs::remove(at("Bo.sav.pending"));
 
-    // Every open of a file in the save directory, as the system reports it
-    // (with the closes, which keep the system from merging opens in a row
-    // into one event).
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, dir.path.c_str(), IN_OPEN | IN_CLOSE), 0);
-    const family_recovery outcome = recover_save_family_files("Bo");
-    std::map<std::string, int> opens;
-    alignas(struct inotify_event) char events[64 * 1024];
-    for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;)
-        for (char* at_event = events; at_event < events + got;)
-        {
-            const auto* event = reinterpret_cast<const struct inotify_event*>(at_event);
-            if (event->len && (event->mask & IN_OPEN))
-                ++opens[event->name];
-            at_event += sizeof *event + event->len;
-        }
-    close(watch);
+    family_recovery outcome;
+    std::map<std::string, int> opens =
+        opens_during(dir.path, [&] { outcome = recover_save_family_files("Bo"); });
 
     EXPECT_EQ("", outcome.refusal);
     EXPECT_EQ(level, text_of(at("Bo.01a")));
@@ -541,7 +746,8 @@ TEST_F(SaveFamilyRecord, AnOlderFormatRecordIsDroppedAsDamaged)
 }
 
 // A record an older build left, proving its members by the byte checksum,
-// is still finished; one of its members not as it names stops the start.
+// is still finished; one of its members not as it names stops the start
+// once a rename is done.
 TEST_F(SaveFamilyRecordDeathTest, AFormatTwoRecordIsCheckedByItsOwnChecksum)
 {
     const auto member = [](const std::string& name, const std::string& text)
@@ -549,6 +755,7 @@ TEST_F(SaveFamilyRecordDeathTest, AFormatTwoRecordIsCheckedByItsOwnChecksum)
     const std::string body = "yorel save family commit 2\n3\n" + member("Bo.01a", "new level")
                              + "remove Bo.02a\n" + member("Bo.sav", "new sav");
     put(at("Bo.commit"), body + "end " + byte_checksum(body) + "\n");
+    fs::rename(at("Bo.01a.pending"), at("Bo.01a"));
     const auto before = contents();
     put(at("Bo.sav.pending"), "new sax");
     EXPECT_EXIT(recover_save_family("Bo"), testing::ExitedWithCode(255),
@@ -565,26 +772,179 @@ TEST_F(SaveFamilyRecordDeathTest, AFormatTwoRecordIsCheckedByItsOwnChecksum)
 // bytes after them, is seen.
 TEST_F(SaveFamilyRecordDeathTest, AnyChangedByteOfALongMemberIsSeen)
 {
-    std::string level(1000, 'x');
-    for (size_t i = 0; i < level.size(); ++i)
-        level[i] = static_cast<char>('a' + i * 7 % 26);
-    put(at("Bo.01a.pending"), level);
+    std::string sav(1000, 'x');
+    for (size_t i = 0; i < sav.size(); ++i)
+        sav[i] = static_cast<char>('a' + i * 7 % 26);
+    put(at("Bo.sav.pending"), sav);
     record = save_family_record_text(
         {{at("Bo.01a"), false}, {at("Bo.02a"), true}, {at("Bo.sav"), false}});
     ASSERT_EQ(0u, record.rfind("yorel save family commit 3\n", 0));
     put(at("Bo.commit"), record);
+    fs::rename(at("Bo.01a.pending"), at("Bo.01a"));
     for (size_t at_byte : {size_t(0), size_t(7), size_t(31), size_t(500), size_t(991), size_t(999)})
     {
         SCOPED_TRACE(at_byte);
-        std::string changed = level;
+        std::string changed = sav;
         changed[at_byte] ^= 0x40;
-        put(at("Bo.01a.pending"), changed);
+        put(at("Bo.sav.pending"), changed);
         EXPECT_EXIT(recover_save_family("Bo"), testing::ExitedWithCode(255),
-                    testing::HasSubstr("Bo.01a.pending is not the file the commit record names"));
+                    testing::HasSubstr("Bo.sav.pending is not the file the commit record names"));
     }
-    put(at("Bo.01a.pending"), level);
+    put(at("Bo.sav.pending"), sav);
     EXPECT_EQ("", recover_save_family("Bo"));
-    EXPECT_EQ(level, text_of(at("Bo.01a")));
+    EXPECT_EQ(sav, text_of(at("Bo.sav")));
+}
+
+// A start's check of a record is bounded by what a family can hold: each
+// member at most its own reader's bound, all of them together at most
+// MAX_FAMILY_TOTAL_BYTES (the dungeon's levels and the player file at their
+// bound, each side file at its own). A whole record past either is damaged
+// at once, with no member read: a member past its own bound cannot be read
+// and is set aside, and staged copies together past what a family holds
+// are not one save's, so they are all set aside unread; the files in place
+// are played.
+TEST_F(SaveFamilyRecord, ARecordPastWhatAFamilyHoldsIsDamagedWithNothingRead)
+{
+    // The bound's count of level files is the dungeon's.
+    uintmax_t levels = NUM_LEVEL_AREA_TYPES - 1;
+    for (int branch = 0; branch < NUM_BRANCHES; ++branch)
+        levels += branches[branch].depth;
+    EXPECT_EQ(MAX_FAMILY_LEVEL_FILES, levels);
+
+    // The line a commit writes for a member of these bytes.
+    const auto line_of = [&](const std::string& member, uintmax_t size)
+    {
+        put_sparse(at(member + ".pending"), size);
+        const std::string text = save_family_record_text({{at(member), false}});
+        const size_t from = sizeof "yorel save family commit 3\n1\n" - 1;
+        return text.substr(from, text.find('\n', from) + 1 - from);
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<std::pair<std::string, uintmax_t>> members;
+    } cases[] = {
+        {"a tutorial file past its own bound", {{"Bo.tut", MAX_TUTORIAL_FILE_BYTES + 1}}},
+        {"a message history past its own bound", {{"Bo.msg", MAX_MESSAGE_HISTORY_FILE_BYTES + 1}}},
+        {"levels together past what a family holds",
+         [] {
+             std::vector<std::pair<std::string, uintmax_t>> members;
+             for (uintmax_t i = 0; i * MAX_FAMILY_FILE_BYTES <= MAX_FAMILY_TOTAL_BYTES; ++i)
+             {
+                 char ext[8];
+                 snprintf(ext, sizeof ext, "%02d%c", static_cast<int>(i / 26),
+                          static_cast<char>('a' + i % 26));
+                 members.emplace_back(std::string("Bo.") + ext, MAX_FAMILY_FILE_BYTES);
+             }
+             return members;
+         }()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (const std::string& file : list_directory_files(dir.path))
+            fs::remove_all(at(file));
+        put(at("Bo.sav"), "old sav");
+        // Every level copy is the same: its line is made once.
+        std::vector<std::string> lines;
+        std::string level_line;
+        for (const auto& member : c.members)
+        {
+            std::string line;
+            if (member.second == MAX_FAMILY_FILE_BYTES && !level_line.empty())
+            {
+                put_sparse(at(member.first + ".pending"), member.second);
+                line = level_line.substr(0, level_line.rfind(' ') + 1) + member.first + "\n";
+            }
+            else
+                line = line_of(member.first, member.second);
+            if (member.second == MAX_FAMILY_FILE_BYTES)
+                level_line = line;
+            lines.push_back(line);
+        }
+        put(at("Bo.commit"), whole_record(lines));
+
+        family_recovery outcome;
+        const std::map<std::string, int> opens =
+            opens_during(dir.path, [&] { outcome = recover_save_family_files("Bo"); });
+        EXPECT_EQ("", outcome.refusal);
+        EXPECT_THAT(outcome.warning, testing::HasSubstr(at("Bo.commit.damaged")));
+        EXPECT_EQ("old sav", text_of(at("Bo.sav")));
+        for (const auto& member : c.members)
+        {
+            EXPECT_EQ(0, opens.count(member.first + ".pending")) << member.first;
+            EXPECT_FALSE(fs::exists(at(member.first))) << member.first;
+            EXPECT_FALSE(fs::exists(at(member.first + ".pending"))) << member.first;
+            EXPECT_TRUE(fs::exists(at(member.first + ".pending.unreadable"))) << member.first;
+            if (fs::exists(at(member.first + ".pending.unreadable")))
+            {
+                EXPECT_EQ(member.second, fs::file_size(at(member.first + ".pending.unreadable")));
+            }
+            EXPECT_FALSE(is_name_in_use(member.first + ".pending.unreadable"));
+        }
+        EXPECT_THAT(outcome.warning,
+                    testing::HasSubstr("\"" + at(c.members[0].first + ".pending") + "\""));
+    }
+}
+
+// A damaged record's salvage renames in no staged copy that cannot be read
+// (one past its member's own bound, here a level of 100 GiB, which no start
+// could ever read): it is set aside under a name that says so, the file in
+// its place kept, and the warning names it and what it held; the other
+// staged copies are renamed in.
+TEST_F(SaveFamilyRecord, ASalvageSetsAsideACopyThatCannotBeRead)
+{
+    const struct
+    {
+        const char* what;
+        const char* member;
+        uintmax_t size;
+        const char* in_place; // the file in place before, kept (or none)
+    } cases[] = {
+        {"a level of 100 GiB", "Bo.01a", uintmax_t(100) << 30, "old level"},
+        {"a tutorial file past its bound", "Bo.tut", MAX_TUTORIAL_FILE_BYTES + 1, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        reset();
+        put(at("Bo.commit"), record.substr(0, record.size() / 2));
+        const std::string staged = at(std::string(c.member) + ".pending");
+        put_sparse(staged, c.size);
+
+        const family_recovery outcome = recover_save_family_files("Bo");
+        EXPECT_EQ("", outcome.refusal);
+        EXPECT_EQ("new sav", text_of(at("Bo.sav")));
+        if (c.in_place)
+        {
+            // Its size first: the copy may be there instead.
+            EXPECT_EQ(strlen(c.in_place), fs::file_size(at(c.member)));
+            if (fs::file_size(at(c.member)) == strlen(c.in_place))
+            {
+                EXPECT_EQ(c.in_place, text_of(at(c.member)));
+            }
+        }
+        else
+        {
+            EXPECT_FALSE(fs::exists(at(c.member)));
+        }
+        EXPECT_FALSE(fs::exists(staged));
+        EXPECT_TRUE(fs::exists(staged + ".unreadable"));
+        if (fs::exists(staged + ".unreadable"))
+        {
+            EXPECT_EQ(c.size, fs::file_size(staged + ".unreadable"));
+        }
+        EXPECT_THAT(outcome.warning,
+                    testing::HasSubstr("\"" + staged + "\", the newer save's copy of \""
+                                       + at(c.member) + "\", could not be read ("));
+        EXPECT_THAT(outcome.warning,
+                    testing::HasSubstr("set aside as \"" + staged + ".unreadable\""
+                                       + (c.in_place ? ", the file in its place kept"
+                                                     : ", with no file in its place")));
+        // The next start plays what is in place.
+        EXPECT_EQ("", recover_save_family_files("Bo").refusal);
+        EXPECT_TRUE(fs::exists(staged + ".unreadable"));
+    }
 }
 
 // A directory at the record's name, or at a staged name with no record,
