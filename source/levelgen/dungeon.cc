@@ -537,8 +537,11 @@ bool generate_level(int level_number, int level_type)
     {
         // Nothing is saved from inside generation: the game ends as its last
         // save left it, before the level change that asked for this level.
+        // It is a failing end, so the reason reaches the caller and the
+        // screen as well as the error file.
         if (!yorel_state.map_stat_gen)
-            end_program(EXIT_ORDINARY, false, "Unable to generate level for '%s'!", place.c_str());
+            end_program(EXIT_DATA_ERROR, false, "Unable to generate level for '%s'!",
+                        place.c_str());
         dgn_Layout_Type.clear();
         generating_level = was_generating;
         return false;
