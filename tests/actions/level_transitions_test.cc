@@ -6,7 +6,6 @@
 // entered from as the way back, so a level of one kind is entered here with
 // the branch of every other. Each move must build its level and land the
 // player on it; a refused one must leave the player where they stood.
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -123,8 +122,6 @@ protected:
         new_game(seed);
         snprintf(you.your_name, sizeof you.your_name, "Tr%d", game_count++);
         you.game_direction = 1;
-        for (std::vector<stair_connectivity>& records : level_connectivity)
-            records.clear();
         home = level_id();
         home.branch = static_cast<branch_type>(branch);
         home.depth = branches[branch].depth;
@@ -138,6 +135,8 @@ protected:
         transit_followers.clear();
         transit_items.clear();
         travel_cache.clear();
+        for (std::vector<stair_connectivity>& records : level_connectivity)
+            records.clear();
         if (!you.your_name[0])
             return;
         const std::string prefix = std::string(you.your_name) + ".";
@@ -190,8 +189,8 @@ protected:
     }
 
     // Enters the kind of level to start from (in the Vestibule, whose
-    // stairs down lead only into the Hells, a Labyrinth and a portal level
-    // are not entered, and the move starts from the Vestibule itself).
+    // stairs down lead only into the Hells, a Labyrinth is not entered, and
+    // the move starts from the Vestibule itself).
     static void enter_source(source_kind kind, const std::string& portal)
     {
         answer_prompts();
