@@ -22,7 +22,6 @@
 #include "foundation/command_type.h"
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"
-#include "world/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
@@ -50,6 +49,7 @@
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "world/branch.h"
+#include "world/display_refresh.h"
 #include "world/env.h"
 #include "world/level_look.h"
 #include "world/mapmark.h"
@@ -278,7 +278,13 @@ static void _descend_destination(int old_level_type, int stair, bool shaft,
     {
         you.branch = BRANCH_VESTIBULE_OF_HELL;
         you.hell_exit_depth = static_cast<uint8_t>(you.your_level);
-        you.your_level = 26;
+        // The Vestibule lies one below 26: the step down at the end adds the
+        // one when a dungeon level is left, and from Pandemonium, the Abyss,
+        // a Labyrinth or a portal level, which keep no depth of their own
+        // to step from, the Vestibule's own depth is taken.
+        you.your_level = old_level_type == LEVEL_DUNGEON
+                             ? 26
+                             : branch_absolute_depth(BRANCH_VESTIBULE_OF_HELL, 1);
     }
 
     for (int i = 0; i < NUM_BRANCHES; ++i)

@@ -9,12 +9,15 @@
 #include <unistd.h>
 #include <vector>
 
+#include "foundation/defines.h"
 #include "foundation/display_effects.h"
 #include "foundation/fatal_error_report.h"
+#include "foundation/message.h"
 #include "foundation/message_stream.h"
 #include "foundation/program_end.h"
 #include "foundation/sound.h"
 #include "foundation/state.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10439 $");
@@ -87,6 +90,51 @@ void io_cleanup()
 
 static end_program_interceptor _end_program_interceptor = nullptr;
 
+// Set while a failing end shows its reason and waits for the player's key.
+static bool _showing_reason = false;
+static int _showing_reason_code = 0;
+
+// A failure in play, with the window open, says why on the window's text
+// screen and waits for a key before the window goes: the player sees the
+// reason, not only the error file beside the executable. Nothing is saved
+// any more (the failure may have come in the middle of a level change), so
+// a window closed during the wait ends without a save as well.
+static bool _reason_goes_on_screen(int exit_code, const std::string& text)
+{
+    return exit_code != 0 && !text.empty() && yorel_state.io_inited && yorel_state.need_save
+           && !_showing_reason && text_console.installed();
+}
+
+static void _show_reason_on_screen(int exit_code, const std::string& text)
+{
+    yorel_state.need_save = false;
+    _showing_reason = true;
+    _showing_reason_code = exit_code;
+
+    // A message still held back would be written when the key is asked
+    // for, over the text screen.
+    flush_pending_message();
+    clear_screen();
+    set_text_colour(LIGHTRED);
+    text_printf("%s", "The game cannot go on:\n\n");
+    set_text_colour(WHITE);
+    size_t start = 0;
+    while (start < text.size())
+    {
+        const size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+        if (!line.empty())
+            text_printf("%s\n", line.c_str());
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    set_text_colour(LIGHTGREY);
+    text_printf("%s", "\nPress any key to close the window.");
+    set_need_redraw();
+    get_key();
+}
+
 void set_end_program_interceptor(end_program_interceptor interceptor)
 {
     _end_program_interceptor = interceptor;
@@ -128,17 +176,39 @@ void end_program(int exit_code, bool show_os_error, const char* format, ...)
         // An interceptor that returns gets the ordinary end.
     }
 
+    // An end that comes while a failing end waits for its key (the window
+    // closed under it) leaves as the failure does; its reason is told.
+    if (_showing_reason)
+    {
+        exit_code = _showing_reason_code;
+        text.clear();
+    }
+
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+    const auto tell = [&]
+    {
+        if (text.empty())
+            return;
+        fputs(text.c_str(), stderr);
+        fflush(stderr);
+        if (exit_code != 0 && program_end.installed())
+            program_end->tell_caller(text.c_str());
+    };
+
+    // The reason is on record before the screen waits for the player.
+    const bool shown = _reason_goes_on_screen(exit_code, text);
+    if (shown)
+    {
+        tell();
+        _show_reason_on_screen(exit_code, text);
+    }
+
     io_cleanup();
     if (program_end.installed())
         program_end->close_text_databases();
 
-    if (!text.empty())
-    {
-        if (text.back() != '\n')
-            text += '\n';
-        fputs(text.c_str(), stderr);
-        if (exit_code != 0 && program_end.installed())
-            program_end->tell_caller(text.c_str());
-    }
+    if (!shown)
+        tell();
     exit(exit_code);
 }

@@ -23,6 +23,10 @@ enum end_program_code
 
 // Cleans up, writes the optional message (cut to 99 characters, followed by
 // the system's error text when show_os_error is set) and leaves with the code.
+// A failing end (a code other than 0) also tells the error stream the
+// program was started with; one that comes in play with the window open
+// shows the message on the window's text screen and waits for a key before
+// the window closes, and saves nothing from then on.
 [[noreturn]] void end_program(int exit_code, bool show_os_error, const char* format = nullptr, ...)
     __attribute__((format(printf, 3, 4)));
 

@@ -13,6 +13,7 @@
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dungeon.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -40,7 +41,7 @@ static void open_if_rock(int x, int y)
 // cells. False when no cell with rock to build on turned up.
 static bool place_cave_seeds()
 {
-    const bool slime = you.branch == BRANCH_SLIME_PITS;
+    const bool slime = player_in_branch(BRANCH_SLIME_PITS);
     for (int f = DNGN_STONE_STAIRS_DOWN_I; f <= DNGN_STONE_STAIRS_UP_III; ++f)
     {
         if (f == DNGN_ESCAPE_HATCH_DOWN || (f == DNGN_STONE_STAIRS_UP_I && !slime))
@@ -194,15 +195,15 @@ static bool box_is_all_floor(int x1, int y1, int x2, int y2)
 
 void many_pools(int liquid)
 {
-    if (you.branch == BRANCH_COCYTUS)
+    if (player_in_branch(BRANCH_COCYTUS))
         liquid = DNGN_DEEP_WATER;
-    else if (you.branch == BRANCH_GEHENNA)
+    else if (player_in_branch(BRANCH_GEHENNA))
         liquid = DNGN_LAVA;
 
     const int pools = random2avg(9, 2) + 20;
     note_level_extra(make_stringf("many pools [%d %d]", liquid, pools));
 
-    const bool undead_place = you.branch == BRANCH_CRYPT || you.branch == BRANCH_TOMB;
+    const bool undead_place = player_in_branch(BRANCH_CRYPT) || player_in_branch(BRANCH_TOMB);
     int made = 0;
     for (int tries = 0; made < pools && tries < MANY_POOLS_TRIES; ++tries)
     {
@@ -230,7 +231,7 @@ static void flood_cell(int x, int y, int liquid)
 
 void build_river(int liquid)
 {
-    if (you.branch == BRANCH_CRYPT || you.branch == BRANCH_TOMB)
+    if (player_in_branch(BRANCH_CRYPT) || player_in_branch(BRANCH_TOMB))
         return;
 
     note_level_extra(make_stringf("river [%d]", liquid));
@@ -266,7 +267,7 @@ void build_river(int liquid)
 
 void build_lake(int liquid)
 {
-    if (you.branch == BRANCH_CRYPT || you.branch == BRANCH_TOMB)
+    if (player_in_branch(BRANCH_CRYPT) || player_in_branch(BRANCH_TOMB))
         return;
 
     note_level_extra(make_stringf("lake [%d]", liquid));

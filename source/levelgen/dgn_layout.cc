@@ -431,7 +431,10 @@ void place_minivaults(const std::string& tag, int low, int high)
 
 void place_extra_vaults()
 {
-    while (you.branch != BRANCH_MAIN_DUNGEON && use_random_maps && can_create_vault)
+    // The branches' levels take extra maps; Pandemonium and the Abyss, which
+    // keep the branch they were entered from, take none wherever that was.
+    while (you.level_type == LEVEL_DUNGEON && you.branch != BRANCH_MAIN_DUNGEON && use_random_maps
+           && can_create_vault)
     {
         const map_def* map = random_map_in_depth(current_level_id(), false);
         if (!map || map->orient == MAP_ENCOMPASS)

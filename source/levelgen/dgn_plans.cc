@@ -14,6 +14,7 @@
 #include "levelgen/map_list.h"
 #include "levelgen/maps.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -58,7 +59,7 @@ static void plan_tunnels()
 // known to be reachable.
 static void maybe_place_abyss_gate(int level_number)
 {
-    const bool allowed = (you.branch == BRANCH_MAIN_DUNGEON && level_number > 20)
+    const bool allowed = (player_in_branch(BRANCH_MAIN_DUNGEON) && level_number > 20)
                          || you.level_type == LEVEL_PANDEMONIUM;
     if (allowed && coinflip())
     {

@@ -16,6 +16,7 @@
 #include "levelgen/level_connectivity.h"
 #include "levelgen/maps.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "travel/travel_pathfind.h"
 #include "travel/travel_terrain.h"
 #include "world/branch.h"
@@ -149,9 +150,9 @@ bool fixup_stair_counts(bool keep_map_stairs)
             }
         }
 
-    const bool zot = you.branch == BRANCH_REALM_OF_ZOT;
-    const bool first_dungeon_level = you.branch == BRANCH_MAIN_DUNGEON && player_branch_depth() == 1
-                                     && you.level_type == LEVEL_DUNGEON;
+    const bool zot = player_in_branch(BRANCH_REALM_OF_ZOT);
+    const bool first_dungeon_level =
+        player_in_branch(BRANCH_MAIN_DUNGEON) && player_branch_depth() == 1;
 
     bool result =
         fixup_stair_kind(up, keep_map_stairs, DNGN_STONE_STAIRS_UP_I,

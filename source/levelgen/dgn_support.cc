@@ -14,6 +14,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "world/branch.h"
 #include "world/env.h"
 
@@ -124,7 +125,7 @@ int map_glyph_feature(const map_def* map, const coord_def& c, int glyph)
 
 dungeon_feature_type random_altar_feature()
 {
-    if (you.branch == BRANCH_SLIME_PITS || you.branch == BRANCH_ECUMENICAL_TEMPLE
+    if (player_in_branch(BRANCH_SLIME_PITS) || player_in_branch(BRANCH_ECUMENICAL_TEMPLE)
         || you.level_type == LEVEL_LABYRINTH)
         return DNGN_FLOOR;
 

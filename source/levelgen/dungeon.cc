@@ -272,14 +272,14 @@ void place_level_items(int level_number)
 
     int item_class = OBJ_RANDOM;
     int item_level = level_number;
-    if (you.branch == BRANCH_VAULTS)
+    if (player_in_branch(BRANCH_VAULTS))
         item_level = level_number * 15 / 10;
-    else if (you.branch == BRANCH_ORCISH_MINES)
+    else if (player_in_branch(BRANCH_ORCISH_MINES))
         item_class = OBJ_GOLD;
 
-    if (you.branch == BRANCH_VESTIBULE_OF_HELL || player_in_hell_branch()
-        || you.branch == BRANCH_SLIME_PITS || you.branch == BRANCH_HALL_OF_BLADES
-        || you.branch == BRANCH_ECUMENICAL_TEMPLE)
+    if (player_in_branch(BRANCH_VESTIBULE_OF_HELL) || player_in_hell_branch()
+        || player_in_branch(BRANCH_SLIME_PITS) || player_in_branch(BRANCH_HALL_OF_BLADES)
+        || player_in_branch(BRANCH_ECUMENICAL_TEMPLE))
     {
         return;
     }
@@ -288,7 +288,7 @@ void place_level_items(int level_number)
         create_item(1, item_class, OBJ_RANDOM, false, item_level, 250, MMT_NO_ITEM, 0, -1);
 
     // The first levels may hold a plain knife.
-    if (you.branch == BRANCH_MAIN_DUNGEON && level_number <= 4 && coinflip())
+    if (player_in_branch(BRANCH_MAIN_DUNGEON) && level_number <= 4 && coinflip())
     {
         const int knife = create_item(0, OBJ_WEAPONS, WPN_KNIFE, false, 0, 250, MMT_NO_ITEM, 0, -1);
         if (knife != NON_ITEM)
@@ -304,23 +304,27 @@ void place_level_items(int level_number)
 
 int builder_monster_count(int level_type)
 {
-    if (level_type == LEVEL_ABYSS || you.branch == BRANCH_ECUMENICAL_TEMPLE)
+    if (level_type == LEVEL_ABYSS || player_in_branch(BRANCH_ECUMENICAL_TEMPLE))
         return 0;
     int count = roll_dice(3, 10);
     if (player_in_hell_branch())
         count += roll_dice(3, 8);
-    else if (you.branch == BRANCH_HALL_OF_BLADES)
+    else if (player_in_branch(BRANCH_HALL_OF_BLADES))
         count += roll_dice(6, 8);
     return count > 60 ? 60 : count;
 }
 
 void fixup_branch_stairs(int level_type)
 {
+    // Pandemonium and the Abyss keep the branch they were entered from, to
+    // lead back to it; its stairs are no business of theirs.
+    if (level_type != LEVEL_DUNGEON)
+        return;
     const branch_info& branch = current_branch();
     const bool first = player_branch_depth() == 1;
     const bool last = at_branch_bottom();
 
-    if (branch.exit_stairs != NUM_FEATURES && first && level_type == LEVEL_DUNGEON)
+    if (branch.exit_stairs != NUM_FEATURES && first)
         for (rectangle_iterator ri(1); ri; ++ri)
         {
             const int feat = grd(*ri);
@@ -338,7 +342,7 @@ void fixup_branch_stairs(int level_type)
             if (is_stair_or_hatch_feature(grd(*ri)))
                 grd(*ri) = DNGN_FLOOR;
     }
-    else if (last && level_type == LEVEL_DUNGEON)
+    else if (last)
     {
         for (rectangle_iterator ri(1); ri; ++ri)
             if (grd(*ri) >= DNGN_STONE_STAIRS_DOWN_I && grd(*ri) <= DNGN_ESCAPE_HATCH_DOWN)
@@ -357,15 +361,18 @@ void build_level_attempt(int level_number, int level_type)
     if (sr.created && !sr.connected && connect_special_room(sr))
         sr.connected = true;
 
-    if (you.branch == BRANCH_SWAMP)
+    // A branch's own rules build the branch's levels alone: Pandemonium and
+    // the Abyss keep the branch they were entered from (the way back), and
+    // the Shoals' last level wants its unique rune map.
+    if (player_in_branch(BRANCH_SWAMP))
         swamp_level();
-    else if (you.branch == BRANCH_SHOALS)
+    else if (player_in_branch(BRANCH_SHOALS))
         shoals_level(level_number);
     if (level_vetoed)
         return;
 
     check_doors();
-    if (you.branch != BRANCH_DIS && you.branch != BRANCH_VAULTS)
+    if (!player_in_branch(BRANCH_DIS) && !player_in_branch(BRANCH_VAULTS))
         hide_doors();
 
     replace_area(0, 0, GXM - 1, GYM - 1, DNGN_BUILDER_SPECIAL_WALL, DNGN_ROCK_WALL);
@@ -394,7 +401,8 @@ void build_level_attempt(int level_number, int level_type)
     place_altars();
     remove_misplaced_items();
     link_items();
-    if (you.branch != BRANCH_COCYTUS && you.branch != BRANCH_SWAMP && you.branch != BRANCH_SHOALS)
+    if (!player_in_branch(BRANCH_COCYTUS) && !player_in_branch(BRANCH_SWAMP)
+        && !player_in_branch(BRANCH_SHOALS))
         prepare_water(level_number);
     if (level_type == LEVEL_PANDEMONIUM)
         fixup_pandemonium_stairs();
@@ -529,8 +537,11 @@ bool generate_level(int level_number, int level_type)
     {
         // Nothing is saved from inside generation: the game ends as its last
         // save left it, before the level change that asked for this level.
+        // It is a failing end, so the reason reaches the caller and the
+        // screen as well as the error file.
         if (!yorel_state.map_stat_gen)
-            end_program(EXIT_ORDINARY, false, "Unable to generate level for '%s'!", place.c_str());
+            end_program(EXIT_DATA_ERROR, false, "Unable to generate level for '%s'!",
+                        place.c_str());
         dgn_Layout_Type.clear();
         generating_level = was_generating;
         return false;

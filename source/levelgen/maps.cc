@@ -21,6 +21,7 @@
 #include "levelgen/map_place.h"
 #include "levelgen/mon_pick.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
@@ -151,7 +152,7 @@ void add_missing_stairs(const vault_placement& place, bool layout)
                 present[f] = true;
         }
 
-    if (you.branch == BRANCH_DIS)
+    if (player_in_branch(BRANCH_DIS))
     {
         for (int f = DNGN_STONE_STAIRS_DOWN_I; f <= DNGN_STONE_STAIRS_UP_I; ++f)
             present[f] = true;

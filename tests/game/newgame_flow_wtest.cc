@@ -26,9 +26,7 @@
 #include "game_window.h"
 #include "player/player.h"
 #include "player/species_job.h"
-
-// Xlib's macros would break the test framework's headers: it comes last.
-#include <X11/Xlib.h>
+#include "window_capture.h"
 
 namespace
 {
@@ -76,19 +74,8 @@ struct NewGameWindowTest : GameWindowFixture
     // Closes the window as a window manager would; the exit status.
     int close_window()
     {
-        Display* display = XOpenDisplay(nullptr);
-        if (!display)
+        if (!ask_window_to_close(std::stoul(window)))
             return -2;
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = std::stoul(window);
-        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = XInternAtom(display, "WM_DELETE_WINDOW", False);
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-        XFlush(display);
-        XCloseDisplay(display);
         return exit_status();
     }
 

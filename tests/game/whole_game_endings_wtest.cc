@@ -2,6 +2,11 @@
 // wizard command and accepted at "Die?", which leaves no score; and a
 // player's, killed by a monster of the saved level, whose score entry the
 // game's own reader takes apart and whose listing tells the death in words.
+// And a game that cannot go on, a level that no attempt builds: it says
+// why on the screen and on the caller's error stream before it ends.
+#include <filesystem>
+
+#include "screen_text.h"
 #include "whole_game_fixture.h"
 
 struct EndingsGameTest : WholeGameTest
@@ -169,4 +174,55 @@ TEST_F(EndingsGameTest, APlayerKilledByAMonsterIsScoredWithTheKillersName)
     EXPECT_NE(normal.find("Level 1 of the Dungeon"), std::string::npos) << normal;
     const std::string morgue = morgue_text();
     EXPECT_NE(morgue.find("by an ettin"), std::string::npos) << morgue;
+}
+
+// A data folder whose Pandemonium map files hold no maps comes first in
+// the data search (-dir), so no attempt builds a Pandemonium level. A
+// wizard's entrance to Pandemonium, taken, ends the game: the window shows
+// the reason and waits, the caller's error stream and the error file say
+// it too, and the end fails (status 1) with no save made after, whether the
+// player answers with a key or closes the window.
+TEST_F(EndingsGameTest, ALevelThatNoAttemptBuildsSaysWhyOnTheScreenAndToTheCaller)
+{
+    const std::string data = scratch + "/data";
+    std::filesystem::create_directories(data + "/dat/des/builder");
+    for (const char* file : {"pan.des", "pan_lords.des"})
+        std::ofstream(data + "/dat/des/builder/" + file) << "# No maps.\n";
+    const screen_text_file screen(run_dir);
+    const std::string reason = "Unable to generate level for 'Pan'!";
+    for (const bool closing : {false, true})
+    {
+        SCOPED_TRACE(closing ? "the window closed" : "a key");
+        stop_game();
+        std::filesystem::remove_all(save_dir());
+        std::filesystem::create_directories(save_dir());
+        ASSERT_NO_FATAL_FAILURE(start_game(args({"-dir", data})));
+        key("space");
+        type(name);
+        key("Return");
+        key("a");
+        key("a");
+        key("a");
+        ASSERT_TRUE(file_exists(save_dir() + "startns.prf")) << err();
+
+        key("ampersand");
+        key("Y");
+        key("p"); // an entrance to Pandemonium underfoot
+        key("greater");
+        ASSERT_TRUE(screen.wait_for_words(
+            {"The game cannot go on:", reason, "Press any key to close the window."}))
+            << screen.text();
+        EXPECT_FALSE(ended()) << "the window closed before the player read why";
+        const std::string caller = file_text(scratch + "/game.err");
+        EXPECT_NE(caller.find(reason), std::string::npos) << caller;
+        EXPECT_NE(err().find(reason), std::string::npos) << err();
+        const std::string save_before = file_text(save_dir() + name + ".sav");
+
+        if (closing)
+            ASSERT_TRUE(ask_window_to_close(std::stoul(window)));
+        else
+            key("space");
+        EXPECT_EQ(exit_status(), 1) << said();
+        EXPECT_EQ(save_before, file_text(save_dir() + name + ".sav")) << "saved after the failure";
+    }
 }

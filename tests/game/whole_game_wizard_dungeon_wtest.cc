@@ -1,7 +1,10 @@
 // The wizard's dungeon and targeting commands played through the real
 // window: a down staircase made with "&" and ">" and taken, then a monster
 // polymorphed and made summoned from look mode, read back from the saved
-// player and level.
+// player and level; a portal to the Bazaar; and a banishment from a saved
+// Pandemonium level.
+#include <filesystem>
+
 #include "screen_text.h"
 #include "whole_game_fixture.h"
 
@@ -87,5 +90,32 @@ TEST_F(WholeGameWizardDungeonTest, APortalToTheBazaarArrivesOnItsArch)
     EXPECT_TRUE(
         screen.wait_for_words({"Place: A Bazaar", "There is nothing on the other side of the stone arch."}))
         << screen.text();
+}
+} // namespace
+
+namespace
+{
+// A wizard's save on a Pandemonium level entered from the Shoals' last
+// level, whose rune map the game had used (tests/game/pandemonium_save_fixture,
+// as a played game left it): "&" and "B" banish her. The Abyss is built and
+// she stands in it, where every attempt at it once failed (the Abyss was
+// built with the Shoals' rules, which want their rune map again), and the
+// game saves and ends as usual.
+TEST_F(WholeGameWizardDungeonTest, ABanishmentFromPandemoniumEnteredFromTheShoalsReachesTheAbyss)
+{
+    const std::string fixture =
+        std::string(YOREL_TEST_SOURCE_DIR) + "/game/pandemonium_save_fixture";
+    for (const std::string& file : list_directory_files(fixture))
+        std::filesystem::copy_file(fixture + "/" + file, save_dir() + file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    const screen_text_file screen(run_dir);
+    ASSERT_NO_FATAL_FAILURE(start_game(args({"-name", "Wizdoll"})));
+    key("space");
+    ASSERT_TRUE(screen.wait_for_words({"Place: Pandemonium"})) << screen.text();
+    key("ampersand");
+    key("B");
+    ASSERT_TRUE(screen.wait_for_words({"Place: The Abyss"})) << screen.text() << err();
+    EXPECT_EQ(err().find("Unable to generate level"), std::string::npos) << err();
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
 } // namespace

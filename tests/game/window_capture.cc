@@ -78,3 +78,20 @@ bool capture_window(unsigned long window, int& w, int& h, std::vector<uint32_t>&
     XDestroyImage(image);
     return true;
 }
+
+bool ask_window_to_close(unsigned long window)
+{
+    Display* const shown = display();
+    if (!shown)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(shown, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(shown, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(shown, window, False, NoEventMask, &event);
+    XFlush(shown);
+    return true;
+}

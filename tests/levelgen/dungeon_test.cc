@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "levelgen/dgn_grid.h"
@@ -263,7 +264,8 @@ TEST_F(LevelBuilderTest, TwentyFailedAttemptsLeaveTheGameAsLastSaved)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     level_attempt_hook = vetoed_attempt;
     you.your_level = 3;
-    EXPECT_EXIT(generate_level(3, LEVEL_DUNGEON), testing::ExitedWithCode(0),
+    // A failing end, so that the reason reaches the caller too.
+    EXPECT_EXIT(generate_level(3, LEVEL_DUNGEON), testing::ExitedWithCode(EXIT_DATA_ERROR),
                 "Unable to generate level for 'D:4'!");
 }
 

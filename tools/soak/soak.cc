@@ -185,6 +185,7 @@ struct soak_record
     int wizard_games;
     int travelling_games; // games of the wizard travellers' share
     long wizard_travels;  // level changes asked of the wizard by them
+    long special_departures; // those set out from a level not of the Dungeon's kind
     // By share: keys pressed, commands given and commands that acted (took
     // game time or changed the game, by the fingerprint below).
     long keys_pressed[2];
@@ -401,7 +402,9 @@ int share_before = 0;
 // a little where they arrive, and now and then travels to a random kind of
 // level: a branch at a random depth through the level-travel command, the
 // Labyrinth and Pandemonium through an entrance made underfoot and taken,
-// the Abyss by banishment and a bazaar through a portal made and taken.
+// the Abyss by banishment (and out of it the same way), a bazaar through a
+// portal made and taken, and Hell through a gate made and taken. All but
+// the level travel set out from whatever kind of level the player is on.
 bool travelling_game(int game) { return game % 4 == 3; }
 
 // The answers to a wizard command's prompts, given before any other.
@@ -434,9 +437,13 @@ std::string wizard_trip()
         {BRANCH_REALM_OF_ZOT, 'Z'},
     };
     const int n = sizeof(trips) / sizeof(trips[0]);
-    // The made entrances and banishment start from a dungeon level, as in
-    // play: a labyrinth is never entered from a labyrinth.
-    const int last = you.level_type == LEVEL_DUNGEON ? n + 3 : n - 1;
+    // The made entrances, the gate and banishment set out from every kind of
+    // level: Pandemonium, the Abyss, a Labyrinth and a portal level keep the
+    // branch they were entered from as their way back, and the level built
+    // beyond them must not depend on it. A way the game refuses there (a
+    // Labyrinth's from a Labyrinth, the Vestibule's ways down but to the
+    // Hells) leaves the player where they stand.
+    const int last = n + 4;
     const int choice = std::uniform_int_distribution<int>(0, last)(keys_rng);
     switch (choice - n)
     {
@@ -449,6 +456,8 @@ std::string wizard_trip()
         return "B";
     case 3:
         return "Pbazaar\r";
+    case 4:
+        return ")enter_hell\r";
     default:
         break;
     }
@@ -492,10 +501,12 @@ int travel_key()
     if (!one_in(50))
         return 0;
     ++record->wizard_travels;
+    if (you.level_type != LEVEL_DUNGEON)
+        ++record->special_departures;
     const std::string trip = wizard_trip();
     planned_commands.push_back("&h");
     planned_commands.push_back("&" + trip);
-    if (trip == "l" || trip == "p" || trip[0] == 'P')
+    if (trip == "l" || trip == "p" || trip[0] == 'P' || trip[0] == ')')
         planned_commands.push_back(">");
     return 0;
 }
@@ -1622,8 +1633,10 @@ void report_failure(const std::string& what)
 // share.
 void print_level_kinds(int games)
 {
-    printf("soak: %d games, %d of them in wizard mode (%d wizard travellers, %ld trips)\n",
-           games, record->wizard_games, record->travelling_games, record->wizard_travels);
+    printf("soak: %d games, %d of them in wizard mode (%d wizard travellers, %ld trips, %ld of "
+           "them from Pandemonium, the Abyss, a Labyrinth or a portal level)\n",
+           games, record->wizard_games, record->travelling_games, record->wizard_travels,
+           record->special_departures);
     const char* const shares[] = {"play", "wizard mode"};
     for (int share = 0; share < 2; ++share)
         printf("soak: %s: %ld keys pressed, %ld commands given, %ld commands that acted\n",
