@@ -454,11 +454,12 @@ TEST(ShippedGuides, TheWindowHelpAndTheManualNameEveryMarkOnTheTiles)
 {
     const struct
     {
-        const char* mark;           // the tile drawn
-        const char* help, *manual;  // the words that name it
+        const char* mark;          // the tile drawn
+        const char *help, *manual; // the words that name it
     } marks[] = {
         {"TILE_HEART", "pink heart an ally", "a pink heart is an ally"},
-        {"TILE_NEUTRAL", "yellow dot, left a neutral monster", "a yellow dot on the left a neutral"},
+        {"TILE_NEUTRAL", "yellow dot, left a neutral monster",
+         "a yellow dot on the left a neutral"},
         {"TILE_STAB_BRAND", "red dot a resting monster: asleep or paralysed",
          "a red dot a resting monster, asleep or paralysed"},
         {"TILE_MAY_STAB_BRAND", "yellow dot, right a monster off its guard: caught in a net",
