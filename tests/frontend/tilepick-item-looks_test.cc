@@ -518,40 +518,143 @@ TEST_F(ItemLookColourTest, TheDollWearsEachKindAsItsPictureShowsIt)
     EXPECT_GT(checked, 300);
 }
 
-// The kinds each item of which has a colour of its own (robes, cloaks, caps
-// and wizard hats) are worn in that colour: a dark grey robe is grey, a
-// magenta hat magenta and a cyan one cyan, a red cloak red and a green cap
-// green, whatever the names of the pieces the game picks for those colours.
-// Their item picture is one for every colour, so it shows them undyed, in
-// no colour of its own.
-TEST_F(ItemLookColourTest, TheDollWearsTheItemsColour)
+// The solid pixels of a picture (alpha of at least 128) less its thin
+// trimmings: a pixel stays when it lies within a solid 3 by 3 block, so a
+// feather, a plume, a horn or a strap a pixel or two wide falls away and the
+// body's own shape is left.
+std::vector<std::vector<bool>> picture_body(const sheet_pixels& sheet, const tile_rect& r)
+{
+    const int w = r.ex - r.sx, h = r.ey - r.sy;
+    const auto solid = [&](int x, int y)
+    {
+        return x >= 0 && y >= 0 && x < w && y < h
+               && sheet.rgba[(static_cast<size_t>(r.sy + y) * sheet.width + r.sx + x) * 4 + 3]
+                      >= 128;
+    };
+    const auto block = [&](int x, int y)
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (!solid(x + dx, y + dy))
+                    return false;
+        return true;
+    };
+    std::vector<std::vector<bool>> body(static_cast<size_t>(w),
+                                        std::vector<bool>(static_cast<size_t>(h)));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (block(x + dx, y + dy))
+                        body[static_cast<size_t>(x)][static_cast<size_t>(y)] = true;
+    return body;
+}
+
+// The shape of a picture, as the width for the height of the largest piece
+// of its body: a pair of gloves or boots is measured by one glove or boot, so
+// how far apart the doll's hands or feet stand does not count.
+double picture_shape(const sheet_pixels& sheet, const tile_rect& r)
+{
+    std::vector<std::vector<bool>> body = picture_body(sheet, r);
+    const int w = static_cast<int>(body.size()), h = w ? static_cast<int>(body[0].size()) : 0;
+    size_t largest = 0;
+    double shape = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            if (!body[static_cast<size_t>(x)][static_cast<size_t>(y)])
+                continue;
+            std::vector<std::pair<int, int>> piece{{x, y}};
+            body[static_cast<size_t>(x)][static_cast<size_t>(y)] = false;
+            int x0 = x, x1 = x, y0 = y, y1 = y;
+            for (size_t i = 0; i < piece.size(); ++i)
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                    {
+                        const int nx = piece[i].first + dx, ny = piece[i].second + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h
+                            || !body[static_cast<size_t>(nx)][static_cast<size_t>(ny)])
+                            continue;
+                        body[static_cast<size_t>(nx)][static_cast<size_t>(ny)] = false;
+                        piece.emplace_back(nx, ny);
+                        x0 = std::min(x0, nx), x1 = std::max(x1, nx);
+                        y0 = std::min(y0, ny), y1 = std::max(y1, ny);
+                    }
+            if (piece.size() > largest)
+                largest = piece.size(), shape = double(x1 - x0 + 1) / (y1 - y0 + 1);
+        }
+    return shape;
+}
+
+// Every wearable kind, in every colour, look and helmet description, is worn
+// on the doll as its pack picture shows it: the piece's colours are mostly of
+// the picture's colour family, and the piece has the picture's shape (as wide
+// for its height within a factor of two). A robe, cloak, cap or wizard hat,
+// whose picture is one for every colour and shows it undyed, is worn undyed
+// too, so a green cloak's piece is no greener than its picture.
+TEST_F(ItemLookColourTest, EachWornPieceAgreesWithItsPackPicture)
+{
+    ASSERT_GT(player_sheet().width, 0) << "player.png is missing";
+    ASSERT_GT(main_sheet().width, 0) << "main.png is missing";
+    WornSlots worn;
+    std::set<int> kinds;
+    for (int sub = 0; sub < NUM_ARMOURS; ++sub)
+        for (int look = 0; look <= 4; ++look)
+            for (int desc = 0; desc < (sub == ARM_HELMET ? 8 : 1); ++desc)
+                for (int colour = 0; colour < 16; ++colour)
+                {
+                    const item_record item = worn_armour(sub, colour, look, desc);
+                    const int doll = worn_doll_tile(item);
+                    if (doll == 0)
+                        continue;
+                    kinds.insert(sub);
+                    const int picture = item_tile(item);
+                    SCOPED_TRACE(item_name(item, DESC_PLAIN) + " look " + std::to_string(look)
+                                 + " colour " + std::to_string(colour) + " ("
+                                 + player_tile_name(doll) + ")");
+                    EXPECT_EQ(tile_colour(picture).family, player_tile_family(doll));
+                    const double worn_shape = picture_shape(player_sheet(), player_tile_rect(doll));
+                    const double pack_shape = picture_shape(main_sheet(), main_tile_rect(picture));
+                    ASSERT_GT(worn_shape * pack_shape, 0);
+                    EXPECT_LE(std::fabs(std::log(worn_shape / pack_shape)), std::log(2.0))
+                        << "worn " << worn_shape << " in the pack " << pack_shape;
+                }
+    // Every kind of armour is worn on the doll.
+    EXPECT_EQ(static_cast<size_t>(NUM_ARMOURS), kinds.size());
+}
+
+// The colour of a robe, cloak, cap or wizard hat shows in the trim of its
+// doll piece (a sash and hem, a hem, a hat's band), as the pack picture
+// cannot show it. (Where the game gives several colours one piece, the trim
+// is in the first of them: each colour here is the first for its piece.)
+TEST_F(ItemLookColourTest, TheDollShowsADyedItemsColourInItsTrim)
 {
     ASSERT_GT(player_sheet().width, 0) << "player.png is missing";
     WornSlots slots;
     const struct
     {
         int sub, colour;
-    } worn[] = {{ARM_ROBE, DARKGREY},   {ARM_ROBE, RED},  {ARM_WIZARD_HAT, MAGENTA},
-                {ARM_WIZARD_HAT, CYAN}, {ARM_CLOAK, RED}, {ARM_CLOAK, LIGHTBLUE},
-                {ARM_CAP, GREEN},       {ARM_CAP, RED},   {ARM_ROBE, YELLOW},
-                {ARM_WIZARD_HAT, RED}};
+    } worn[] = {{ARM_ROBE, BLUE},        {ARM_ROBE, RED},  {ARM_WIZARD_HAT, RED},
+                {ARM_WIZARD_HAT, GREEN}, {ARM_CLOAK, RED}, {ARM_CLOAK, GREEN},
+                {ARM_CAP, GREEN},        {ARM_CAP, RED},   {ARM_ROBE, YELLOW}};
     for (const auto& w : worn)
     {
         const item_record item = unknown_item(OBJ_ARMOUR, w.sub, 0, 0, w.colour);
         const int tile = worn_doll_tile(item);
         ASSERT_GE(tile, TILE_MAIN_MAX);
-        const appearance_rgb& want = plain_colour_rgb[w.colour];
-        EXPECT_EQ(colour_family(want.r, want.g, want.b), player_tile_family(tile))
-            << player_tile_name(tile) << " for colour " << w.colour;
+        const appearance_rgb& dye = plain_colour_rgb[w.colour];
+        const sheet_pixels& sheet = player_sheet();
+        const tile_rect& r = player_tile_rect(tile);
+        int dyed = 0;
+        for (int y = r.sy; y < r.ey; ++y)
+            for (int x = r.sx; x < r.ex; ++x)
+            {
+                const unsigned char* p =
+                    &sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4];
+                dyed += p[3] >= 128 && p[0] == dye.r && p[1] == dye.g && p[2] == dye.b;
+            }
+        EXPECT_GE(dyed, 4) << player_tile_name(tile) << " for colour " << w.colour;
     }
-    for (int sub = 0; sub < NUM_ARMOURS; ++sub)
-        for (int look = 0; dyed_kind(sub) && look <= 4; ++look)
-        {
-            const item_record item = worn_armour(sub, RED, look);
-            const std::string family = tile_colour(item_tile(item)).family;
-            EXPECT_TRUE(family == "white" || family == "grey")
-                << item_name(item, DESC_PLAIN) << " look " << look << " drawn " << family;
-        }
 }
 
 // The families a colour word of a monster's description may be seen as.

@@ -432,6 +432,62 @@ TEST(ShippedGuides, ArePlainTextInLinesTheHelpPageReadsWhole)
     }
 }
 
+// The words of a text with every run of blanks and line ends made one blank.
+std::string flowing_text(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+    {
+        const bool blank = c == ' ' || c == '\n' || c == '\t';
+        if (!blank)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    return out;
+}
+
+// Each mark the dungeon view draws over a tile (the attitude and status
+// icons of a monster, its wound bar, the marks on a square) is named, with
+// what it means, by the window's help and by the manual.
+TEST(ShippedGuides, TheWindowHelpAndTheManualNameEveryMarkOnTheTiles)
+{
+    const struct
+    {
+        const char* mark;          // the tile drawn
+        const char *help, *manual; // the words that name it
+    } marks[] = {
+        {"TILE_HEART", "pink heart an ally", "a pink heart is an ally"},
+        {"TILE_NEUTRAL", "yellow dot, left a neutral monster",
+         "a yellow dot on the left a neutral"},
+        {"TILE_STAB_BRAND", "red dot a resting monster: asleep or paralysed",
+         "a red dot a resting monster, asleep or paralysed"},
+        {"TILE_MAY_STAB_BRAND", "yellow dot, right a monster off its guard: caught in a net",
+         "a yellow dot on the right a monster off its guard (caught in a net"},
+        {"TILE_POISON", "green drop the monster is poisoned", "a green drop a poisoned monster"},
+        {"TILE_FLAME", "orange flame the monster burns", "an orange flame one that burns"},
+        {"TILE_MDAM_*", "bar, green to red how badly hurt it is", "shows its wounds"},
+        {"TILE_NEW_STAIR", "a staircase whose far end you do not know yet",
+         "a staircase whose far end you do not know yet, also the one you stand on"},
+        {"TILE_SOMETHING_UNDER", "more lies here than the picture shows",
+         "more lies there than the picture shows"},
+        {"TILE_CURSOR3", "green frame the top item here is one autopickup would take",
+         "a green frame marks an item that autopickup would take"},
+        {"TILE_TRAP_NET", "net you or the monster there is caught in a net",
+         "a net over you or a monster means caught in it"},
+        {"TILE_MESH", "darkened square out of sight", "a darkened square is out of sight"},
+        {"TILE_MAGIC_MAP_MESH", "known only by magic mapping", "known only by magic mapping"},
+        {"TILE_TRAVEL_EXCLUSION_*", "inside a travel exclusion", "lies in a travel exclusion"},
+    };
+    const std::string help = flowing_text(shipped_file("vezaz_help.txt"));
+    const std::string manual = flowing_text(shipped_file("yorel_manual.txt"));
+    for (const auto& m : marks)
+    {
+        EXPECT_NE(std::string::npos, help.find(m.help)) << m.mark << " in vezaz_help.txt";
+        EXPECT_NE(std::string::npos, manual.find(m.manual)) << m.mark << " in yorel_manual.txt";
+    }
+}
+
 // The version screen parses the highlights and the key changes as colour
 // mark-up; a '<' in them would be read as a tag.
 TEST(ShippedGuides, VersionScreenShowsTheHighlightsAndKeyChanges)

@@ -253,7 +253,8 @@ void paint_armour(Canvas& c, const std::string& name, int variant, rgba own)
     {
         const rgba hat = own.a ? own : col;
         c.polygon({16, 2, 25, 24, 7, 24}, hat);
-        c.ellipse(16, 25, 13, 3.5, shade(hat, 0.85));
+        c.ellipse(16, 25, 13, 3.5, hat);
+        c.ellipse(16, 26, 12, 2, shade(hat, 0.85));                        // the brim's underside
         c.polygon({14, 9, 16, 7, 18, 9, 16, 11}, make_rgba(240, 220, 90)); // a star
         if (variant)
             c.line(9, 21, 23, 21, 1.5, make_rgba(230, 190, 40)); // a gold band
@@ -278,12 +279,14 @@ void paint_armour(Canvas& c, const std::string& name, int variant, rgba own)
     }
     else if (has_word(name, "GLOVES"))
     {
-        c.rect(7, 12, 14, 26, col);
-        c.rect(18, 12, 25, 26, col);
-        c.rect(7, 8, 9, 12, col);
-        c.rect(18, 8, 20, 12, col);
-        c.rect(7, 24, 14, 26, shade(col, 0.7));
-        c.rect(18, 24, 25, 26, shade(col, 0.7));
+        // A pair of short gloves, each about as wide as it is long, as the
+        // doll's hands wear them.
+        c.rect(6, 12, 14, 23, col);
+        c.rect(18, 12, 26, 23, col);
+        c.ellipse(5, 15, 1.8, 2.5, col); // the thumbs
+        c.ellipse(27, 15, 1.8, 2.5, col);
+        c.rect(6, 21, 14, 23, shade(col, 0.7)); // the cuffs
+        c.rect(18, 21, 26, 23, shade(col, 0.7));
     }
     else if (has_word(name, "BOOTS"))
     {

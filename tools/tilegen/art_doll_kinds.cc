@@ -2,9 +2,11 @@
 // that kind, in the colour of the kind's own item picture (its material:
 // brown leather, grey rings, steel plates, a dragon's colour) and with the
 // kind's shape and texture, so that the doll wears what the inventory shows.
-// The pieces the game picks by the item's colour (a lightblue pair of gloves,
-// blue boots) take that colour instead. A piece picked for a look (shiny,
-// runed, glowing, a random artefact) carries that look's marks.
+// The pieces the game picks by the item's colour (a robe, cloak, cap or
+// wizard hat of each colour, a lightblue pair of gloves, blue boots) keep
+// the kind's undyed or material colour, as the item's picture does, and show
+// that colour in a trim. A piece picked for a look (shiny, runed, glowing, a
+// random artefact) carries that look's marks.
 #include "art.h"
 #include "doll_tables.h"
 
@@ -218,21 +220,64 @@ void helmet(Canvas& c, int desc, rgba col)
     }
 }
 
-void gloves(Canvas& c, rgba col)
+void gloves(Canvas& c, rgba col, rgba cuff)
 {
     c.ellipse(8, 21.5, 2.2, 2.2, col);
     c.ellipse(24, 21.5, 2.2, 2.2, col);
-    c.line(8.5, 18.5, 7.8, 19.8, 2, shade(col, 0.75)); // the cuffs
-    c.line(23.5, 18.5, 24.2, 19.8, 2, shade(col, 0.75));
+    c.line(8.5, 18.5, 7.8, 19.8, 2, cuff);
+    c.line(23.5, 18.5, 24.2, 19.8, 2, cuff);
 }
 
-void boots(Canvas& c, rgba col)
+void boots(Canvas& c, rgba col, rgba top)
 {
     for (int x : {10, 18})
     {
         c.rect(x, 25, x + 4, 31, col);
         c.rect(x, 30, x + 4, 31, shade(col, 0.55)); // the sole
-        c.rect(x, 25, x + 4, 25, shade(col, 1.25)); // the turned top
+        c.rect(x, 25, x + 4, 25, top);              // the turned top
+    }
+}
+
+// The pieces of the kinds each item of which has a colour of its own. The
+// item's picture is one for every colour and shows the cloth undyed; the
+// doll's piece has that picture's cloth and cut, and the colour it is
+// picked for only in a trim (a sash and hem, a hem, a hat's band).
+void dyed_piece(Canvas& c, const std::string& kind, rgba cloth, rgba dye)
+{
+    const rgba fold = shade(cloth, 0.7);
+    if (has_word(kind, "ROBE"))
+    {
+        // Long to the feet, with sleeves; a centre seam as on the picture.
+        c.polygon({11, 12, 21, 12, 23, 29, 9, 29}, cloth);
+        c.line(11, 13, 9, 18, 2.6, cloth);
+        c.line(21, 13, 23, 18, 2.6, cloth);
+        c.line(16, 13, 16, 28, 1, fold);
+        c.line(11.5, 18, 20.5, 18, 1.2, dye);  // the sash
+        c.line(9.5, 28.5, 22.5, 28.5, 1, dye); // the hem
+    }
+    else if (has_word(kind, "CLOAK"))
+    {
+        // Hung from the shoulders and widening to the calves, clasped at the
+        // neck in gold as on the picture.
+        c.polygon({10, 11, 22, 11, 25, 28, 7, 28}, cloth);
+        c.line(16, 12, 16, 27, 1, fold);
+        c.line(7.5, 27.5, 24.5, 27.5, 1, dye);
+        c.ellipse(16, 11.5, 1.5, 1.2, gold);
+    }
+    else if (has_word(kind, "WIZARD"))
+    {
+        // A tall cone on a narrow brim, with the picture's star.
+        c.polygon({16, 0, 21.5, 6, 10.5, 6}, cloth);
+        c.ellipse(16, 6, 6.5, 1.2, cloth);
+        c.line(12.5, 4.5, 19.5, 4.5, 1, dye); // the band
+        c.rect(15, 2, 16, 2, make_rgba(240, 220, 90));
+    }
+    else if (has_word(kind, "CAP"))
+    {
+        // A round crown over a band, as on the picture.
+        c.ellipse(16, 4.5, 5.5, 3.5, cloth);
+        c.rect(10, 5, 22, 7, shade(cloth, 0.85));
+        c.rect(10, 6, 22, 6, dye);
     }
 }
 
@@ -254,13 +299,21 @@ void barding(Canvas& c, const std::string& kind, rgba col)
 
 bool paint_worn_kind(Canvas& c, const std::string& part, const std::string& name, int variant)
 {
+    std::string dyed_kind;
+    rgba dye;
+    if (doll_piece_dye(part, name, dyed_kind, dye))
+    {
+        dyed_piece(c, dyed_kind, armour_kind_colour(dyed_kind), dye);
+        return true;
+    }
     worn_kind kind;
     if (!doll_piece_kind(part, name, kind))
         return false;
     // The kind's material, as its item picture shows it; a piece picked by
-    // the item's colour wears that colour.
-    rgba col = armour_kind_colour(kind.item_tile);
-    doll_piece_colour(part, name, col);
+    // the item's colour shows that colour in its trim.
+    const rgba col = armour_kind_colour(kind.item_tile);
+    rgba trim;
+    const bool trimmed = doll_piece_colour(part, name, trim);
     if (part == "TORSO")
     {
         body_armour(c, kind.item_tile, name, col);
@@ -278,7 +331,7 @@ bool paint_worn_kind(Canvas& c, const std::string& part, const std::string& name
     }
     else if (part == "HANDWEAR")
     {
-        gloves(c, col);
+        gloves(c, col, trimmed ? trim : shade(col, 0.75));
         look_marks(c, kind.look, 5, 18, 27, 24);
     }
     else if (part == "FOOTWEAR")
@@ -286,7 +339,7 @@ bool paint_worn_kind(Canvas& c, const std::string& part, const std::string& name
         if (has_text(kind.item_tile, "BARDING"))
             barding(c, kind.item_tile, col);
         else
-            boots(c, col);
+            boots(c, col, trimmed ? trim : shade(col, 1.25));
         look_marks(c, kind.look, 7, 17, 25, 31);
     }
     else

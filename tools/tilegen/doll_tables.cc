@@ -2,6 +2,7 @@
 
 #include "items/appearance_words.h"
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -15,6 +16,14 @@ std::map<std::string, int>& colours_by_tile()
 {
     static std::map<std::string, int> colours;
     return colours;
+}
+
+// TILEP_<part>_<name> -> the dyed kind and the colour (0..15) that first
+// pick it: the pieces of robes, cloaks, caps and wizard hats.
+std::map<std::string, std::pair<std::string, int>>& dyes_by_tile()
+{
+    static std::map<std::string, std::pair<std::string, int>> dyes;
+    return dyes;
 }
 
 // TILEP_<part>_<name> -> the first kind and look that pick it.
@@ -47,6 +56,13 @@ std::string kind_picture(const std::string& armour)
     if (armour == "ARM_HELMET")
         return "THELM_HELM";
     return armour;
+}
+
+std::string upper_case(std::string text)
+{
+    for (char& ch : text)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
 }
 
 // The body of the table declared as "<type> <name>[...] = { ... };".
@@ -105,15 +121,20 @@ bool load_doll_tables(const std::string& path)
     const std::sregex_iterator end;
 
     // const int robe_doll_tiles[DOLL_COLOURS] = { TILEP_..., ... };
-    static const std::regex table(R"(const int \w+\[DOLL_COLOURS\] = \{([^}]*)\};)");
+    static const std::regex table(R"(const int (\w+)_doll_tiles\[DOLL_COLOURS\] = \{([^}]*)\};)");
     std::map<std::string, int>& colours = colours_by_tile();
     for (std::sregex_iterator t(all.begin(), all.end(), table); t != end; ++t)
     {
-        const std::string body = (*t)[1];
+        const std::string kind = kind_picture("ARM_" + upper_case((*t)[1]));
+        const std::string body = (*t)[2];
         int colour = 0;
         for (std::sregex_iterator e(body.begin(), body.end(), tile); e != end; ++e, ++colour)
+        {
             if (colour > 0 && colour < 16)
                 colours.emplace(e->str(), colour);
+            if (colour < 16)
+                dyes_by_tile().emplace(e->str(), std::make_pair(kind, colour));
+        }
     }
 
     // {ARM_RING_MAIL, TILEP_TORSO_RINGMAIL}: the piece of a kind.
@@ -174,6 +195,18 @@ bool doll_piece_colour(const std::string& part, const std::string& name, rgba& c
         return false;
     const appearance_rgb& c = plain_colour_rgb[it->second];
     colour = make_rgba(c.r, c.g, c.b);
+    return true;
+}
+
+bool doll_piece_dye(const std::string& part, const std::string& name, std::string& kind, rgba& dye)
+{
+    const auto& dyes = dyes_by_tile();
+    const auto it = dyes.find("TILEP_" + part + "_" + name);
+    if (it == dyes.end())
+        return false;
+    kind = it->second.first;
+    const appearance_rgb& c = plain_colour_rgb[it->second.second];
+    dye = make_rgba(c.r, c.g, c.b);
     return true;
 }
 

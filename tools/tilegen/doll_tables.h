@@ -1,9 +1,10 @@
 // What the game's own tables of doll pieces say of each piece: the pieces it
-// picks by the colour of the item worn (robes, cloaks, caps, wizard hats and
-// a few gloves and boots) take that colour, and the pieces it picks by the
-// kind of item worn (body armours, shields, helmets, gloves, boots and
-// bardings) are painted as that kind, in its material's colour and with the
-// marks of its look, so that the doll and the item's own picture agree.
+// picks by the kind of item worn (body armours, shields, helmets, gloves,
+// boots and bardings) are painted as that kind, in its material's colour and
+// with the marks of its look, and the pieces it picks by the colour of the
+// item worn (robes, cloaks, caps, wizard hats and a few gloves and boots)
+// are painted as their kind too, undyed as its picture is, with that colour
+// in a trim alone: so the doll and the item's own picture agree.
 #pragma once
 
 #include "canvas.h"
@@ -17,6 +18,11 @@ bool load_doll_tables(const std::string& path);
 // tile list: "TORSO", "ROBE_RED"): the first colour other than black that
 // picks it, in the game's text palette; false for a piece no colour picks.
 bool doll_piece_colour(const std::string& part, const std::string& name, rgba& colour);
+
+// For a piece the game picks by the colour of a robe, cloak, cap or wizard
+// hat: the kind's own picture ("ARM_ROBE", "THELM_CAP") and the colour that
+// first picks the piece (black included); false for any other piece.
+bool doll_piece_dye(const std::string& part, const std::string& name, std::string& kind, rgba& dye);
 
 // The kind of worn item a piece stands for.
 struct worn_kind
