@@ -70,7 +70,7 @@ long long now_ns()
 
 constexpr long long MS_NS = 1000000LL;
 // A ring this much later than the last sign of life opens a gap.
-constexpr long long GAP_NS = 2 * LUA_ALARM_PERIOD_MS * MS_NS;
+constexpr long long GAP_NS = 5 * LUA_ALARM_PERIOD_MS * MS_NS;
 // How long an open gap waits for its SIGCONT.
 constexpr long long GAP_GRACE_NS = 10 * LUA_ALARM_PERIOD_MS * MS_NS;
 
