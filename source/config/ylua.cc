@@ -125,8 +125,9 @@ long long YLua::working_microseconds() const
 }
 
 // The alarm rang for the call: past its time it is killed; otherwise the
-// waits for the player made the wall clock run ahead of the work, and the
-// alarm is set again for the time left.
+// waits for the player or a stop of the process made the clock run ahead
+// of the work (or a late ring waits to be explained), and the alarm is set
+// again for the time left.
 static void answer_alarm(lua_State* ls, YLua& lua)
 {
     if (lua.run_time_exceeded())

@@ -28,8 +28,8 @@ constexpr uintmax_t LUA_FILE_MAX_BYTES = 16 * 1024 * 1024;
 constexpr long LUA_RUN_TIME_LIMIT_MS = 5000;
 
 // The level builder's interpreter: the instructions between two watchdog
-// events, and the most an outermost call may run, work in wall-clock time
-// and hold. The shipped maps stay far inside them (HACKING.md gives what a
+// events, and the most an outermost call may run, work (the time the
+// process runs, its stops left out) and hold. The shipped maps stay far inside them (HACKING.md gives what a
 // sweep of generated games reached).
 constexpr int LEVEL_LUA_HOOK_INSTRUCTIONS = 1000;
 constexpr long LEVEL_LUA_INSTRUCTION_LIMIT = 50000000;
