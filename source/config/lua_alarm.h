@@ -6,6 +6,9 @@
 // then stopped as soon as it hands control back, not at the next of the
 // watchdog's counted events. The hook decides: the alarm only wakes it.
 //
+// The time a call works is counted on the monotonic clock, which stands still
+// while the machine sleeps, less the time the process stands stopped.
+//
 // The timer is a POSIX timer signalling the thread that armed it; it runs
 // only while some call is armed, and stops itself once none has been for a
 // few rings. Arming and disarming are plain stores, so an outermost call
@@ -28,3 +31,11 @@ void rearm_lua_alarm(int slot, long milliseconds);
 void disarm_lua_alarm(int slot);
 // True once the armed call's alarm has rung; the ringing is cleared.
 bool take_lua_alarm(int slot);
+
+// The nanoseconds the process has stood stopped so far (from a stop to the
+// SIGCONT that ended it, or a tracer's stop), counted while the timer runs:
+// a call's time is its monotonic time less the stops within it.
+long long lua_stopped_nanoseconds();
+// True while a ring came late and no SIGCONT has yet said whether the
+// process stood stopped: the time so far is not judged until it has.
+bool lua_stop_unexplained();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <lua.hpp>
 #include <vector>
 
@@ -84,6 +85,25 @@ int map_lua_chunk::take_error(YLua& interpreter, int status)
 {
     error = interpreter.error;
     return status;
+}
+
+// No chunk name the game gives otherwise starts so.
+static const char SAVE_FOLDER_CHUNK_PREFIX[] = "save folder: ";
+
+void map_lua_chunk::mark_from_save_folder()
+{
+    if (from_save_folder())
+        return;
+    context = SAVE_FOLDER_CHUNK_PREFIX + context;
+    // A compiled form carries the chunk name it was compiled under.
+    bytecode.clear();
+}
+
+bool map_lua_chunk::from_save_folder() const { return is_save_folder_chunk_name(context.c_str()); }
+
+bool map_lua_chunk::is_save_folder_chunk_name(const char* name)
+{
+    return name && strncmp(name, SAVE_FOLDER_CHUNK_PREFIX, sizeof SAVE_FOLDER_CHUNK_PREFIX - 1) == 0;
 }
 
 int map_lua_chunk::compile(YLua& interpreter)

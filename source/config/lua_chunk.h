@@ -81,6 +81,14 @@ public:
     // The compiled form made in this run; empty until compiled.
     const std::string& compiled() const { return bytecode; }
 
+    // A chunk whose text the save folder supplied (the map cache) is
+    // compiled under its context with a prefix of its own, so that the
+    // functions it defines are known for that wherever they run (the
+    // `source` the interpreter's stack reports).
+    void mark_from_save_folder();
+    bool from_save_folder() const;
+    static bool is_save_folder_chunk_name(const char* name);
+
     std::string file;
     std::string source;
     std::string context;

@@ -109,7 +109,10 @@ bool YLua::run_time_exceeded() const
 {
     if (run_time_limit_ms <= 0)
         return false;
-    return working_microseconds() > static_cast<long long>(run_time_limit_ms) * 1000;
+    // A late ring not yet explained may be a stop: the call is judged once
+    // the SIGCONT has been counted, or the grace has passed without one.
+    return working_microseconds() > static_cast<long long>(run_time_limit_ms) * 1000
+           && !lua_stop_unexplained();
 }
 
 long long YLua::working_microseconds() const
@@ -117,12 +120,14 @@ long long YLua::working_microseconds() const
     const long long elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
                                   std::chrono::steady_clock::now() - run_started)
                                   .count();
-    return elapsed - (console_wait_microseconds() - waited_at_start);
+    const long long stopped = (lua_stopped_nanoseconds() - stopped_at_start) / 1000;
+    return elapsed - (console_wait_microseconds() - waited_at_start) - stopped;
 }
 
 // The alarm rang for the call: past its time it is killed; otherwise the
-// waits for the player made the wall clock run ahead of the work, and the
-// alarm is set again for the time left.
+// waits for the player or a stop of the process made the clock run ahead
+// of the work (or a late ring waits to be explained), and the alarm is set
+// again for the time left.
 static void answer_alarm(lua_State* ls, YLua& lua)
 {
     if (lua.run_time_exceeded())
@@ -278,6 +283,7 @@ void YLua::arm_lua_watchdog()
         instructions_run = 0;
         run_started = std::chrono::steady_clock::now();
         waited_at_start = console_wait_microseconds();
+        stopped_at_start = lua_stopped_nanoseconds();
         alarm_slot = arm_lua_alarm(state, watchdog_hook, run_time_limit_ms);
         // A collector that an earlier script stopped runs again.
         lua_gc(state, LUA_GCRESTART, 0);

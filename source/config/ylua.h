@@ -28,8 +28,8 @@ constexpr uintmax_t LUA_FILE_MAX_BYTES = 16 * 1024 * 1024;
 constexpr long LUA_RUN_TIME_LIMIT_MS = 5000;
 
 // The level builder's interpreter: the instructions between two watchdog
-// events, and the most an outermost call may run, work in wall-clock time
-// and hold. The shipped maps stay far inside them (HACKING.md gives what a
+// events, and the most an outermost call may run, work (the time the
+// process runs, its stops left out) and hold. The shipped maps stay far inside them (HACKING.md gives what a
 // sweep of generated games reached).
 constexpr int LEVEL_LUA_HOOK_INSTRUCTIONS = 1000;
 constexpr long LEVEL_LUA_INSTRUCTION_LIMIT = 50000000;
@@ -222,14 +222,16 @@ public:
     void charge_watchdog_bytes(lua_State* ls, size_t bytes);
     size_t charged_bytes = 0;
     const size_t bytes_per_instruction;
-    // Milliseconds an outermost call may spend working (the watchdog's own
-    // pauses and the waits for the player do not count), checked at every
+    // Milliseconds an outermost call may spend working: the time the process
+    // runs, busy or blocked, on the monotonic clock, less the waits for the
+    // player and the time the process stands stopped (a suspended job, a
+    // debugger's stop; config/lua_alarm.h), checked at every
     // watchdog event: work inside the Lua library that no count sees, such
     // as comparing long strings, is stopped by the clock. 0 turns it off.
     long run_time_limit_ms;
     bool run_time_exceeded() const;
     // Microseconds the outermost call has worked, its waits for the player
-    // left out.
+    // and the process's stops left out.
     long long working_microseconds() const;
 
     // The watchdog's own workings (config/ylua.cc): the hook at its count,
@@ -255,6 +257,8 @@ private:
     // When the outermost call started, and the console's wait total then.
     std::chrono::steady_clock::time_point run_started;
     long long waited_at_start = 0;
+    // The process's stopped nanoseconds when it started.
+    long long stopped_at_start = 0;
     int alarm_slot = -1;
 
     lua_State* state = nullptr;

@@ -407,11 +407,27 @@ static void sync_directory_of(const std::string& path)
     }
 }
 
-bool SafeFileWriter::commit() { return finish(true); }
+bool SafeFileWriter::commit() { return finish(true, true); }
 
-bool SafeFileWriter::commit_unsynced() { return finish(false); }
+bool SafeFileWriter::commit_unsynced() { return finish(false, true); }
 
-bool SafeFileWriter::finish(bool synced)
+bool SafeFileWriter::commit_as_new() { return finish(true, false); }
+
+// Gives the file `from` the name `to` only when nothing has that name; on
+// a file system without the exchange-free rename, by a hard link.
+static int rename_without_replacing(const char* from, const char* to)
+{
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return -1;
+    if (link(from, to) != 0)
+        return -1;
+    unlink(from);
+    return 0;
+}
+
+bool SafeFileWriter::finish(bool synced, bool replace)
 {
     if (!_file)
     {
@@ -427,7 +443,10 @@ bool SafeFileWriter::finish(bool synced)
         err = errno;
     }
     _file = nullptr;
-    if (ok && !_published && rename(_temp.c_str(), _path.c_str()) != 0)
+    if (ok && !_published
+        && (replace ? rename(_temp.c_str(), _path.c_str())
+                    : rename_without_replacing(_temp.c_str(), _path.c_str()))
+               != 0)
     {
         ok = false;
         err = errno;

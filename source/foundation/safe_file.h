@@ -110,6 +110,9 @@ public:
     // found damaged (a cache): a reader still meets the old file or the
     // whole new one, but a crash may leave it empty or lose it.
     bool commit_unsynced();
+    // As commit(), but the temporary takes the target's name only while
+    // nothing stands there (a link included): nothing is ever replaced.
+    bool commit_as_new();
     void abandon();
 
     // Renames the temporary over the target at once, for a file that is
@@ -123,7 +126,7 @@ public:
     const std::string& error() const { return _error; }
 
 private:
-    bool finish(bool synced);
+    bool finish(bool synced, bool replace);
 
     std::string _path;
     std::string _temp;

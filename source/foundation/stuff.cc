@@ -38,6 +38,12 @@ void restore_rng_state()
     saved_states.pop_back();
 }
 
+void forget_saved_rng_state()
+{
+    if (!saved_states.empty())
+        saved_states.pop_back();
+}
+
 int saved_rng_state_depth() { return static_cast<int>(saved_states.size()); }
 
 int random2(int max)

@@ -23,6 +23,8 @@ void seed_random_from_clock();
 uint32_t random_u32();
 void save_rng_state();
 void restore_rng_state();
+// Drops the latest snapshot, leaving the generator as it is.
+void forget_saved_rng_state();
 // How many snapshots the saved-state stack holds (for tests and debugging).
 int saved_rng_state_depth();
 

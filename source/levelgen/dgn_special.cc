@@ -128,8 +128,16 @@ static void build_portal_vault(int level_number)
 
     link_items();
     const auto callback = level_type_callbacks.find(you.level_type_tag);
-    if (callback != level_type_callbacks.end())
-        dungeon_lua.lua_call_function(callback->second.c_str(), 0, 0);
+    // The callback a map's Lua named is a map's Lua too: should it fail
+    // (a missing function is no failure), what it did to the level may be
+    // half done, and the attempt fails.
+    if (callback != level_type_callbacks.end()
+        && !dungeon_lua.lua_call_function(callback->second.c_str(), 0, 0)
+        && !dungeon_lua.error.empty())
+    {
+        mprf_channel(MSGCH_ERROR, "Lua error: %s", dungeon_lua.error.c_str());
+        level_vetoed = true;
+    }
 }
 
 int build_special_level_type(int level_number, int level_type)

@@ -21,6 +21,7 @@
 #include "levelgen/dgn_shoals.h"
 #include "levelgen/dgn_stairs.h"
 #include "levelgen/dgn_support.h"
+#include "levelgen/map_place.h"
 #include "levelgen/maps.h"
 #include "levelgen/monster_grid_check.h"
 #include "monsters/monster_record.h"
@@ -497,6 +498,32 @@ public:
 private:
     std::array<uint8_t, NUM_REAL_FEATURES> kept;
 };
+// What an attempt starts from that a failed map's attempt puts back: the
+// generator's state (kept on its stack for the attempt) and the record of
+// the uniques placed.
+class attempt_start
+{
+public:
+    attempt_start() : uniques(you.uniques_placed) { save_rng_state(); }
+    ~attempt_start()
+    {
+        if (!draws_restored)
+            forget_saved_rng_state();
+    }
+    attempt_start(const attempt_start&) = delete;
+    attempt_start& operator=(const attempt_start&) = delete;
+
+    void restore_draws()
+    {
+        restore_rng_state();
+        draws_restored = true;
+    }
+    void restore_uniques() const { you.uniques_placed = uniques; }
+
+private:
+    const FixedVector<bool, NUM_MONSTER_TYPES> uniques;
+    bool draws_restored = false;
+};
 } // namespace
 
 bool generate_level(int level_number, int level_type)
@@ -510,9 +537,11 @@ bool generate_level(int level_number, int level_type)
     const bool was_generating = generating_level;
     generating_level = true;
 
+    failed_maps = failed_map_record();
     bool kept = false;
     for (int left = LEVEL_ATTEMPTS - 1; left >= 0 && !kept; --left)
     {
+        attempt_start start;
         reset_level_state();
         if (left < ATTEMPTS_WITHOUT_RANDOM_MAPS)
             use_random_maps = false;
@@ -530,7 +559,23 @@ bool generate_level(int level_number, int level_type)
             you.used_unique_map_names = saved_names;
             you.used_unique_map_tags = saved_tags;
         }
+        if (!kept && failed_maps.attempt_failed)
+        {
+            // A failed map leaves the uniques it placed unplaced. When its
+            // body was read again, the attempt is built again from the same
+            // draws, as if the cache had held the map file's body: that
+            // counts as no attempt (each body is read again once a run).
+            start.restore_uniques();
+            if (failed_maps.body_read_again)
+            {
+                start.restore_draws();
+                ++left;
+            }
+            failed_maps.attempt_failed = false;
+            failed_maps.body_read_again = false;
+        }
     }
+    failed_maps = failed_map_record();
 
     const std::string place = level_text(current_level_id(), false, true);
     if (!kept)

@@ -283,13 +283,19 @@ static int dgn_debug_dump_map(lua_State* ls)
     const char* name = lua_tostring(ls, arg);
     if (!is_plain_file_name(name))
         return luaL_argerror(ls, arg, "Map dumps are named by a plain file name");
+    // A map cache's Lua is outside input: it writes no files.
+    if (save_folder_lua_running(ls))
+        return luaL_error(ls, "Lua from the save folder cannot dump maps");
     // The bytes a dump writes are charged as any binding's are: a row of the
     // map and its line end for each row.
     charge_lua_bytes(ls, static_cast<size_t>(GXM + 1) * GYM);
     std::string dir = options.morgue_dir;
     if (!dir.empty() && dir.back() != '/')
         dir += '/';
-    dump_map(dir + name, true);
+    // Never over a file the game did not write.
+    if (!dump_map_for_script(dir + name))
+        return luaL_error(ls, "The map dump %s was not written (a file of another stands there)",
+                          name);
     return 0;
 }
 

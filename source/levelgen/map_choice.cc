@@ -10,6 +10,7 @@
 #include "foundation/version.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/map_list.h"
+#include "levelgen/map_place.h"
 #include "levelgen/map_transformer.h"
 #include "player/player.h"
 
@@ -50,8 +51,11 @@ static bool has_any_tag(const map_def& map, const std::set<std::string>& tags)
 
 bool map_not_used(const map_def& map)
 {
-    if (you.used_unique_map_names.count(map.name) || level_unique_map_names.count(map.name))
+    if (you.used_unique_map_names.count(map.name) || level_unique_map_names.count(map.name)
+        || failed_maps.names.count(map.name))
+    {
         return false;
+    }
     return !has_any_tag(map, you.used_unique_map_tags) && !has_any_tag(map, level_unique_map_tags);
 }
 

@@ -120,6 +120,8 @@ bool map_lua_chunk::read(tag_reader& th)
     source = text;
     file = name;
     first_line = first;
+    // The cache lies in the save folder: what it holds is outside input.
+    mark_from_save_folder();
     return true;
 }
 

@@ -44,6 +44,7 @@ void run_map_preludes()
     {
         if (chunk.empty())
             continue;
+        const save_folder_lua_scope from_save_folder(chunk.from_save_folder());
         if (chunk.run(dungeon_lua) != 0)
             mprf_channel(MSGCH_ERROR, "Lua error: %s", chunk.error_text().c_str());
     }

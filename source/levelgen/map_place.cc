@@ -1,6 +1,10 @@
 #include "levelgen/map_place.h"
 
 #include <algorithm>
+#include <lua.hpp>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "config/files.h"
 #include "config/ylua.h"
@@ -10,6 +14,7 @@
 #include "foundation/message_channel.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "levelgen/dungeon.h"
 #include "world/env.h"
 #include "world/map_mask.h"
 #include "world/terrain.h"
@@ -147,17 +152,33 @@ coord_def find_position(vault_placement& place, bool check_place)
     return pos;
 }
 
-bool run_one_try(vault_placement& place, bool check_place)
+// What the interpreter says when its memory cap refuses a growth.
+const char* const LUA_MEMORY_MESSAGE = "not enough memory";
+
+// How one try of a placement ended.
+enum class try_outcome
+{
+    placed,
+    // No place this time (the map's validation, its size, its position).
+    refused,
+    // Its Lua raised an error (the watchdog's kill and the memory cap's
+    // refusal among them) or its transformers ran past their limit: what
+    // the Lua did to the level may be half done.
+    failed,
+};
+
+try_outcome run_one_try(vault_placement& place, bool check_place)
 {
     map_def& map = place.map;
     map.reinit();
     map.map.transforms_overran = false;
+    map.check_chunk_failed = false;
 
     std::string error = map.run_lua(true);
     if (!error.empty())
     {
         mprf_channel(MSGCH_ERROR, "Lua error: %s", error.c_str());
-        return false;
+        return try_outcome::failed;
     }
 
     map.fixup();
@@ -165,11 +186,11 @@ bool run_one_try(vault_placement& place, bool check_place)
     if (!error.empty())
     {
         mprf_channel(MSGCH_ERROR, "Error: %s", error.c_str());
-        return false;
+        return map.map.transforms_overran ? try_outcome::failed : try_outcome::refused;
     }
 
     if (!map.test_validate(false))
-        return false;
+        return map.check_chunk_failed ? try_outcome::failed : try_outcome::refused;
 
     // The draws are made whatever the tags and the size allow, so the
     // random sequence after them does not depend on them.
@@ -181,18 +202,34 @@ bool run_one_try(vault_placement& place, bool check_place)
         map.rotate(coinflip());
 
     if (!within_size_limits(map))
-        return false;
+        return try_outcome::refused;
 
     const coord_def pos = find_position(place, check_place);
     if (pos.x == -1)
-        return false;
+        return try_outcome::refused;
 
     place.pos = pos;
     place.size = map.map.size();
     place.orient = map.orient;
-    return true;
+    return try_outcome::placed;
+}
+
+// The cached bodies read again from their map files after a failure in
+// this run, by file and map name: each is read again once.
+std::set<std::pair<std::string, std::string>> bodies_read_again;
+
+// A failed cached body is read again from its map file, once in a run.
+bool read_failed_body_again(map_def& copy)
+{
+    if (!copy.body_from_cache || !bodies_read_again.insert({copy.file, copy.name}).second)
+        return false;
+    return copy.rebuild_body_from_source();
 }
 } // namespace
+
+failed_map_record failed_maps;
+
+void forget_bodies_read_again() { bodies_read_again.clear(); }
 
 int resolve_and_place_map(vault_placement& place, const map_def* map, bool check_place)
 {
@@ -206,21 +243,43 @@ int resolve_and_place_map(vault_placement& place, const map_def* map, bool check
     for (int tries = 0; tries < PLACEMENT_TRIES; ++tries)
     {
         const unsigned long kills_before = dungeon_lua.kills;
-        if (run_one_try(place, check_place))
+        const try_outcome outcome = run_one_try(place, check_place);
+        if (outcome == try_outcome::placed)
             return place.orient;
-        if (dungeon_lua.kills == kills_before && !place.map.map.transforms_overran)
+        if (outcome == try_outcome::refused)
             continue;
-        // Its Lua, or the transformers it set up, ran past the level
-        // builder's limits. A body from the map cache is taken again from
-        // the map file, once; otherwise the map is not tried again (each try
-        // would run as long).
+        // The map failed. A body from the map cache is taken again from the
+        // map file, once. While a level is generated the level's attempt
+        // fails with it; in play a map that ran past the limits is not tried
+        // again (each try would run as long), while one whose Lua raised an
+        // error is tried again as after a refusal.
         map_def& copy = place.map;
         const std::string source = change_file_extension(copy.file, ".des");
-        const bool rebuild = copy.body_from_cache;
-        mprf_channel(MSGCH_ERROR, "Map \"%s\" of %s ran past the level builder's limits%s",
-                     copy.name.c_str(), source.c_str(),
-                     rebuild ? "; its cached body is read again from the map file." : ".");
-        if (!rebuild || !copy.rebuild_body_from_source())
+        const bool past_limits = dungeon_lua.kills != kills_before || copy.map.transforms_overran
+                                 || dungeon_lua.error.find(LUA_MEMORY_MESSAGE) != std::string::npos;
+        // What the failed Lua held (all of the memory cap, it may be) goes
+        // before any other Lua runs, the parse of the map file included.
+        lua_gc(dungeon_lua.lua_state(), LUA_GCCOLLECT, 0);
+        const bool read_again = read_failed_body_again(copy);
+        if (!generating_level && !past_limits && !read_again)
+            continue;
+        mprf_channel(MSGCH_ERROR, "Map \"%s\" of %s %s%s", copy.name.c_str(), source.c_str(),
+                     past_limits ? "ran past the level builder's limits" : "failed",
+                     read_again ? "; its cached body is read again from the map file." : ".");
+        if (generating_level)
+        {
+            // What its Lua did stays in the level: the level's attempt
+            // fails, and the level is built again from nothing (with the
+            // same draws, when the map's body has been read again).
+            level_vetoed = true;
+            failed_maps.attempt_failed = true;
+            if (read_again)
+                failed_maps.body_read_again = true;
+            else
+                failed_maps.names.insert(copy.name);
+            break;
+        }
+        if (!read_again)
             break;
     }
 

@@ -4,6 +4,8 @@
 // tests that decide whether it may overwrite the level there.
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "foundation/coord.h"
@@ -20,7 +22,34 @@ extern map_place_check_fn map_placement_check;
 // to 25 tries. The placed orientation, or -1 (and orient -1) when none of the
 // tries found a place. check_place asks that the map overwrite only free,
 // plain cells.
+//
+// A map fails when its Lua raises an error (the watchdog's kill and the
+// memory cap's refusal among them) or its transformers run past their
+// limit; a failed body from the map cache is read again from its map file,
+// once in a run. While a level is generated a failed map vetoes the level's
+// attempt, since what its Lua did to the level may be half done, and says
+// so in `failed_maps`; in play one that ran past the limits is not tried
+// again unless its body was read again.
 int resolve_and_place_map(vault_placement& place, const map_def* map, bool check_place);
+
+// The maps that failed while the level now generated is built
+// (generate_level clears it for each level and each attempt).
+struct failed_map_record
+{
+    // A map failed in the attempt being built.
+    bool attempt_failed = false;
+    // A failed map's cached body was read again from its map file: the
+    // attempt is built again from the same draws.
+    bool body_read_again = false;
+    // Maps whose map file's own body failed: not chosen again for this
+    // level.
+    std::set<std::string> names;
+};
+extern failed_map_record failed_maps;
+
+// Forgets which cached bodies were read again after a failure (a new map
+// list starts afresh).
+void forget_bodies_read_again();
 
 // Every non-blank glyph of the map lies on a cell without mask bits, item or
 // monster, whose feature may be overwritten (walls allowed).

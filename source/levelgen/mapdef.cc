@@ -140,6 +140,37 @@ current_map_scope::~current_map_scope()
     dungeon_lua.lua_call_function("dgn_set_map", 0, 0);
 }
 
+static int save_folder_lua_depth = 0;
+
+save_folder_lua_scope::save_folder_lua_scope(bool active) : active(active)
+{
+    if (active)
+        ++save_folder_lua_depth;
+}
+
+save_folder_lua_scope::~save_folder_lua_scope()
+{
+    if (active)
+        --save_folder_lua_depth;
+}
+
+static bool stack_holds_save_folder_lua(lua_State* ls)
+{
+    lua_Debug frame;
+    for (int level = 0; lua_getstack(ls, level, &frame); ++level)
+        if (lua_getinfo(ls, "S", &frame) && map_lua_chunk::is_save_folder_chunk_name(frame.source))
+            return true;
+    return false;
+}
+
+bool save_folder_lua_running(lua_State* ls)
+{
+    if (save_folder_lua_depth > 0 || stack_holds_save_folder_lua(ls))
+        return true;
+    lua_State* main_thread = dungeon_lua.lua_state();
+    return main_thread && main_thread != ls && stack_holds_save_folder_lua(main_thread);
+}
+
 // Pushes the compiled chunk, or nil for an empty one; false on a compile
 // error.
 static bool push_chunk(map_lua_chunk& chunk)
@@ -156,6 +187,8 @@ static bool push_chunk(map_lua_chunk& chunk)
 std::string map_def::run_lua(bool run_main)
 {
     current_map_scope scope(*this);
+    const save_folder_lua_scope from_save_folder(prelude.from_save_folder()
+                                                 || (run_main && main.from_save_folder()));
     lua_State* ls = dungeon_lua.lua_state();
     const int top = lua_gettop(ls);
 
@@ -200,6 +233,7 @@ static void report_lua_error(const std::string& error, bool fatal)
 bool map_def::run_check_chunk(map_lua_chunk& chunk, bool default_result, bool fatal)
 {
     current_map_scope scope(*this);
+    const save_folder_lua_scope from_save_folder(chunk.from_save_folder());
     lua_State* ls = dungeon_lua.lua_state();
     const int top = lua_gettop(ls);
 
@@ -208,6 +242,7 @@ bool map_def::run_check_chunk(map_lua_chunk& chunk, bool default_result, bool fa
         return default_result;
     if (status != 0)
     {
+        check_chunk_failed = true;
         report_lua_error(chunk.error_text(), fatal);
         return default_result;
     }
@@ -217,6 +252,7 @@ bool map_def::run_check_chunk(map_lua_chunk& chunk, bool default_result, bool fa
         result = lua_toboolean(ls, -1);
     else
     {
+        check_chunk_failed = true;
         const std::string error = rewrite_chunk_errors(dungeon_lua.error);
         lua_settop(ls, top);
         report_lua_error(error, fatal);

@@ -98,6 +98,9 @@ public:
     // The chunks were read from the map cache (a file of the save folder,
     // outside input), not parsed from the map file in this run.
     bool body_from_cache = false;
+    // Set when a check chunk (validate) raised an error, the watchdog's kill
+    // and the memory cap's refusal among them, rather than answering.
+    bool check_chunk_failed = false;
     int32_t cache_offset = 0;
     std::string file;
 
@@ -219,6 +222,27 @@ public:
     current_map_scope(const current_map_scope&) = delete;
     current_map_scope& operator=(const current_map_scope&) = delete;
 };
+
+// Lua that the save folder supplied (the map cache's chunks) runs inside
+// this scope when `active`; the bindings no such Lua may call ask
+// save_folder_lua_running.
+class save_folder_lua_scope
+{
+public:
+    explicit save_folder_lua_scope(bool active);
+    ~save_folder_lua_scope();
+    save_folder_lua_scope(const save_folder_lua_scope&) = delete;
+    save_folder_lua_scope& operator=(const save_folder_lua_scope&) = delete;
+
+private:
+    const bool active;
+};
+
+// Whether Lua of the save folder runs now in the level builder's
+// interpreter: inside such a scope, or with a function of such a chunk on
+// the stack of the running thread or of the interpreter's main thread (a
+// function it left behind, called later).
+bool save_folder_lua_running(lua_State* ls);
 
 // The default depth of the map file being read, given to every map of the
 // file that names no depth of its own.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 
 #include "config/options.h"
 #include "foundation/FixVec.h"
@@ -80,4 +81,35 @@ void dump_map(const std::string& path, bool full)
         return;
     write_map_dump(file.file(), full);
     file.commit();
+}
+
+// A full dump is GYM lines of GXM printable characters.
+static bool is_full_map_dump(const std::string& text)
+{
+    const size_t line = static_cast<size_t>(GXM) + 1;
+    if (text.size() != line * GYM)
+        return false;
+    for (size_t at = 0; at < text.size(); ++at)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        if (at % line == line - 1 ? c != '\n' : c < ' ' || c > '~')
+            return false;
+    }
+    return true;
+}
+
+bool dump_map_for_script(const std::string& path)
+{
+    // Only a regular file is read (a link is not followed) for the check.
+    struct stat st;
+    std::string there;
+    const bool replaces =
+        lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+        && read_file_safely(path, static_cast<uintmax_t>(GXM + 1) * GYM, there).ok()
+        && is_full_map_dump(there);
+    SafeFileWriter file(path);
+    if (!file.is_open())
+        return false;
+    write_map_dump(file.file(), true);
+    return replaces ? file.commit() : file.commit_as_new();
 }

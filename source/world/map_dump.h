@@ -12,4 +12,9 @@
 // remembered. Nothing is written, and nothing said, when the file cannot be
 // opened.
 void dump_map(const std::string& path, bool full);
+// The full picture for a level script, which names the file: written as a
+// new file, or over a full picture already there (the game's own, of this
+// run or an earlier one), never over anything else, nor through a link.
+// False when refused or not written.
+bool dump_map_for_script(const std::string& path);
 void write_map_dump(FILE* file, bool full);

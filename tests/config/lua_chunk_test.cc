@@ -176,7 +176,15 @@ TEST(LuaChunk, RoundTripsThroughItsSourceRecord)
     tag_reader in(&buf);
     ASSERT_TRUE(back.read(in));
     EXPECT_TRUE(in.at_end());
-    EXPECT_EQ("dlprelude", back.context); // reading never changes the context
+    // A record read comes from the map cache, in the save folder: the
+    // chunk is known for that by its name, and read again it stays so.
+    EXPECT_TRUE(back.from_save_folder());
+    EXPECT_FALSE(chunk.from_save_folder());
+    EXPECT_TRUE(map_lua_chunk::is_save_folder_chunk_name(back.context.c_str()));
+    EXPECT_NE(std::string::npos, back.context.find("dlprelude"));
+    const std::string marked = back.context;
+    back.mark_from_save_folder();
+    EXPECT_EQ(marked, back.context);
     EXPECT_EQ(chunk.source, back.source);
     EXPECT_EQ("maps/a.des", back.file);
     EXPECT_EQ(12, back.first_line);

@@ -214,6 +214,29 @@ TEST_F(SpecialLevelTypeTest, PortalVaultPlacesATaggedMapAndRunsItsCallback)
     lua_setglobal(ls, "fixture_portal_ran");
 }
 
+// A callback that fails (a Lua error, the watchdog's kill) fails the
+// attempt: what it did to the level may be half done. A callback that is
+// not defined is no failure.
+TEST_F(SpecialLevelTypeTest, APortalCallbackThatFailsVetoesTheAttempt)
+{
+    you.level_type = LEVEL_PORTAL_VAULT;
+    you.level_type_tag = "ice cave";
+    add_map("fixture_ice", {"xxxxx", "x...x", "x.T.x", "x...x", "xxxxx"}, "ice_cave");
+    ASSERT_EQ(0, dungeon_lua.lua_execstring("function fixture_portal_callback()\n"
+                                            "  dgn.grid(2, 2, 'lava') error('half done')\n"
+                                            "end",
+                                            "test"));
+    register_level_type_callback("ice cave", "fixture_portal_callback");
+    build_level(LEVEL_PORTAL_VAULT);
+    EXPECT_TRUE(level_vetoed);
+
+    level_vetoed = false;
+    register_level_type_callback("ice cave", "fixture_no_such_callback");
+    build_level(LEVEL_PORTAL_VAULT);
+    EXPECT_FALSE(level_vetoed);
+    dungeon_lua.lua_execstring("fixture_portal_callback = nil", "test");
+}
+
 TEST_F(SpecialLevelTypeTest, WizardChoosesThePortalMapByName)
 {
     you.level_type = LEVEL_PORTAL_VAULT;

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <lua.hpp>
 #include <string>
 
@@ -223,6 +224,42 @@ TEST_F(DungeonQueries, MapDumpsGoIntoTheMorgueByPlainName)
         const short_instruction_limit limit(100000);
         EXPECT_TRUE(killed(eval("for i = 1, 20 do dgn.debug_dump_map('many.map') end")));
     }
+    options.morgue_dir = saved_morgue;
+}
+
+// A dump never replaces a file the game did not write: a file of another
+// at the name, or a link, stays as it is, while a map dump already there
+// (the game's own, of this run or an earlier one) is written afresh.
+TEST_F(DungeonQueries, MapDumpsReplaceNoFileOfAnother)
+{
+    const own_test_directory own;
+    const std::filesystem::path dir = own.path;
+    const std::string saved_morgue = options.morgue_dir;
+    options.morgue_dir = dir.string();
+    const auto text_of = [](const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    std::ofstream(dir / "notes.txt") << "the player's own notes\n";
+    std::ofstream(dir / "elsewhere.txt") << "kept\n";
+    std::filesystem::create_symlink(dir / "elsewhere.txt", dir / "link.map");
+    for (const char* name : {"notes.txt", "link.map"})
+        EXPECT_TRUE(contains(eval(std::string("dgn.debug_dump_map('") + name + "')"),
+                             "was not written"))
+            << name;
+    EXPECT_EQ("the player's own notes\n", text_of(dir / "notes.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.map"));
+    EXPECT_EQ("kept\n", text_of(dir / "elsewhere.txt"));
+
+    // A dump over a dump of the game's own.
+    EXPECT_EQ("nil", eval("return dgn.debug_dump_map('level.map')"));
+    const std::string first = text_of(dir / "level.map");
+    grd[10][10] = grd[10][10] == DNGN_LAVA ? DNGN_FLOOR : DNGN_LAVA;
+    EXPECT_EQ("nil", eval("return dgn.debug_dump_map('level.map')"));
+    EXPECT_NE(first, text_of(dir / "level.map"));
+    EXPECT_EQ(first.size(), text_of(dir / "level.map").size());
     options.morgue_dir = saved_morgue;
 }
 

@@ -580,3 +580,50 @@ TEST_F(MapFiles, ARunawayCachedBodyIsStoppedAndReadAgainFromTheMapFile)
     const std::vector<unsigned char> rebuilt = bytes_of(cache("hostile.dsc"));
     EXPECT_EQ(std::string::npos, std::string(rebuilt.begin(), rebuilt.end()).find("while true"));
 }
+
+// The map cache lies in the save folder: its Lua writes no file. A cached
+// body that dumps the level's map, straight or inside a coroutine, or
+// that leaves a function behind that dumps when shipped code calls it
+// later, is refused, and nothing lands in the morgue.
+TEST_F(MapFiles, ACachedBodyCannotDumpTheMap)
+{
+    const std::string row = "map(\"xxxxxxxxxxxxxxxxxxxx\")";
+    std::string lines;
+    for (int i = 0; i < 8; ++i)
+        lines += "xxxxxxxxxxxxxxxxxxxx\n";
+    write_des("dumper.des", "NAME: fx_dumper\nORIENT: float\nMAP\n" + lines + "ENDMAP\n");
+    start_and_load("dumper.des");
+    start_and_load("dumper.des");
+    ASSERT_TRUE(map_list[0].index_only);
+
+    std::vector<unsigned char> data = bytes_of(cache("dumper.dsc"));
+    std::string text(data.begin(), data.end());
+    const size_t first = text.find(row);
+    const size_t last = text.rfind(row);
+    ASSERT_NE(std::string::npos, first);
+    const std::string code = "_G.fx_later = function() dgn.debug_dump_map('later.map') end "
+                             "coroutine.wrap(function() dgn.debug_dump_map('wrapped.map') end)() "
+                             "dgn.debug_dump_map('straight.map')";
+    const size_t span = last + row.size() - first;
+    ASSERT_GE(span, code.size());
+    text.replace(first, span, code + std::string(span - code.size(), ' '));
+    write_bytes(cache("dumper.dsc"), std::vector<unsigned char>(text.begin(), text.end()));
+
+    const std::string morgue = dir.path + "morgue/";
+    fs::create_directories(morgue);
+    const std::string saved_morgue = options.morgue_dir;
+    options.morgue_dir = morgue;
+    vault_placement placement;
+    testing::internal::CaptureStderr();
+    EXPECT_NE(-1, resolve_and_place_map(placement, &map_list[0], false));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, said.find("Lua from the save folder cannot dump maps")) << said;
+    EXPECT_NE(std::string::npos, said.find("its cached body is read again")) << said;
+
+    // The function left behind, called by other code.
+    EXPECT_NE(0, dungeon_lua.lua_execstring("fx_later()", "shipped", 0));
+    EXPECT_NE(std::string::npos, dungeon_lua.error.find("cannot dump maps")) << dungeon_lua.error;
+    dungeon_lua.lua_execstring("fx_later = nil", "test", 0);
+    options.morgue_dir = saved_morgue;
+    EXPECT_TRUE(fs::is_empty(morgue));
+}

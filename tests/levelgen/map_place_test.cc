@@ -9,6 +9,7 @@
 #include "foundation/message_channel.h"
 #include "items/item_record.h"
 #include "levelgen/dgn_grid.h"
+#include "levelgen/map_choice.h"
 #include "levelgen/map_float.h"
 #include "map_test_fixture.h"
 
@@ -143,12 +144,34 @@ TEST_F(MapPlacementTest, FailedTriesReportAndGiveUp)
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(0u, said[0].find(std::to_string(MSGCH_ERROR) + ": Lua error: "));
     EXPECT_NE(std::string::npos, said[0].find("boom"));
-    // One report a try, merged into one entry.
+    // While a level is generated the map fails at its first try: what its
+    // Lua did may be half done, so the level's attempt fails, and the map
+    // is not chosen again for the level.
+    ASSERT_EQ(2u, said.size());
+    EXPECT_EQ(std::to_string(MSGCH_ERROR) + ": Map \"bad\" of .des failed.", said[1]);
+    EXPECT_EQ(1, stored_message(0).repeats);
+    EXPECT_TRUE(level_vetoed);
+    EXPECT_TRUE(failed_maps.attempt_failed);
+    EXPECT_FALSE(failed_maps.body_read_again);
+    EXPECT_EQ(std::set<std::string>{"bad"}, failed_maps.names);
+    EXPECT_FALSE(map_not_used(lua_error));
+
+    // In play a map whose Lua raised an error is tried again, one report a
+    // try, merged into one entry; the level is not vetoed.
+    level_vetoed = false;
+    failed_maps = failed_map_record();
+    generating_level = false;
+    clear_message_history();
+    EXPECT_EQ(-1, resolve_and_place_map(place, &lua_error, false));
+    flush_pending_message();
     int reports = 0;
     for (int slot = 0; slot < next_message_slot(); ++slot)
         if (stored_message(slot).text.find("Lua error: ") == 0)
             reports += stored_message(slot).repeats;
     EXPECT_EQ(25, reports);
+    EXPECT_FALSE(level_vetoed);
+    EXPECT_FALSE(failed_maps.attempt_failed);
+    generating_level = true;
 
     clear_message_history();
     map_def refused = make_map("refused", MAP_NORTH, block(3, 3));

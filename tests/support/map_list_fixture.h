@@ -11,6 +11,7 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_list.h"
+#include "levelgen/map_place.h"
 #include "player/player.h"
 
 class map_list_scope
@@ -51,6 +52,7 @@ public:
         level_unique_map_names.clear();
         level_unique_map_tags.clear();
         dgn_Layout_Type.clear();
+        forget_bodies_read_again();
     }
 
 private:

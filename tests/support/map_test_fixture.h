@@ -42,6 +42,8 @@ protected:
     void TearDown() override
     {
         generating_level = false;
+        level_vetoed = false;
+        failed_maps = failed_map_record();
         clear_placed_maps();
         map_anchor_points.clear();
         map_placement_check = map_fits_at;
