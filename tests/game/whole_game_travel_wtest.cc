@@ -1,6 +1,8 @@
 // Travel through the real window: exclusions, the travel cache, travel
 // from the level map, exploring, travel between levels and its prompts,
 // and the stash search.
+#include <filesystem>
+
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
 #include "items/itemprop_tables.h"
@@ -457,4 +459,27 @@ TEST_F(WholeGameTest, EscapeAtTheNoteAndAnnotationQuestionsSaysOkayThen)
         EXPECT_TRUE(screen.wait_for_words({c.question, "Okay, then."})) << screen.text();
         key("Escape"); // a key of no command, which clears the message area
     }
+}
+
+// A character saved on D:2 (tests/game/trapped_level_save_fixture, as a
+// played game left it), in a part of the level that a known dart trap in
+// the one corridor out cuts off from the rest: travel never crosses a
+// known trap, so `G >` finds no way to the stairs down and says so, and
+// the window help the player is sent to says why.
+TEST_F(WholeGameTest, TravelPastAKnownTrapInTheOnlyCorridorIsRefusedAsTheHelpSays)
+{
+    const std::string fixture =
+        std::string(YOREL_TEST_SOURCE_DIR) + "/game/trapped_level_save_fixture";
+    for (const std::string& file : list_directory_files(fixture))
+        std::filesystem::copy_file(fixture + "/" + file, save_dir() + file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    const screen_text_file screen(run_dir);
+    ASSERT_NO_FATAL_FAILURE(start_game(args({"-name", "Aurex"})));
+    key("space");
+    ASSERT_TRUE(screen.wait_for_words({"Place: Dungeon:2"})) << screen.text();
+    key("G");
+    key("greater");
+    ASSERT_TRUE(screen.wait_for_words({"Sorry, I don't know how to get there."}))
+        << screen.text();
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
