@@ -562,8 +562,12 @@ bool melee_context::player_inflict_damage()
 {
     if (damage_done == 0)
         return false;
-    // The death itself is handled by the attacker's side.
+    // The death itself is handled by the attacker's side. What follows the
+    // blow (the vampiric heal, the bite, the staves, the decapitation) reads
+    // what the defender lost, never more than its hit points.
+    const int hp_before = defender->hit_points();
     defender->hurt(&you, damage_done, BEAM_MISSILE, false);
+    damage_done = std::max(0, hp_before - defender->hit_points());
     return damage_done != 0;
 }
 

@@ -765,13 +765,17 @@ bool monsters::fall_through_shaft()
         return false;
     // A net holding it falls as a loose item, and it arrives free.
     monster_release_net(*this);
+    // A pacified monster leaves the game down the shaft as it would by the
+    // stairs: it arrives nowhere, and a unique that may come again is freed.
     if (!monster_is_pacified(*this))
         add_monster_to_transit(destination, *this);
+    else
+        forget_departed_unique(*this);
     const bool shown = monster_message(*this, " falls through a shaft!");
     handle_items_on_shaft(position, false);
     monster_destroy_inventory(*this);
     // The fall is no death: the monster lives on below (a unique stays
-    // placed, the level's markers hear of no death). It lets go of a hold on
+    // placed, the level's markers hear of no death), or has left the game. It lets go of a hold on
     // the player, and its slot is freed with every foe that named it.
     const coord_def last_cell = position;
     update_mesmeriser(*this, true);

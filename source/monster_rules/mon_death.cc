@@ -693,7 +693,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
     if (mon.type == MONS_BORIS)
     {
         if (!in_transit)
-            you.uniques_placed[MONS_BORIS] = false;
+            forget_departed_unique(mon);
     }
     else if (!summoned && mons_genus(mon.type) == MONS_MUMMY)
         mummy_death_curse(mon, killer, killer_index);
@@ -781,6 +781,12 @@ bool monster_terrain_death(monsters& mon, const coord_def& old_pos, int killer, 
         return false;
     monster_death(mon, killer, killer_index, true, false);
     return true;
+}
+
+void forget_departed_unique(const monsters& mon)
+{
+    if (mon.type == MONS_BORIS)
+        you.uniques_placed[MONS_BORIS] = false;
 }
 
 void monster_leaves_level(monsters& mon)

@@ -35,6 +35,10 @@ bool monster_terrain_death(monsters& mon, const coord_def& old_pos, int killer, 
 // seen) with its items; any other monster stays.
 void monster_leaves_level(monsters& mon);
 
+// A monster that is gone from the game for good, dead or departed, frees
+// the unique that may be made again (Boris) for a later level.
+void forget_departed_unique(const monsters& mon);
+
 // The index in `exits` of the exit the monster walks to, or -1: the nearest
 // reachable one, ties to the later of the row-by-row scan; an undiscovered
 // trap counts only for a native of the branch. With rebuild, or an empty

@@ -162,6 +162,10 @@ bool polymorph_monster(monsters& mon, int target_type, int relation, bool force_
     // What carries over.
     std::string name = mon.given_name;
     uint32_t flags = mon.flags & ~POLY_DROPPED_FLAGS;
+    // A unique stays worth noting in its new form, whatever name it takes,
+    // and so does a former unique that carries its name into a further form.
+    if (mons_type_unique(mon.type) || (!name.empty() && (mon.flags & MF_INTERESTING)))
+        flags |= MF_INTERESTING;
     if (name.empty())
     {
         if (mon.type == MONS_ROYAL_JELLY)
@@ -180,7 +184,6 @@ bool polymorph_monster(monsters& mon, int target_type, int relation, bool force_
             const size_t the = name.find(" the ");
             if (the != std::string::npos)
                 name = name.substr(0, the);
-            flags |= MF_INTERESTING;
         }
     }
 

@@ -217,7 +217,7 @@ void cell_description_info(const coord_def& cell, description_parts& record, boo
     if (top == NON_ITEM)
         feature_description_text(cell, record);
     else if (is_valid_item(mitm[top]))
-        write_item_description(mitm[top], record, false);
+        write_item_description(mitm[top], record, examine_monsters);
 }
 
 std::string terse_cell_description(const coord_def& cell)

@@ -409,6 +409,34 @@ TEST_F(PlayerMeleeTest, ABlockEndsTheBlowButNotTheExtraAttacks)
     you.mutations[MUT_HOOVES] = 0;
 }
 
+// A blow of 30 on a goblin of 5 hit points does 5, and what follows the
+// blow reads those 5: the vampiric heal is 1 to 5, never more.
+TEST_F(PlayerMeleeTest, AnOverkillCountsOnlyTheHitPointsLost)
+{
+    wield(OBJ_WEAPONS, WPN_DAGGER);
+    you.hp_max = 100;
+    int most = 0;
+    for (int i = 0; i < 60; ++i)
+    {
+        monsters& victim = put_fighter(MONS_GOBLIN, coord_def(41, 36));
+        victim.hp = 5;
+        victim.max_hp = 10;
+        melee_context attk(&you, &victim, false);
+        attk.brand = SPWPN_VAMPIRICISM;
+        attk.damage_done = 30;
+        EXPECT_TRUE(attk.player_inflict_damage());
+        EXPECT_EQ(5, attk.damage_done);
+        you.hp = 1;
+        attk.player_hits_monster_effects(true);
+        EXPECT_LE(you.hp - 1, 5);
+        most = std::max(most, you.hp - 1);
+        if (victim.type != -1)
+            monster_cleanup(victim);
+    }
+    EXPECT_GT(most, 0) << "the heal never came";
+    take_messages();
+}
+
 TEST_F(PlayerMeleeTest, AKillingBlowEndsTheAttack)
 {
     monster_cleanup(*goblin);

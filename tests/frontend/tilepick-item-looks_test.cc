@@ -683,6 +683,7 @@ const std::map<std::string, std::set<std::string>>& monster_word_families()
         words({"brown", "brownish", "tawny", "dun", "bronze"}, {"brown", "orange"});
         words({"grey", "gray", "greyish"}, {"grey"});
         words({"white", "ivory"}, {"white"});
+        words({"pale", "pallid"}, {"white", "grey"});
         words({"silver", "silvery"}, {"white", "grey"});
         words({"black", "sooty", "ebony"}, {"black", "grey"});
         return f;
@@ -691,20 +692,29 @@ const std::map<std::string, std::set<std::string>>& monster_word_families()
 }
 
 // The colour words of a text, in order, as whole words ("grey-green" holds
-// two).
+// two). "Pale" is a colour of its own, but only a shade of the colour word
+// right after it ("pale blue" is blue).
 std::vector<std::string> colour_words(const std::string& text)
 {
     std::vector<std::string> found;
     std::string word;
+    bool last_was_pale = false;
     for (size_t i = 0; i <= text.size(); ++i)
     {
         const char c = i < text.size() ? text[i] : ' ';
         if (isalpha(static_cast<unsigned char>(c)))
             word += static_cast<char>(tolower(static_cast<unsigned char>(c)));
-        else
+        else if (!word.empty())
         {
+            const bool pale = word == "pale" || word == "pallid";
             if (monster_word_families().count(word))
-                found.push_back(word);
+            {
+                if (last_was_pale && !pale)
+                    found.back() = word;
+                else
+                    found.push_back(word);
+            }
+            last_was_pale = pale && c != ',';
             word.clear();
         }
     }
@@ -714,7 +724,7 @@ std::vector<std::string> colour_words(const std::string& text)
 // Every monster with a colour of its own (black in the table is a random
 // colour) is drawn mostly in that colour: a green snake green, a grey
 // goblin grey, a red hell hound red. Its description, when it names
-// colours, names the one it is drawn in among them.
+// colours, names only colours it is drawn in.
 TEST_F(ItemLookColourTest, EachMonsterIsDrawnInItsOwnColour)
 {
     ASSERT_GT(player_sheet().width, 0) << "player.png is missing";
@@ -751,10 +761,10 @@ TEST_F(ItemLookColourTest, EachMonsterIsDrawnInItsOwnColour)
         if (words.empty())
             continue;
         ++described;
-        const bool named = std::any_of(words.begin(), words.end(), [&](const std::string& w)
-                                       { return monster_word_families().at(w).count(family); });
-        EXPECT_TRUE(named) << row.name << " is drawn " << family << ", its description says "
-                           << join_string_list(words.begin(), words.end(), ", ", ", ") << ": " << text;
+        for (const std::string& w : words)
+            EXPECT_TRUE(monster_word_families().at(w).count(family))
+                << row.name << " is drawn " << family << ", its description says " << w << ": "
+                << text;
     }
     EXPECT_GT(checked, 250);
     EXPECT_GT(described, 100);

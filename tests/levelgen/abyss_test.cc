@@ -335,6 +335,10 @@ TEST_F(AbyssTest, MonstersLeftBehindAreRemovedWithoutDying)
     for (const bool fresh : {false, true})
     {
         SCOPED_TRACE(fresh ? "a fresh Abyss" : "a shift");
+        // No item may stay held by a monster that the reset forgets.
+        for (item_record& item : mitm)
+            item.clear();
+        igrd.init(NON_ITEM);
         reset_level_monsters();
         transit_followers.clear();
         you.move_to_pos(coord_def(15, 35));
@@ -346,12 +350,14 @@ TEST_F(AbyssTest, MonstersLeftBehindAreRemovedWithoutDying)
         put_monster(MONS_GOBLIN, coord_def(45, 39));
         const death_watch deaths;
         if (fresh)
-            build_fresh_abyss();
+            abyss_teleport(true);
         else
             abyss_shift_area();
+        // The goblin is lost; the two uniques wait in transit or are back.
+        EXPECT_EQ(0, count_alive(MONS_GOBLIN));
+        EXPECT_EQ(2, transit_count() + count_alive(MONS_BORIS) + count_alive(MONS_ROYAL_JELLY));
         EXPECT_TRUE(deaths.deaths.empty()) << deaths.deaths.size() << " deaths heard";
         EXPECT_TRUE(you.uniques_placed[MONS_BORIS]);
-        EXPECT_EQ(1, transit_count() + count_alive(MONS_BORIS));
         EXPECT_TRUE(slime.walls_stand());
     }
     you.uniques_placed[MONS_BORIS] = kept;
@@ -405,6 +411,53 @@ TEST_F(AbyssTest, TeleportsWithinTheAreaOrIntoAFreshOne)
     you.move_to_pos(coord_def(20, 20));
     abyss_teleport(false);
     EXPECT_EQ(abyss_centre, you.pos());
+}
+
+// A fresh area clears the old one first: its monsters leave the grid (the
+// persistent one into transit), its items and clouds are gone, and what the
+// fill makes is all that stands in the inner area afterwards.
+TEST_F(AbyssTest, AFreshAreaClearsTheOldOne)
+{
+    seed_random(4);
+    build_fresh_abyss();
+    you.move_to_pos(coord_def(15, 35));
+    update_player_los();
+    transit_followers.clear();
+    const coord_def spot(30, 30);
+    for (const coord_def& c : {spot, spot + coord_def(1, 0), spot + coord_def(2, 0)})
+        grd(c) = DNGN_FLOOR;
+    monsters& goblin = put_monster(MONS_GOBLIN, spot);
+    const int goblin_index = monster_index(goblin);
+    put_monster(MONS_PSYCHE, spot + coord_def(1, 0));
+    item_record old_rune = rune(7);
+    old_rune.inscription = "from the old area";
+    ASSERT_TRUE(move_item_to_cell(old_rune, spot + coord_def(2, 0)));
+    place_cloud_by_whose(CLOUD_FIRE, spot + coord_def(0, 1), 50, KC_OTHER);
+    ASSERT_NE(NO_CLOUD, cgrid(spot + coord_def(0, 1)));
+    const int old_cloud = cgrid(spot + coord_def(0, 1));
+
+    abyss_teleport(true);
+
+    EXPECT_EQ(0, count_alive(MONS_GOBLIN));
+    EXPECT_FALSE(menv[goblin_index].alive() && menv[goblin_index].type == MONS_GOBLIN);
+    EXPECT_EQ(1, transit_count() + count_alive(MONS_PSYCHE));
+    for (const item_record& item : mitm)
+        EXPECT_FALSE(is_valid_item(item) && item.inscription == "from the old area");
+    EXPECT_FALSE(env.cloud[old_cloud].type == CLOUD_FIRE
+                 && env.cloud[old_cloud].pos == spot + coord_def(0, 1));
+    // Every cell, monster and item of the grid agree after the rebuild.
+    for (rectangle_iterator ri(coord_def(10, 10), coord_def(69, 59)); ri; ++ri)
+    {
+        EXPECT_NE(DNGN_UNSEEN, grd(*ri));
+        if (mgrd(*ri) != NON_MONSTER)
+        {
+            EXPECT_EQ(*ri, menv[mgrd(*ri)].pos());
+        }
+        if (igrd(*ri) != NON_ITEM)
+        {
+            EXPECT_EQ(*ri, mitm[igrd(*ri)].pos);
+        }
+    }
 }
 
 TEST_F(AbyssTest, LeavingKeepsUniquesAndBanishedMonstersButNotSummons)

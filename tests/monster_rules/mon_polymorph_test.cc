@@ -76,6 +76,24 @@ TEST_F(PolymorphTest, SpecialMessagesAndNames)
     EXPECT_TRUE(jelly.flags & MF_NAME_AFTER_KIND);
 }
 
+// A polymorphed unique stays worth a note in its new form and in a further
+// one, whichever name it takes.
+TEST_F(PolymorphTest, AUniqueStaysInterestingThroughItsForms)
+{
+    int x = 0;
+    for (int type : {MONS_ROYAL_JELLY, MONS_LERNAEAN_HYDRA, MONS_SIGMUND})
+    {
+        monsters& mon = monster_at(type, near_cell + coord_def(x++, 1));
+        mon.flags |= MF_INTERESTING;
+        polymorph_monster(mon, MONS_GOBLIN);
+        ASSERT_EQ(MONS_GOBLIN, mon.type) << type;
+        EXPECT_TRUE(mon.flags & MF_INTERESTING) << type;
+        polymorph_monster(mon, MONS_JACKAL);
+        ASSERT_EQ(MONS_JACKAL, mon.type) << type;
+        EXPECT_TRUE(mon.flags & MF_INTERESTING) << type << ", a second time";
+    }
+}
+
 TEST_F(PolymorphTest, AnInvalidTargetOnlyLooksDifferent)
 {
     monsters& orc = monster_at(MONS_ORC, near_cell);

@@ -453,10 +453,10 @@ TEST_F(MonsterShaft, AMonsterFallsIntoTheTransitListOfTheLevelBelow)
     stored_texts();
 }
 
-// A fall is no death, whether the monster lives on below or (pacified)
-// leaves the game: Boris stays placed, the level hears of no death, a royal
+// A fall is no death: Boris stays placed, the level hears of no death, a royal
 // jelly's fall leaves the Slime Pits' walls alone, and a singer lets go of
-// the player and a foe forgets the one that fell.
+// the player and a foe forgets the one that fell; a pacified Boris leaves
+// the game as by the stairs.
 TEST_F(MonsterShaft, AFallIsNoDeath)
 {
     const bool kept = you.uniques_placed[MONS_BORIS];
@@ -493,10 +493,20 @@ TEST_F(MonsterShaft, AFallIsNoDeath)
     EXPECT_FALSE(transit_followers.begin()->second.back().mons.enchantments.count(ENCH_HELD));
     transit_items.clear();
 
+    // A pacified Boris leaves the game down the shaft as by the stairs: he
+    // arrives nowhere and may be made again.
+    const auto travellers = [] {
+        size_t n = 0;
+        for (const auto& entry : transit_followers)
+            n += entry.second.size();
+        return n;
+    };
+    const size_t before = travellers();
     monsters& calm = put_monster(MONS_BORIS, spot, ATT_NEUTRAL);
     calm.flags |= MF_PACIFIED;
     calm.fall_through_shaft();
-    EXPECT_TRUE(you.uniques_placed[MONS_BORIS]) << "a pacified one leaves as a fall does";
+    EXPECT_FALSE(you.uniques_placed[MONS_BORIS]);
+    EXPECT_EQ(before, travellers());
 
     EXPECT_TRUE(deaths.deaths.empty()) << deaths.deaths.size() << " deaths heard";
     EXPECT_EQ(4u, waiting());

@@ -8,6 +8,7 @@
 #include "foundation/view_geometry.h"
 #include "help/describe.h"
 #include "help/describe_print.h"
+#include "items/item_queries.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon-stuff.h"
@@ -88,6 +89,33 @@ TEST_F(CellTextTest, DescriptionRecords)
         EXPECT_TRUE(record.body.str().empty());
         EXPECT_TRUE(record.title.empty());
     }
+}
+
+// An identified book under the pointer (examining) shows the short form,
+// as the hover text does; looking without examining shows the whole text.
+TEST_F(CellTextTest, ExaminingABookGivesItsShortForm)
+{
+    const coord_def cell = you.pos() + coord_def(2, 1);
+    item_record& book = mitm[0];
+    book.clear();
+    book.base_type = OBJ_BOOKS;
+    book.sub_type = 0;
+    book.quantity = 1;
+    book.flags |= ISFLAG_TYPE_KNOWN;
+    book.pos = cell;
+    igrd(cell) = 0;
+    ASSERT_TRUE(item_has_spell_list(book));
+
+    description_parts examined, plain, terse, whole;
+    cell_description_info(cell, examined, true);
+    cell_description_info(cell, plain, false);
+    write_item_description(book, terse, true);
+    write_item_description(book, whole, false);
+    EXPECT_EQ(examined.body.str(), terse.body.str());
+    EXPECT_EQ(plain.body.str(), whole.body.str());
+    EXPECT_NE(examined.body.str(), plain.body.str());
+    igrd(cell) = NON_ITEM;
+    book.clear();
 }
 
 class LookMessagesTest : public ViewTest
