@@ -31,6 +31,11 @@ bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& ou
     const int bpp = img->format->BytesPerPixel;
     if (bpp != 1 && bpp != 3 && bpp != 4)
         return false;
+    // A byte a pixel reads through the palette's colours; a picture file can
+    // make a surface without them.
+    SDL_Palette* pal = img->format->palette;
+    if (bpp == 1 && (!pal || !pal->colors))
+        return false;
 
     const unsigned int w = img->w, h = img->h;
     out.width = pad_to_power_of_two ? next_power_of_two(img->w) : w;
@@ -47,13 +52,6 @@ bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& ou
 
     out.own.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
     out.pixels = out.own.data();
-
-    SDL_Palette* pal = img->format->palette;
-    if (bpp == 1)
-    {
-        ASSERT(pal);
-        ASSERT(pal->colors);
-    }
 
     SDL_LockSurface(img);
     for (unsigned int y = 0; y < h; ++y)

@@ -33,7 +33,8 @@ struct rgba_pixels
 
 // Converts a surface of 1, 3 or 4 bytes a pixel, its image in the top-left
 // corner of a buffer padded to powers of two when asked, the rest transparent
-// black (as is a palette byte beyond the palette's colours). False for any other depth. The surface
+// black (as is a palette byte beyond the palette's colours). False for any other depth, and for
+// a byte a pixel without a palette's colours to read it by. The surface
 // must stay alive (and is left locked by nothing) while the result may point into it.
 bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& out);
 

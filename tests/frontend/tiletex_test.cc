@@ -157,6 +157,53 @@ TEST(Textures, PaletteBytesBeyondTheColoursAreTransparent)
     img.surface->format->palette->ncolors = 256;
 }
 
+// A byte a pixel without colours to read it by (a picture file made so) is
+// a form the textures cannot take: refused, as every other one is.
+TEST(Textures, PaletteImagesWithoutColoursAreRefused)
+{
+    surface_holder img(SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 2, 8, 0, 0, 0, 0));
+    rgba_pixels out;
+    SDL_Palette* const palette = img.surface->format->palette;
+    SDL_Color* const colours = palette->colors;
+    palette->colors = nullptr;
+    EXPECT_FALSE(surface_to_rgba(img.surface, true, out));
+    palette->colors = colours;
+    img.surface->format->palette = nullptr;
+    EXPECT_FALSE(surface_to_rgba(img.surface, false, out));
+    img.surface->format->palette = palette;
+
+    // A bitmap file whose depth field names no depth, as a fuzzer made it.
+    const unsigned char bitmap[] = {
+        0x42, 0x4d, 0x46, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x37, 0x00, 0x00, 0x00,
+        0x28, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x7e, 0x00,
+        0x01, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98,
+        0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98,
+        0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98,
+        0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98,
+        0x00, 0x18, 0x00, 0x00, 0x00, 0x00, 0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a,
+        0x00, 0x00, 0x13, 0x0b, 0x00, 0x00, 0x13, 0x0b, 0x7e, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x00};
+    const std::string path = test_temp_root() + std::to_string(getpid()) + "-no-colours.bmp";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(bitmap), sizeof bitmap);
+    }
+    // Whatever the library makes of it, the conversion answers.
+    if (SDL_Surface* loaded = load_picture_file(path))
+    {
+        surface_holder held(loaded);
+        for (const bool padded : {false, true})
+        {
+            rgba_pixels converted;
+            if (surface_to_rgba(loaded, padded, converted))
+            {
+                EXPECT_GE(converted.width, static_cast<unsigned>(loaded->w));
+            }
+        }
+    }
+    std::remove(path.c_str());
+}
+
 // The title picture may be missing: that load reports and goes on.
 TEST(Textures, AMissingPictureNeedNotBeFatal)
 {
