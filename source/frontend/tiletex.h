@@ -44,7 +44,9 @@ constexpr uintmax_t PICTURE_FILE_MAX_BYTES = 64 * 1024 * 1024;
 // Decodes the picture file at `path` with the picture library, handing it
 // the file's bytes, never its name: the file is read as a regular file of
 // at most PICTURE_FILE_MAX_BYTES (a FIFO or a device at the name, which the
-// library would wait on or read without end, is refused). nullptr when it
+// library would wait on or read without end, is refused), and a PNG file
+// whose chunks claim more bytes than it holds is refused before the library
+// reads it. nullptr when it
 // is refused or cannot be decoded, `error` then saying why; free the
 // surface with SDL_FreeSurface.
 SDL_Surface* load_picture_file(const std::string& path, std::string* error = nullptr);
