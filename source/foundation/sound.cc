@@ -167,7 +167,14 @@ void play_wav_async(const char* path)
     if (!sound.device_open)
     {
         SDL_AudioSpec desired = wav_spec;
+        // The device plays a buffer at a time and is closed only after the
+        // one in hand: at most 1024 samples, and no more than a twentieth of
+        // a second of them, so that a file of a low rate (64 samples a
+        // second would make 16 seconds) never holds up the next sound or
+        // the end of the game.
         desired.samples = 1024;
+        while (desired.samples > 1 && desired.samples * 20 > wav_spec.freq)
+            desired.samples /= 2;
         desired.callback = fill_audio;
         desired.userdata = nullptr;
         if (SDL_OpenAudio(&desired, nullptr) < 0)

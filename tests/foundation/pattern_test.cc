@@ -16,6 +16,7 @@
 #include "foundation/pattern.h"
 #include "foundation/sound.h"
 #include "temp_files.h"
+#include "time_limited_child.h"
 
 static bool regex_matches(const char* pattern, const std::string& text, bool ignore_case = false)
 {
@@ -320,6 +321,36 @@ TEST(PlaySound, WavesClaimingMoreThanTheirBytesAreNotPlayed)
         setenv("SDL_AUDIODRIVER", saved_driver.c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
+}
+
+// The device plays a buffer at a time and is closed after the one in hand:
+// a file of 64 samples a second must not make that buffer last sixteen
+// seconds, for the next sound of another format or the end of the game.
+TEST(PlaySound, ASlowRateLeavesTheDeviceAtOnce)
+{
+    const own_test_directory dir;
+    std::vector<uint8_t> slow = claims_wave(1, 1, 8, 0, 0, 0, 64, 64);
+    slow[24] = 64; // samples a second
+    slow[25] = 0;
+    slow[28] = 64; // bytes a second
+    slow[29] = 0;
+    const std::string path = write_bytes(dir.path + "slow.wav", slow);
+    const child_outcome child = run_in_time_limited_child(
+        [&]
+        {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            play_sound(path.c_str());
+            const bool opened = sound_device_open();
+            // The device's thread has taken its first buffer by now.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            sound_shutdown();
+            return std::string(opened ? "played" : "not played");
+        },
+        8);
+    EXPECT_TRUE(child.finished);
+    EXPECT_NE(child.output.find("played"), std::string::npos) << child.output;
+    EXPECT_EQ(child.output.find("not played"), std::string::npos) << child.output;
+    remove(path.c_str());
 }
 
 // The most memory the process has mapped at once, in kilobytes.
