@@ -1,7 +1,8 @@
 // Writes the binary seed corpora of the fuzz targets with the game's own
 // writers: tagged files, a property table, item records, a ".msg" file, a
 // marker block, the overview tables, the level's monster and attitude tags
-// and flavour records, a save family's commit record. Run as
+// and flavour records, a save family's commit record; and the pictures,
+// sounds, fonts and text stores of make_media_seeds.cc. Run as
 //     yorel_fuzz_seeds fuzz/corpus
 // from the checkout; the text corpora are written by hand.
 #include <algorithm>
@@ -49,6 +50,7 @@
 #include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/mon_pick.h"
+#include "make_media_seeds.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_record.h"
@@ -1103,5 +1105,6 @@ int main(int argc, char** argv)
     game_file_seeds();
     level_tags_seeds();
     save_record_seeds();
+    write_media_seeds(out_dir);
     return 0;
 }

@@ -131,6 +131,18 @@ void remove_end_program_catch() { set_end_program_interceptor(nullptr); }
 
 long refusals() { return refusal_count; }
 
+std::string input_outcome(long refusals_before)
+{
+    std::string outcome = refusal_count != refusals_before ? "refused\n" : "read\n";
+    flush_pending_message();
+    for (int slot = 0; slot < next_message_slot(); ++slot)
+    {
+        const message_entry& entry = stored_message(slot);
+        outcome += std::to_string(entry.channel) + ": " + entry.text + "\n";
+    }
+    return outcome;
+}
+
 void count_refusal() { ++refusal_count; }
 
 namespace
@@ -183,7 +195,10 @@ void init_game_state()
 {
     static bool done = false;
     if (done)
+    {
+        put_back_start_state();
         return;
+    }
     done = true;
 
     // The program wired and the game's tables set up from the default
@@ -191,13 +206,8 @@ void init_game_state()
     // against them ("bindkey" lines look up and change the key maps).
     set_up_game_tables();
 
-    set_default_options(options);
-    options.tutorial.events_left = 0;
-    // No key is ever pressed: a full message window scrolls on.
-    options.show_more_prompt = false;
-    const std::string save = scratch_dir() + "save/";
-    std::filesystem::create_directories(save);
-    options.save_dir = save;
+    set_fuzz_options();
+    std::filesystem::create_directories(options.save_dir);
     system_environment = environment_settings();
     system_environment.yorel_dir = YOREL_DATA_DIR "/";
 
@@ -214,6 +224,7 @@ void init_game_state()
     // them, so a runaway script is stopped in a fraction of a second.
     ylua.initial_delay = 1;
     ylua.max_delay = 1;
+    keep_start_state();
 }
 
 namespace

@@ -23,12 +23,27 @@ struct program_ended
     std::string text;
 };
 
-// Sets up, once per process, the state that the game has when it reads
+// Sets up, on its first call, the state that the game has when it reads
 // outside input: the program wired and the game's tables set up
 // (set_up_game_tables, game/program_setup.h), default options, a headless
 // message window on an 80x25 screen, no tutorial, a data directory (the
-// checkout's) and a private save directory.
+// checkout's), a private save directory and the generator seeded. Every
+// target calls it at the start of every input: each later call puts that
+// state back (support/state_reset.cc), the records an input may change (the
+// options, the environment settings, the run state, the player, the level,
+// the view, the identified kinds, the made artefacts, the branch flags),
+// what the game keeps beside them (travel's knowledge, the stashes, the
+// overview, the ghosts, the journal, the key maps, the messages), with no
+// key typed or queued and the generator seeded again. An input therefore
+// behaves alone as it behaves after any other. A death ends the run as the
+// end of the program does (a refusal), and never reaches the end-of-game
+// screens, which wait for keys.
 void init_game_state();
+// The parts of init_game_state: the options every input starts with, the
+// start state kept once, and the start state put back.
+void set_fuzz_options();
+void keep_start_state();
+void put_back_start_state();
 
 // The process's scratch folder, ending in '/': created on first use, removed
 // at exit.
@@ -78,6 +93,13 @@ void stop_typing();
 // stack, then collects the garbage.
 void keep_original_lua_globals();
 void remove_new_lua_globals();
+
+// What an input did that shows outside the game: whether it was refused
+// (the refusals since `refusals_before`) and the messages the game has
+// stored since the input began. An input that starts from the state
+// init_game_state puts back gives the same outcome wherever it stands in a
+// run; the corpus program compares the outcomes of its two passes.
+std::string input_outcome(long refusals_before);
 
 // The number of inputs refused through the end-of-program path so far.
 long refusals();

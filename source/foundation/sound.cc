@@ -73,6 +73,63 @@ bool sound_file_acceptable(const char* path)
            && info.st_size <= SOUND_FILE_MAX_BYTES;
 }
 
+// The little-endian number of `size` bytes at `at`.
+static uint32_t little_endian(const std::vector<unsigned char>& bytes, size_t at, int size)
+{
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | bytes[at + i];
+    return value;
+}
+
+// The most samples a block of the encoding carries: a header of `header`
+// bytes a channel holding `in_header` samples, then two samples a byte.
+static uint32_t samples_a_block_holds(uint32_t block_align, uint32_t channels, uint32_t header,
+                                      uint32_t in_header)
+{
+    const uint32_t per_channel = block_align / channels;
+    return per_channel < header ? 0 : (per_channel - header) * 2 + in_header;
+}
+
+bool wave_claims_fit(const std::vector<unsigned char>& bytes)
+{
+    if (bytes.size() < 12 || memcmp(bytes.data(), "RIFF", 4) != 0
+        || memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    {
+        return false;
+    }
+    // The chunks follow each other as the library reads them, each with its
+    // name and length; it allocates the length before it reads the bytes.
+    for (size_t at = 12; at + 8 <= bytes.size();)
+    {
+        const uint32_t length = little_endian(bytes, at + 4, 4);
+        if (length > bytes.size() - at - 8)
+            return false;
+        if (memcmp(bytes.data() + at, "data", 4) == 0)
+            return true;
+        if (memcmp(bytes.data() + at, "fmt ", 4) == 0 && length >= 20)
+        {
+            // The two block encodings: the samples a block claims, which the
+            // library decodes from it and allocates room for, must fit it.
+            const size_t fmt = at + 8;
+            const uint32_t encoding = little_endian(bytes, fmt, 2);
+            const uint32_t channels = little_endian(bytes, fmt + 2, 2);
+            const uint32_t block_align = little_endian(bytes, fmt + 12, 2);
+            const uint32_t samples = little_endian(bytes, fmt + 18, 2);
+            const bool ms_adpcm = encoding == 0x0002, ima_adpcm = encoding == 0x0011;
+            if ((ms_adpcm || ima_adpcm)
+                && (channels == 0
+                    || samples > (ms_adpcm ? samples_a_block_holds(block_align, channels, 7, 2)
+                                           : samples_a_block_holds(block_align, channels, 4, 1))))
+            {
+                return false;
+            }
+        }
+        at += 8 + length;
+    }
+    return false;
+}
+
 void play_wav_async(const char* path)
 {
     if (!path || !*path || sound.audio_failed || !sound_file_acceptable(path))
@@ -94,7 +151,7 @@ void play_wav_async(const char* path)
     // the bound, never its name (which could be swapped for a FIFO after
     // the look above).
     std::vector<unsigned char> bytes;
-    if (!read_file_safely(path, SOUND_FILE_MAX_BYTES, bytes).ok())
+    if (!read_file_safely(path, SOUND_FILE_MAX_BYTES, bytes).ok() || !wave_claims_fit(bytes))
         return;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source || !SDL_LoadWAV_RW(source, 1, &wav_spec, &wav_samples, &wav_length))
@@ -110,7 +167,14 @@ void play_wav_async(const char* path)
     if (!sound.device_open)
     {
         SDL_AudioSpec desired = wav_spec;
+        // The device plays a buffer at a time and is closed only after the
+        // one in hand: at most 1024 samples, and no more than a twentieth of
+        // a second of them, so that a file of a low rate (64 samples a
+        // second would make 16 seconds) never holds up the next sound or
+        // the end of the game.
         desired.samples = 1024;
+        while (desired.samples > 1 && desired.samples * 20 > wav_spec.freq)
+            desired.samples /= 2;
         desired.callback = fill_audio;
         desired.userdata = nullptr;
         if (SDL_OpenAudio(&desired, nullptr) < 0)

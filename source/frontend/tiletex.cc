@@ -31,6 +31,11 @@ bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& ou
     const int bpp = img->format->BytesPerPixel;
     if (bpp != 1 && bpp != 3 && bpp != 4)
         return false;
+    // A byte a pixel reads through the palette's colours; a picture file can
+    // make a surface without them.
+    SDL_Palette* pal = img->format->palette;
+    if (bpp == 1 && (!pal || !pal->colors))
+        return false;
 
     const unsigned int w = img->w, h = img->h;
     out.width = pad_to_power_of_two ? next_power_of_two(img->w) : w;
@@ -47,13 +52,6 @@ bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& ou
 
     out.own.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
     out.pixels = out.own.data();
-
-    SDL_Palette* pal = img->format->palette;
-    if (bpp == 1)
-    {
-        ASSERT(pal);
-        ASSERT(pal->colors);
-    }
 
     SDL_LockSurface(img);
     for (unsigned int y = 0; y < h; ++y)
@@ -122,6 +120,25 @@ struct png_reader
 constexpr png_uint_32 MAX_DECODED_SIDE = 8192;
 } // namespace
 
+// Whether every chunk of a PNG file's bytes lies within them. The picture
+// library reads a chunk by the length its header claims and, from memory,
+// goes on past the end: a claim of a gigabyte in a file of a hundred bytes
+// keeps it summing missing bytes for minutes.
+static bool png_chunks_fit(const std::vector<unsigned char>& bytes)
+{
+    for (size_t at = 8; at + 12 <= bytes.size();)
+    {
+        const size_t length = (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16)
+                              | (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        if (length > bytes.size() - at - 12)
+            return false;
+        if (memcmp(bytes.data() + at + 4, "IEND", 4) == 0)
+            return true;
+        at += 12 + length;
+    }
+    return true;
+}
+
 SDL_Surface* load_picture_file(const std::string& path, std::string* error)
 {
     std::vector<unsigned char> bytes;
@@ -130,6 +147,12 @@ SDL_Surface* load_picture_file(const std::string& path, std::string* error)
     {
         if (error)
             *error = read.error;
+        return nullptr;
+    }
+    if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0 && !png_chunks_fit(bytes))
+    {
+        if (error)
+            *error = "A chunk of the PNG file runs past the end of the file.";
         return nullptr;
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

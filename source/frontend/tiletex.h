@@ -33,7 +33,8 @@ struct rgba_pixels
 
 // Converts a surface of 1, 3 or 4 bytes a pixel, its image in the top-left
 // corner of a buffer padded to powers of two when asked, the rest transparent
-// black (as is a palette byte beyond the palette's colours). False for any other depth. The surface
+// black (as is a palette byte beyond the palette's colours). False for any other depth, and for
+// a byte a pixel without a palette's colours to read it by. The surface
 // must stay alive (and is left locked by nothing) while the result may point into it.
 bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& out);
 
@@ -43,7 +44,9 @@ constexpr uintmax_t PICTURE_FILE_MAX_BYTES = 64 * 1024 * 1024;
 // Decodes the picture file at `path` with the picture library, handing it
 // the file's bytes, never its name: the file is read as a regular file of
 // at most PICTURE_FILE_MAX_BYTES (a FIFO or a device at the name, which the
-// library would wait on or read without end, is refused). nullptr when it
+// library would wait on or read without end, is refused), and a PNG file
+// whose chunks claim more bytes than it holds is refused before the library
+// reads it. nullptr when it
 // is refused or cannot be decoded, `error` then saying why; free the
 // surface with SDL_FreeSurface.
 SDL_Surface* load_picture_file(const std::string& path, std::string* error = nullptr);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "foundation/pattern.h"
 #include "foundation/sound.h"
 #include "temp_files.h"
+#include "time_limited_child.h"
 
 static bool regex_matches(const char* pattern, const std::string& text, bool ignore_case = false)
 {
@@ -223,6 +225,163 @@ TEST(PlaySound, NoAudioDeviceIsSilent)
         setenv("SDL_AUDIODRIVER", saved_driver.c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
+}
+
+// A wave file of 8000 mono samples a second: RIFF, a format chunk of the
+// encoding with its extra bytes, a chunk of another name with its claimed
+// length and its bytes (none when both are 0), then the data chunk with its
+// claimed length and its bytes.
+static std::vector<uint8_t> claims_wave(uint16_t encoding, uint16_t block_align, uint16_t bits,
+                                        uint16_t samples_a_block, uint32_t other_claimed,
+                                        size_t other_bytes, uint32_t data_claimed,
+                                        size_t data_bytes)
+{
+    std::vector<uint8_t> b;
+    auto le = [&b](uint32_t v, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
+    tag("RIFF");
+    le(0, 4);
+    tag("WAVE");
+    tag("fmt ");
+    le(samples_a_block ? 20 : 16, 4);
+    le(encoding, 2);
+    le(1, 2);
+    le(8000, 4);
+    le(8000 * block_align, 4);
+    le(block_align, 2);
+    le(bits, 2);
+    if (samples_a_block)
+    {
+        le(2, 2);
+        le(samples_a_block, 2);
+    }
+    if (other_claimed || other_bytes)
+    {
+        tag("LIST");
+        le(other_claimed, 4);
+        b.insert(b.end(), other_bytes, 0);
+    }
+    tag("data");
+    le(data_claimed, 4);
+    b.insert(b.end(), data_bytes, 0x11);
+    const uint32_t riff = static_cast<uint32_t>(b.size() - 8);
+    for (int i = 0; i < 4; ++i)
+        b[4 + i] = static_cast<uint8_t>(riff >> (8 * i));
+    return b;
+}
+
+static std::string write_bytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    if (f)
+    {
+        fwrite(bytes.data(), 1, bytes.size(), f);
+        fclose(f);
+    }
+    return path;
+}
+
+// Wave files whose headers claim more than their bytes hold are refused
+// before they reach the audio library: no device opens for them.
+TEST(PlaySound, WavesClaimingMoreThanTheirBytesAreNotPlayed)
+{
+    const char* saved = getenv("SDL_AUDIODRIVER");
+    const std::string saved_driver = saved ? saved : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const struct
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool plays;
+    } cases[] = {
+        {"plain samples", claims_wave(1, 1, 8, 0, 0, 0, 400, 400), true},
+        {"a chunk of its own before them", claims_wave(1, 1, 8, 0, 6, 6, 400, 400), true},
+        {"blocks of 65 samples in 36 bytes", claims_wave(0x11, 36, 4, 65, 0, 0, 72, 72), true},
+        {"35 samples in a block of 23 bytes", claims_wave(2, 23, 4, 35, 0, 0, 46, 46), false},
+        {"a chunk claiming gigabytes", claims_wave(1, 1, 8, 0, 0xcec00000u, 16, 400, 400), false},
+        {"data claiming more than is there", claims_wave(1, 1, 8, 0, 0, 0, 0x7fffffffu, 400),
+         false},
+        {"65535 samples in a block of 36 bytes", claims_wave(0x11, 36, 4, 65535, 0, 0, 72, 72),
+         false},
+    };
+    const own_test_directory dir;
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(wave_claims_fit(c.bytes), c.plays) << c.what;
+        const std::string path = write_bytes(dir.path + "claims.wav", c.bytes);
+        play_sound(path.c_str());
+        EXPECT_EQ(sound_device_open(), c.plays) << c.what;
+        sound_shutdown();
+        remove(path.c_str());
+    }
+    if (saved)
+        setenv("SDL_AUDIODRIVER", saved_driver.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
+
+// The device plays a buffer at a time and is closed after the one in hand:
+// a file of 64 samples a second must not make that buffer last sixteen
+// seconds, for the next sound of another format or the end of the game.
+TEST(PlaySound, ASlowRateLeavesTheDeviceAtOnce)
+{
+    const own_test_directory dir;
+    std::vector<uint8_t> slow = claims_wave(1, 1, 8, 0, 0, 0, 64, 64);
+    slow[24] = 64; // samples a second
+    slow[25] = 0;
+    slow[28] = 64; // bytes a second
+    slow[29] = 0;
+    const std::string path = write_bytes(dir.path + "slow.wav", slow);
+    const child_outcome child = run_in_time_limited_child(
+        [&]
+        {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            play_sound(path.c_str());
+            const bool opened = sound_device_open();
+            // The device's thread has taken its first buffer by now.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            sound_shutdown();
+            return std::string(opened ? "played" : "not played");
+        },
+        8);
+    EXPECT_TRUE(child.finished);
+    EXPECT_NE(child.output.find("played"), std::string::npos) << child.output;
+    EXPECT_EQ(child.output.find("not played"), std::string::npos) << child.output;
+    remove(path.c_str());
+}
+
+// The most memory the process has mapped at once, in kilobytes.
+static long peak_mapped_kb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, 7, "VmPeak:") == 0)
+            return std::stol(line.substr(7));
+    return 0;
+}
+
+// A file of a few hundred bytes whose chunk claims 3.4 GB: the audio library
+// would map that much before finding the bytes missing.
+TEST(PlaySoundDeathTest, AChunkClaimingGigabytesIsNeverAllocated)
+{
+    const own_test_directory dir;
+    const std::string path = write_bytes(dir.path + "gigabytes.wav",
+                                         claims_wave(1, 1, 8, 0, 0xcec00000u, 16, 400, 400));
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            const long before = peak_mapped_kb();
+            play_sound(path.c_str());
+            sound_shutdown();
+            const long grown = peak_mapped_kb() - before;
+            fprintf(stderr, "peak grew by %ld kB\n", grown);
+            exit(grown < 512 * 1024 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(PatternMatch, OneBudgetForTheWholeUnanchoredSearch)
