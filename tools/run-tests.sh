@@ -38,25 +38,36 @@ allowed_skips=(
 tools_dir=$(cd "$(dirname "$0")" && pwd)
 
 cd "$build_dir" || exit 1
-# Every temporary file and folder of the run's tests lies in one folder of
-# the run's own (in memory where /dev/shm may be written: the tests'
-# temporary base, tests/support/temp_files.h, and TMPDIR for everything
-# else), removed at the run's end: a test program that crashed or was
-# stopped at its time limit never unwound, and what it made goes with the
-# rest.
-if [ -z "${YOREL_TEST_TMPDIR:-}" ]; then
-    if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-        run_tmp_base=/dev/shm
-    else
-        run_tmp_base=${TMPDIR:-/tmp}
-    fi
-    run_tmp=$(mktemp -d "$run_tmp_base/yorel-suite-XXXXXX") || exit 1
-    export YOREL_TEST_TMPDIR=$run_tmp TMPDIR=$run_tmp
+# What the run's tests make in a temporary folder goes at the run's end,
+# whatever way they ended: a test program that crashed or was stopped at
+# its time limit never unwound. The tests' own folders stay where they
+# always stand (the tests' temporary base, tests/support/temp_files.h:
+# their paths' length shapes the messages some tests read), and each is
+# listed as it is made in the run's list (YOREL_TEST_SUITE_PATHS), whose
+# entries are removed here; everything else that asks TMPDIR for a place
+# gets one inside the run's own folder, removed with it.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    run_tmp_base=/dev/shm
+else
+    run_tmp_base=${TMPDIR:-/tmp}
 fi
+run_tmp=$(mktemp -d "$run_tmp_base/yorel-suite-XXXXXX") || exit 1
+export TMPDIR=$run_tmp YOREL_TEST_SUITE_PATHS=$run_tmp/made-paths.txt
+remove_made_paths() {
+    local path
+    [ -f "$YOREL_TEST_SUITE_PATHS" ] || return 0
+    while IFS= read -r path; do
+        # Only what the tests made: a folder or file of theirs ("yorel..."),
+        # never a path outside the temporary folders.
+        case "$path" in
+        /dev/shm/yorel*|/tmp/yorel*|"${YOREL_TEST_TMPDIR:-/nonexistent}"/yorel*) rm -rf -- "$path" ;;
+        esac
+    done <"$YOREL_TEST_SUITE_PATHS"
+}
 times=$(mktemp)
 incomplete=$(mktemp)
 replays=$(mktemp)
-trap 'rm -f "$times" "$incomplete" "$replays"; [ -z "${run_tmp:-}" ] || rm -rf "$run_tmp"' EXIT
+trap 'rm -f "$times" "$incomplete" "$replays"; remove_made_paths; rm -rf "$run_tmp"' EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM

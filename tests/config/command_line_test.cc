@@ -40,7 +40,10 @@ struct command_line
 std::string make_temp_dir()
 {
     std::string pattern = test_temp_base() + "yorel-cmdline-XXXXXX";
-    return mkdtemp(pattern.data());
+    if (!mkdtemp(pattern.data()))
+        return "";
+    note_suite_temp_path(pattern);
+    return pattern;
 }
 } // namespace
 

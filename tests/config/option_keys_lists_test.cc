@@ -64,6 +64,7 @@ protected:
     {
         std::string name = test_temp_base() + "yorel_option_keys_XXXXXX";
         EXPECT_TRUE(mkdtemp(name.data()));
+        note_suite_temp_path(name);
         made_files.push_back(name);
         return name;
     }

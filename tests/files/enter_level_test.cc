@@ -707,8 +707,13 @@ TEST_F(EnterLevelTest, AMissingLevelFileOfARestoredGameIsBuiltAnewAndSaidSo)
     EXPECT_EQ(built + 1, levels_built);
     EXPECT_EQ(DNGN_FLOOR, grd(you.pos()));
     EXPECT_EQ(coord_def(20, 25), you.pos());
-    EXPECT_THAT(all_messages(), testing::Contains(testing::HasSubstr("The level file " + dir.path
-                                                                     + "Bo.01a was missing")));
+    // The message window wraps a long path onto a second line: the lines
+    // are read as one text.
+    std::string said;
+    for (const std::string& line : all_messages())
+        said += line + " ";
+    EXPECT_NE(std::string::npos, said.find("The level file " + dir.path + "Bo.01a was missing"))
+        << said;
 }
 
 TEST_F(EnterLevelTest, TheFirstTagOfAStoredLevelIsReadAlone)

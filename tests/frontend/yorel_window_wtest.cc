@@ -187,6 +187,7 @@ struct ProgramTest : ::testing::Test
         last_end_status = -1;
         std::string dir = test_temp_base() + "yorel-window-XXXXXX";
         ASSERT_TRUE(mkdtemp(dir.data()));
+        note_suite_temp_path(dir);
         scratch = dir;
         run_dir = scratch + "/run";
         std::filesystem::create_directory(run_dir);

@@ -252,6 +252,7 @@ struct GameWindowFixture : ::testing::Test
             GTEST_SKIP() << "no X display";
         std::string dir = test_temp_base() + "yorel-newgame-XXXXXX";
         ASSERT_TRUE(mkdtemp(dir.data()));
+        note_suite_temp_path(dir);
         scratch = dir;
         run_dir = scratch + "/run";
         std::filesystem::create_directories(run_dir + "/saves");

@@ -252,7 +252,7 @@ TEST_F(NewGameWindowTest, AStartThatEndsEarlyFailsWithWhatTheGameSaid)
     }
     ASSERT_EQ(failures.size(), 1);
     const std::string message = failures.GetTestPartResult(0).message();
-    EXPECT_NE(message.find("the game ended before its window, with status 1"), std::string::npos)
+    EXPECT_NE(message.find("the game ended with status 1 before its window"), std::string::npos)
         << message;
     EXPECT_NE(message.find("Unknown option: --frobnicate"), std::string::npos) << message;
 }

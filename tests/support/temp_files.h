@@ -33,6 +33,26 @@ inline const std::string& test_temp_base()
     return base;
 }
 
+// Lists a temporary path in the suite's list (YOREL_TEST_SUITE_PATHS, set
+// by tools/run-tests.sh), whose paths the runner removes at its end,
+// however the test program that made them ended. One short line a write,
+// appended: the test programs that run side by side never mix their lines.
+inline void note_suite_temp_path(const std::string& path)
+{
+    const char* list = getenv("YOREL_TEST_SUITE_PATHS");
+    if (!list || !*list)
+        return;
+    const int fd = open(list, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const std::string line = path + "\n";
+    if (write(fd, line.data(), line.size()) < 0)
+    {
+        // Not listed: the folder is left as before the list existed.
+    }
+    close(fd);
+}
+
 // A directory inside the test run's own directory when there is one (the
 // run removes it at its end), else the temporary base. Ends in '/'.
 inline std::string test_temp_root()
@@ -48,12 +68,16 @@ inline std::string test_temp_root()
 
 // Lists a temporary path in the test run's directory, so that the run
 // removes it at its end even when its holder never unwound: a death test's
-// child ends without running destructors.
+// child ends without running destructors. Under the suite's runner
+// (tools/run-tests.sh) it is listed in the suite's list too, whose paths
+// the runner removes at its end: a test program that crashed or was
+// stopped at its time limit never ran its own removal.
 inline void note_test_temp_path(const std::string& path)
 {
     const char* run_dir = getenv("YOREL_TEST_RUN_DIR");
     if (run_dir && *run_dir)
         std::ofstream(std::string(run_dir) + "/temp-paths.txt", std::ios::app) << path << '\n';
+    note_suite_temp_path(path);
 }
 
 // The running test's own directory, named for the test inside the test

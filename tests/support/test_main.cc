@@ -243,7 +243,10 @@ int main(int argc, char** argv)
     const bool owner = !inherited;
     const std::string run_path = owner ? mkdtemp(run_dir.data()) : inherited;
     if (owner)
+    {
         setenv("YOREL_TEST_RUN_DIR", run_path.c_str(), 1);
+        note_suite_temp_path(run_path);
+    }
     test_save_dir = run_path + "/saves/";
     std::error_code ignored;
     std::filesystem::create_directories(test_save_dir, ignored);
