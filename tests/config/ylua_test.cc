@@ -745,15 +745,59 @@ TEST(YLuaDatum, KeepsItsValueUntilCleanup)
     EXPECT_EQ(top, lua_gettop(ls));
 }
 
+namespace
+{
+// A datum that counts the shutdowns it is told of, and those after which
+// its value is gone from the interpreter's registry.
+struct counted_datum : lua_datum
+{
+    counted_datum(YLua& owner, int& told, int& released)
+        : lua_datum(owner), told(told), released(released)
+    {
+    }
+    counted_datum(const counted_datum& other)
+        : lua_datum(other), told(other.told), released(other.released)
+    {
+    }
+    void shutdown(YLua& owner) override
+    {
+        ++told;
+        lua_datum::shutdown(owner);
+        lua_datum_push();
+        released += lua_isnil(owner.lua_state(), -1);
+        lua_pop(owner.lua_state(), 1);
+    }
+    int& told;
+    int& released;
+};
+} // namespace
+
 TEST(YLuaDatum, ShutdownReleasesEveryDatumOnce)
 {
-    auto* lua = new YLua(false);
-    lua_pushstring(lua->lua_state(), "value");
-    lua_datum first(*lua);
-    lua_datum second(first);
-    delete lua;
-    // Both have cleaned up: destroying them now touches no interpreter.
-    SUCCEED();
+    int told = 0, released = 0;
+    {
+        auto* lua = new YLua(false);
+        lua_State* ls = lua->lua_state();
+        lua_pushstring(ls, "value");
+        counted_datum first(*lua, told, released);
+        counted_datum second(first);
+        {
+            // A datum gone before the shutdown is not told of it.
+            lua_pushstring(ls, "gone");
+            counted_datum gone(*lua, told, released);
+        }
+        for (const counted_datum* d : {&first, &second})
+        {
+            d->lua_datum_push();
+            EXPECT_STREQ("value", lua_tostring(ls, -1));
+            lua_pop(ls, 1);
+        }
+        delete lua;
+        EXPECT_EQ(2, told);
+        EXPECT_EQ(2, released);
+        // Both have cleaned up: destroying them now tells and touches nothing.
+    }
+    EXPECT_EQ(2, told);
 }
 
 // The hook's temporary is a fresh file: a link planted at a fixed
