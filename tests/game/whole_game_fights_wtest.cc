@@ -314,7 +314,9 @@ TEST_F(WholeGameTest, TheRuneLockBlowsSmokeAroundTheGate)
     EXPECT_EQ(read_player().branch, BRANCH_REALM_OF_ZOT);
 
     // Purple smoke now hangs over cells around the gate that the first
-    // picture showed clear.
+    // picture showed clear: the lock blows 7 to 13 clouds from the gate's
+    // cell, spread over the open cells around it (the gate's own cell,
+    // which held the glow, is left out of the count).
     const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX, dngn_tile_rect};
     const tile_sheet player_sheet{load_picture(data_file("player.png")), TILE_MAIN_MAX,
                                   TILEP_PLAYER_MAX, player_tile_rect};
@@ -324,14 +326,16 @@ TEST_F(WholeGameTest, TheRuneLockBlowsSmokeAroundTheGate)
     const view_cells view = find_view(glow, dngn, player_sheet, &cells);
     ASSERT_GE(view.doll_x, 0);
     int clouded = 0;
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -4; dx <= 4; ++dx)
+        for (int dy = -4; dy <= 4; ++dy)
             if (dx || dy)
             {
                 const int x = view.doll_x + dx * CELL, y = view.doll_y + dy * CELL;
-                clouded += cell_pixels(glow, x, y) != cell_pixels(smoke, x, y);
+                if (x >= 0 && y >= 0)
+                    clouded += cell_pixels(glow, x, y) != cell_pixels(smoke, x, y);
             }
-    EXPECT_GE(clouded, 1) << log;
+    EXPECT_GE(clouded, 6) << log;
+    EXPECT_LE(clouded, 13) << log;
 }
 
 // A monster's delayed teleport runs out in the world turn: a friendly rat
