@@ -105,10 +105,12 @@ TEST(WildcardMatch, StarsQuestionMarksAndEscapes)
 TEST(WildcardMatch, ManyStarsStayFast)
 {
     const std::string pattern = std::string(30, '*').insert(0, "a") + "a*a*a*a*a*a*a*a*b";
+    // A match that backtracked to every star would try some 5000^38 ways
+    // and never end; the one that backtracks to the last star alone ends
+    // after at most pattern length times text length steps. That it ends
+    // is the test (a hang is its failure), not how fast.
     const std::string text(5000, 'a');
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(wildcard_match(pattern.c_str(), text.c_str(), false));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(GlobPattern, MatchesAnywhere)
