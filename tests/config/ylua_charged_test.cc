@@ -26,12 +26,6 @@
 #include "temp_files.h"
 #include "time_limited_child.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-static const auto CHARGED_SCRIPT_GUARD = std::chrono::seconds(60);
-#else
-static const auto CHARGED_SCRIPT_GUARD = std::chrono::seconds(10);
-#endif
-
 namespace
 {
 // Short pauses and a short clock, put back afterwards.
@@ -45,6 +39,9 @@ protected:
         saved_limit = ylua.run_time_limit_ms;
         ylua.initial_delay = 1;
         ylua.max_delay = 1;
+        // The clock is off unless a test sets it: a kill is then the
+        // count's, the charge of the work in C that the test runs.
+        ylua.run_time_limit_ms = 0;
     }
     void TearDown() override
     {
@@ -55,14 +52,14 @@ protected:
         lua_gc(ylua.lua_state(), LUA_GCCOLLECT, 0);
     }
 
-    // Runs the script and expects the watchdog's kill within the guard.
+    // Runs the script and expects the watchdog's kill. Each script ends of
+    // itself unless its work is charged, so with the clock off the kill is
+    // the charge's.
     void expect_killed(const std::string& script)
     {
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_NE(0, ylua.lua_execstring(script.c_str(), "charged", 0)) << script;
         EXPECT_NE(std::string::npos, ylua.error.find(LUA_KILL_MESSAGE))
             << script << ": " << ylua.error;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, CHARGED_SCRIPT_GUARD) << script;
         lua_gc(ylua.lua_state(), LUA_GCCOLLECT, 0);
         // The interpreter runs the next script.
         EXPECT_EQ(0, ylua.lua_execstring("local x = yorel.trim(' y ')", "next", 0)) << ylua.error;
@@ -141,8 +138,26 @@ TEST_F(ChargedWork, LibraryFunctionsThatHideWorkAreCharged)
         "for i = 1, 80 do tostring(big) end",
         "local chunk = '--' .. big for i = 1, 80 do loadstring(chunk) end",
         "local t = {big, big} for i = 1, 80 do table.concat(t) end",
+        "for i = 1, 80 do string.byte(big) end",
+        "for i = 1, 80 do string.format('%s', big) end",
+        "for i = 1, 80 do string.lower(big) end",
+        "for i = 1, 80 do string.reverse(big) end",
+        // Each charged by the length of its array, each alone.
+        "t = {} for i = 1, 30000 do t[i] = '' end\n"
+        "for i = 1, 100 do table.concat(t) end",
         "t = {} for i = 1, 30000 do t[i] = i end\n"
-        "for i = 1, 100 do table.insert(t, 1, 0) table.remove(t, 1) end",
+        "for i = 1, 100 do table.insert(t, 1, 0) end",
+        "t = {} for i = 1, 30000 do t[i] = i end\n"
+        "for i = 1, 100 do table.remove(t, 1) end",
+        "t = {} for i = 1, 30000 do t[i] = i end\n"
+        "for i = 1, 100 do table.maxn(t) end",
+        "t = {} for i = 1, 7000 do t[i] = i end\n"
+        "for i = 1, 300 do unpack(t) end",
+        // A C function that returns nothing, called for every element.
+        "t = {} for i = 1, 30000 do t[i] = i end\n"
+        "for i = 1, 100 do table.foreachi(t, math.randomseed) end",
+        "t = {} for i = 1, 30000 do t[i] = i end\n"
+        "for i = 1, 100 do table.foreach(t, math.randomseed) end",
         // A sort of 30,000 numbers makes about a million comparisons.
         "t = {} for i = 1, 30000 do t[i] = (i * 7919) % 30000 end\n"
         "for i = 1, 20 do table.sort(t) end",
@@ -191,7 +206,9 @@ TEST_F(ChargedWork, TheClockStopsWorkThatNothingCounts)
                   "for i = 1, 50000 do local c = a < b end");
     // The watchdog's own pauses and the waits for a key are no work: with a
     // console that really sleeps, 50 pauses of 10 ms and a key that takes
-    // 300 ms to come pass the limit, the work between them does not.
+    // 300 ms to come are left out of the time the call worked, which the
+    // limit reads. The call's whole time less its worked time is at least
+    // the sleeps, however fast or slow the machine.
     struct sleeping_console : region_text_console
     {
         void delay_ms(int ms) override
@@ -208,11 +225,18 @@ TEST_F(ChargedWork, TheClockStopsWorkThatNothingCounts)
     reset_key_buffer();
     ylua.initial_delay = 10;
     ylua.max_delay = 10;
-    ylua.run_time_limit_ms = 100;
-    EXPECT_EQ(0, ylua.lua_execstring("for i = 1, 50 * 10000 do end", "paused", 0)) << ylua.error;
-    EXPECT_EQ(0, ylua.lua_execstring("assert(yorel.getch() == 121) for i = 1, 30000 do end",
-                                     "waiting", 0))
-        << ylua.error;
+    ylua.run_time_limit_ms = 0;
+    const auto not_worked = [](const char* script, std::chrono::milliseconds slept)
+    {
+        ylua.peak_call_microseconds = 0;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(0, ylua.lua_execstring(script, "paused", 0)) << ylua.error;
+        const auto whole = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(whole - std::chrono::microseconds(ylua.peak_call_microseconds), slept) << script;
+    };
+    not_worked("for i = 1, 50 * 10000 do end", std::chrono::milliseconds(500));
+    not_worked("assert(yorel.getch() == 121) for i = 1, 30000 do end",
+               std::chrono::milliseconds(300));
     text_console.install(saved_console);
 }
 
@@ -226,10 +250,8 @@ TEST_F(ChargedWork, ASavesLuaDataIsWatchedAsItLoads)
           "for i = 1, 20 do table.sort(t) end\n",
           f);
     fclose(f);
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_NE(0, ylua.lua_execfile_at(path));
     EXPECT_NE(std::string::npos, ylua.error.find(LUA_KILL_MESSAGE)) << ylua.error;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, CHARGED_SCRIPT_GUARD);
 }
 
 namespace
@@ -265,7 +287,6 @@ TEST_F(ChargedWork, AGsubWhoseLookupsRunCWorkIsStoppedFromAnInitFileAndASideFile
         [&]
         {
             std::string said;
-            auto start = std::chrono::steady_clock::now();
             const int status = ylua.lua_execfile_at(side);
             said += make_stringf("side file: %s%s\n", status != 0 ? "stopped: " : "ran",
                                  ylua.error.c_str());
@@ -273,8 +294,6 @@ TEST_F(ChargedWork, AGsubWhoseLookupsRunCWorkIsStoppedFromAnInitFileAndASideFile
             options.hp_warning = 0;
             load_init_file(true);
             said += make_stringf("init file read on: %d\n", options.hp_warning);
-            said += std::chrono::steady_clock::now() - start < CHARGED_SCRIPT_GUARD ? "in time\n"
-                                                                                    : "too long\n";
             return said;
         },
         120);
@@ -282,12 +301,14 @@ TEST_F(ChargedWork, AGsubWhoseLookupsRunCWorkIsStoppedFromAnInitFileAndASideFile
     EXPECT_THAT(outcome.output,
                 testing::HasSubstr(std::string("side file: stopped: ") + LUA_KILL_MESSAGE + "\n"));
     EXPECT_THAT(outcome.output, testing::HasSubstr(LUA_KILL_MESSAGE));
-    EXPECT_THAT(outcome.output, testing::EndsWith("init file read on: 21\nin time\n"));
+    EXPECT_THAT(outcome.output, testing::EndsWith("init file read on: 21\n"));
 }
 
 // The clock stops work that no count sees: with the instruction count out
 // of reach, the alarm makes the hook fire at the next instruction once the
 // call has run its time, in a Lua loop and in a loop of long comparisons.
+// The loops never end of themselves, so the kill is the clock's, and it
+// comes once the call has worked its time, not before.
 TEST_F(ChargedWork, TheClockStopsWorkThatNoCountSees)
 {
     const child_outcome outcome = run_in_time_limited_child(
@@ -300,18 +321,18 @@ TEST_F(ChargedWork, TheClockStopsWorkThatNoCountSees)
                                                             "local b = string.rep('x', 2^20)\n"
                                                             "while true do local c = a < b end"})
             {
-                const auto start = std::chrono::steady_clock::now();
+                ylua.peak_call_microseconds = 0;
                 const int status = ylua.lua_execstring(script, "uncounted", 0);
-                const auto took = std::chrono::steady_clock::now() - start;
                 said +=
                     make_stringf("%s%s\n", status != 0 ? "stopped: " : "ran", ylua.error.c_str());
-                said += took < std::chrono::seconds(3) ? "in time\n" : "too long\n";
+                said += ylua.peak_call_microseconds >= 200 * 1000 ? "after its time\n"
+                                                                  : "too early\n";
             }
             return said;
         },
         60);
     ASSERT_TRUE(outcome.finished) << outcome.output;
-    const std::string stopped = std::string("stopped: ") + LUA_KILL_MESSAGE + "\nin time\n";
+    const std::string stopped = std::string("stopped: ") + LUA_KILL_MESSAGE + "\nafter its time\n";
     EXPECT_EQ(stopped + stopped, outcome.output);
 }
 

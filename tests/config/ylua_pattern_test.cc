@@ -3,7 +3,6 @@
 // on a table of patterns and on many random patterns and subjects.
 #include "config/ylua_pattern.h"
 
-#include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_count.h"
 #include "config/ylua.h"
 
 namespace
@@ -268,6 +268,10 @@ TEST(BoundedPatterns, PathologicalSearchesGiveUpInTime)
     const int saved_initial = ylua.initial_delay;
     const int saved_max = ylua.max_delay;
     ylua.initial_delay = ylua.max_delay = 1;
+    // With the clock off, what stops each search is its own bound: the
+    // steps it charges or the nesting it refuses.
+    const long clock_limit = ylua.run_time_limit_ms;
+    ylua.run_time_limit_ms = 0;
     const char* const scripts[] = {
         // Exponential backtracking.
         "string.find(string.rep('a', 40), string.rep('a*', 40) .. 'b')",
@@ -284,14 +288,10 @@ TEST(BoundedPatterns, PathologicalSearchesGiveUpInTime)
     };
     for (const char* script : scripts)
     {
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_NE(0, ylua.lua_execstring(script, "hostile", 0)) << script;
         EXPECT_TRUE(ylua.error.find("pattern too complex") != std::string::npos
                     || ylua.error.find(LUA_KILL_MESSAGE) != std::string::npos)
             << script << ": " << ylua.error;
-        // A hang guard, not a speed goal: generous enough for a loaded
-        // machine, far below what an unbounded search would take.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << script;
     }
     // Ordinary searches over a long subject stay within the budget.
     EXPECT_EQ(0, ylua.lua_execstring("local s = string.rep('word ', 50000)\n"
@@ -302,11 +302,14 @@ TEST(BoundedPatterns, PathologicalSearchesGiveUpInTime)
         << ylua.error;
     ylua.initial_delay = saved_initial;
     ylua.max_delay = saved_max;
+    ylua.run_time_limit_ms = clock_limit;
 }
 
+// A result past the cap is refused before any of it is built, and an empty
+// text repeated any number of times builds nothing: the bytes allocated
+// tell it, not the time taken.
 TEST(BoundedPatterns, RepRefusesResultsPastTheCap)
 {
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(0, ylua.lua_execstring("assert(string.rep('', 1e15) == '')\n"
                                      "assert(string.rep('ab', 3) == 'ababab')\n"
                                      "assert(string.rep('ab', -1) == '' and ('x'):rep(0) == '')\n"
@@ -314,11 +317,32 @@ TEST(BoundedPatterns, RepRefusesResultsPastTheCap)
                                      "assert(string.rep('x', 0/0) == '')",
                                      "rep", 0))
         << ylua.error;
-    for (const char* bomb : {"string.rep('x', 1e12)", "string.rep('xy', 2^20 + 1)",
-                             "string.rep(string.rep('x', 1000), 1e300)"})
+    const struct
     {
-        EXPECT_NE(0, ylua.lua_execstring(bomb, "rep", 0)) << bomb;
+        const char* script;
+        bool refused;
+    } bombs[] = {
+        {"string.rep('x', 1e12)", true},
+        {"string.rep('xy', 2^20 + 1)", true},
+        {"string.rep(string.rep('x', 1000), 1e300)", true},
+        {"string.rep('', 1e15)", false},
+    };
+    for (const auto& bomb : bombs)
+    {
+        int status = 0;
+        size_t allocated = 0;
+        {
+            allocation_count count;
+            status = ylua.lua_execstring(bomb.script, "rep", 0);
+            allocated = count.bytes();
+        }
+        EXPECT_LT(allocated, 64u * 1024) << bomb.script;
+        if (!bomb.refused)
+        {
+            EXPECT_EQ(0, status) << bomb.script << ": " << ylua.error;
+            continue;
+        }
+        EXPECT_NE(0, status) << bomb.script;
         EXPECT_NE(std::string::npos, ylua.error.find("result too large")) << ylua.error;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }

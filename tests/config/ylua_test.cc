@@ -25,14 +25,6 @@
 #include "temp_files.h"
 #include "time_limited_child.h"
 
-// How long a hostile script may take before it counts as hung: the sanitised
-// build runs the interpreter several times slower.
-#if defined(__SANITIZE_ADDRESS__)
-static const auto HOSTILE_SCRIPT_GUARD = std::chrono::seconds(60);
-#else
-static const auto HOSTILE_SCRIPT_GUARD = std::chrono::seconds(10);
-#endif
-
 namespace fs = std::filesystem;
 
 namespace
@@ -430,6 +422,9 @@ static void quick_watchdog()
 TEST(YLuaWatchdog, RunawayLoopsAreKilledWhateverProtectsThem)
 {
     quick_watchdog();
+    // With the clock off, the kill is the count's: every hit spent.
+    const long clock_limit = ylua.run_time_limit_ms;
+    ylua.run_time_limit_ms = 0;
     const char* const loops[] = {
         "while true do end",
         "while true do pcall(function() while true do end end) end",
@@ -442,13 +437,12 @@ TEST(YLuaWatchdog, RunawayLoopsAreKilledWhateverProtectsThem)
     };
     for (const char* loop : loops)
     {
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_NE(0, ylua.lua_execstring(loop, "runaway", 0)) << loop;
         EXPECT_NE(std::string::npos, ylua.error.find("666: Killing badly-behaved Lua script."))
             << loop << ": " << ylua.error;
         EXPECT_EQ(LUA_WATCHDOG_MAX_HITS, ylua.hook_hits);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << loop;
     }
+    ylua.run_time_limit_ms = clock_limit;
     // The next call starts afresh.
     run(ylua, "x = 0 for i = 1, 1000 do x = x + i end");
     EXPECT_LT(ylua.hook_hits, LUA_WATCHDOG_MAX_HITS);
@@ -492,23 +486,22 @@ TEST(YLuaWatchdog, TheLevelBuildersInterpreterIsWatchedWithoutPauses)
                   "local kept = {} while true do kept[#kept + 1] = string.rep(#kept .. 'k', 20) "
                   "end"})
             {
-                // The string keeper is to be stopped by the memory cap: the
-                // clock, which a loaded machine runs ahead of the work, is
-                // kept out of it. Its strings differ all along their length:
-                // strings that differ only at their end share a hash slot of
-                // the interpreter's string table and make each new one a long
-                // search, which only the clock stops.
-                const bool keeps_strings = strstr(script, "kept") != nullptr;
+                // Each is to be stopped by the instruction limit or the
+                // memory cap: the clock, which a loaded machine runs ahead
+                // of the work, is kept out of it, and a kill tells whether
+                // the call had run past its limit. The keeper's strings
+                // differ all along their length: strings that differ only
+                // at their end share a hash slot of the interpreter's string
+                // table and make each new one a long search, which only the
+                // clock stops.
                 const long clock_limit = dungeon_lua.run_time_limit_ms;
-                if (keeps_strings)
-                    dungeon_lua.run_time_limit_ms = 0;
-                const auto start = std::chrono::steady_clock::now();
+                dungeon_lua.run_time_limit_ms = 0;
                 const int status = dungeon_lua.lua_execstring(script, "runaway", 0);
                 dungeon_lua.run_time_limit_ms = clock_limit;
-                const bool in_time =
-                    std::chrono::steady_clock::now() - start < HOSTILE_SCRIPT_GUARD;
+                const bool past_limit = dungeon_lua.instructions_run > dungeon_lua.instruction_limit;
                 said += make_stringf("%s %s, %s\n", status != 0 ? "stopped:" : "ran",
-                                     dungeon_lua.error.c_str(), in_time ? "in time" : "too long");
+                                     dungeon_lua.error.c_str(),
+                                     past_limit ? "past the limit" : "within the limit");
                 said += dungeon_lua.memory_in_use <= LEVEL_LUA_MEMORY_CAP ? "" : "past the cap\n";
                 lua_gc(dungeon_lua.lua_state(), LUA_GCCOLLECT, 0);
             }
@@ -516,8 +509,8 @@ TEST(YLuaWatchdog, TheLevelBuildersInterpreterIsWatchedWithoutPauses)
         },
         120);
     ASSERT_TRUE(outcome.finished) << outcome.output;
-    const std::string killed = std::string("stopped: ") + LUA_KILL_MESSAGE + ", in time\n";
-    EXPECT_EQ(killed + killed + killed + killed + "stopped: not enough memory, in time\n",
+    const std::string killed = std::string("stopped: ") + LUA_KILL_MESSAGE + ", past the limit\n";
+    EXPECT_EQ(killed + killed + killed + killed + "stopped: not enough memory, within the limit\n",
               outcome.output);
 }
 
@@ -590,8 +583,9 @@ TEST(YLuaMemory, AllocationBombStopsAtTheCap)
     run(ylua, "after = string.rep('y', 1000)");
 }
 
-// Hostile scripts: each ends in an error within seconds, and the interpreter
-// runs the next script.
+// Hostile scripts: each ends in an error, and the interpreter runs the next
+// script. The clock is off, so what ends each is its own error, the count or
+// a binding's charge, not the machine's speed.
 TEST(YLuaHostile, EachScriptEndsInAnErrorAndTheNextOneRuns)
 {
     const int saved_initial = ylua.initial_delay;
@@ -664,9 +658,10 @@ TEST(YLuaHostile, EachScriptEndsInAnErrorAndTheNextOneRuns)
         {"local s = string.rep('x', 2^20) while true do yorel.take_note(s) end",
          "a note may hold at most 4096 bytes"},
     };
+    const long clock_limit = ylua.run_time_limit_ms;
+    ylua.run_time_limit_ms = 0;
     for (const case_t& c : cases)
     {
-        const auto start = std::chrono::steady_clock::now();
         const int status = ylua.lua_execstring(c.script, "hostile", 0);
         if (c.message)
         {
@@ -676,7 +671,6 @@ TEST(YLuaHostile, EachScriptEndsInAnErrorAndTheNextOneRuns)
         }
         else
             EXPECT_EQ(0, status) << c.script << ": " << ylua.error;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, HOSTILE_SCRIPT_GUARD) << c.script;
         lua_gc(ylua.lua_state(), LUA_GCCOLLECT, 0);
         // The next script runs, and the collector runs for it (10 MB of
         // garbage in all, never more than the cap at once).
@@ -688,6 +682,7 @@ TEST(YLuaHostile, EachScriptEndsInAnErrorAndTheNextOneRuns)
     run(ylua, "debug = nil");
     ylua.initial_delay = saved_initial;
     ylua.max_delay = saved_max;
+    ylua.run_time_limit_ms = clock_limit;
 }
 
 TEST(YLuaSignature, NumbersWithoutAnIntBecomeZero)
@@ -750,15 +745,59 @@ TEST(YLuaDatum, KeepsItsValueUntilCleanup)
     EXPECT_EQ(top, lua_gettop(ls));
 }
 
+namespace
+{
+// A datum that counts the shutdowns it is told of, and those after which
+// its value is gone from the interpreter's registry.
+struct counted_datum : lua_datum
+{
+    counted_datum(YLua& owner, int& told, int& released)
+        : lua_datum(owner), told(told), released(released)
+    {
+    }
+    counted_datum(const counted_datum& other)
+        : lua_datum(other), told(other.told), released(other.released)
+    {
+    }
+    void shutdown(YLua& owner) override
+    {
+        ++told;
+        lua_datum::shutdown(owner);
+        lua_datum_push();
+        released += lua_isnil(owner.lua_state(), -1);
+        lua_pop(owner.lua_state(), 1);
+    }
+    int& told;
+    int& released;
+};
+} // namespace
+
 TEST(YLuaDatum, ShutdownReleasesEveryDatumOnce)
 {
-    auto* lua = new YLua(false);
-    lua_pushstring(lua->lua_state(), "value");
-    lua_datum first(*lua);
-    lua_datum second(first);
-    delete lua;
-    // Both have cleaned up: destroying them now touches no interpreter.
-    SUCCEED();
+    int told = 0, released = 0;
+    {
+        auto* lua = new YLua(false);
+        lua_State* ls = lua->lua_state();
+        lua_pushstring(ls, "value");
+        counted_datum first(*lua, told, released);
+        counted_datum second(first);
+        {
+            // A datum gone before the shutdown is not told of it.
+            lua_pushstring(ls, "gone");
+            counted_datum gone(*lua, told, released);
+        }
+        for (const counted_datum* d : {&first, &second})
+        {
+            d->lua_datum_push();
+            EXPECT_STREQ("value", lua_tostring(ls, -1));
+            lua_pop(ls, 1);
+        }
+        delete lua;
+        EXPECT_EQ(2, told);
+        EXPECT_EQ(2, released);
+        // Both have cleaned up: destroying them now tells and touches nothing.
+    }
+    EXPECT_EQ(2, told);
 }
 
 // The hook's temporary is a fresh file: a link planted at a fixed

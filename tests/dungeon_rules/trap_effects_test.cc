@@ -1,5 +1,6 @@
 // Traps going off under the player and monsters, missile traps firing, and
 // the disarm command.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -289,22 +290,27 @@ TEST_F(TrapEffects, SpearAxeBoltAndNeedleTraps)
         {TRAP_BOLT, "A bolt shoots out and hits you!\n", 17},
         {TRAP_NEEDLE, "A poisoned needle shoots out and hits you!\n", 0},
     };
+    // Enough hits that every damage from 1 to the most comes up: the least
+    // and the greatest loss seen are the bounds themselves.
     for (const auto& c : cases)
     {
-        trap_record& trap = put_trap(c.type, you.pos(), true, 1);
-        std::string text;
-        int lost = 0;
-        for (int i = 0; i < 50 && trap.ammo_qty == 1; ++i)
+        int hits = 0;
+        int least = 1000, greatest = -1;
+        for (int shot = 0; shot < 5000 && hits < 400; ++shot)
         {
+            trap_record& trap = put_trap(c.type, you.pos(), true, 1);
             you.hp = you.hp_max = 1000;
             trap.trigger(you, true);
-            text = stored_texts();
-            lost = 1000 - you.hp;
+            const std::string text = stored_texts();
+            if (trap.ammo_qty == 1 || text.find(c.text) != 0)
+                continue; // not fired, or a miss
+            ++hits;
+            least = std::min(least, 1000 - you.hp);
+            greatest = std::max(greatest, 1000 - you.hp);
         }
-        ASSERT_EQ(0, trap.ammo_qty) << c.type;
-        EXPECT_EQ(0u, text.find(c.text)) << text;
-        EXPECT_LE(lost, c.most) << c.type;
-        EXPECT_GE(lost, c.most ? 1 : 0) << c.type;
+        ASSERT_EQ(400, hits) << c.type;
+        EXPECT_EQ(c.most ? 1 : 0, least) << c.type;
+        EXPECT_EQ(c.most, greatest) << c.type;
     }
 
     // A needle without armour poisons about half its hits, through the

@@ -18,6 +18,7 @@
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "monster_level_fixture.h"
+#include "monsters/monster_queries.h"
 #include "player/player.h"
 #include "temp_files.h"
 #include "world/env.h"
@@ -210,25 +211,50 @@ TEST_F(BonesTest, InvalidRecordsAreRefusedAndTheFileStays)
                           "Refusing to load buggy ghost from file \"" + path + "\"!")));
 }
 
+// A cut file is never loaded and stays as it was. A garbled one is either
+// refused, giving no ghost and staying, or (where the flipped byte left a
+// valid record) gives its one ghost and is consumed.
 TEST_F(BonesTest, GarbledAndCutFilesNeverCrash)
 {
     save_bones_file(false);
     const std::string path = bones_file_name();
     const bytes good = read_all(path);
+    const auto clear_ghosts = []
+    {
+        for (monsters& m : menv)
+            if (m.type == MONS_PLAYER_GHOST)
+                monster_cleanup(m);
+        ghost_records.clear();
+    };
     for (size_t cut = 0; cut < good.size(); cut += 3)
     {
-        write_all(path, bytes(good.begin(), good.begin() + cut));
+        const bytes part(good.begin(), good.begin() + cut);
+        write_all(path, part);
         load_bones_ghosts();
+        EXPECT_EQ(0, ghosts_on_level()) << "cut at " << cut;
+        EXPECT_EQ(part, read_all(path)) << "cut at " << cut;
     }
+    int loaded = 0;
     for (size_t at = 4; at < good.size(); at += 5)
     {
         bytes bad = good;
         bad[at] ^= 0xFF;
         write_all(path, bad);
-        ghost_records.clear();
+        clear_ghosts();
         load_bones_ghosts();
+        const int ghosts = ghosts_on_level();
+        if (ghosts == 0)
+        {
+            EXPECT_EQ(bad, read_all(path)) << "flipped at " << at;
+            continue;
+        }
+        ++loaded;
+        EXPECT_EQ(1, ghosts) << "flipped at " << at;
+        EXPECT_TRUE(read_all(path).empty()) << "flipped at " << at;
     }
-    SUCCEED();
+    clear_ghosts();
+    // Some flips fall in the ghost's name or figures and leave it valid.
+    EXPECT_GT(loaded, 0);
 }
 
 } // namespace

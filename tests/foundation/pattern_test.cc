@@ -70,10 +70,13 @@ TEST(PatternMatch, BytesAboveAsciiAreSingleBytes)
 
 TEST(PatternMatch, CatastrophicBacktrackingStopsAsNoMatch)
 {
+    // It is stopped by its budget of steps, the count the search keeps.
     const std::string text = std::string(40, 'a') + "!";
-    const auto start = std::chrono::steady_clock::now();
+    take_pattern_search_steps();
     EXPECT_FALSE(regex_matches("^(a+)+$", text));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    const unsigned long steps = take_pattern_search_steps();
+    EXPECT_GT(steps, 0u);
+    EXPECT_LE(steps, 2000000u);
 }
 
 TEST(WildcardMatch, StarsQuestionMarksAndEscapes)
@@ -104,10 +107,12 @@ TEST(WildcardMatch, StarsQuestionMarksAndEscapes)
 TEST(WildcardMatch, ManyStarsStayFast)
 {
     const std::string pattern = std::string(30, '*').insert(0, "a") + "a*a*a*a*a*a*a*a*b";
+    // A match that backtracked to every star would try some 5000^38 ways
+    // and never end; the one that backtracks to the last star alone ends
+    // after at most pattern length times text length steps. That it ends
+    // is the test (a hang is its failure), not how fast.
     const std::string text(5000, 'a');
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(wildcard_match(pattern.c_str(), text.c_str(), false));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(GlobPattern, MatchesAnywhere)
@@ -389,9 +394,11 @@ TEST(PatternMatch, OneBudgetForTheWholeUnanchoredSearch)
     // Each start position costs PCRE's whole per-position limit; the search
     // as a whole must still end at once.
     const std::string text(20000, 'a');
-    const auto start = std::chrono::steady_clock::now();
+    take_pattern_search_steps();
     EXPECT_FALSE(regex_matches("(a?){15}a{15}[^a]", text));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // One budget of 2,000,000 steps for every start position together, not
+    // one for each of the 20,000 (the steps are the search's own count).
+    EXPECT_LE(take_pattern_search_steps(), 2000000u);
     // Plain searches through a long text still find what is at its end.
     EXPECT_TRUE(regex_matches("needle", std::string(1000000, 'x') + "needle"));
     EXPECT_TRUE(regex_matches("(ab|cd)+e", std::string(100000, 'y') + "abcde"));

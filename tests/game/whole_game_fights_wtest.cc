@@ -300,8 +300,9 @@ TEST_F(WholeGameTest, TheRuneLockBlowsSmokeAroundTheGate)
     key("greater");
     // The first rune: the lock glows, on the player's cell alone.
     const picture glow = screenshot();
-    key("Escape");
-    // The second: the smoke.
+    // Past this one --more-- alone (Escape would pass every one to come).
+    key("space");
+    // The second: the smoke, the view still of the gate's level.
     const picture smoke = screenshot();
     for (int more = 0; more < 3; ++more)
     {
@@ -314,7 +315,9 @@ TEST_F(WholeGameTest, TheRuneLockBlowsSmokeAroundTheGate)
     EXPECT_EQ(read_player().branch, BRANCH_REALM_OF_ZOT);
 
     // Purple smoke now hangs over cells around the gate that the first
-    // picture showed clear.
+    // picture showed clear: the lock blows 7 to 13 clouds from the gate's
+    // cell over the open cells around it. The gate's own cell, which held
+    // the glow, is left out of the count.
     const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX, dngn_tile_rect};
     const tile_sheet player_sheet{load_picture(data_file("player.png")), TILE_MAIN_MAX,
                                   TILEP_PLAYER_MAX, player_tile_rect};
@@ -323,15 +326,33 @@ TEST_F(WholeGameTest, TheRuneLockBlowsSmokeAroundTheGate)
     int cells = 0;
     const view_cells view = find_view(glow, dngn, player_sheet, &cells);
     ASSERT_GE(view.doll_x, 0);
-    int clouded = 0;
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            if (dx || dy)
+    // A cell under purple smoke is purple over a fifth of it or more; the
+    // smoke that blocks the view dims what lies behind it, so a changed cell
+    // alone does not tell a cloud.
+    const auto smoke_cells = [&](const picture& screen)
+    {
+        int n = 0;
+        for (int dx = -4; dx <= 4; ++dx)
+            for (int dy = -4; dy <= 4; ++dy)
             {
-                const int x = view.doll_x + dx * CELL, y = view.doll_y + dy * CELL;
-                clouded += cell_pixels(glow, x, y) != cell_pixels(smoke, x, y);
+                if (!dx && !dy)
+                    continue;
+                int purple = 0;
+                const std::vector<uint32_t> cell =
+                    cell_pixels(screen, view.doll_x + dx * CELL, view.doll_y + dy * CELL);
+                for (uint32_t p : cell)
+                {
+                    const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+                    purple += r > g + 40 && b > g + 40;
+                }
+                n += purple * 5 >= CELL * CELL;
             }
-    EXPECT_GE(clouded, 1) << log;
+        return n;
+    };
+    EXPECT_EQ(0, smoke_cells(glow)) << log;
+    const int clouded = smoke_cells(smoke);
+    EXPECT_GE(clouded, 6) << log;
+    EXPECT_LE(clouded, 13) << log;
 }
 
 // A monster's delayed teleport runs out in the world turn: a friendly rat

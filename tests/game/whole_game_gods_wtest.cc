@@ -3,6 +3,9 @@
 // converting, praying, donating, leaving and sacrificing.
 #include "whole_game_fixture.h"
 
+#include <string>
+#include <vector>
+
 #include "foundation/state.h"
 #include "items/itemprop_tables.h"
 #include "player/player_stats.h"
@@ -619,15 +622,21 @@ TEST_F(AltarGameTest, EachGodTakesItsSacrificeAtItsAltar)
     corpse.orig_monnum = MONS_ORC + 1;
     corpse.special = 150;
     corpse.quantity = 1;
+    // Rovirav Ezidi's words for a single item follow its name and tell how
+    // pleased he was: not, pleased, or much pleased (an artefact's two
+    // points of piety).
     const struct
     {
         god_type god;
         item_record offered;
-        const char* said;
+        std::vector<std::string> said; // one of these
     } cases[] = {
-        {GOD_SHINING_ONE, blade, " glows a golden colour and disappears."},
-        {GOD_ROVIRAV_EZIDI, dagger, " disappears"},
-        {GOD_BEOGH, corpse, " into the ground."},
+        {GOD_SHINING_ONE, blade, {" glows a golden colour and disappears."}},
+        {GOD_ROVIRAV_EZIDI,
+         dagger,
+         {"dagger disappears without a glow.", "dagger glows slightly and disappears.",
+          "dagger glows with a rainbow of weird colours and disappears."}},
+        {GOD_BEOGH, corpse, {" into the ground."}},
     };
     for (const auto& c : cases)
     {
@@ -641,7 +650,10 @@ TEST_F(AltarGameTest, EachGodTakesItsSacrificeAtItsAltar)
         EXPECT_NE(log.find("You prostrate yourself in front of the altar and pray."),
                   std::string::npos)
             << log;
-        EXPECT_NE(log.find(c.said), std::string::npos) << c.god << ": " << log;
+        int found = 0;
+        for (const std::string& words : c.said)
+            found += log.find(words) != std::string::npos;
+        EXPECT_EQ(1, found) << c.god << ": " << log;
         if (c.god == GOD_SHINING_ONE)
         {
             // One for the blade, and maybe a point or two of the good

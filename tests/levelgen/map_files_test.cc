@@ -550,15 +550,17 @@ TEST_F(MapFiles, ARunawayCachedBodyIsStoppedAndReadAgainFromTheMapFile)
             std::string said;
             const auto place = [&said](const map_def& map)
             {
+                // Stopped once, not at every try: the watchdog's kills
+                // are counted, the clock left out of them.
                 vault_placement placement;
-                const auto start = std::chrono::steady_clock::now();
+                const unsigned long kills = dungeon_lua.kills;
+                const long clock_limit = dungeon_lua.run_time_limit_ms;
+                dungeon_lua.run_time_limit_ms = 0;
                 const int orient = resolve_and_place_map(placement, &map, false);
-                const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                      std::chrono::steady_clock::now() - start)
-                                      .count();
-                said += make_stringf("%s: %s in %s\n", map.name.c_str(),
+                dungeon_lua.run_time_limit_ms = clock_limit;
+                said += make_stringf("%s: %s after %lu kill(s)\n", map.name.c_str(),
                                      orient == -1 ? "not placed" : "placed",
-                                     took < 4 * LEVEL_LUA_RUN_TIME_LIMIT_MS ? "time" : "too long");
+                                     dungeon_lua.kills - kills);
             };
             place(map_list[0]);
             load_des_file("loops.des");
@@ -574,7 +576,7 @@ TEST_F(MapFiles, ARunawayCachedBodyIsStoppedAndReadAgainFromTheMapFile)
                   + "Map \"fx_runaway\" of hostile.des ran past the level builder's limits; its "
                     "cached body is read again from the map file.\n"
                   + kill + "Map \"fx_loops\" of loops.des ran past the level builder's limits.\n"
-                  + "fx_runaway: placed in time\nfx_loops: not placed in time\n",
+                  + "fx_runaway: placed after 1 kill(s)\nfx_loops: not placed after 1 kill(s)\n",
               outcome.output);
     // The cache holds the map file's body again.
     const std::vector<unsigned char> rebuilt = bytes_of(cache("hostile.dsc"));

@@ -207,13 +207,14 @@ TEST_F(TypeQueries, FixedSetsOfTypes)
     for (const auto& s : sets)
         for (int type : row_types())
             EXPECT_EQ(s.test(type), s.members.count(type) == 1) << s.name << " " << type;
-    // Six listed types and the whole mermaid genus.
-    const std::set<int> afar = {31, 245, 59, 65, 441, 442};
+    // The Fiend (31), the Pit Fiend (245), the giant eyeball (59), the eye
+    // of draining (65), the two crystal and silver statues (441, 442), and
+    // the mermaid genus: the mermaid (194), the siren (195) and Ilsuiw (454).
+    const std::set<int> afar = {31, 245, 59, 65, 441, 442, 194, 195, 454};
     for (int type : row_types())
-        EXPECT_EQ(mons_type_attacks_from_afar(type),
-                  afar.count(type) == 1 || species_row(type)->genus == MONS_MERMAID)
-            << type;
-    EXPECT_TRUE(mons_type_attacks_from_afar(MONS_SIREN));
+        EXPECT_EQ(mons_type_attacks_from_afar(type), afar.count(type) == 1) << type;
+    for (int type : afar)
+        EXPECT_TRUE(mons_type_attacks_from_afar(type)) << type;
 
     for (int type : row_types())
     {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "player/player.h"
+#include "player/player_equip.h"
 #include "player/player_queries.h"
 
 TEST(SpeciesKinds, DraconiansAndColouredDraconiansOverEveryId)
@@ -26,9 +28,21 @@ TEST(SpeciesKinds, DraconiansAndColouredDraconiansOverEveryId)
     }
 }
 
+// The boots slot of a Naga (species 10) and of a Centaur (23) holds their
+// own barding, and the slot is named for it; every other id, the unknown
+// species (100) and ids no species has included, wears boots there.
 TEST(SpeciesKinds, OnlyNagasAndCentaursWearBardings)
 {
-    for (int species = -1; species <= SP_UNKNOWN; ++species)
-        EXPECT_EQ(species_wears_barding(species), species == SP_NAGA || species == SP_CENTAUR)
-            << species;
+    const std::set<int> barded = {10, 23};
+    const int saved = you.species;
+    for (int species = -1; species <= 100; ++species)
+    {
+        const bool wears = barded.count(species) == 1;
+        EXPECT_EQ(wears, species_wears_barding(species)) << species;
+        if (species < 1 || species > 32)
+            continue;
+        you.species = static_cast<species_type>(species);
+        EXPECT_STREQ(wears ? "Barding" : "Boots", equipment_slot_name(4)) << species;
+    }
+    you.species = static_cast<species_type>(saved);
 }

@@ -311,7 +311,9 @@ TEST_F(ScoreFileTest, TheScoreLockFollowsNoLinkAndWaitsABoundedTime)
     score_lock_wait_ms = kept_wait;
     close(other);
     EXPECT_NE(std::string::npos, said.find("held the score lock")) << said;
-    EXPECT_LT(waited, std::chrono::seconds(5));
+    // The score gave up only once it had polled for its whole wait: the
+    // order of its sleeps, which no machine makes shorter.
+    EXPECT_GE(waited, std::chrono::milliseconds(200));
     EXPECT_EQ(old_scores, file_text(scores()));
     EXPECT_FALSE(std::filesystem::exists(logfile()));
     // Let go of, the lock is taken again at once.

@@ -3,7 +3,6 @@
 // the key searches, and the shipped sources.
 #include "textdb/database.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "allocation_count.h"
 #include "config/command_line.h"
 #include "config/files.h"
 #include "config/options.h"
@@ -759,9 +759,16 @@ TEST_F(TextDbTest, WeightsAreClampedAndSummedWithoutOverflow)
         entry += "line " + std::to_string(i) + "\n\n";
     dbm_close(handle);
     compile(entry + "%%%%\n");
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(0u, pick_weighted_alternative(handle, "long", "").find("line "));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // Linear work shows in what it allocates: a bounded multiple of the
+    // entry (each of its 80,000 lines a piece of its own), where copying
+    // what is left at each line would take some 40,000 entries' worth.
+    size_t allocated = 0;
+    {
+        allocation_count count;
+        EXPECT_EQ(0u, pick_weighted_alternative(handle, "long", "").find("line "));
+        allocated = count.bytes();
+    }
+    EXPECT_LT(allocated, 64 * entry.size());
 }
 
 TEST_F(TextDbTest, AlternativeShapesAndMalformedEntries)
