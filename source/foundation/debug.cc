@@ -61,6 +61,15 @@ void crash_with_message(const std::string& text)
     if (!crashing)
     {
         crashing = true;
+        // Once the window has opened the error stream is a file: the caller
+        // is told too, as by every other end of the program.
+        if (program_end.installed())
+        {
+            std::string told = text;
+            if (told.empty() || told.back() != '\n')
+                told += '\n';
+            program_end->tell_caller(told.c_str());
+        }
         if (fatal_error_report.installed())
             fatal_error_report->write_report();
     }
