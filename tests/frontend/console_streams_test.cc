@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "foundation/debug.h"
 #include "foundation/installed_interface.h"
@@ -68,7 +69,8 @@ TEST(ConsoleStreams, AFailureThatEndsTheProgramTellsTheCaller)
 
 // The ends that do not pass through end_program tell the caller too, once:
 // a failed assertion (and any crash with a message), a use of an interface
-// start-up never installed, and a quit signal before the game began.
+// start-up never installed, an exception nothing catches, and a quit signal
+// before the game began.
 TEST(ConsoleStreams, EveryOtherEndTellsTheCallerOnce)
 {
     if (isatty(STDOUT_FILENO))
@@ -89,6 +91,15 @@ TEST(ConsoleStreams, EveryOtherEndTellsTheCallerOnce)
             never->release_caches();
         },
         "^never installed was used before start-up installed it\n$");
+    // The program's wiring (as the test's start made it) ends an exception
+    // nothing catches so too.
+    EXPECT_DEATH(
+        {
+            attach_console_streams(dir);
+            const auto lose = [] { throw std::runtime_error("the map is lost"); };
+            [&lose]() noexcept { lose(); }();
+        },
+        "^The program ended on an exception nothing caught: the map is lost\n$");
     EXPECT_EXIT(
         {
             attach_console_streams(dir);
