@@ -77,7 +77,7 @@ void show_level_annotation_on_arrival()
 {
     const std::string text = get_level_annotation(current_level_id());
     if (!text.empty() && !yorel_state.level_annotation_shown)
-        mprf_channel_param(MSGCH_PLAIN, YELLOW, "Level annotation: %s", text.c_str());
+        mpr_literal(format_whole("Level annotation: %s", text.c_str()), MSGCH_PLAIN, YELLOW);
     yorel_state.level_annotation_shown = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/console_input.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -46,7 +47,7 @@ bool warn_of_annotated_destination(const level_id& next)
         return false;
     }
     mpr("Warning: level annotation for next level is:", MSGCH_PROMPT);
-    mpr(get_level_annotation(next), MSGCH_PLAIN, YELLOW);
+    mpr_literal(get_level_annotation(next), MSGCH_PLAIN, YELLOW);
     yorel_state.level_annotation_shown = true;
     return true;
 }
@@ -55,7 +56,7 @@ void show_arrival_annotation()
 {
     const std::string text = get_level_annotation(current_level_id());
     if (!text.empty() && !yorel_state.level_annotation_shown)
-        mprf_channel_param(MSGCH_PLAIN, 14, "Level annotation: %s", text.c_str());
+        mpr_literal(format_whole("Level annotation: %s", text.c_str()), MSGCH_PLAIN, YELLOW);
 }
 
 bool annotation_contains(const std::string& text, const level_id& level)
@@ -97,7 +98,7 @@ void annotate_level()
     if (!old.empty())
     {
         mpr("Current level annotation is:", MSGCH_PROMPT);
-        mpr(old, MSGCH_PLAIN);
+        mpr_literal(old, MSGCH_PLAIN);
     }
 
     mpr("Set level annotation to what (using ! forces prompt)? ", MSGCH_PROMPT);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -64,11 +65,44 @@ void crash_with_message(const std::string& text)
     if (!crashing)
     {
         crashing = true;
+        // Once the window has opened the error stream is a file: the caller
+        // is told too, as by every other end of the program.
+        if (program_end.installed())
+        {
+            std::string told = text;
+            if (told.empty() || told.back() != '\n')
+                told += '\n';
+            program_end->tell_caller(told.c_str());
+        }
         if (fatal_error_report.installed())
             fatal_error_report->write_report();
     }
     std::abort();
 }
+
+// An exception that no code catches ends the program as a crash does: the
+// text names it, and the caller is told.
+static void end_on_uncaught_exception()
+{
+    std::string text = "The program ended on an exception nothing caught";
+    if (const std::exception_ptr caught = std::current_exception())
+    {
+        try
+        {
+            std::rethrow_exception(caught);
+        }
+        catch (const std::exception& e)
+        {
+            text += std::string(": ") + e.what();
+        }
+        catch (...)
+        {
+        }
+    }
+    crash_with_message(text + "\n");
+}
+
+void report_uncaught_exceptions() { std::set_terminate(end_on_uncaught_exception); }
 
 void exit_cleanup()
 {

@@ -12,6 +12,9 @@ extern std::string last_assert_message;
 [[noreturn]] void fatal_internal_error(const char* format, ...)
     __attribute__((format(printf, 1, 2)));
 [[noreturn]] void crash_with_message(const std::string& text);
+// Makes an exception that nothing catches end the program through
+// crash_with_message, naming it; the program's wiring calls it first thing.
+void report_uncaught_exceptions();
 
 // Exit codes of end_program.
 enum end_program_code

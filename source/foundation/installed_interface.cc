@@ -1,15 +1,13 @@
 #include "foundation/installed_interface.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
+#include "foundation/debug.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10820 $");
 
 void stop_uninstalled_interface(const char* name)
 {
-    fprintf(stderr, "%s was used before start-up installed it\n", name);
-    fflush(stderr);
-    abort();
+    crash_with_message(std::string(name) + " was used before start-up installed it\n");
 }

@@ -30,10 +30,8 @@ std::unique_ptr<store_value_object> make_blank_store_item()
 {
     if (!store_item_factory)
     {
-        fprintf(stderr, "property store: no factory of item values is registered (the save "
-                        "files' item encoding registers it)\n");
-        fflush(stderr);
-        abort();
+        crash_with_message("property store: no factory of item values is registered (the save "
+                           "files' item encoding registers it)\n");
     }
     return store_item_factory->make_blank();
 }

@@ -83,6 +83,8 @@ void tell_caller_error(const char* text)
     }
 }
 
+int caller_error_descriptor() { return caller_error_fd; }
+
 void echo_errors_to_caller()
 {
     fflush(stderr);

@@ -20,5 +20,8 @@ void echo_errors_to_caller();
 // A text for the error stream the program was started with, while its
 // errors go to a file (nothing otherwise): the failure that ends the game.
 void tell_caller_error(const char* text);
+// The error stream the program was started with while its errors go to a
+// file, else -1: for a signal handler, which may only write to it.
+int caller_error_descriptor();
 // Flushes both streams; they stay where they are until the program ends.
 void release_console_streams();

@@ -8,6 +8,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "frontend/console_streams.h"
 
 REVISION("$Rev: 10480 $");
 
@@ -34,6 +35,11 @@ static void _end_now(int sig)
     {
     }
     (void)!write(STDERR_FILENO, text, strlen(text));
+    // Once the window has opened the error stream is a file: the caller is
+    // told too, as by every other end of the program.
+    const int caller = caller_error_descriptor();
+    if (caller >= 0)
+        (void)!write(caller, text, strlen(text));
     _exit(128 + sig);
 }
 

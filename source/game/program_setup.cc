@@ -5,6 +5,7 @@
 #include "config/command.h"
 #include "config/options.h"
 #include "files/tag_file.h"
+#include "foundation/debug.h"
 #include "foundation/message_stream.h"
 #include "foundation/version.h"
 #include "game/interface_answers.h"
@@ -28,6 +29,7 @@ REVISION("$Rev: 10818 $");
 
 void wire_program()
 {
+    report_uncaught_exceptions();
     install_interface_answers();
     register_tag_bodies();
 }

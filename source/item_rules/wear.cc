@@ -118,8 +118,9 @@ static bool wear_or_refuse(int slot, bool quiet)
 {
     auto refuse = [quiet](const std::string& why)
     {
+        // A refusal may name an item, inscription and all.
         if (!quiet)
-            mpr(why);
+            mpr_literal(why);
         return false;
     };
     if (!valid_pack_slot(slot))

@@ -82,8 +82,9 @@ void brand_wield_effect(item_record& item, int effect, bool show, bool known_bef
 {
     auto say = [show](const std::string& text, int channel = MSGCH_PLAIN)
     {
+        // A message may name the weapon, inscription and all.
         if (show)
-            mpr(text, channel);
+            mpr_literal(text, channel);
     };
     const bool fully_undead = you.is_undead == US_FULLY_UNDEAD;
     switch (effect)

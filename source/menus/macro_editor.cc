@@ -9,6 +9,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/message_literal.h"
 
 REVISION("$Rev: 10388 $");
 
@@ -92,7 +93,7 @@ void macro_dialog(key_source source)
 
     if (const key_sequence* current = find_macro_action(*target.map, trigger))
     {
-        mprf_channel(MSGCH_WARN, "Current Action: %s", key_sequence_to_text(*current).c_str());
+        mpr_literal("Current Action: " + key_sequence_to_text(*current), MSGCH_WARN);
         mpr("Do you wish to (r)edefine, (c)lear, or (a)bort? ", MSGCH_PROMPT);
         const int answer = lower_key(read_key());
         if (answer == 'a' || answer == ESCAPE)

@@ -149,3 +149,30 @@ TEST_F(StairsTest, AnExclamationMarkOnASpecialLevelAsksNothing)
     EXPECT_EQ("", confirm("", went));
     EXPECT_TRUE(went);
 }
+
+// The annotation is the player's own text: the warning and the arrival show
+// it as typed, never read as colour mark-up, and whole however long it is
+// (one kept from an older game may be longer than the command now reads).
+TEST_F(StairsTest, TheAnnotationIsShownAsTypedAndWhole)
+{
+    for (const std::string& text : {std::string("Bo</w>x<3!"), std::string(199, 'a') + "!"})
+    {
+        store_level_annotation(text, dungeon_level(5));
+        clear_message_history();
+        bool went = false;
+        confirm("n", went);
+        EXPECT_FALSE(went);
+        go_to(BRANCH_MAIN_DUNGEON, 5);
+        show_level_annotation_on_arrival();
+        flush_pending_message();
+        // The plain texts of the stored lines, a long one's wrapped lines
+        // joined again.
+        int from = 0;
+        std::string said;
+        for (const std::string& line : get_recent_messages(from, false, nullptr))
+            said += line;
+        EXPECT_EQ(said, text + "Level annotation: " + text);
+        go_to(BRANCH_MAIN_DUNGEON, 4);
+        grd(you.pos()) = DNGN_STONE_STAIRS_DOWN_I;
+    }
+}

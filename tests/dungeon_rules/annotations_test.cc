@@ -7,6 +7,7 @@
 
 #include "config/macro.h"
 #include "dungeon_rules/overmap.h"
+#include "foundation/message_history.h"
 #include "foundation/view_geometry.h"
 #include "message_fixture.h"
 #include "player/player.h"
@@ -176,4 +177,27 @@ TEST_F(AnnotateTest, NoSectionWithoutAnnotations)
 {
     store_level_annotation("deep", dungeon_level(9, BRANCH_ORCISH_MINES));
     EXPECT_EQ("", level_annotations_overview_text());
+}
+
+// The annotation is the player's own text: the command's "Current level
+// annotation is:" and the arrival show it as typed, never read as colour
+// mark-up, and whole however long it is (one kept from an older game may be
+// longer than the command now reads).
+TEST_F(AnnotateTest, TheAnnotationIsShownAsTypedAndWhole)
+{
+    for (const std::string& text : {std::string("Bo</w>x<3"), std::string(200, 'a')})
+    {
+        store_level_annotation(text, dungeon_level(5));
+        clear_message_history();
+        annotate(dungeon_level(5), "\033");
+        show_arrival_annotation();
+        flush_pending_message();
+        // The plain texts of the stored lines, a long one's wrapped lines
+        // joined again.
+        int from = 0;
+        std::string said;
+        for (const std::string& line : get_recent_messages(from, false, nullptr))
+            said += line;
+        EXPECT_EQ(said, text + "Level annotation: " + text);
+    }
 }

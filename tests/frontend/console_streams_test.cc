@@ -6,12 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "foundation/debug.h"
+#include "foundation/installed_interface.h"
+#include "foundation/program_end.h"
+#include "frontend/quit_signals.h"
 #include "temp_files.h"
 
 TEST(ConsoleStreams, WithoutATerminalTheStreamsGoToFiles)
@@ -60,6 +65,50 @@ TEST(ConsoleStreams, AFailureThatEndsTheProgramTellsTheCaller)
             end_program(0, false, "Goodbye");
         },
         ::testing::ExitedWithCode(0), "^$");
+}
+
+// The ends that do not pass through end_program tell the caller too, once:
+// a failed assertion (and any crash with a message), a use of an interface
+// start-up never installed, an exception nothing catches, and a quit signal
+// before the game began.
+TEST(ConsoleStreams, EveryOtherEndTellsTheCallerOnce)
+{
+    if (isatty(STDOUT_FILENO))
+        GTEST_SKIP() << "run from a terminal, the streams stay on it";
+    const own_test_directory own;
+    const std::string dir = own.path.substr(0, own.path.size() - 1);
+    EXPECT_DEATH(
+        {
+            attach_console_streams(dir);
+            ASSERT(1 + 1 == 3);
+        },
+        "^ASSERT\\(1 \\+ 1 == 3\\) in 'console_streams_test.cc' at line [0-9]+ failed\\.\n$");
+    EXPECT_NE(file_text(dir + "/stderr.txt").find("ASSERT(1 + 1 == 3)"), std::string::npos);
+    EXPECT_DEATH(
+        {
+            attach_console_streams(dir);
+            static installed_interface<program_end_interface> never("never installed");
+            never->release_caches();
+        },
+        "^never installed was used before start-up installed it\n$");
+    // The program's wiring (as the test's start made it) ends an exception
+    // nothing catches so too.
+    EXPECT_DEATH(
+        {
+            attach_console_streams(dir);
+            const auto lose = [] { throw std::runtime_error("the map is lost"); };
+            [&lose]() noexcept { lose(); }();
+        },
+        "^The program ended on an exception nothing caught: the map is lost\n$");
+    EXPECT_EXIT(
+        {
+            attach_console_streams(dir);
+            watch_early_quit_signals();
+            raise(SIGTERM);
+        },
+        ::testing::ExitedWithCode(128 + SIGTERM),
+        "^Ended by signal 15 before the game began; nothing was saved\\.\n$");
+    EXPECT_NE(file_text(dir + "/stderr.txt").find("Ended by signal 15"), std::string::npos);
 }
 
 TEST(ConsoleStreams, AnUnwritableDirectoryLeavesThemAlone)

@@ -6,6 +6,7 @@
 #include "actions/delay.h"
 #include "equip_fixture.h"
 #include "foundation/command_type.h"
+#include "foundation/message_history.h"
 #include "foundation/string_utils.h"
 #include "game/executor.h"
 #include "item_rules/wear.h"
@@ -173,6 +174,15 @@ TEST_F(WearTest, CursesInTheWay)
     // Quiet wearing keeps the refusals to itself.
     EXPECT_FALSE(wear_armour(3, true));
     EXPECT_EQ(said(), "");
+
+    // The name carries the player's inscription, shown as typed.
+    body.inscription = "Bo</w>x<3";
+    clear_message_history();
+    EXPECT_FALSE(wear_armour(3, false));
+    flush_pending_message();
+    int from = 0;
+    EXPECT_EQ(get_recent_messages(from, false, nullptr),
+              std::vector<std::string>{item_name(body, DESC_CAP_YOUR) + " is stuck to your body!"});
 }
 
 TEST_F(WearTest, AFailedInnerTakeOffLeavesWhatWasQueuedBeforeIt)

@@ -6,6 +6,7 @@
 
 #include "equip_fixture.h"
 #include "foundation/command_type.h"
+#include "foundation/message_history.h"
 #include "foundation/string_utils.h"
 #include "game/executor.h"
 #include "item_rules/wear.h"
@@ -239,6 +240,19 @@ TEST_F(WieldTest, TheSingingSwordGreetsOnlyWhileUnknown)
     const std::string again = said();
     EXPECT_TRUE(has(again, "The Singing Sword hums in delight!")) << again;
     EXPECT_FALSE(has(again, "Hi!")) << again;
+
+    // The name carries the player's inscription, shown as typed.
+    ASSERT_TRUE(unwield_effects(false));
+    give(1, make_item(OBJ_WEAPONS, WPN_LONG_SWORD, 0, 181)).inscription = "Bo</w>x<3";
+    const std::string inscribed = item_name(you.inv[1], DESC_CAP_THE);
+    clear_message_history();
+    new_action();
+    ASSERT_TRUE(wield_command(true, 1));
+    int from = 0;
+    std::string plain;
+    for (const std::string& line : get_recent_messages(from, false, nullptr))
+        plain += line + "\n";
+    EXPECT_TRUE(has(plain, inscribed + " says, \"Hi! I'm the Singing Sword!\"\n")) << plain;
 }
 
 TEST_F(WieldTest, CursedWeaponSticksAndTheChaosGodWatches)

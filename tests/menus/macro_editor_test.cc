@@ -308,3 +308,15 @@ TEST_F(MacroEditorTest, DefiningFromTextNeedsAKey)
     define_entry_from_text(macros, {'a'}, "");
     EXPECT_EQ(macros, (macro_map{{{'a'}, {'x', 'y'}}}));
 }
+
+// The action is the player's own text: "Current Action:" shows it as typed,
+// never read as colour mark-up.
+TEST_F(MacroEditorTest, TheCurrentActionIsShownAsTyped)
+{
+    const std::string typed = "Bo</w>x<3";
+    store_macro_entry(keymaps[KMC_DEFAULT], {'k'}, keys(typed.begin(), typed.end()));
+    run({{'k'}, {'k'}, {'a'}});
+    int from = 0;
+    EXPECT_EQ(get_recent_messages(from, false, nullptr),
+              (std::vector<std::string>{"Current Action: " + typed, "Aborting."}));
+}

@@ -70,7 +70,15 @@ NAME_FUNCTIONS = {
     "item_name_with_quantity": None,
     "shop_name": None,
     "shop_title": None,
+    # The player's level annotation and macro or keymap action.
+    "get_level_annotation": None,
+    "find_macro_action": None,
 }
+# Globals that hold what the player typed, whole: the level annotations,
+# the macro and keymap actions, the notes the player writes, the ghosts
+# (the names of past characters). A field read of their entries that
+# NAME_FIELDS names is a name too.
+NAME_GLOBALS = {"annotations_by_level", "macros", "keymaps", "journal_notes", "ghost_records"}
 # Fields that hold a name: (record, field).
 NAME_FIELDS = {
     ("item_record", "inscription"),
@@ -104,7 +112,7 @@ MARKUP_SINKS = {
     "ToggleableMenuEntry": [0, 1],
 }
 # Functions of the game whose result is made from all their arguments.
-TRANSPARENT = {"make_stringf", "format_whole", "vformat_whole"}
+TRANSPARENT = {"make_stringf", "format_whole", "vformat_whole", "key_sequence_to_text"}
 # Library functions that write what their later arguments give into the
 # first.
 WRITES_FIRST = {"snprintf", "sprintf", "vsnprintf", "strcpy", "strncpy", "strcat", "strncat",
@@ -144,7 +152,7 @@ METHOD, CONSTRUCTOR, DESTRUCTOR, CONVERSION, FUNCTION_TEMPLATE = 21, 24, 25, 26,
 MEMBER_REF = 47
 UNEXPOSED_EXPR, DECL_REF, MEMBER_REF_EXPR, CALL = 100, 101, 102, 103
 STRING_LITERAL, PAREN, BINARY, COMPOUND_ASSIGN = 109, 111, 114, 115
-BOOL_LITERAL, LAMBDA, RETURN = 129, 144, 214
+BOOL_LITERAL, LAMBDA, RETURN, FOR_RANGE = 129, 144, 214, 225
 FUNCTION_KINDS = {FUNCTION, METHOD, CONSTRUCTOR, DESTRUCTOR, CONVERSION, FUNCTION_TEMPLATE}
 APPENDS = {"append", "push_back", "emplace_back", "insert", "assign", "operator+=", "operator=",
            "operator<<"}
@@ -179,8 +187,10 @@ INCLUSION_VISITOR = C.CFUNCTYPE(None, C.c_void_p, C.c_void_p, C.c_uint, C.c_void
 
 
 def stringlike(type_text):
+    # A key sequence (a vector of key codes) is text the player typed too:
+    # a macro's action.
     return ("basic_string" in type_text or "char *" in type_text or "char [" in type_text
-            or "string_view" in type_text)
+            or "string_view" in type_text or "vector<int" in type_text)
 
 
 class Scanner:
@@ -293,10 +303,29 @@ class Scanner:
         kind = cursor.kind
         if kind == LAMBDA:
             path, _, offset = self.clang.where(self.clang.location(cursor))
+            # Its parameters are those of its call operator, which the calls
+            # of the lambda pass to; such a call's first argument is the
+            # lambda itself.
+            index = 1
+            for kid in self.clang.children(cursor):
+                if kid.kind == PARM:
+                    call_operator = self.key(self.clang.semantic_parent(kid))
+                    self.params[self.clang.usr(kid)] = (call_operator, index)
+                    index += 1
             for kid in self.clang.children(cursor):
                 if kid.kind != PARM:
                     self.statement(kid, "@%s:%d" % (path, offset))
             return
+        if kind == FOR_RANGE:
+            # The loop variable holds what the range holds.
+            kids = self.clang.children(cursor)
+            if len(kids) >= 2 and kids[0].kind == VAR:
+                atoms = self.atoms(kids[1], owner)
+                if atoms and stringlike(self.clang.type_text(kids[0])):
+                    self.assign_local(self.clang.usr(kids[0]), atoms)
+                for kid in kids[2:]:
+                    self.statement(kid, owner)
+                return
         if kind == RETURN:
             kids = self.clang.children(cursor)
             if kids:
@@ -350,7 +379,13 @@ class Scanner:
             else:
                 break
         ref = self.clang.referenced(target)
-        if target.kind == DECL_REF and ref.kind == VAR:
+        if target.kind == DECL_REF and ref.kind == VAR and not self.is_local(ref):
+            # A variable at file or namespace scope: another function may
+            # show what this one keeps there, as with a field.
+            if self.recording:
+                path, line, _ = self.clang.where(self.clang.range_start(self.clang.extent(site)))
+                self.fields.append([self.clang.usr(ref), sorted(atoms, key=json.dumps), path, line])
+        elif target.kind == DECL_REF and ref.kind == VAR:
             self.assign_local(self.clang.usr(ref), atoms)
         elif target.kind == DECL_REF and ref.kind == PARM and self.clang.usr(ref) in self.params:
             # A string the caller passed by reference: the caller's variable
@@ -365,6 +400,9 @@ class Scanner:
             if field in FIELD_SINKS:
                 self.sinks.append([path, line, sorted(atoms, key=json.dumps)])
             self.fields.append([self.clang.usr(ref), sorted(atoms, key=json.dumps), path, line])
+
+    def is_local(self, var):
+        return self.clang.semantic_parent(var).kind in FUNCTION_KINDS
 
     def local_string(self, cursor):
         """The local string variable an argument names, if it names one."""
@@ -407,6 +445,10 @@ class Scanner:
         if kind == DECL_REF:
             ref = self.clang.referenced(cursor)
             usr = self.clang.usr(ref)
+            if ref.kind == VAR and not self.is_local(ref):
+                if self.clang.text(self.clang.spelling(ref)) in NAME_GLOBALS:
+                    return {"n"}
+                return {"f:" + usr}
             if ref.kind == VAR:
                 return set(self.locals.get(usr, ()))
             if ref.kind == PARM and usr in self.params:
@@ -422,6 +464,13 @@ class Scanner:
                 name = self.clang.text(self.clang.spelling(ref))
                 if (parent, name) in NAME_FIELDS:
                     return {"n"}
+                if not self.mine(ref):
+                    # A library record's part (a map entry's key or value)
+                    # holds what the record holds.
+                    out = set()
+                    for kid in kids:
+                        out |= self.atoms(kid, owner)
+                    return out
                 return {"f:" + self.clang.usr(ref)}
             return set()
         if kind == CALL:

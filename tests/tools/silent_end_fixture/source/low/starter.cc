@@ -8,4 +8,7 @@ void start_step(bool ok)
     end_program(EXIT_DATA_ERROR, false, "Cannot start: %s", "why");
     end_program(EXIT_DATA_ERROR,
                 false);
+    end_program(EXIT_DATA_ERROR, false, nullptr);
+    end_program(EXIT_DATA_ERROR, false, "");
+    end_program(EXIT_DATA_ERROR, false, "Cannot start");
 }
