@@ -209,9 +209,23 @@ TEST_F(EndingsGameTest, ALevelThatNoAttemptBuildsSaysWhyOnTheScreenAndToTheCalle
         key("Y");
         key("p"); // an entrance to Pandemonium underfoot
         key("greater");
-        ASSERT_TRUE(screen.wait_for_words(
-            {"The game cannot go on:", reason, "Press any key to close the window."}))
-            << screen.text();
+        // Each refused attempt names the map it lacked on the message
+        // channel; a screenful of them waits at --more-- before the reason
+        // is shown, and a key goes on past each.
+        const std::vector<std::string> reason_screen{"The game cannot go on:", reason,
+                                                     "Press any key to close the window."};
+        const auto shown = [&](const std::string& words)
+        { return screen.words().find(words) != std::string::npos; };
+        for (int mores = 0; mores <= 20; ++mores) // the builder makes 20 attempts
+        {
+            ASSERT_TRUE(game_window::wait_for(
+                [&] { return screen.wait_for_words(reason_screen, 0) || shown("--more--"); }))
+                << screen.text();
+            if (screen.wait_for_words(reason_screen, 0))
+                break;
+            key("space");
+        }
+        ASSERT_TRUE(screen.wait_for_words(reason_screen)) << screen.text();
         EXPECT_FALSE(ended()) << "the window closed before the player read why";
         const std::string caller = file_text(scratch + "/game.err");
         EXPECT_NE(caller.find(reason), std::string::npos) << caller;
