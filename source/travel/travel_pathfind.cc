@@ -264,7 +264,7 @@ void travel_pathfind::add_feature_once(const coord_def& c)
 
 // Defined ahead of path_flood, which calls it for most squares it offers,
 // so the short tests run there in place.
-inline void travel_pathfind::enter_square(const coord_def& to)
+[[gnu::always_inline]] inline void travel_pathfind::enter_square(const coord_def& to)
 {
     bool plainly_safe = false;
     if (safe_marks)
