@@ -66,11 +66,11 @@ enum fixture_kind
 const int serpentine_cuts[] = {1, 2, 4, 8, 16, 34, 70};
 
 const char* const fixture_names[NUM_FIXTURES] = {
-    "cave with pools", "rooms behind doors", "perfect maze",    "depth-first maze",
-    "braided maze",    "division maze",      "spiral corridor", "serpentine corridor",
-    "serpentine, 1 row", "serpentine, 2 rows", "serpentine, 4 rows", "serpentine, 8 rows",
+    "cave with pools",     "rooms behind doors",  "perfect maze",        "depth-first maze",
+    "braided maze",        "division maze",       "spiral corridor",     "serpentine corridor",
+    "serpentine, 1 row",   "serpentine, 2 rows",  "serpentine, 4 rows",  "serpentine, 8 rows",
     "serpentine, 16 rows", "serpentine, 34 rows", "serpentine, 70 rows", "zigzag corridor",
-    "staircase corridor", "diagonal tunnel"};
+    "staircase corridor",  "diagonal tunnel"};
 
 typedef std::vector<std::vector<dungeon_feature_type>> feature_map; // [x][y]
 

@@ -279,7 +279,8 @@ void travel_pathfind::add_feature_once(const coord_def& c)
                 obstacle_marks(to) = search_mark;
                 return;
             }
-            plainly_safe = !second_flood && crossed_feature[feat] && as_remembered && memory.known();
+            plainly_safe =
+                !second_flood && crossed_feature[feat] && as_remembered && memory.known();
             if (plainly_safe && !features)
             {
                 // All admit_square would do with it.

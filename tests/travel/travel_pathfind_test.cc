@@ -321,12 +321,20 @@ TEST_F(TravelPathfindTest, AnObstacleMarkLastsOneSearch)
     EXPECT_EQ(dist(13, 10), 0);
     grd[12][10] = DNGN_FLOOR;
     remember(coord_def(12, 10));
+    for (const coord_def c : {coord_def(40, 40), coord_def(41, 40)})
+    {
+        grd(c) = DNGN_FLOOR;
+        remember(c);
+    }
+    int short_floods = 0;
     for (int i = 0; i < 0xffff; ++i)
     {
         travel_pathfind flood;
         flood.set_flood_origin(coord_def(40, 40));
         flood.pathfind(0);
+        short_floods += dist(41, 40) != 1;
     }
+    EXPECT_EQ(short_floods, 0);
     flood_from_player();
     EXPECT_EQ(dist(14, 10), 4);
 
