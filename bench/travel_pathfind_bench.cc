@@ -4,13 +4,20 @@
 // fixture levels (a cave with pools of shallow water, rooms and corridors
 // behind closed doors, mazes of one-cell corridors made four ways, and a
 // single corridor that winds in from the border in a spiral or sweeps the
-// rows as a serpentine, where the flood meets no branch at all), and
-// where Debian's libtcod is present its Dijkstra map is computed over the
-// same maps, seeds and costs (one step, two through shallow water and
-// doors, diagonals alike) in the same run; the comparison benchmark reports
-// how many times slower libtcod is. The mazes have one cost throughout, so
-// libtcod reads them from its own map rather than through a cost function.
+// rows as a serpentine, where the flood meets no branch at all), and on
+// short single corridors where a flood reaches a small part of the level
+// (the serpentine cut to its first 1 to 70 rows, a zigzag of diagonal
+// steps, a staircase and a six-wide diagonal tunnel). Where Debian's
+// libtcod is present its Dijkstra map is computed over the same maps, seeds
+// and costs (one step, two through shallow water and doors, diagonals
+// alike) in the same run; the comparison benchmark reports how many times
+// slower libtcod is, after checking on every map of one cost that both give
+// the same distance to every square. The mazes and corridors have one cost
+// throughout, so libtcod reads them from its own map rather than through a
+// cost function.
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -40,12 +47,30 @@ enum fixture_kind
     DIVISION_MAZE,
     SPIRAL_CORRIDOR,
     SERPENTINE_CORRIDOR,
+    // The short single corridors: the serpentine cut to its first rows,
+    // then a zigzag, a staircase and a tunnel.
+    SERPENTINE_1_ROW,
+    SERPENTINE_2_ROWS,
+    SERPENTINE_4_ROWS,
+    SERPENTINE_8_ROWS,
+    SERPENTINE_16_ROWS,
+    SERPENTINE_34_ROWS,
+    SERPENTINE_70_ROWS,
+    ZIGZAG_CORRIDOR,
+    STAIRCASE_CORRIDOR,
+    DIAGONAL_TUNNEL,
     NUM_FIXTURES
 };
 
+// The rows the cut serpentines keep, from SERPENTINE_1_ROW on.
+const int serpentine_cuts[] = {1, 2, 4, 8, 16, 34, 70};
+
 const char* const fixture_names[NUM_FIXTURES] = {
-    "cave with pools", "rooms behind doors", "perfect maze",    "depth-first maze",
-    "braided maze",    "division maze",      "spiral corridor", "serpentine corridor"};
+    "cave with pools",     "rooms behind doors",  "perfect maze",        "depth-first maze",
+    "braided maze",        "division maze",       "spiral corridor",     "serpentine corridor",
+    "serpentine, 1 row",   "serpentine, 2 rows",  "serpentine, 4 rows",  "serpentine, 8 rows",
+    "serpentine, 16 rows", "serpentine, 34 rows", "serpentine, 70 rows", "zigzag corridor",
+    "staircase corridor",  "diagonal tunnel"};
 
 typedef std::vector<std::vector<dungeon_feature_type>> feature_map; // [x][y]
 
@@ -271,8 +296,79 @@ feature_map serpentine_corridor()
     return m;
 }
 
+// The serpentine with every row below the first `rows` turned to rock.
+feature_map serpentine_cut(int rows)
+{
+    feature_map m = serpentine_corridor();
+    for (int x = 0; x < GXM; ++x)
+        for (int y = rows + 1; y < GYM; ++y)
+            m[x][y] = DNGN_ROCK_WALL;
+    return m;
+}
+
+// Six passes from side to side, each a line of diagonal steps rising and
+// falling over five rows, joined to the next at alternate ends by a short
+// upright run.
+feature_map zigzag_corridor()
+{
+    feature_map m = solid_map();
+    const auto wave = [](int x)
+    {
+        const int t = (x - 1) % 8;
+        return t <= 4 ? t : 8 - t;
+    };
+    for (int pass = 0; pass < 6; ++pass)
+    {
+        const int y0 = 1 + pass * 6;
+        for (int x = 1; x <= GXM - 2; ++x)
+            m[x][y0 + wave(x)] = DNGN_FLOOR;
+        if (pass < 5)
+        {
+            const int x = pass % 2 == 0 ? GXM - 2 : 1;
+            for (int y = y0 + wave(x); y <= y0 + 6 + wave(x); ++y)
+                m[x][y] = DNGN_FLOOR;
+        }
+    }
+    return m;
+}
+
+// Steps of one square across and eight down, from the top left corner to
+// the bottom, then eight up to the top and so on to the right border.
+feature_map staircase_corridor()
+{
+    feature_map m = solid_map();
+    int y = 1, dy = 1;
+    for (int x = 1; x <= GXM - 2; ++x)
+    {
+        m[x][y] = DNGN_FLOOR;
+        for (int step = 0; step < 8; ++step)
+        {
+            if (y + dy < 1 || y + dy > GYM - 2)
+            {
+                dy = -dy;
+                break;
+            }
+            y += dy;
+            m[x][y] = DNGN_FLOOR;
+        }
+    }
+    return m;
+}
+
+// A tunnel six squares wide running diagonally down from the top left.
+feature_map diagonal_tunnel()
+{
+    feature_map m = solid_map();
+    for (int y = 1; y <= GYM - 2; ++y)
+        for (int x = y; x < y + 6 && x <= GXM - 2; ++x)
+            m[x][y] = DNGN_FLOOR;
+    return m;
+}
+
 feature_map make_fixture(int kind)
 {
+    if (kind >= SERPENTINE_1_ROW && kind <= SERPENTINE_70_ROWS)
+        return serpentine_cut(serpentine_cuts[kind - SERPENTINE_1_ROW]);
     switch (kind)
     {
     case WET_CAVE:
@@ -289,6 +385,12 @@ feature_map make_fixture(int kind)
         return spiral_corridor();
     case SERPENTINE_CORRIDOR:
         return serpentine_corridor();
+    case ZIGZAG_CORRIDOR:
+        return zigzag_corridor();
+    case STAIRCASE_CORRIDOR:
+        return staircase_corridor();
+    case DIAGONAL_TUNNEL:
+        return diagonal_tunnel();
     default:
         return division_maze();
     }
@@ -401,6 +503,35 @@ long tcod_pass(const flood_fixture& f, TCOD_dijkstra_t dijkstra)
     return total;
 }
 
+// Before a one-cost map is timed, every seed's flood is checked square by
+// square against libtcod's distances over it; a difference ends the run.
+void check_against_libtcod(const flood_fixture& f, TCOD_dijkstra_t dijkstra, const char* name)
+{
+    for (const coord_def& seed : f.seeds)
+    {
+        travel_pathfind flood;
+        flood.set_flood_origin(seed, false);
+        flood.pathfind(0);
+        TCOD_dijkstra_compute(dijkstra, seed.x, seed.y);
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+            {
+                const int ours = travel_distance_grid[x][y];
+                const int expected = coord_def(x, y) == seed ? 0 : ours > 0 ? ours : -1;
+                const float d = TCOD_dijkstra_get_distance(dijkstra, x, y);
+                const int theirs = d < 0.0f || d > 1.0e6f ? -1 : static_cast<int>(d + 0.5f);
+                if (expected != theirs)
+                {
+                    std::fprintf(stderr,
+                                 "%s: the flood from (%d, %d) gives (%d, %d) distance %d, "
+                                 "libtcod %d\n",
+                                 name, seed.x, seed.y, x, y, expected, theirs);
+                    std::exit(EXIT_FAILURE);
+                }
+            }
+    }
+}
+
 // Side by side in one loop, so both meet the same machine load, each timed
 // by the processor time of the thread (thread_clock.h): the counter is
 // libtcod's time over the travel flood's for the same seeds (above 1: the
@@ -424,6 +555,8 @@ static void BM_travel_flood_against_libtcod(benchmark::State& state)
     }
     else
         dijkstra = TCOD_dijkstra_new_using_function(GXM, GYM, tcod_cost, &f.features, 1.0f);
+    if (one_cost(static_cast<int>(state.range(0))))
+        check_against_libtcod(f, dijkstra, fixture_names[state.range(0)]);
     using clock = bench::thread_clock;
     clock::duration ours{}, theirs{};
     for (auto _ : state)

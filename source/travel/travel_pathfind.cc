@@ -32,15 +32,21 @@ FixedArray<int, GXM, GYM> travel_distance_grid(0);
 // The two frontier lists, used in turn as the current and the next one.
 // Shared by every search, so only one search may run at a time.
 static FixedVector<coord_def, TRAVEL_FRONTIER_SIZE> frontiers[2];
-// Squares of the running search found to be plain obstacles (neither safe
-// nor hazards); offered again from another neighbour they are not tested
-// again. Whether a square is one does not change within a search.
-static FixedArray<bool, GXM, GYM> obstacles(false);
-// Squares of the running search that the safety test would pass on their
-// first offer by its shortest way (remembered as they are, no monster on
-// them, a feature travel crosses, no exclusion on the level); valid while
-// safe_marks is set (mark_rock_obstacles).
-static FixedArray<bool, GXM, GYM> plainly_safe(false);
+// Squares found to be plain obstacles (neither safe nor hazards), by the
+// search that found them: a square is one of the running search's when its
+// mark is at least search_mark, so starting a search costs no clearing. A
+// square is tested when the flood first offers it, and offered again from
+// another neighbour it is not tested again; whether a square is one does
+// not change within a search. The border's marks are BORDER_MARK, an
+// obstacle to every search.
+static FixedArray<uint16_t, GXM, GYM> obstacle_marks(0);
+static uint16_t search_mark = 0;
+constexpr uint16_t BORDER_MARK = 0xffff;
+// Of the real features, those a flood takes for rock on sight and those
+// travel crosses (travel_pathfind::mark_rock_obstacles), for the running
+// search.
+static bool rock_feature[NUM_REAL_FEATURES];
+static bool crossed_feature[NUM_REAL_FEATURES];
 static bool search_running = false;
 
 bool travel_search_running() { return search_running; }
@@ -151,8 +157,8 @@ coord_def travel_pathfind::pathfind(int run_mode)
     // obstacles, path_flood refuses them with the others. path_step asks
     // for bounds and the destination before it reads the mark.
     mark_rock_obstacles();
-    if (map_bounds(start))
-        obstacles(start) = true;
+    if (map_bounds(start) && obstacle_marks(start) != BORDER_MARK)
+        obstacle_marks(start) = search_mark;
     // An explore flood looks at every neighbour, reached or not, for the
     // edge of the unknown.
     plain_steps = typeid(*this) == typeid(travel_pathfind)
@@ -195,59 +201,38 @@ coord_def travel_pathfind::pathfind(int run_mode)
 // Most squares a flood meets that travel may not cross are rock: a feature
 // travel may not cross that is no trap, water or lava, with no monster on
 // it, on a level without exclusions, and remembered as it is or not at
-// all. enter_square would find each an obstacle, after asking twice for a
-// monster there; marked in one pass over the map before the flood, they are
-// never offered. Nothing of this changes while the flood runs.
+// all. enter_square would find each an obstacle after asking twice for a
+// monster there; it marks each by this shorter test instead. Beside it,
+// the squares the safety test passes by its shortest way (remembered as
+// they are, no monster on them, a feature travel crosses) it takes without
+// asking that test. Nothing of this changes while the flood runs.
 //
-// The same pass writes every mark of the map (the border's too, so nothing
-// is cleared first) and, beside it, the squares the safety test passes by
-// its shortest way, which enter_square then takes without asking it.
+// Only the squares the flood reaches are looked at, as it reaches them:
+// starting a search takes a new mark for its obstacles, so a short flood
+// costs little however large the level.
 void travel_pathfind::mark_rock_obstacles()
 {
-    safe_marks = false;
-    if (!travel_exclusions.empty())
+    if (search_mark == 0 || search_mark == BORDER_MARK - 1)
     {
-        obstacles.init(false);
+        // The first search, or the marks have run out: every square's mark
+        // older than the next.
+        obstacle_marks.init(0);
         for (int x = 0; x < GXM; ++x)
-            obstacles[x][0] = obstacles[x][GYM - 1] = true;
+            obstacle_marks[x][0] = obstacle_marks[x][GYM - 1] = BORDER_MARK;
         for (int y = 0; y < GYM; ++y)
-            obstacles[0][y] = obstacles[GXM - 1][y] = true;
-        return;
+            obstacle_marks[0][y] = obstacle_marks[GXM - 1][y] = BORDER_MARK;
+        search_mark = 0;
     }
-    bool rock[NUM_REAL_FEATURES];
-    bool crossed[NUM_REAL_FEATURES];
+    ++search_mark;
+    safe_marks = travel_exclusions.empty();
+    if (!safe_marks)
+        return;
     for (int feat = 0; feat < NUM_REAL_FEATURES; ++feat)
     {
-        crossed[feat] = travel_terrain[feat] == TRAVEL_TRAVERSABLE;
-        rock[feat] = !crossed[feat] && !is_trap_feature(feat) && !is_water_feature(feat)
-                     && feat != DNGN_LAVA;
+        crossed_feature[feat] = travel_terrain[feat] == TRAVEL_TRAVERSABLE;
+        rock_feature[feat] = !crossed_feature[feat] && !is_trap_feature(feat)
+                             && !is_water_feature(feat) && feat != DNGN_LAVA;
     }
-    for (int x = 0; x < GXM; ++x)
-    {
-        bool* const marks = &obstacles[x][0];
-        bool* const safe = &plainly_safe[x][0];
-        if (x == 0 || x == GXM - 1)
-        {
-            for (int y = 0; y < GYM; ++y)
-                marks[y] = true, safe[y] = false;
-            continue;
-        }
-        marks[0] = marks[GYM - 1] = true;
-        safe[0] = safe[GYM - 1] = false;
-        const dungeon_feature_type* const feats = &grd[x][0];
-        const uint16_t* const monsters_here = &mgrd[x][0];
-        const remembered_cell* const memory = &env.remembered_map[x][0];
-        for (int y = 1; y < GYM - 1; ++y)
-        {
-            const int feat = feats[y];
-            const bool real = feat >= 0 && feat < NUM_REAL_FEATURES;
-            const bool empty = monsters_here[y] == NON_MONSTER;
-            const bool as_remembered = memory[y].object == feat;
-            marks[y] = real && rock[feat] && empty && (as_remembered || !memory[y].known());
-            safe[y] = real && crossed[feat] && empty && as_remembered && memory[y].known();
-        }
-    }
-    safe_marks = true;
 }
 
 void travel_pathfind::mark_exclusions_unreached()
@@ -277,6 +262,37 @@ void travel_pathfind::add_feature_once(const coord_def& c)
     features->push_back(c);
 }
 
+// Defined ahead of path_flood, which calls it for most squares it offers,
+// so the short tests run there in place.
+[[gnu::always_inline]] inline void travel_pathfind::enter_square(const coord_def& to)
+{
+    bool plainly_safe = false;
+    if (safe_marks)
+    {
+        const int feat = grd(to);
+        if (feat >= 0 && feat < NUM_REAL_FEATURES && mgrd(to) == NON_MONSTER)
+        {
+            const remembered_cell& memory = env.remembered_map(to);
+            const bool as_remembered = memory.object == feat;
+            if (rock_feature[feat] && (as_remembered || !memory.known()))
+            {
+                obstacle_marks(to) = search_mark;
+                return;
+            }
+            plainly_safe =
+                !second_flood && crossed_feature[feat] && as_remembered && memory.known();
+            if (plainly_safe && !features)
+            {
+                // All admit_square would do with it.
+                frontiers[!frontier_index][next_count++] = to;
+                distances(to) = flood_distance;
+                return;
+            }
+        }
+    }
+    admit_square(to, plainly_safe);
+}
+
 bool travel_pathfind::path_flood(const coord_def& c)
 {
     if (!plain_steps || !in_bounds(c))
@@ -289,8 +305,14 @@ bool travel_pathfind::path_flood(const coord_def& c)
         return false;
     }
 
-    if (travel_pathfind::examine_point(c))
+    // Only slow squares wait, and only greedy explore looks for items.
+    const int feat = grd(c);
+    if ((seek_items || feat == DNGN_SHALLOW_WATER || feat == DNGN_CLOSED_DOOR
+         || is_trap_feature(feat))
+        && travel_pathfind::examine_point(c))
+    {
         return false;
+    }
     // Most neighbours offered are reached already or known obstacles, which
     // path_step refuses unless they are the destination. The neighbours
     // still open are gathered without a branch, one bit each in the order
@@ -301,10 +323,12 @@ bool travel_pathfind::path_flood(const coord_def& c)
     const int* const dw = &distances[c.x - 1][0];
     const int* const dm = &distances[c.x][0];
     const int* const de = &distances[c.x + 1][0];
-    const bool* const ow = &obstacles[c.x - 1][0];
-    const bool* const om = &obstacles[c.x][0];
-    const bool* const oe = &obstacles[c.x + 1][0];
-    const auto free = [](int d, bool o) { return static_cast<unsigned>((d == 0) & !o); };
+    const uint16_t* const ow = &obstacle_marks[c.x - 1][0];
+    const uint16_t* const om = &obstacle_marks[c.x][0];
+    const uint16_t* const oe = &obstacle_marks[c.x + 1][0];
+    const uint16_t mark = search_mark;
+    const auto free = [mark](int d, uint16_t o)
+    { return static_cast<unsigned>((d == 0) & (o < mark)); };
     // In the order of flood_order: N, E, S, W, NE, SE, SW, NW.
     unsigned open = free(dm[y - 1], om[y - 1]) | free(de[y], oe[y]) << 1
                     | free(dm[y + 1], om[y + 1]) << 2 | free(dw[y], ow[y]) << 3
@@ -413,16 +437,16 @@ bool travel_pathfind::path_step(const coord_def& from, const coord_def& to)
 
     // A square already reached answers false whatever it holds; asking this
     // first spares the safety test for all but a square's first offer.
-    if (distances(to) != 0 || is_start(to) || obstacles(to))
+    if (distances(to) != 0 || is_start(to) || obstacle_marks(to) >= search_mark)
         return false;
 
     enter_square(to);
     return false;
 }
 
-void travel_pathfind::enter_square(const coord_def& to)
+void travel_pathfind::admit_square(const coord_def& to, bool plainly_safe)
 {
-    if ((safe_marks && !second_flood && plainly_safe(to)) || is_travelsafe_square(to, second_flood))
+    if (plainly_safe || is_travelsafe_square(to, second_flood))
     {
         frontiers[!frontier_index][next_count++] = to;
         distances(to) = flood_distance;
@@ -463,5 +487,5 @@ void travel_pathfind::enter_square(const coord_def& to)
         return;
     }
 
-    obstacles(to) = true;
+    obstacle_marks(to) = search_mark;
 }

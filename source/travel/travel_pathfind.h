@@ -98,7 +98,8 @@ private:
     // neighbour needs a look once reached: path_flood refuses the reached
     // squares and known obstacles itself and calls the step directly.
     bool plain_steps = false;
-    // plainly_safe holds for this search (no exclusion on the level).
+    // No exclusion on the level: enter_square takes rock for an obstacle
+    // and the plainly safe squares for safe by their short tests.
     bool safe_marks = false;
 
     // Expands one square; true when the search is over.
@@ -108,6 +109,9 @@ private:
     // destination nor the seed: into the next frontier when travel may
     // cross it, else among the hazards or the obstacles.
     void enter_square(const coord_def& to);
+    // enter_square for the squares its short tests leave: plainly_safe,
+    // whether the safety test's shortest way passes the square.
+    void admit_square(const coord_def& to, bool plainly_safe);
     void add_feature_once(const coord_def& c);
     void mark_rock_obstacles();
     void mark_exclusions_unreached();

@@ -293,6 +293,68 @@ TEST_F(TravelPathfindTest, FindTravelPathStepsOrStopsTravel)
     EXPECT_EQ(travel_distance_grid[13][10], 3);
 }
 
+// A square a flood found to be rock is an obstacle to that flood alone:
+// opened before the next, the next crosses it, also after as many floods
+// as there are marks for the obstacles of a search.
+TEST_F(TravelPathfindTest, AnObstacleMarkLastsOneSearch)
+{
+    draw({"@.#.."});
+    const auto flood_from_player = []
+    {
+        travel_pathfind flood;
+        flood.set_flood_origin(you.pos());
+        flood.pathfind(0);
+    };
+    flood_from_player();
+    EXPECT_EQ(dist(11, 10), 1);
+    EXPECT_EQ(dist(13, 10), 0);
+
+    grd[12][10] = DNGN_FLOOR;
+    remember(coord_def(12, 10));
+    flood_from_player();
+    EXPECT_EQ(dist(14, 10), 4);
+
+    // Found rock again, then opened while floods elsewhere use up the marks.
+    grd[12][10] = DNGN_ROCK_WALL;
+    remember(coord_def(12, 10));
+    flood_from_player();
+    EXPECT_EQ(dist(13, 10), 0);
+    grd[12][10] = DNGN_FLOOR;
+    remember(coord_def(12, 10));
+    for (const coord_def c : {coord_def(40, 40), coord_def(41, 40)})
+    {
+        grd(c) = DNGN_FLOOR;
+        remember(c);
+    }
+    int short_floods = 0;
+    for (int i = 0; i < 0xffff; ++i)
+    {
+        travel_pathfind flood;
+        flood.set_flood_origin(coord_def(40, 40));
+        flood.pathfind(0);
+        short_floods += dist(41, 40) != 1;
+    }
+    EXPECT_EQ(short_floods, 0);
+    flood_from_player();
+    EXPECT_EQ(dist(14, 10), 4);
+
+    // The border stays an obstacle, also after a flood seeded on it.
+    for (const coord_def c : {coord_def(0, 4), coord_def(0, 5), coord_def(0, 6), coord_def(1, 5)})
+    {
+        grd(c) = DNGN_FLOOR;
+        remember(c);
+    }
+    for (const coord_def seed : {coord_def(0, 5), coord_def(1, 5)})
+    {
+        travel_pathfind flood;
+        flood.set_flood_origin(seed);
+        flood.pathfind(0);
+    }
+    EXPECT_EQ(dist(0, 4), 0);
+    EXPECT_EQ(dist(0, 5), 0);
+    EXPECT_EQ(dist(0, 6), 0);
+}
+
 namespace
 {
 // A search whose step starts another search.
