@@ -29,7 +29,7 @@ TEST = re.compile(r"^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\s*\(\s*(
 # Comments, string and character literals: a test macro inside one is none.
 NOISE = re.compile(r'R"([^(]*)\((?:.|\n)*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\''
                    r"|//[^\n]*|/\*(?:.|\n)*?\*/")
-CTEST_ENTRY = re.compile(r"^\s*Test\s+#\d+:\s+(\S+)\s*$")
+CTEST_ENTRY = re.compile(r"^\s*Test\s+#\d+:\s+(\S+)(?:\s+#.*)?\s*$")
 
 
 def declared_tests(sources):

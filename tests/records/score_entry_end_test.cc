@@ -13,6 +13,7 @@
 #include "item_rules/item_value.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "player/play_time.h"
 #include "items/itemprop.h"
 #include "monster_fixture.h"
 #include "monster_rules/ench_changes.h"
@@ -223,7 +224,12 @@ TEST_F(EndOfGameEntry, PlayerState)
     you.attribute[ATTR_PURCHASES] = 300;
     you.birth_time = 1000;
     you.real_time = 400;
-    you.play_start_time = static_cast<int32_t>(time(nullptr)) - 50;
+    // The play clock stands still at a time of the test's own, so the
+    // seconds since the last count are exactly the 50 set here, however
+    // long the machine takes.
+    const time_t now = time(nullptr);
+    play_clock = [now] { return now; };
+    you.play_start_time = static_cast<int32_t>(now) - 50;
     you.num_turns = 1234;
     you.your_level = 4;
     you.wizard = true;
@@ -236,6 +242,7 @@ TEST_F(EndOfGameEntry, PlayerState)
 
     const time_t before = time(nullptr);
     const score_entry e = ended_by(DEATH_QUITTING);
+    restore_play_clock();
     EXPECT_EQ("0.5.1", e.version);
     EXPECT_EQ("Grel", e.name);
     EXPECT_EQ(0, e.uid);
@@ -258,7 +265,7 @@ TEST_F(EndOfGameEntry, PlayerState)
     EXPECT_EQ(BRANCH_MAIN_DUNGEON, e.branch);
     EXPECT_EQ(1000, e.start_time);
     EXPECT_GE(e.end_time, before);
-    EXPECT_NEAR(450, e.play_seconds, 2);
+    EXPECT_EQ(450, e.play_seconds);
     EXPECT_EQ(1234, e.turns);
     EXPECT_EQ(1, e.wizard);
     EXPECT_EQ(77, e.gold);
