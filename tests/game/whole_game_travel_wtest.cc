@@ -190,8 +190,9 @@ TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
     EXPECT_TRUE(down(arrived.pos)) << arrived.pos.x << "," << arrived.pos.y << "\n" << messages();
 
     // The halted walk against where it was going, the staircase the
-    // unhalted walk reached: in steps over the level, from the start to
-    // where it stopped and on to the stairs.
+    // unhalted walk went on to from where the halt left the player: in
+    // steps over the level, from the start to where it stopped and on to
+    // the stairs.
     const auto steps_between = [&](const coord_def& from, const coord_def& to)
     {
         return from == to ? size_t{0}
