@@ -2,6 +2,7 @@
 // descriptions with their shipped texts, the religion screen, the
 // starting books, the tutorial's hints, the wizard's look around and the
 // help menu's monster and ability lookups.
+#include <cctype>
 #include <regex>
 #include <string>
 #include <utility>
@@ -33,6 +34,26 @@ static std::pair<std::string, std::vector<std::string>> looked_at_kind(const std
         entry = shipped_entry_lines("descript/monsters.txt", kind);
     }
     return {kind, entry};
+}
+
+// The shipped text of every monster of the kind's map symbol, lower-cased
+// and normalised: the description screen puts it in front of the heading
+// when there is one (an upper-case symbol's entry is marked "cap-"), so the
+// heading stands right after it.
+static std::string symbol_prefix_words(const std::string& kind)
+{
+    for (const monster_species_def& row : monster_species_table)
+        if (row.name != nullptr && lowercase_string(row.name) == kind)
+        {
+            const bool upper = std::isupper(static_cast<unsigned char>(row.glyph)) != 0;
+            const std::string key =
+                std::string("__") + (upper ? "cap-" : "") + row.glyph + "_prefix";
+            std::string text;
+            for (const std::string& line : shipped_entry_lines("descript/monsters.txt", key))
+                text += line + "\n";
+            return lowercase_string(normalised_words(text));
+        }
+    return "";
 }
 
 // The skill screen's '?' and a skill's letter open the skill's description:
@@ -198,12 +219,22 @@ TEST_F(WholeGameTest, TheLookAroundOpensAMonstersDescription)
 
     // By the words: the screen is the description of the monster the cursor
     // went to, headed by its kind (the saved messages hold what the
-    // look-around named).
+    // look-around named), after the text of its map symbol where it has one.
     const auto looked = looked_at_kind(messages());
     ASSERT_FALSE(looked.second.empty()) << "no monster named by the look-around: " << messages();
+    const std::string prefix = symbol_prefix_words(looked.first);
+    std::string from_heading = description_words;
+    if (!prefix.empty())
+    {
+        EXPECT_EQ(description_words.rfind(prefix + " ", 0), 0u)
+            << looked.first << ": its symbol's text \"" << prefix << "\" does not open "
+            << description_words;
+        if (description_words.rfind(prefix + " ", 0) == 0)
+            from_heading = description_words.substr(prefix.size() + 1);
+    }
     bool headed = false;
     for (const char* article : {"", "a ", "an ", "the "})
-        headed = headed || description_words.rfind(article + looked.first + " ", 0) == 0;
+        headed = headed || from_heading.rfind(article + looked.first + " ", 0) == 0;
     EXPECT_TRUE(headed) << looked.first << ": not the heading of " << description_words;
     EXPECT_NE(description_words.find(lowercase_string(normalised_words(looked.second[0]))),
               std::string::npos)

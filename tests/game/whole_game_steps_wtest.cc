@@ -192,9 +192,12 @@ TEST_F(GameStepTest, CtrlSSavesAndLeavesAndTheGameWelcomesBack)
 }
 
 // Darts laid beside the start: 'x' and a step of the cursor onto them
-// name them.
+// name them. The look's start, on the player's own cell, says nothing of
+// them; the step puts "You see 7 +0 darts here." on the screen while the
+// look goes on, and the message history keeps it.
 TEST_F(GameStepTest, AFloorItemIsLookedAt)
 {
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
@@ -215,11 +218,16 @@ TEST_F(GameStepTest, AFloorItemIsLookedAt)
                                          }));
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
+    const std::string seen = "You see 7 +0 darts here.";
     key("x");
+    ASSERT_TRUE(screen.wait_for_words({"Move the cursor around to observe a square"}))
+        << screen.text();
+    EXPECT_EQ(screen.words().find(seen), std::string::npos)
+        << "the darts are named before the cursor is on them\n"
+        << screen.text();
     key(step_key(cell - start.pos));
-    const picture looked = screenshot();
+    EXPECT_TRUE(screen.wait_for_words({seen})) << screen.text();
     key("Escape");
-    ASSERT_GT(looked.w, 0);
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const std::string log = messages();
     EXPECT_NE(log.find("You see 7 +0 darts here."), std::string::npos) << log;

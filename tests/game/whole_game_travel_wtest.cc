@@ -165,19 +165,12 @@ TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
     ASSERT_NO_FATAL_FAILURE(play(300));
     EXPECT_TRUE(game_window::wait_for([&] { return polls() >= 3; }, 60000))
         << "the walk did not look for a key: " << file_text(report_path());
+    const unsigned long looks_before_key = polls();
     key("Escape");
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player halted = read_player();
     ASSERT_TRUE(halted.read) << death_story();
-    EXPECT_NE(halted.pos, start.pos) << "travel took no step\n" << messages();
-    // Two steps at least: the key came after the look before the second.
-    EXPECT_GE(std::max(std::abs(halted.pos.x - start.pos.x), std::abs(halted.pos.y - start.pos.y)),
-              2)
-        << "the key was found before the walk's second step";
-    if (nearest.size() >= 12)
-    {
-        EXPECT_FALSE(down(halted.pos)) << "the key did not halt travel";
-    }
+    const std::string halted_log = messages();
 
     // At full speed all the way; a second time only when the first walk
     // ended short of the stairs (a trap found on the way interrupts it).
@@ -195,6 +188,36 @@ TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
     }
     EXPECT_EQ(arrived.depth, start.depth);
     EXPECT_TRUE(down(arrived.pos)) << arrived.pos.x << "," << arrived.pos.y << "\n" << messages();
+
+    // The halted walk against where it was going, the staircase the
+    // unhalted walk went on to from where the halt left the player: in
+    // steps over the level, from the start to where it stopped and on to
+    // the stairs.
+    const auto steps_between = [&](const coord_def& from, const coord_def& to)
+    {
+        return from == to ? size_t{0}
+                          : walk_to(level, from, [&](const coord_def& c) { return c == to; }, false)
+                                .size();
+    };
+    const size_t whole = steps_between(start.pos, arrived.pos);
+    const size_t walked = steps_between(start.pos, halted.pos);
+    const size_t left = steps_between(halted.pos, arrived.pos);
+    const std::string where = "start " + std::to_string(start.pos.x) + ","
+                              + std::to_string(start.pos.y) + " halted "
+                              + std::to_string(halted.pos.x) + "," + std::to_string(halted.pos.y)
+                              + " stairs " + std::to_string(arrived.pos.x) + ","
+                              + std::to_string(arrived.pos.y) + "\n" + halted_log;
+    // Two steps at least: the key came after the look before the second.
+    EXPECT_GE(walked, 2u) << "the key was found before the walk's second step\n" << where;
+    // Stopped on the way there, short of the stairs.
+    EXPECT_GT(left, 0u) << "the key did not halt travel\n" << where;
+    EXPECT_FALSE(down(halted.pos)) << where;
+    EXPECT_EQ(walked + left, whole) << "the walk left the way to the stairs\n" << where;
+    // The key's doing: on the emptied level nothing else stops the walk,
+    // and it stopped within a step or two of the look the key came after
+    // (a step takes 300 ms), well before the stairs.
+    ASSERT_GT(whole, looks_before_key + 2) << "the stairs are too near to tell a halt\n" << where;
+    EXPECT_LE(walked, looks_before_key + 2) << "the walk went on past the key\n" << where;
 }
 
 // 'o' explores the new character's D:1, emptied of monsters but keeping
@@ -361,10 +384,13 @@ TEST_F(WholeGameTest, StashSearchAnswersASearchThatFindsNothing)
 }
 
 // A great mace laid beside a new character is remembered once seen; Ctrl-F
-// finds it, '?' turns the results to examining, its letter opens the pile
-// menu and Enter there travels to it: the player ends on the mace's square.
+// finds it: the result list holds the one match, the mace on D:1. '?'
+// turns the results to examining, its letter opens the pile menu, which
+// names the pile's place and its one item, the mace, and offers travel;
+// Enter there travels to it: the player ends on the mace's square.
 TEST_F(WholeGameTest, StashSearchOpensThePileMenuAndTravelsFromIt)
 {
+    const screen_text_file screen(run_dir);
     build_item_prop_index();
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
@@ -411,12 +437,22 @@ TEST_F(WholeGameTest, StashSearchOpensThePileMenuAndTravelsFromIt)
     key("space");
     type("mace");
     key("Return");
+    ASSERT_TRUE(screen.wait_for_words({"1 match, sorted by dist", "a - [D:1] a great mace"}))
+        << screen.text();
+    EXPECT_EQ(screen.words().find("b - "), std::string::npos) << "more than one match\n"
+                                                               << screen.text();
     key("question"); // examine rather than travel
+    ASSERT_TRUE(screen.wait_for_words({"a-z: examine"})) << screen.text();
     key("a");
+    ASSERT_TRUE(screen.wait_for_words({"Stash (D:1, 1 item) [ENTER: travel]", "a - a great mace"}))
+        << screen.text();
+    EXPECT_EQ(screen.words().find("b - "), std::string::npos) << "more than the mace in the pile\n"
+                                                               << screen.text();
     key("Return"); // travel, from the pile menu
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player after = read_player();
     ASSERT_TRUE(after.read);
+    EXPECT_NE(laid, start.pos);
     EXPECT_EQ(after.pos, laid) << messages();
 }
 
