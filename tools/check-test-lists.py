@@ -20,9 +20,17 @@ source files, separated by tabs (the sources by ";").
 Exits 1 and names each program at fault; prints nothing when all is well.
 """
 import argparse
+import importlib.util
+import os
 import re
 import subprocess
 import sys
+
+# The listing's reader the run check uses (tools/check-test-runs.py).
+_spec = importlib.util.spec_from_file_location(
+    "check_test_runs", os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-test-runs.py"))
+check_test_runs = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(check_test_runs)
 
 TEST = re.compile(r"^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)",
                   re.M)
@@ -56,16 +64,7 @@ def listed_tests(executable):
     if run.returncode != 0:
         how = (f"signal {-run.returncode}" if run.returncode < 0 else f"status {run.returncode}")
         return [], f"its listing ended with {how}: {run.stderr.strip()[:500]}"
-    tests, suite = [], None
-    for line in run.stdout.splitlines():
-        line = re.sub(r"\s*#.*$", "", line)
-        if not line.strip():
-            continue
-        if not line.startswith(" "):
-            suite = line.strip().rstrip(".")
-        elif suite:
-            tests.append((suite, line.strip()))
-    return tests, None
+    return check_test_runs.parse_listing(run.stdout), None
 
 
 def source_name(suite, test):

@@ -86,6 +86,12 @@ def listed_tests(command, directory):
                                  capture_output=True, text=True, timeout=120).stdout
     except (OSError, subprocess.SubprocessError) as error:
         return None, str(error)
+    return [f"{suite}.{test}" for suite, test in parse_listing(listing)], None
+
+
+def parse_listing(listing):
+    """(suite, test) of each test a --gtest_list_tests listing names, a
+    parameter's comment left out."""
     tests, suite = [], None
     for line in listing.splitlines():
         line = re.sub(r"\s*#.*$", "", line)
@@ -94,8 +100,8 @@ def listed_tests(command, directory):
         if not line.startswith(" "):
             suite = line.strip().rstrip(".")
         elif suite:
-            tests.append(f"{suite}.{line.strip()}")
-    return tests, None
+            tests.append((suite, line.strip()))
+    return tests
 
 
 def check(name, command, directory, output):

@@ -516,6 +516,25 @@ struct GameWindowFixture : ::testing::Test
 
     std::string report_path() const { return scratch + "/input.report"; }
 
+    // A score listing (`-scores`, `-tscores 3` and the like), run without a
+    // window or an init file in the game's directory: what it printed. One
+    // that did not end well fails the test, telling how it ended and what
+    // it said.
+    std::string score_listing(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> argv{game_window::program()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        const std::string out_file = scratch + "/listing.out";
+        const std::string err_file = scratch + "/listing.err";
+        const int status = game_window::run_to_end(
+            argv, out_file, {"DISPLAY=", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir,
+            err_file);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << args[0] << ": the listing " << process_end_text(status) << ":\n"
+            << file_text(err_file);
+        return file_text(out_file);
+    }
+
     game_window::key_sender keys; // one xdotool for all the test's keys
     std::string scratch, run_dir, window;
     pid_t pid = -1;

@@ -360,24 +360,10 @@ TEST_F(WholeGameTest, TheScoreLineOfAQuitGameReadsBack)
     ASSERT_EQ(1u, log_lines.size());
     EXPECT_NE(std::string::npos, log_lines[0].find("name=Wren")) << log_lines[0];
 
-    const auto listing = [&](const std::vector<std::string>& args)
-    {
-        std::vector<std::string> argv{game_window::program()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        const std::string out_file = scratch + "/listing.out";
-        const std::string err_file = scratch + "/listing.err";
-        const int status = game_window::run_to_end(
-            argv, out_file, {"DISPLAY=", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir,
-            err_file);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << args[0] << ": the listing " << process_end_text(status) << ":\n"
-            << file_text(err_file);
-        return file_text(out_file);
-    };
-    const std::string normal = listing({"-scores"});
+    const std::string normal = score_listing({"-scores"});
     EXPECT_NE(std::string::npos, normal.find("Wren the")) << normal;
     EXPECT_NE(std::string::npos, normal.find("Quit the game")) << normal;
-    const std::string one_line = listing({"-tscores", "1"});
+    const std::string one_line = score_listing({"-tscores", "1"});
     EXPECT_EQ(0u, one_line.rfind("  1.", 0)) << one_line;
     EXPECT_NE(std::string::npos, one_line.find("Wren")) << one_line;
     EXPECT_NE(std::string::npos, one_line.find(" quit the game")) << one_line;

@@ -52,20 +52,6 @@ struct EndingsGameTest : WholeGameTest
         return "";
     }
 
-    std::string listing(const std::vector<std::string>& args)
-    {
-        std::vector<std::string> argv{game_window::program()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        const std::string out_file = scratch + "/listing.out";
-        const std::string err_file = scratch + "/listing.err";
-        const int status = game_window::run_to_end(
-            argv, out_file, {"DISPLAY=", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir,
-            err_file);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << args[0] << ": the listing " << process_end_text(status) << ":\n"
-            << file_text(err_file);
-        return file_text(out_file);
-    }
 };
 
 // "&" and its capital yes, then "M" makes an ettin beside the Human
@@ -168,7 +154,7 @@ TEST_F(EndingsGameTest, APlayerKilledByAMonsterIsScoredWithTheKillersName)
 
     // The listing's normal form: the title line, the killer in words and
     // the place.
-    const std::string normal = listing({"-scores"});
+    const std::string normal = score_listing({"-scores"});
     EXPECT_NE(normal.find("Wren the"), std::string::npos) << normal;
     EXPECT_NE(normal.find("by an ettin"), std::string::npos) << normal;
     EXPECT_NE(normal.find("Level 1 of the Dungeon"), std::string::npos) << normal;
@@ -196,14 +182,7 @@ TEST_F(EndingsGameTest, ALevelThatNoAttemptBuildsSaysWhyOnTheScreenAndToTheCalle
         stop_game();
         std::filesystem::remove_all(save_dir());
         std::filesystem::create_directories(save_dir());
-        ASSERT_NO_FATAL_FAILURE(start_game(args({"-dir", data})));
-        key("space");
-        type(name);
-        key("Return");
-        key("a");
-        key("a");
-        key("a");
-        ASSERT_TRUE(file_exists(save_dir() + "startns.prf")) << err();
+        ASSERT_NO_FATAL_FAILURE(new_character({"-dir", data}));
 
         key("ampersand");
         key("Y");

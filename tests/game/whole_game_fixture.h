@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -454,6 +455,16 @@ struct WholeGameTest : GameWindowFixture
     const std::string name = "Wren";
 
     std::string save_dir() const { return run_dir + "/saves/"; }
+
+    // Puts the files of a saved game kept among the tests (a folder under
+    // tests/game/, as a played game left it) into the save folder.
+    void copy_saved_game(const std::string& folder) const
+    {
+        const std::string from = std::string(YOREL_TEST_SOURCE_DIR) + "/game/" + folder;
+        for (const std::string& file : list_directory_files(from))
+            std::filesystem::copy_file(from + "/" + file, save_dir() + file,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
     std::string data_file(const std::string& leaf) const
     {
         return get_parent_directory(game_window::program()) + "dat/vezaz/" + leaf;
@@ -476,10 +487,11 @@ struct WholeGameTest : GameWindowFixture
     // The game as a new player starts it: the defaults, so the title
     // picture first, then the name and the species and job menus; a Human
     // Fighter with the first weapon offered.
-    void new_character()
+    // `more` goes on the command line after the fixture's own arguments.
+    void new_character(const std::vector<std::string>& more = {})
     {
         stop_game();
-        ASSERT_NO_FATAL_FAILURE(start_game(args()));
+        ASSERT_NO_FATAL_FAILURE(start_game(args(more)));
         key("space"); // the title picture
         type(name);
         key("Return");

@@ -1,8 +1,6 @@
 // Travel through the real window: exclusions, the travel cache, travel
 // from the level map, exploring, travel between levels and its prompts,
 // and the stash search.
-#include <filesystem>
-
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
 #include "items/itemprop_tables.h"
@@ -504,11 +502,7 @@ TEST_F(WholeGameTest, EscapeAtTheNoteAndAnnotationQuestionsSaysOkayThen)
 // the window help the player is sent to says why.
 TEST_F(WholeGameTest, TravelPastAKnownTrapInTheOnlyCorridorIsRefusedAsTheHelpSays)
 {
-    const std::string fixture =
-        std::string(YOREL_TEST_SOURCE_DIR) + "/game/trapped_level_save_fixture";
-    for (const std::string& file : list_directory_files(fixture))
-        std::filesystem::copy_file(fixture + "/" + file, save_dir() + file,
-                                   std::filesystem::copy_options::overwrite_existing);
+    copy_saved_game("trapped_level_save_fixture");
     const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(start_game(args({"-name", "Aurex"})));
     key("space");

@@ -68,19 +68,6 @@ struct GameEndReadTest : WholeGameTest
         return "";
     }
 
-    // The score listing that `yorel -scores` prints, without a window.
-    std::string listing()
-    {
-        const std::string out_file = scratch + "/listing.out";
-        const std::string err_file = scratch + "/listing.err";
-        const int status = game_window::run_to_end(
-            {game_window::program(), "-scores"}, out_file,
-            {"DISPLAY=", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir, err_file);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "the listing " << process_end_text(status) << ":\n"
-            << file_text(err_file);
-        return file_text(out_file);
-    }
 
     // The last line of a file of score lines, taken apart by the game's
     // own reader.
@@ -250,7 +237,7 @@ TEST_F(GameEndReadTest, TheOrbCarriedUpTheFirstStaircaseWinsTheGame)
     EXPECT_EQ(logged.score, entry.score) << log_line;
 
     // The listing tells the win in words.
-    const std::string scores = listing();
+    const std::string scores = score_listing({"-scores"});
     EXPECT_NE(scores.find("Wren the"), std::string::npos) << scores;
     EXPECT_NE(scores.find("Escaped with the Orb"), std::string::npos) << scores;
 
@@ -357,7 +344,7 @@ TEST_F(GameEndReadTest, ADeathShowsItsScreensAndTheScoreListAroundTheEntry)
     }
 
     // The listing: the new entry between the two others.
-    const std::string scores = listing();
+    const std::string scores = score_listing({"-scores"});
     const size_t ahead = scores.find("Ahead"), wren = scores.find("Wren the"),
                  behind = scores.find("Behind");
     ASSERT_NE(wren, std::string::npos) << scores;

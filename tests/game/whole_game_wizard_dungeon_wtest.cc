@@ -3,8 +3,6 @@
 // polymorphed and made summoned from look mode, read back from the saved
 // player and level; a portal to the Bazaar; and a banishment from a saved
 // Pandemonium level.
-#include <filesystem>
-
 #include "screen_text.h"
 #include "whole_game_fixture.h"
 
@@ -103,11 +101,7 @@ namespace
 // game saves and ends as usual.
 TEST_F(WholeGameWizardDungeonTest, ABanishmentFromPandemoniumEnteredFromTheShoalsReachesTheAbyss)
 {
-    const std::string fixture =
-        std::string(YOREL_TEST_SOURCE_DIR) + "/game/pandemonium_save_fixture";
-    for (const std::string& file : list_directory_files(fixture))
-        std::filesystem::copy_file(fixture + "/" + file, save_dir() + file,
-                                   std::filesystem::copy_options::overwrite_existing);
+    copy_saved_game("pandemonium_save_fixture");
     const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(start_game(args({"-name", "Wizdoll"})));
     key("space");

@@ -52,11 +52,9 @@ inline stopped_child_outcome run_child_stopped_at_its_point(
     stopped_child_outcome outcome;
     if (pipe(stop_point_pipes[0]) != 0 || pipe(stop_point_pipes[1]) != 0)
         return outcome;
-    std::string name = test_temp_base() + "yorel-stopped-XXXXXX";
-    const int out = mkstemp(name.data());
+    const int out = unnamed_temp_file("yorel-stopped");
     if (out < 0)
         return outcome;
-    unlink(name.c_str());
     fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0)

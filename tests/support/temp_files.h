@@ -53,6 +53,18 @@ inline void note_suite_temp_path(const std::string& path)
     close(fd);
 }
 
+// A temporary file with no name (made under the temporary base and its
+// name removed at once), for a child's output that the parent reads back:
+// the descriptor, -1 when none could be made.
+inline int unnamed_temp_file(const std::string& prefix)
+{
+    std::string name = test_temp_base() + prefix + "-XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd >= 0)
+        unlink(name.c_str());
+    return fd;
+}
+
 // A directory inside the test run's own directory when there is one (the
 // run removes it at its end), else the temporary base. Ends in '/'.
 inline std::string test_temp_root()

@@ -27,11 +27,9 @@ inline child_outcome run_in_time_limited_child(const std::function<std::string()
                                                int seconds = 30)
 {
     child_outcome outcome;
-    std::string name = test_temp_base() + "yorel-child-XXXXXX";
-    const int out = mkstemp(name.data());
+    const int out = unnamed_temp_file("yorel-child");
     if (out < 0)
         return outcome;
-    unlink(name.c_str());
     fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0)

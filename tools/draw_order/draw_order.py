@@ -99,17 +99,15 @@ class Range(C.Structure):
 
 
 VISITOR = C.CFUNCTYPE(C.c_int, Cursor, Cursor, C.c_void_p)
+# The visitor of a unit's inclusions: (file, inclusion stack, depth, data).
+INCLUSION_VISITOR = C.CFUNCTYPE(None, C.c_void_p, C.c_void_p, C.c_uint, C.c_void_p)
 
 
 class Clang:
     def __init__(self):
         lib = load_libclang()
-
-        def fn(name, result, *args):
-            f = getattr(lib, name)
-            f.restype = result
-            f.argtypes = list(args)
-            return f
+        self.lib = lib
+        fn = self.bind
 
         self.create_index = fn("clang_createIndex", C.c_void_p, C.c_int, C.c_int)
         self.parse = fn("clang_parseTranslationUnit", C.c_void_p, C.c_void_p, C.c_char_p,
@@ -153,7 +151,27 @@ class Clang:
         self.dispose_diagnostic = fn("clang_disposeDiagnostic", None, C.c_void_p)
         self.save_unit = fn("clang_saveTranslationUnit", C.c_int, C.c_void_p, C.c_char_p, C.c_uint)
         self.dispose_unit = fn("clang_disposeTranslationUnit", None, C.c_void_p)
+        self.inclusions = fn("clang_getInclusions", None, C.c_void_p, INCLUSION_VISITOR, C.c_void_p)
         self.file_names = {}
+
+    def bind(self, name, result, *args):
+        """A function of libclang, with its result and argument types."""
+        f = getattr(self.lib, name)
+        f.restype = result
+        f.argtypes = list(args)
+        return f
+
+    def included_files(self, unit):
+        """The real paths of every file a parsed unit read."""
+        files = []
+
+        def included(f, stack, depth, data):
+            name = self.text(self.file_name(f))
+            if name:
+                files.append(os.path.realpath(name))
+
+        self.inclusions(unit, INCLUSION_VISITOR(included), None)
+        return files
 
     def text(self, s):
         value = self.c_string(s)

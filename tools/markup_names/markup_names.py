@@ -53,15 +53,14 @@ The report prints one line per sink found ("path:line: text") and exits 1
 when there is any.
 """
 import ctypes as C
-import hashlib
 import json
-import multiprocessing
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "draw_order"))
 import draw_order  # noqa: E402  (its libclang bindings)
+import unit_records  # noqa: E402  (the units' records and their cache)
 
 # Functions whose result is a name. item_name with its fifth argument the
 # literal `false` leaves the inscription out and gives the game's own words.
@@ -165,25 +164,15 @@ class Type(C.Structure):
 class Clang(draw_order.Clang):
     def __init__(self):
         super().__init__()
-        lib = draw_order.load_libclang()
-
-        def fn(name, result, *args):
-            f = getattr(lib, name)
-            f.restype = result
-            f.argtypes = list(args)
-            return f
-
+        fn = self.bind
         self.cursor_type = fn("clang_getCursorType", Type, draw_order.Cursor)
         self.canonical = fn("clang_getCanonicalType", Type, Type)
         self.type_spelling = fn("clang_getTypeSpelling", draw_order.String, Type)
-        self.unit_file = fn("clang_getFile", C.c_void_p, C.c_void_p, C.c_char_p)
-        self.inclusions = fn("clang_getInclusions", None, C.c_void_p, INCLUSION_VISITOR, C.c_void_p)
 
     def type_text(self, cursor):
         return self.text(self.type_spelling(self.canonical(self.cursor_type(cursor))))
 
 
-INCLUSION_VISITOR = C.CFUNCTYPE(None, C.c_void_p, C.c_void_p, C.c_uint, C.c_void_p)
 
 
 def stringlike(type_text):
@@ -620,104 +609,21 @@ def scan(out_path, path, args, root):
     scanner = Scanner(clang, root)
     for top in clang.children(clang.unit_cursor(unit)):
         scanner.walk_top(top)
-    files = []
-
-    def included(f, stack, depth, data):
-        name = clang.text(clang.file_name(f))
-        if name:
-            files.append(os.path.realpath(name))
-
-    clang.inclusions(unit, INCLUSION_VISITOR(included), None)
+    files = clang.included_files(unit)
     with open(out_path, "w") as f:
         json.dump({"returns": scanner.returns, "passes": scanner.passes, "fields": scanner.fields,
                    "sinks": scanner.sinks, "cuts": scanner.cuts, "outs": scanner.outs, "overrides": scanner.overrides,
                    "files": sorted(set(files) | {path})}, f)
 
 
-def scanner_hash():
-    """The checker's part that makes a unit's record: all but the report."""
-    with open(os.path.realpath(__file__), "rb") as f:
-        text = f.read()
-    return hashlib.sha1(text[:text.find(b"\n# ---- The report")]).hexdigest()
-
-
-def file_hash(path, memo):
-    value = memo.get(path)
-    if value is None:
-        try:
-            with open(path, "rb") as f:
-                value = hashlib.sha1(f.read()).hexdigest()
-        except OSError:
-            value = "missing"
-        memo[path] = value
-    return value
-
-
-def unit_key(args, files, memo):
-    """What a unit's record depends on: the checker, the unit's arguments
-    and every file the unit read."""
-    h = hashlib.sha1()
-    h.update(scanner_hash().encode())
-    h.update(json.dumps(args).encode())
-    for path in files:
-        h.update(path.encode())
-        h.update(file_hash(path, memo).encode())
-    return h.hexdigest()
-
-
 def scan_unit(job):
-    out_path, directory, path, args, root = job
+    out_path, directory, path, args, root, _ = job
     os.chdir(directory)
     try:
         scan(out_path, path, args, root)
     except SystemExit as e:
         return "%s: %s" % (path, e.code)
     return None
-
-
-def scan_database(db_path, root, jobs, out_dir, cache_dir):
-    """Scans every unit of a compile_commands.json under root, jobs at a
-    time, into one OUT.json per unit in out_dir. A unit whose record in
-    cache_dir was made from the same files as they are now is copied from
-    it."""
-    with open(db_path) as f:
-        entries = json.load(f)
-    os.makedirs(cache_dir, exist_ok=True)
-    memo = {}
-    work, seen, cached = [], set(), 0
-    for entry in entries:
-        path, args = draw_order.unit_arguments(entry)
-        if not path.startswith(root + os.sep) or path in seen:
-            continue
-        seen.add(path)
-        out_path = os.path.join(out_dir, "%d.json" % len(seen))
-        cache_path = os.path.join(cache_dir, hashlib.sha1(path.encode()).hexdigest() + ".json")
-        try:
-            with open(cache_path) as f:
-                record = json.load(f)
-            if record.get("key") == unit_key(args, record["files"], memo):
-                with open(out_path, "w") as f:
-                    json.dump(record, f)
-                cached += 1
-                continue
-        except (OSError, ValueError, KeyError):
-            pass
-        work.append((out_path, entry["directory"], path, args, root, cache_path))
-    if not seen:
-        sys.exit("no file under %s in %s" % (root, db_path))
-    if work:
-        with multiprocessing.Pool(jobs, maxtasksperchild=10) as pool:
-            failures = [f for f in pool.imap_unordered(scan_unit, [w[:5] for w in work]) if f]
-        if failures:
-            sys.exit("libclang could not parse every file:\n" + "\n".join(failures))
-    for out_path, _, _, args, _, cache_path in work:
-        with open(out_path) as f:
-            record = json.load(f)
-        record["key"] = unit_key(args, record["files"], {})
-        with open(cache_path + ".new", "w") as f:
-            json.dump(record, f)
-        os.replace(cache_path + ".new", cache_path)
-    return len(seen), cached
 
 
 # ---- The report: what the records of every unit say together.
@@ -963,7 +869,8 @@ def main():
         return report(sys.argv[2:])
     if len(sys.argv) == 7 and sys.argv[1] == "scan-db":
         db, root, jobs, out_dir, cache_dir = sys.argv[2:]
-        count, cached = scan_database(db, os.path.realpath(root), int(jobs), out_dir, cache_dir)
+        count, cached = unit_records.scan_database(db, os.path.realpath(root), int(jobs), out_dir,
+                                                   cache_dir, scan_unit, __file__)
         print("%d files (%d unchanged)" % (count, cached))
         return 0
     sys.exit(__doc__)

@@ -52,14 +52,13 @@ that ALLOWED does not list, or in a file that holds another number of them
 than ALLOWED gives, and exits 1 when there is any.
 """
 import ctypes as C
-import hashlib
 import json
-import multiprocessing
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "draw_order"))
 import draw_order  # noqa: E402  (its libclang bindings)
+import unit_records  # noqa: E402  (the units' records and their cache)
 
 # A long chain of operators is a deep tree.
 sys.setrecursionlimit(20000)
@@ -115,14 +114,7 @@ EVAL_INT = 1
 class Clang(draw_order.Clang):
     def __init__(self):
         super().__init__()
-        lib = draw_order.load_libclang()
-
-        def fn(name, result, *args):
-            f = getattr(lib, name)
-            f.restype = result
-            f.argtypes = list(args)
-            return f
-
+        fn = self.bind
         self.is_inline_namespace = fn("clang_Cursor_isInlineNamespace", C.c_uint, draw_order.Cursor)
         self.expansion_location = fn("clang_getExpansionLocation", None, draw_order.Location,
                                      C.POINTER(C.c_void_p), C.POINTER(C.c_uint),
@@ -131,8 +123,6 @@ class Clang(draw_order.Clang):
         self.eval_kind = fn("clang_EvalResult_getKind", C.c_int, C.c_void_p)
         self.eval_int = fn("clang_EvalResult_getAsLongLong", C.c_longlong, C.c_void_p)
         self.eval_dispose = fn("clang_EvalResult_dispose", None, C.c_void_p)
-        self.unit_file = fn("clang_getFile", C.c_void_p, C.c_void_p, C.c_char_p)
-        self.inclusions = fn("clang_getInclusions", None, C.c_void_p, INCLUSION_VISITOR, C.c_void_p)
 
     def expanded_where(self, cursor):
         """(file, line, column) where the cursor's text stands in the file
@@ -171,7 +161,6 @@ class Clang(draw_order.Clang):
         return "::".join(reversed(parts))
 
 
-INCLUSION_VISITOR = C.CFUNCTYPE(None, C.c_void_p, C.c_void_p, C.c_uint, C.c_void_p)
 
 
 class Scanner:
@@ -299,44 +288,10 @@ def scan(out_path, path, args, root, pch=None):
     for top in clang.children(clang.unit_cursor(unit)):
         if scanner.under_root(clang.expanded_where(top)[0]):
             scanner.walk(top, [clang.unit_cursor(unit)])
-    files = []
-
-    def included(f, stack, depth, data):
-        name = clang.text(clang.file_name(f))
-        if name:
-            files.append(os.path.realpath(name))
-
-    clang.inclusions(unit, INCLUSION_VISITOR(included), None)
+    files = clang.included_files(unit)
     with open(out_path, "w") as f:
         json.dump({"sites": sorted(scanner.sites.values(), key=lambda s: (s["file"], s["line"])),
                    "files": sorted(set(files) | {path})}, f)
-
-
-def scanner_hash():
-    """The checker's part that makes a unit's record: all but the report."""
-    with open(os.path.realpath(__file__), "rb") as f:
-        text = f.read()
-    return hashlib.sha1(text[:text.find(b"\n# ---- The report")]).hexdigest()
-
-
-def unit_key(args, files, memo):
-    """What a unit's record depends on: the checker, the unit's arguments
-    and every file the unit read."""
-    h = hashlib.sha1()
-    h.update(scanner_hash().encode())
-    h.update(json.dumps(args).encode())
-    for path in files:
-        value = memo.get(path)
-        if value is None:
-            try:
-                with open(path, "rb") as f:
-                    value = hashlib.sha1(f.read()).hexdigest()
-            except OSError:
-                value = "missing"
-            memo[path] = value
-        h.update(path.encode())
-        h.update(value.encode())
-    return h.hexdigest()
 
 
 def scan_unit(job):
@@ -347,64 +302,6 @@ def scan_unit(job):
     except SystemExit as e:
         return "%s: %s" % (path, e.code)
     return None
-
-
-def units_under(db_path, root):
-    with open(db_path) as f:
-        entries = json.load(f)
-    units, seen = [], set()
-    for entry in entries:
-        path, args = draw_order.unit_arguments(entry)
-        if path.startswith(root + os.sep) and path not in seen:
-            seen.add(path)
-            units.append((entry["directory"], path, args))
-    if not units:
-        sys.exit("no file under %s in %s" % (root, db_path))
-    return units
-
-
-def scan_database(db_path, root, jobs, out_dir, cache_dir):
-    """Scans every unit of a compile_commands.json under root, jobs at a
-    time, into one OUT.json per unit in out_dir. A unit whose record in
-    cache_dir was made from the same files as they are now is copied from
-    it."""
-    # The precompiling and the scans change directory.
-    out_dir, cache_dir = os.path.abspath(out_dir), os.path.abspath(cache_dir)
-    os.makedirs(cache_dir, exist_ok=True)
-    memo = {}
-    work, units = [], units_under(db_path, root)
-    for number, (directory, path, args) in enumerate(units):
-        out_path = os.path.join(out_dir, "%d.json" % number)
-        cache_path = os.path.join(cache_dir, hashlib.sha1(path.encode()).hexdigest() + ".json")
-        try:
-            with open(cache_path) as f:
-                record = json.load(f)
-            if record.get("key") == unit_key(args, record["files"], memo):
-                with open(out_path, "w") as f:
-                    json.dump(record, f)
-                continue
-        except (OSError, ValueError, KeyError):
-            pass
-        work.append((out_path, directory, path, args, root, cache_path))
-    if work:
-        # The standard headers, precompiled once with the arguments most
-        # units share, from their directory; the others parse without.
-        shared = max(set(tuple(w[3]) for w in work), key=lambda a: sum(tuple(w[3]) == a for w in work))
-        directory = next(w[1] for w in work if tuple(w[3]) == shared)
-        pch = draw_order.precompile_headers(list(shared), directory, out_dir)
-        jobs_list = [w[:5] + (pch if tuple(w[3]) == shared else None,) for w in work]
-        with multiprocessing.Pool(jobs, maxtasksperchild=10) as pool:
-            failures = [f for f in pool.imap_unordered(scan_unit, jobs_list) if f]
-        if failures:
-            sys.exit("libclang could not parse every file:\n" + "\n".join(failures))
-    for out_path, _, _, args, _, cache_path in work:
-        with open(out_path) as f:
-            record = json.load(f)
-        record["key"] = unit_key(args, record["files"], {})
-        with open(cache_path + ".new", "w") as f:
-            json.dump(record, f)
-        os.replace(cache_path + ".new", cache_path)
-    return len(units), len(units) - len(work)
 
 
 # ---- The report: what the records of every unit say together.
@@ -469,11 +366,12 @@ def main():
         return 0
     if len(argv) == 7 and argv[1] == "scan-db":
         db, root, jobs, out_dir, cache_dir = argv[2:]
-        count, cached = scan_database(db, os.path.realpath(root), int(jobs), out_dir, cache_dir)
+        count, cached = unit_records.scan_database(db, os.path.realpath(root), int(jobs), out_dir,
+                                                   cache_dir, scan_unit, __file__, precompile=True)
         print("%d files (%d unchanged since the last run)" % (count, cached))
         return 0
     if len(argv) == 4 and argv[1] == "fixture-args":
-        directory, path, args = units_under(argv[2], os.path.realpath(argv[3]))[0]
+        directory, path, args = unit_records.units_under(argv[2], os.path.realpath(argv[3]))[0]
         print("\n".join(a if os.path.isabs(a) or not a.startswith("-I") else
                         "-I" + os.path.join(directory, a[2:]) for a in args))
         return 0
