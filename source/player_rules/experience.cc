@@ -557,7 +557,8 @@ void experience_level_change(bool skip_attribute_choice)
             you.hp = static_cast<int>(static_cast<long long>(old_hp) * you.hp_max / old_hp_max);
         you.mp = std::max(you.mp, 0);
 
-        const int max_hp = player_max_hp_value(false, true);
+        // The maximum as it stands without a form: rot counts against it.
+        const int max_hp = player_max_hp_value(false, false);
         const int max_mp = player_max_mp_value(false);
         record_journal_note(
             make_journal_note(NOTE_XP_LEVEL, L, 0,

@@ -256,6 +256,22 @@ TEST_F(ExperienceTest, HitPointsKeepTheirShare)
     EXPECT_LE(you.hp, you.hp_max);
 }
 
+// The level's journal note gives the maximum as it stands, rot taken off
+// and no form counted.
+TEST_F(ExperienceTest, LevelNoteShowsTheRottedMaximum)
+{
+    you.hp_gain_offset = HP_MP_OFFSET_BIAS + 40;
+    you.hp_rot_offset = HP_MP_OFFSET_BIAS - 10;
+    recompute_max_hp();
+    you.hp = you.hp_max;
+    ASSERT_EQ(30, you.hp_max);
+    reach(2);
+    ASSERT_FALSE(journal_notes.empty());
+    EXPECT_EQ(NOTE_XP_LEVEL, journal_notes.back().type);
+    EXPECT_EQ(make_stringf("HP: %d/%d MP: %d/%d", you.hp, you.hp_max, you.mp, you.mp_max),
+              journal_notes.back().name);
+}
+
 TEST_F(ExperienceTest, GainCapsArchmagiAndArena)
 {
     unsigned gained = 0, pool = 0;
