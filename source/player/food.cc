@@ -110,8 +110,8 @@ bool gourmand_amulet_applies(bool require_identified)
 {
     if (!player_wearing_amulet(AMU_THE_GOURMAND, !require_identified))
         return false;
-    // The gourmand mutation gives the amulet's effect with no amulet worn;
-    // the chunk effects ask this even then, so there is nothing to identify.
+    // The gourmand mutation gives the amulet's effect with no amulet worn:
+    // then there is nothing to identify.
     if (player_has_intrinsic_amulet_effect(AMU_THE_GOURMAND) && you.equip[EQ_AMULET] == -1)
         return true;
     const int amulet = you.equip[EQ_AMULET];

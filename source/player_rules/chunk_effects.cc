@@ -6,10 +6,12 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/itemprop.h"
 #include "magic/spells1.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
+#include "player/player_equip.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/species_type.h"
@@ -51,7 +53,10 @@ int effective_chunk_effect(int effect, bool rotten)
             effect = CORPSE_EFFECT_CLEAN;
     }
 
-    if (gourmand_amulet_applies(false) && x_in_y_chance(you.duration[DUR_GOURMAND], 200))
+    // Only whether the amulet is worn, known or not: eating never
+    // identifies it.
+    if (player_wearing_amulet(AMU_THE_GOURMAND, true)
+        && x_in_y_chance(you.duration[DUR_GOURMAND], 200))
     {
         if (sap == 3 && effect == CORPSE_EFFECT_CLEAN)
             effect = CORPSE_EFFECT_CONTAMINATED;
@@ -121,7 +126,8 @@ void eat_chunk(int effect, bool own_kind, int sentience)
         int base = 1000;
         if (you.hunger_state > HUNGER_HUNGRY)
         {
-            const int gourmand = gourmand_amulet_applies(false) ? you.duration[DUR_GOURMAND] : 0;
+            const int gourmand =
+                player_wearing_amulet(AMU_THE_GOURMAND, true) ? you.duration[DUR_GOURMAND] : 0;
             base = (10 + gourmand) * 1000 / 210;
         }
         nutrition = herbivore_scaled_nutrition(base);

@@ -29,6 +29,7 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
+#include "player/player_equip.h"
 #include "player/species_job.h"
 #include "player/species_type.h"
 #include "player_rules/eating.h"
@@ -114,7 +115,7 @@ int prompt_eat_chunks()
     if (player_mutation_degree(MUT_HERBIVOROUS) == 3)
         return 0;
     const bool vampire = species_lives_on_blood(you.species);
-    if (!vampire && !player_likes_chunks(true) && !gourmand_amulet_applies(true)
+    if (!vampire && !player_likes_chunks(true) && !player_wearing_amulet(AMU_THE_GOURMAND, false)
         && you.hunger_state > HUNGER_HUNGRY)
     {
         return 0;
@@ -141,7 +142,7 @@ int prompt_eat_chunks()
     const bool auto_eat = options.easy_eat_chunks && you.is_undead == US_LIVING;
     const bool auto_contaminated =
         auto_eat
-        && ((options.easy_eat_gourmand && gourmand_amulet_applies(false))
+        && ((options.easy_eat_gourmand && player_wearing_amulet(AMU_THE_GOURMAND, true))
             || options.easy_eat_contaminated);
 
     if (offers.empty())

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "food_fixture.h"
+#include "items/identify.h"
 #include "player/conduct_turns.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"
@@ -100,6 +101,26 @@ TEST_F(ChunkEffectsTest, SaprovoresAndTheGourmandMoveFleshBetweenKinds)
     you.mutations[MUT_GOURMAND] = 1;
     EXPECT_EQ(effective_chunk_effect(CORPSE_EFFECT_CONTAMINATED, false), CORPSE_EFFECT_CLEAN);
     you.mutations[MUT_GOURMAND] = 0;
+}
+
+// Flesh asks only whether an amulet of the gourmand is worn, known or not;
+// eating never identifies it.
+TEST_F(ChunkEffectsTest, AnUnknownGourmandAmuletWorksUnidentified)
+{
+    set_type_id_state(OBJ_JEWELLERY, AMU_THE_GOURMAND, IDSTATE_UNKNOWN);
+    const item_record& amulet = wear_amulet(AMU_THE_GOURMAND);
+    ASSERT_FALSE(type_is_identified(amulet));
+    you.duration[DUR_GOURMAND] = 200;
+    EXPECT_EQ(effective_chunk_effect(CORPSE_EFFECT_CONTAMINATED, false), CORPSE_EFFECT_CLEAN);
+    EXPECT_FALSE(type_is_identified(amulet));
+
+    feed(5000);
+    you.delay_queue.clear();
+    eat_chunk(CORPSE_EFFECT_CLEAN, false, 0);
+    EXPECT_EQ(you.nutrition, 6000);
+    EXPECT_FALSE(type_is_identified(amulet));
+    EXPECT_NE(get_type_id_state(OBJ_JEWELLERY, AMU_THE_GOURMAND), IDSTATE_KNOWN);
+    EXPECT_EQ(messages().find("amulet"), std::string::npos);
 }
 
 TEST_F(ChunkEffectsTest, NutritionFollowsHungerTasteAndHerbivory)

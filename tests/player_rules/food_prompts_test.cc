@@ -10,6 +10,7 @@
 
 #include "config/ylua.h"
 #include "food_fixture.h"
+#include "items/identify.h"
 #include "player/mutation.h"
 #include "player/species_type.h"
 #include "player_rules/eating.h"
@@ -25,6 +26,8 @@ protected:
         saved_easy_contaminated = options.easy_eat_contaminated;
         saved_prefer_safe = options.prefer_safe_chunks;
         saved_auto_list = options.auto_list;
+        saved_easy_gourmand = options.easy_eat_gourmand;
+        options.easy_eat_gourmand = false;
         options.easy_eat_chunks = false;
         options.easy_eat_contaminated = false;
         options.prefer_safe_chunks = false;
@@ -39,6 +42,7 @@ protected:
         options.easy_eat_contaminated = saved_easy_contaminated;
         options.prefer_safe_chunks = saved_prefer_safe;
         options.auto_list = saved_auto_list;
+        options.easy_eat_gourmand = saved_easy_gourmand;
         FoodTest::TearDown();
     }
 
@@ -46,6 +50,7 @@ protected:
     bool saved_easy_contaminated = false;
     bool saved_prefer_safe = false;
     bool saved_auto_list = false;
+    bool saved_easy_gourmand = false;
     int clean = 0;
     int contaminated = 0;
     int poisonous = 0;
@@ -102,6 +107,22 @@ TEST_F(FoodPromptsTest, EasyEatingTakesSafeChunksWithoutAQuestion)
     EXPECT_EQ(prompt_eat_chunks(), 0);
     EXPECT_NE(prompts().find("Eat "), std::string::npos);
     messages();
+}
+
+// Whether a worn gourmand amulet lets contaminated chunks go down unasked
+// is only a test of what is worn: the offer never identifies the amulet.
+TEST_F(FoodPromptsTest, TheEasyGourmandTestIdentifiesNothing)
+{
+    feed(2000);
+    options.easy_eat_chunks = true;
+    options.easy_eat_gourmand = true;
+    set_type_id_state(OBJ_JEWELLERY, AMU_THE_GOURMAND, IDSTATE_UNKNOWN);
+    item_record& amulet = wear_amulet(AMU_THE_GOURMAND);
+    ASSERT_FALSE(type_is_identified(amulet));
+    EXPECT_EQ(prompt_eat_chunks(), 0);
+    EXPECT_FALSE(type_is_identified(amulet));
+    EXPECT_NE(get_type_id_state(OBJ_JEWELLERY, AMU_THE_GOURMAND), IDSTATE_KNOWN);
+    EXPECT_EQ(messages(), "");
 }
 
 TEST_F(FoodPromptsTest, OfferOrderPutsSafeFreshnessFirst)
