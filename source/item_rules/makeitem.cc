@@ -52,12 +52,12 @@ static bool find_item_cell(unsigned map_mask, coord_def& where)
 // Runs the generator of the item's class; any class without one becomes
 // gold.
 static void generate_by_class(item_record& item, bool allow_artefacts, int force_type,
-                              int item_level, int item_race, int gift_god)
+                              int item_level, int item_race, int gift_god, bool for_abyss)
 {
     switch (item.base_type)
     {
     case OBJ_WEAPONS:
-        generate_weapon_item(item, allow_artefacts, force_type, item_level, item_race);
+        generate_weapon_item(item, allow_artefacts, force_type, item_level, item_race, for_abyss);
         break;
     case OBJ_MISSILES:
         generate_missile_item(item, force_type, item_level, item_race);
@@ -120,6 +120,8 @@ int create_item(int allow_artefacts, int force_class, int force_type, bool leave
     if (force_ego > 0)
         allow_artefacts = false;
 
+    // The Abyss's level is told apart before the cap makes it 50.
+    const bool for_abyss = item_level == ITEM_LEVEL_ABYSS;
     if (item_level > 50 && item_level != ITEM_LEVEL_GOOD)
         item_level = 50;
 
@@ -142,7 +144,8 @@ int create_item(int allow_artefacts, int force_class, int force_type, bool leave
 
     if (!made_fixed)
     {
-        generate_by_class(item, allow_artefacts, force_type, item_level, item_race, gift_god);
+        generate_by_class(item, allow_artefacts, force_type, item_level, item_race, gift_god,
+                          for_abyss);
         item_colour(item);
         set_random_appearance_flags(item);
     }

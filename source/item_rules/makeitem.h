@@ -7,6 +7,10 @@
 
 // The item level that asks for a good item; it is never capped.
 constexpr int ITEM_LEVEL_GOOD = 351;
+// The item level of the Abyss, its absolute depth. It lies above the cap of
+// 50, so a weapon learns that it is made for the Abyss from the level asked
+// for, not from the capped one.
+constexpr int ITEM_LEVEL_ABYSS = 51;
 // The racial makes create_item may be asked for.
 enum item_make_race_type
 {
@@ -34,9 +38,11 @@ int create_item(int allow_artefacts, int force_class, int force_type, bool leave
 void set_random_appearance_flags(item_record& item);
 
 // The weapon and missile generators, run by create_item for those classes;
-// `special` already holds the forced ego.
+// `special` already holds the forced ego. `for_abyss` tells that the item
+// was asked for at ITEM_LEVEL_ABYSS: a random fixed artefact made then is
+// one that was lost, never one not yet made.
 void generate_weapon_item(item_record& item, bool allow_artefacts, int force_type, int item_level,
-                          int item_race);
+                          int item_race, bool for_abyss);
 void generate_missile_item(item_record& item, int force_type, int item_level, int item_race);
 
 // Gives the new monster of `menv` slot `monster_index` the starting items of

@@ -466,7 +466,7 @@ static void randart_weapon_pluses(item_record& item)
 
 // Makes the weapon an artefact when its chances pass; true when it became
 // one and is finished.
-static bool try_weapon_artefact(item_record& item, int force_type, int item_level)
+static bool try_weapon_artefact(item_record& item, int force_type, int item_level, bool for_abyss)
 {
     if (item.sub_type != WPN_CLUB && item_level > 2 && x_in_y_chance(3 * item_level + 101, 4000))
     {
@@ -482,17 +482,18 @@ static bool try_weapon_artefact(item_record& item, int force_type, int item_leve
         return true;
     }
     if (item_level > 6 && one_chance_in(12) && x_in_y_chance(3 * item_level + 31, 3000))
-        return make_item_fixed_artefact(item, item_level == 51);
+        return make_item_fixed_artefact(item, for_abyss);
     return false;
 }
 
 void generate_weapon_item(item_record& item, bool allow_artefacts, int force_type, int item_level,
-                          int item_race)
+                          int item_race, bool for_abyss)
 {
     item.sub_type = static_cast<uint8_t>(force_type != OBJ_RANDOM ? force_type
                                                                   : random_weapon_type(item_level));
 
-    if (allow_artefacts && item.special <= 0 && try_weapon_artefact(item, force_type, item_level))
+    if (allow_artefacts && item.special <= 0
+        && try_weapon_artefact(item, force_type, item_level, for_abyss))
         return;
     ASSERT(!is_fixed_artefact(item) && !is_random_artefact(item));
 

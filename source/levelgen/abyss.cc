@@ -42,7 +42,7 @@ static constexpr int ABYSS_SIGHT_RADIUS = 8;
 static constexpr int NOTHING_IN_VIEW = 30000;
 // The rune kind of the Abyss's own rune.
 static constexpr int ABYSS_RUNE_KIND = 51;
-static constexpr int ABYSS_ITEM_LEVEL = 51;
+static constexpr int ABYSS_ITEM_LEVEL = ITEM_LEVEL_ABYSS;
 
 // The ranges of the last remember_abyss_sights.
 static int saved_exit_range = NOTHING_IN_VIEW;

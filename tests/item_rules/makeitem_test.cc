@@ -441,6 +441,38 @@ TEST_F(CreateItem, ForcedFixedArtefactStates)
     EXPECT_EQ(get_fixed_artefact_state(OBJ_WEAPONS, 183), FIXED_ART_NONE);
 }
 
+// A random fixed artefact in the Abyss (items asked for at its depth, 51,
+// which the cap makes 50 for their quality) is only one that was lost;
+// anywhere else only one never made.
+TEST_F(CreateItem, RandomFixedArtefactsComeBackFromLossOnlyInTheAbyss)
+{
+    const struct
+    {
+        int level;
+        int state;
+        bool made;
+    } cases[] = {{51, FIXED_ART_LOST, true},
+                 {51, FIXED_ART_NONE, false},
+                 {30, FIXED_ART_LOST, false},
+                 {30, FIXED_ART_NONE, true}};
+    for (const auto& c : cases)
+    {
+        seed_random(4242);
+        int fixed = 0;
+        for (int run = 0; run < 4000; ++run)
+        {
+            for (int fa = 181; fa <= 191; ++fa)
+                set_fixed_artefact_state(OBJ_WEAPONS, fa, c.state);
+            const int p = create_item(1, OBJ_WEAPONS, OBJ_RANDOM, true, c.level, 0);
+            ASSERT_NE(p, NON_ITEM);
+            fixed += is_fixed_artefact(mitm[p]);
+            mitm[p].clear();
+        }
+        EXPECT_EQ(fixed > 0, c.made)
+            << "level " << c.level << " state " << c.state << ": " << fixed;
+    }
+}
+
 TEST_F(CreateItem, GiftOriginIsRecorded)
 {
     const int p = create_item(0, OBJ_POTIONS, 0, true, 5, 0, 0, 0, 3);
