@@ -394,7 +394,9 @@ int weapon_mass_step(const item_record& item, bool eleventh)
 
 int double_ended_speed_value(const item_record& item)
 {
-    ASSERT(is_double_ended(item));
+    // The assertion text is written out: the handler reports it as given.
+    if (!is_double_ended(item))
+        assertion_failed("is_double_ended( item )", __FILE__, __LINE__);
     return (item_property_value(item, 2) * 30 + 10) / 20 + 2;
 }
 

@@ -122,15 +122,17 @@ bool ammo_fits_launcher(const item_record& missile, const item_record& launcher)
 // caller takes the quantity off it. With `mark_dropped` the copy is the
 // player's drop: it remembers the pack letter of the record's slot, is marked
 // dropped (and no longer thrown), and an item found nowhere yet has its
-// origin lost. False when nothing was placed (no free slot).
-bool move_item_to_cell(const item_record& item, const coord_def& where, int quantity = -1,
+// origin lost. False when nothing was placed (no free slot). A cell off
+// the map fails the assertion "in_bounds(p)" (the parameters keep these
+// short names for the assertion texts).
+bool move_item_to_cell(const item_record& item, const coord_def& p, int quantity = -1,
                        bool mark_dropped = false);
 // Moves a level item onto the top of a cell's stack, or into a like stack
-// there (then `obj` becomes that stack's index and the moved record is
+// there (then `ob` becomes that stack's index and the moved record is
 // gone). A non-stackable stack of several (chunks excepted) falls apart into
 // single items; pieces that find no slot on a full level are lost. False for
 // an invalid item, or a stackable one already lying in that cell.
-bool copy_item_to_cell(int& obj, const coord_def& where);
+bool copy_item_to_cell(int& ob, const coord_def& p);
 // Moves the top item of one cell to another, telling the listeners of the
 // first cell; false when the first cell has no item.
 bool move_top_item(const coord_def& from, const coord_def& to);

@@ -463,7 +463,9 @@ void abyss_shift_area()
         if (grid_distance(*ri, you.pos()) <= ABYSS_KEEP_RADIUS)
             continue;
         grd(*ri) = DNGN_UNSEEN;
-        destroy_items_at(ri->x, ri->y);
+        // What the shift leaves behind is lost with the old area, as the
+        // items of a fresh one are.
+        lose_items_at(*ri);
         if (monsters* mon = _monster_on(*ri))
             drop_abyss_monster(*mon);
     }

@@ -565,7 +565,7 @@ TEST(ItemPropDeathTest, ClassPreconditionsNameTheClass)
                  "item\\.base_type == OBJ_WEAPONS \\|\\| item\\.base_type == OBJ_STAVES");
     EXPECT_DEATH(get_helmet_desc(make_item(OBJ_ARMOUR, ARM_BOOTS)), "is_helmet\\(item\\)");
     EXPECT_DEATH(double_ended_speed_value(make_item(OBJ_WEAPONS, WPN_DAGGER)),
-                 "is_double_ended\\(item\\)");
+                 "ASSERT\\(is_double_ended\\( item \\)\\)");
     item_record stale = make_item(OBJ_CORPSES, 0);
     stale.special = FRESHEST_CORPSE + 1;
     EXPECT_DEATH(corpse_freshness(stale), "item\\.special <= FRESHEST_CORPSE");

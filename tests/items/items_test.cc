@@ -194,6 +194,17 @@ TEST_F(ItemLinks, UnlinkOffTheMapAsserts)
     EXPECT_DEATH(unlink_item(1), "in_bounds");
 }
 
+// Placing on a cell off the map fails with the placement's own assertion
+// text, for a copy and for a level item alike.
+TEST_F(ItemLinks, PlacingOffTheMapAssertsWithTheCellText)
+{
+    make_at(1);
+    const coord_def off_map(0, 0);
+    EXPECT_DEATH(move_item_to_cell(mitm[1], off_map, 1, false), "ASSERT\\(in_bounds\\(p\\)\\)");
+    int obj = 1;
+    EXPECT_DEATH(copy_item_to_cell(obj, off_map), "ASSERT\\(in_bounds\\(p\\)\\)");
+}
+
 TEST_F(ItemLinks, MoveStackGoesInFrontOfTheOldOne)
 {
     const coord_def from(3, 3), to(4, 4);

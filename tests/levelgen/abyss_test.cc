@@ -5,14 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "death_watch.h"
 #include "dungeon_rules/transit.h"
+#include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "levelgen/dungeon.h"
 #include "monster_rules/ench_changes.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
-#include "death_watch.h"
 #include "placement_fixture.h"
 #include "religion/religion.h"
 #include "stored_slime_level.h"
@@ -324,6 +326,28 @@ TEST_F(AbyssTest, AShiftMovesTheSquareAroundThePlayerToTheCentre)
         }
         EXPECT_EQ(0, unseen_in_fill_area());
     }
+}
+
+// The items a shift leaves behind are lost, not destroyed: an abyssal rune
+// the player never took is nothing to Xom in the Abyss, while a destroyed
+// one would make him snicker loudly.
+TEST_F(AbyssTest, AShiftLosesTheItemsItLeavesBehind)
+{
+    you.religion = GOD_XOM;
+    you.move_to_pos(coord_def(15, 35));
+    update_player_los();
+    const coord_def far(45, 35);
+    ASSERT_TRUE(move_item_to_cell(rune(RUNE_ABYSSAL), far));
+    clear_message_history();
+
+    abyss_shift_area();
+
+    for (const item_record& item : mitm)
+        EXPECT_FALSE(is_valid_item(item) && item.base_type == OBJ_MISCELLANY
+                     && item.sub_type == MISC_RUNE_OF_ZOT && item.plus == RUNE_ABYSSAL
+                     && item.pos == far);
+    flush_pending_message();
+    EXPECT_EQ(std::string::npos, get_last_messages(50).find("Xom snickers loudly."));
 }
 
 // A monster the shift leaves behind, or a fresh Abyss clears away, does not
