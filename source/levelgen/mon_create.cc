@@ -20,7 +20,6 @@
 #include "levelgen/monster_bands.h"
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
-#include "monster_rules/mon-behv.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_inventory.h"
 #include "monster_rules/mon_move_checks.h"

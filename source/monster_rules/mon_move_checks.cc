@@ -21,7 +21,6 @@
 #include "foundation/version.h"
 #include "levelgen/mon_place.h"
 #include "monster_rules/ench_changes.h"
-#include "monster_rules/mon-behv.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
@@ -655,7 +654,7 @@ void monster_nearby_ability(monsters& mon)
         monster_say(mon);
 
     if (monster_can_submerge(mon, grd(mon.pos())) && !mon.caught() && !player_mesmerised_by(mon)
-        && !monster_is_lurking(mon) && monster_wants_to_submerge(mon))
+        && !monster_is_lurking(mon) && monster_prefers_submerged(mon))
     {
         add_enchantment(mon, monster_enchantment(ENCH_SUBMERGED));
         const monster_species_def* row = species_row(mon.type);

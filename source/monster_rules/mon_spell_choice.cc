@@ -40,72 +40,6 @@ void fleeing_monster_cornered(monsters& mon)
         monster_event(mon, MEV_CORNERED, MHITNOT, coord_def(), true);
 }
 
-static bool foe_adjacent(const monsters& mon)
-{
-    if (mon.foe == MHITYOU)
-        return grid_distance(mon.pos(), you.pos()) <= 1;
-    if (mon.foe < MAX_MONSTERS && menv[mon.foe].alive())
-        return grid_distance(mon.pos(), menv[mon.foe].pos()) <= 1;
-    return false;
-}
-
-static coord_def foe_pos(const monsters& mon)
-{
-    if (mon.foe == MHITYOU)
-        return you.pos();
-    if (mon.foe < MAX_MONSTERS && menv[mon.foe].alive())
-        return menv[mon.foe].pos();
-    return coord_def(-1, -1);
-}
-
-static bool foe_in_sanctuary(const monsters& mon)
-{
-    const coord_def p = foe_pos(mon);
-    return in_bounds(p) && cell_in_sanctuary(p);
-}
-
-static bool spell_is_healing(int spell)
-{
-    return spell == SPELL_MINOR_HEALING || spell == SPELL_MAJOR_HEALING;
-}
-
-bool monster_spell_low_hp_useful(const monsters& mon, int spell)
-{
-    if (spell_is_healing(spell))
-        return true;
-    switch (spell)
-    {
-    case SPELL_TELEPORT_SELF:
-        return !has_enchantment(mon, ENCH_TP);
-    case SPELL_TELEPORT_OTHER:
-        return !foe_in_sanctuary(mon);
-    case SPELL_BLINK:
-        return foe_adjacent(mon);
-    case SPELL_BLINK_OTHER:
-        return foe_adjacent(mon) && !foe_in_sanctuary(mon);
-    default:
-        return spell != SPELL_NO_SPELL && spell_has_school(spell, SPTYP_SUMMONING)
-               && !foe_adjacent(mon);
-    }
-}
-
-bool monster_spell_quick_escape(const monsters& mon, int spell)
-{
-    return (spell == SPELL_TELEPORT_SELF && !has_enchantment(mon, ENCH_TP)) || spell == SPELL_BLINK;
-}
-
-bool monster_spell_useful_unseen(const monsters& mon, int spell)
-{
-    if (spell == SPELL_NO_SPELL || monster_spell_is_useless(mon, spell))
-        return false;
-    if (spell == SPELL_HASTE || spell == SPELL_INVISIBILITY || spell_is_healing(spell)
-        || spell == SPELL_ANIMATE_DEAD)
-    {
-        return true;
-    }
-    return spell_has_school(spell, SPTYP_SUMMONING) && one_chance_in(4);
-}
-
 bool monster_has_enemies_around(const monsters& mon)
 {
     if (mon.foe != MHITYOU && mon.foe != MHITNOT)
@@ -246,7 +180,7 @@ bool monster_choose_spell(monsters& mon, beam& pbolt)
             int slot = -1;
             if (pick_by_reservoir(
                     down, 6,
-                    [&](int s) { return monster_spell_useful_unseen(mon, hspell[s]); }, slot))
+                    [&](int s) { return monster_spell_useful_when_fleeing(mon, hspell[s]); }, slot))
             {
                 spell = hspell[slot];
                 final = true;
@@ -259,7 +193,7 @@ bool monster_choose_spell(monsters& mon, beam& pbolt)
     if (!final && enemies && monster_is_netted(mon) && one_chance_in(4))
     {
         for (int slot = 0; slot < NUM_MONSTER_SPELL_SLOTS; ++slot)
-            if (monster_spell_quick_escape(mon, hspell[slot]))
+            if (monster_escape_spell_ready(mon, hspell[slot]))
             {
                 spell = hspell[slot];
                 final = true;
@@ -271,7 +205,7 @@ bool monster_choose_spell(monsters& mon, beam& pbolt)
     {
         if (fleeing_or_pacified)
         {
-            if (monster_spell_low_hp_useful(mon, hspell[5]))
+            if (monster_spell_suits_low_hp(mon, hspell[5]))
             {
                 spell = hspell[5];
                 final = true;
@@ -281,7 +215,7 @@ bool monster_choose_spell(monsters& mon, beam& pbolt)
         {
             int slot = -1;
             if (pick_by_reservoir(
-                    up, 6, [&](int s) { return monster_spell_low_hp_useful(mon, hspell[s]); },
+                    up, 6, [&](int s) { return monster_spell_suits_low_hp(mon, hspell[s]); },
                     slot))
             {
                 spell = hspell[slot];

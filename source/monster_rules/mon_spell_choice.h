@@ -12,12 +12,6 @@ bool monster_choose_spell(monsters& mon, beam& pbolt);
 // A fleeing monster that strikes back is told it is cornered.
 void fleeing_monster_cornered(monsters& mon);
 
-// The judgements of one spell slot the spell choice makes: worth casting
-// at low hit points, a quick way out of a net, worth casting with no enemy
-// in sight (draws at random for a Summoning spell).
-bool monster_spell_low_hp_useful(const monsters& mon, int spell);
-bool monster_spell_quick_escape(const monsters& mon, int spell);
-bool monster_spell_useful_unseen(const monsters& mon, int spell);
 // The monster's foe is another monster, or (outside the arena) it stands in
 // the player's sight and, when peaceful, a dangerous monster is in view.
 bool monster_has_enemies_around(const monsters& mon);

@@ -24,7 +24,7 @@
 #include "monster_rules/ench_changes.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/ench_ticks.h"
-#include "monster_rules/mon-behv.h"
+#include "monster_rules/mon_polymorph.h"
 #include "monster_rules/mon-stuff.h"
 #include "monster_rules/mon_abilities.h"
 #include "monster_rules/mon_behaviour.h"

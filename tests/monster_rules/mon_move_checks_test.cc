@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "mon_move_fixture.h"
-#include "monster_rules/mon-behv.h"
+#include "levelgen/mon_place.h"
+#include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_move_checks.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
@@ -377,4 +378,44 @@ TEST_F(MonsterMoveChecks, HurtSwimmersSubmergeAndHuntersTalk)
     EXPECT_GT(grunts(), 0);
     orc.behaviour = BEH_WANDER;
     EXPECT_EQ(grunts(), 0);
+}
+
+// Unhurt and out of any cloud, a submerger dives by its own rule: the
+// trapdoor spider never while it sees its foe, the others now and then, more
+// readily when they must close in to fight.
+TEST_F(MonsterMoveChecks, AnUnhurtSubmergerDivesByItsOwnRule)
+{
+    const coord_def water_at = you.pos() + coord_def(-3, 0);
+    grd(water_at) = DNGN_DEEP_WATER;
+    update_player_los();
+    const struct
+    {
+        int type;
+        coord_def at;
+        int fewest, most; // dives out of 400 tries
+    } cases[] = {
+        {MONS_TRAPDOOR_SPIDER, you.pos() + coord_def(3, 0), 0, 0},
+        // One chance in 8 with a ranged attack, one in 4 without.
+        {MONS_ELECTRICAL_EEL, water_at, 20, 90},
+        {MONS_BIG_FISH, water_at, 60, 150},
+    };
+    for (const auto& c : cases)
+    {
+        monsters& mon = mover(c.type, c.at);
+        ASSERT_TRUE(monster_can_submerge(mon, grd(c.at))) << c.type;
+        int dives = 0;
+        for (int i = 0; i < 400; ++i)
+        {
+            mon.energy = 80;
+            monster_nearby_ability(mon);
+            if (has_enchantment(mon, ENCH_SUBMERGED))
+            {
+                ++dives;
+                delete_enchantment(mon, ENCH_SUBMERGED, true, false);
+            }
+        }
+        EXPECT_GE(dives, c.fewest) << c.type;
+        EXPECT_LE(dives, c.most) << c.type;
+        monster_cleanup(mon);
+    }
 }

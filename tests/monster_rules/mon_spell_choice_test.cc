@@ -14,6 +14,7 @@
 #include "monster_rules/mon_spell_choice.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "player/species_type.h"
@@ -167,13 +168,40 @@ TEST_F(SpellChoiceTest, WhatAHurtCasterFindsUsefulTurnsOnItsFoesReach)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(spell_name_of(c.spell));
-        EXPECT_EQ(c.beside, monster_spell_low_hp_useful(near, c.spell));
-        EXPECT_EQ(c.apart, monster_spell_low_hp_useful(away, c.spell));
+        EXPECT_EQ(c.beside, monster_spell_suits_low_hp(near, c.spell));
+        EXPECT_EQ(c.apart, monster_spell_suits_low_hp(away, c.spell));
     }
     // A caster already on its way out of the level has no use for another
     // teleport.
     add_enchantment(near, monster_enchantment(ENCH_TP, 0, KC_OTHER, 1000));
-    EXPECT_FALSE(monster_spell_low_hp_useful(near, SPELL_TELEPORT_SELF));
+    EXPECT_FALSE(monster_spell_suits_low_hp(near, SPELL_TELEPORT_SELF));
+}
+
+// A hurt caster that has no foe judges by the player's reach: beside the
+// player it blinks away with its last slot, which the ordinary choice never
+// takes.
+TEST_F(SpellChoiceTest, AHurtCasterWithoutAFoeJudgesByThePlayersReach)
+{
+    monsters& mon = monster_at(MONS_ORC_WIZARD, you.pos() + coord_def(1, 0));
+    for (int i = 0; i < NUM_MONSTER_SPELL_SLOTS; ++i)
+        mon.spells[i] = i < 5 ? SPELL_HASTE : SPELL_BLINK;
+    mon.max_hp = 100;
+    const coord_def start = mon.pos();
+    int blinks = 0;
+    for (int i = 0; i < 400; ++i)
+    {
+        if (mon.pos() != start)
+        {
+            ++blinks;
+            mon.move_to_pos(start);
+        }
+        mon.hp = 10;
+        mon.foe = MHITNOT;
+        beam bolt;
+        monster_choose_spell(mon, bolt);
+        delete_enchantment(mon, ENCH_HASTE, true);
+    }
+    EXPECT_GT(blinks, 40);
 }
 
 TEST_F(SpellChoiceTest, OutOfSightAndNettedCasters)

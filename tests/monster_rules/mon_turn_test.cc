@@ -602,6 +602,6 @@ TEST_F(MonsterTurnTest, ASeededCrowdAmongWaterCloudsAndDoorsTakesTheSameTurnsAsE
     for (const coord_def& c : sanctuary)
         env.remembered_map(c).flags &= ~MAP_SANCTUARY_1;
 
-    EXPECT_EQ(alive, 137);
-    EXPECT_EQ(digest, 17200167353415249327ull);
+    EXPECT_EQ(alive, 135);
+    EXPECT_EQ(digest, 6733391728683520201ull);
 }

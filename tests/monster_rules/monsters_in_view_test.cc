@@ -12,7 +12,7 @@
 #include "items/god_items.h"
 #include "items/itemprop.h"
 #include "monster_rules/ench_changes.h"
-#include "monster_rules/mon-behv.h"
+#include "monster_rules/mon_polymorph.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_queries.h"
