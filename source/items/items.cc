@@ -472,17 +472,16 @@ bool ammo_fits_launcher(const item_record& missile, const item_record& launcher)
     return fired == missile.sub_type || (fired == MI_STONE && missile.sub_type == MI_SLING_BULLET);
 }
 
-bool move_item_to_cell(const item_record& item, const coord_def& where, int quantity,
-                       bool mark_dropped)
+bool move_item_to_cell(const item_record& item, const coord_def& p, int quantity, bool mark_dropped)
 {
-    ASSERT(in_bounds(where));
+    ASSERT(in_bounds(p));
     if (quantity == 0)
         return false;
     if (quantity < 0)
         quantity = item.quantity;
 
     if (is_stackable_item(item))
-        for (item_stack_iter si(where); si; ++si)
+        for (item_stack_iter si(p); si; ++si)
         {
             if (!items_stack(item, *si) || !blood_stack_has_room(*si, quantity))
                 continue;
@@ -513,7 +512,7 @@ bool move_item_to_cell(const item_record& item, const coord_def& where, int quan
         copy.flags &= ~ISFLAG_THROWN;
         origin_reset(copy);
     }
-    copy_item_to_cell(index, where);
+    copy_item_to_cell(index, p);
 
     // The new stack keeps only the timers of its own potions.
     if (index != NON_ITEM && is_blood_potion(source) && quantity != source.quantity)
@@ -521,19 +520,19 @@ bool move_item_to_cell(const item_record& item, const coord_def& where, int quan
     return true;
 }
 
-bool copy_item_to_cell(int& obj, const coord_def& where)
+bool copy_item_to_cell(int& obj, const coord_def& p)
 {
-    ASSERT(in_bounds(where));
+    ASSERT(in_bounds(p));
     if (obj == NON_ITEM || !is_valid_item(mitm[obj]))
         return false;
     item_record& item = mitm[obj];
 
     if (is_stackable_item(item))
     {
-        for (item_stack_iter si(where); si; ++si)
+        for (item_stack_iter si(p); si; ++si)
             if (si.link() == obj)
                 return false;
-        for (item_stack_iter si(where); si; ++si)
+        for (item_stack_iter si(p); si; ++si)
         {
             if (!items_stack(item, *si) || !blood_stack_has_room(*si, item.quantity))
                 continue;
@@ -549,7 +548,7 @@ bool copy_item_to_cell(int& obj, const coord_def& where)
         // Items that do not stack lie one to a record.
         while (item.quantity > 1)
         {
-            if (!move_item_to_cell(item, where, 1, false))
+            if (!move_item_to_cell(item, p, 1, false))
             {
                 // The level is full: the rest is lost.
                 item.quantity = 1;
@@ -564,9 +563,9 @@ bool copy_item_to_cell(int& obj, const coord_def& where)
 
     ASSERT(obj != NON_ITEM);
     unlink_item(obj);
-    item.pos = where;
-    item.link = static_cast<int16_t>(igrd(where));
-    igrd(where) = obj;
+    item.pos = p;
+    item.link = static_cast<int16_t>(igrd(p));
+    igrd(p) = obj;
 
     if (item.base_type == OBJ_ORBS && you.level_type == LEVEL_DUNGEON)
         set_branch_flags(BFLAG_HAS_ORB);
