@@ -111,7 +111,27 @@ static int banded(int r, std::initializer_list<std::pair<int, int>> bands, int r
     return rest;
 }
 
-int resolve_element_colour(int colour, bool fixed)
+static int resolve_colour(int colour, bool fixed, int depth);
+
+// Stone walls take the level's rock colour in the Realm of Zot. A level map
+// may make that rock colour an element colour itself: it is resolved in
+// turn, once; stone whose rock is stone, or colours that name each other,
+// end in light grey.
+static int stone_colour(bool fixed, int depth)
+{
+    if (you.level_type != LEVEL_DUNGEON || you.branch != BRANCH_REALM_OF_ZOT)
+        return LIGHTGREY;
+    const int rock = env.rock_colour;
+    if (!is_element_colour(rock))
+        return rock;
+    if (depth > 0 || (rock & 127) == ETC_STONE)
+        return LIGHTGREY;
+    return resolve_colour(rock, fixed, depth + 1);
+}
+
+int resolve_element_colour(int colour, bool fixed) { return resolve_colour(colour, fixed, 0); }
+
+static int resolve_colour(int colour, bool fixed, int depth)
 {
     if (colour == ETC_FLOOR)
         colour = env.floor_colour;
@@ -216,9 +236,7 @@ int resolve_element_colour(int colour, bool fixed)
         ret = banded(r, {{30, LIGHTMAGENTA}, {60, MAGENTA}, {90, YELLOW}, {105, LIGHTRED}}, RED);
         break;
     case ETC_STONE:
-        ret = you.level_type == LEVEL_DUNGEON && you.branch == BRANCH_REALM_OF_ZOT
-                  ? static_cast<int>(env.rock_colour)
-                  : static_cast<int>(LIGHTGREY);
+        ret = stone_colour(fixed, depth);
         break;
     case ETC_MIST:
         ret = banded(r, {{100, CYAN}}, BLUE);

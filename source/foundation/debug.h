@@ -24,8 +24,9 @@ enum end_program_code
     EXIT_SAVE_ERROR = -1 // save and level files
 };
 
-// Cleans up, writes the optional message (cut to 99 characters, followed by
-// the system's error text when show_os_error is set) and leaves with the code.
+// Cleans up, writes the optional message whole (a message may name a long
+// path), followed by the system's error text when show_os_error is set, and
+// leaves with the code.
 // A failing end (a code other than 0) also tells the error stream the
 // program was started with; one that comes in play with the window open
 // shows the message on the window's text screen and waits for a key before

@@ -139,15 +139,15 @@ std::string get_last_messages(int count)
     return text;
 }
 
-std::vector<std::string> get_recent_messages(int& position, bool dumpworthy_only,
+std::vector<std::string> get_recent_messages(int& message_pos, bool dumpworthy_only,
                                              std::vector<int>* channels)
 {
-    ASSERT(position >= 0 && position < NUM_STORED_MESSAGES);
+    ASSERT(message_pos >= 0 && message_pos < NUM_STORED_MESSAGES);
     std::vector<std::string> out;
-    while (position != next_message)
+    while (message_pos != next_message)
     {
-        const message_entry& entry = message_history[position];
-        position = (position + 1) % NUM_STORED_MESSAGES;
+        const message_entry& entry = message_history[message_pos];
+        message_pos = (message_pos + 1) % NUM_STORED_MESSAGES;
         if (entry.text.empty() || (dumpworthy_only && !channel_is_dumpworthy(entry.channel)))
             continue;
         out.push_back(plain_text_of(entry.text));

@@ -722,7 +722,9 @@ void StoreHashTable::assert_validity() const
         const std::string& key = entry.first;
         const YorelStoreValue& val = entry.second;
         ASSERT(!key.empty());
-        ASSERT(_is_trimmed(key));
+        // The key equals its trimmed copy; tested without making the copy.
+        if (!_is_trimmed(key))
+            assertion_failed("key == trimmed", __FILE__, __LINE__);
         ASSERT(val.type != SV_NONE);
         ASSERT(!(val.flags & SFLAG_UNSET));
         store_checks::owned_payload(val);

@@ -116,10 +116,10 @@ bool deck_is_buggy(const item_record& item)
            || cards.get_vector().empty();
 }
 
-int deck_rarity(const item_record& deck)
+int deck_rarity(const item_record& item)
 {
-    ASSERT(is_deck(deck));
-    return deck.special;
+    ASSERT(is_deck(item));
+    return item.special;
 }
 
 const char* card_name(int card)

@@ -19,9 +19,10 @@ static bool history_wrapped() { return stored_message(NUM_STORED_MESSAGES - 1).r
 
 static void draw_history_entry(const message_entry& entry)
 {
-    ASSERT(entry.colour != MSGCOL_MUTED);
+    const int colour = entry.colour;
+    ASSERT(colour != MSGCOL_MUTED);
     const formatted_text ft = parse_formatted_text(entry.text, true, nullptr, LIGHTGREY);
-    set_text_colour(entry.colour);
+    set_text_colour(colour);
     for (const formatted_op& op : ft.ops)
     {
         if (op.type == FTO_COLOUR)
@@ -45,9 +46,9 @@ void replay_messages()
     const int total = wrapped ? NUM_STORED_MESSAGES : next_message;
     const int last = next_message == 0 ? NUM_STORED_MESSAGES - 1 : next_message - 1;
 
-    int start = next_message - h + 2;
-    if (start < 0)
-        start = wrapped ? start + NUM_STORED_MESSAGES : 0;
+    int win_start_line = next_message - h + 2;
+    if (win_start_line < 0)
+        win_start_line = wrapped ? win_start_line + NUM_STORED_MESSAGES : 0;
 
     const bool cursor = cursor_enabled();
     set_cursor_enabled(false);
@@ -58,7 +59,7 @@ void replay_messages()
         goto_region_xy(1, 1);
         for (int i = 0; i < page; ++i)
         {
-            int slot = start + i;
+            int slot = win_start_line + i;
             if (slot >= NUM_STORED_MESSAGES)
                 slot -= NUM_STORED_MESSAGES;
             if (slot == first && i != 0)
@@ -68,9 +69,9 @@ void replay_messages()
 
         int first_shown;
         if (wrapped)
-            first_shown = (start - first + NUM_STORED_MESSAGES) % NUM_STORED_MESSAGES + 1;
+            first_shown = (win_start_line - first + NUM_STORED_MESSAGES) % NUM_STORED_MESSAGES + 1;
         else
-            first_shown = total == 0 ? 0 : start + 1;
+            first_shown = total == 0 ? 0 : win_start_line + 1;
         set_text_colour(LIGHTGREY);
         text_printf(
             "-------------------------------------------------------------------------------"
@@ -96,29 +97,29 @@ void replay_messages()
 
         if (key == 'k' || key == '8' || key == '-' || key == '<')
         {
-            int new_start = start - page;
+            int new_start = win_start_line - page;
             int end_mark = first;
-            if (first > start)
+            if (first > win_start_line)
                 end_mark -= NUM_STORED_MESSAGES;
-            ASSERT(end_mark <= start);
+            ASSERT(end_mark <= win_start_line);
             if (new_start <= end_mark)
                 new_start = end_mark;
             if (new_start < 0)
                 new_start = wrapped ? new_start + NUM_STORED_MESSAGES : 0;
-            start = new_start;
+            win_start_line = new_start;
         }
         else if (key == 'j' || key == '2' || key == '+' || key == '>')
         {
-            int new_start = start + page;
+            int new_start = win_start_line + page;
             int end_mark = last;
-            if (last < start)
+            if (last < win_start_line)
                 end_mark += NUM_STORED_MESSAGES;
-            ASSERT(end_mark >= start);
+            ASSERT(end_mark >= win_start_line);
             if (new_start >= end_mark - h + 2)
                 new_start = end_mark - h + 3;
             if (new_start >= NUM_STORED_MESSAGES)
                 new_start -= NUM_STORED_MESSAGES;
-            start = new_start;
+            win_start_line = new_start;
         }
         else
             break;

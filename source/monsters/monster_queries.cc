@@ -62,14 +62,15 @@ void enter_monster_action(run_state& state, monsters* mon)
 
 void leave_monster_action(run_state& state, monsters* mon)
 {
-    ASSERT(state.mon_act == mon);
+    monsters*& mon_act = state.mon_act;
+    ASSERT(mon_act == mon);
     if (state.mon_act_stack.empty())
-        state.mon_act = nullptr;
+        mon_act = nullptr;
     else
     {
-        state.mon_act = state.mon_act_stack.back();
+        mon_act = state.mon_act_stack.back();
         state.mon_act_stack.pop_back();
-        ASSERT(!invalid_monster(state.mon_act));
+        ASSERT(!invalid_monster(mon_act));
     }
 }
 

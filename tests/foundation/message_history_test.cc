@@ -164,6 +164,13 @@ TEST_F(MessageHistoryTest, SomeChannelsAreNotStoredOrNotDumped)
     position = 0;
     EXPECT_EQ(get_recent_messages(position, false, nullptr).size(), 3u);
     EXPECT_TRUE(get_recent_messages(position, false, nullptr).empty()) << "nothing new";
+
+    for (int outside : {-1, NUM_STORED_MESSAGES})
+    {
+        position = outside;
+        EXPECT_DEATH(get_recent_messages(position, false, nullptr),
+                     "ASSERT\\(message_pos >= 0 && message_pos < NUM_STORED_MESSAGES\\)");
+    }
 }
 
 TEST_F(MessageHistoryTest, CondensedRepeatsAreOneEntry)

@@ -300,8 +300,14 @@ TEST_F(RunStateTest, ActingMonsterStack)
     EXPECT_EQ(state.acting_monster(), m[1]);
     EXPECT_TRUE(state.mon_act_stack.empty());
 
-    EXPECT_DEATH(leave_monster_action(state, m[2]), "mon_act == mon");
-    EXPECT_DEATH(enter_monster_action(state, nullptr), "!invalid_monster\\(mon\\)");
+    EXPECT_DEATH(leave_monster_action(state, m[2]), "ASSERT\\(mon_act == mon\\)");
+    EXPECT_DEATH(enter_monster_action(state, nullptr), "ASSERT\\(!invalid_monster\\(mon\\)\\)");
+    // The monster below on the stack left the level meanwhile.
+    enter_monster_action(state, m[0]);
+    const int type = m[1]->type;
+    m[1]->type = MONS_NO_MONSTER;
+    EXPECT_DEATH(leave_monster_action(state, m[0]), "ASSERT\\(!invalid_monster\\(mon_act\\)\\)");
+    m[1]->type = type;
     state.clear_monster_acting();
     EXPECT_FALSE(state.is_monster_acting());
 }

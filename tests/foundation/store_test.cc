@@ -357,7 +357,7 @@ TEST(StoreTableDeathTest, BrokenRulesAssert)
             t["k "] = 1;
             t.exists("x");
         },
-        "_is_trimmed(key)");
+        "key == trimmed");
     EXPECT_STORE_ASSERT(
         {
             StoreHashTable t;

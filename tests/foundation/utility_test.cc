@@ -202,6 +202,18 @@ TEST(ElementColours, NamesAndResolution)
     you.level_type = LEVEL_DUNGEON;
     env.rock_colour = MAGENTA;
     EXPECT_EQ(MAGENTA, resolve_element_colour(ETC_STONE, true));
+    // A level map may give Zot a shimmering rock colour: the stone walls
+    // take that element's colour, and colours that name each other end in
+    // a plain one.
+    env.rock_colour = ETC_FIRE;
+    EXPECT_EQ(RED, resolve_element_colour(ETC_STONE, true));
+    env.rock_colour = ETC_STONE;
+    EXPECT_EQ(LIGHTGREY, resolve_element_colour(ETC_STONE, true));
+    env.rock_colour = ETC_FLOOR;
+    env.floor_colour = ETC_STONE;
+    EXPECT_EQ(LIGHTGREY, resolve_element_colour(ETC_STONE, true));
+    EXPECT_EQ(LIGHTGREY, resolve_element_colour(ETC_FLOOR, true));
+    env.rock_colour = ETC_RANDOM;
 
     for (int c = ETC_FIRE; c <= ETC_RANDOM; ++c)
         for (int draw = 0; draw < 20; ++draw)

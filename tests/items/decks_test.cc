@@ -91,6 +91,7 @@ TEST(DecksDeathTest, FillingNeedsADeckOfOneTo127Cards)
     EXPECT_DEATH(init_deck(deck), "item.plus <= 127");
     bool odd = false;
     EXPECT_DEATH(random_deck_card(11, DECK_RARITY_COMMON, odd), "pdeck");
+    EXPECT_DEATH(deck_rarity(make_item(OBJ_MISCELLANY, 1)), "ASSERT\\(is_deck\\(item\\)\\)");
 }
 
 namespace

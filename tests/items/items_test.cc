@@ -671,7 +671,9 @@ TEST_F(ItemLinks, MoveItemToCellCopiesMergesAndMarksDrops)
     EXPECT_EQ(mitm[top].flags & ISFLAG_DROPPED, 0u);
     EXPECT_EQ(mitm[top].slot, 0);
     EXPECT_TRUE(items_consistent());
-    EXPECT_DEATH(move_item_to_cell(sword, coord_def(0, 0)), "in_bounds");
+    EXPECT_DEATH(move_item_to_cell(sword, coord_def(0, 0)), "ASSERT\\(in_bounds\\(p\\)\\)");
+    int placed = top;
+    EXPECT_DEATH(copy_item_to_cell(placed, coord_def(79, 5)), "ASSERT\\(in_bounds\\(p\\)\\)");
 }
 
 TEST_F(ItemLinks, MoveItemToCellOnAFullLevelPlacesNothing)
