@@ -325,7 +325,8 @@ void net_trap_catches_monster(monsters& mon, const beam& net)
         return;
     if (monster_type_insubstantial(mon.type))
     {
-        if (player_can_perceive_monster(mon))
+        // Told only of a monster the player sees: in sight and not hidden.
+        if (you.can_see(&mon))
             mpr_literal(format_whole("The net passes right through %s!",
                                      monster_name(mon, DESC_NOCAP_THE).c_str()));
         return;

@@ -135,20 +135,21 @@ static int first_free_slot()
     return -1;
 }
 
-static void new_cloud(int slot, cloud_type type, const coord_def& pos, int decay,
+static void new_cloud(int cloud, cloud_type type, const coord_def& pos, int decay,
                       kill_category whose, int killer, uint8_t spread_rate)
 {
-    ASSERT(env.cloud[slot].type == CLOUD_NONE);
+    // The names are part of the assertions' texts.
+    ASSERT(env.cloud[cloud].type == CLOUD_NONE);
     ASSERT(_killer_whose_match(whose, killer));
 
-    cloud_record& c = env.cloud[slot];
+    cloud_record& c = env.cloud[cloud];
     c.type = type;
     c.decay = decay;
     c.whose = whose;
     c.pos = pos;
     c.killer = killer;
     c.spread_rate = spread_rate;
-    cgrid(pos) = slot;
+    cgrid(pos) = cloud;
     ++env.cloud_no;
 }
 

@@ -217,12 +217,13 @@ std::string item_fall_sound(int feat)
     return "You hear a crunching noise.";
 }
 
-std::string stair_climb_verb(int feat)
+std::string stair_climb_verb(int grid)
 {
-    ASSERT(grid_stair_direction(feat) != CMD_NO_CMD);
-    if (grid_is_staircase(feat))
+    // The parameter's name is part of the assertion's text.
+    ASSERT(grid_stair_direction(grid) != CMD_NO_CMD);
+    if (grid_is_staircase(grid))
         return "climb";
-    if (is_hatch_feature(feat))
+    if (is_hatch_feature(grid))
         return "use";
     return "pass through";
 }

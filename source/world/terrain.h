@@ -293,7 +293,7 @@ void get_door_description(int door_size, std::string& adjective, std::string& no
 // joins only an empty set and does not spread.
 void connected_door_cells(const coord_def& pos, int feature, std::set<coord_def>& cells);
 std::string item_fall_sound(int feat);
-std::string stair_climb_verb(int feat);
+std::string stair_climb_verb(int grid);
 // The word that puts a feature and an actor (none: airborne) into one
 // sentence: before the feature when active (onto the altar), before the
 // actor when passive (under you).

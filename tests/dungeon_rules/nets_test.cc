@@ -287,6 +287,31 @@ TEST_F(NetsTest, NetTrapCatchesAMonsterOnce)
     EXPECT_EQ("", stored_texts());
 }
 
+// The net passes through an insubstantial monster; the player is told only
+// when they see the monster.
+TEST_F(NetsTest, NetTrapPassesThroughTheInsubstantialAsThePlayerSeesIt)
+{
+    const struct
+    {
+        coord_def offset;
+        const char* texts;
+    } cases[] = {
+        {coord_def(1, 0), "The net passes right through the insubstantial wisp!\n"},
+        {coord_def(15, 0), ""}, // out of sight
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.offset.x);
+        monsters& wisp = put_monster(MONS_INSUBSTANTIAL_WISP, you.pos() + c.offset);
+        const beam net;
+        net_trap_catches_monster(wisp, net);
+        EXPECT_FALSE(wisp.caught());
+        EXPECT_EQ(c.texts, stored_texts());
+        mgrd(wisp.pos()) = NON_MONSTER;
+        wisp = monsters();
+    }
+}
+
 TEST_F(NetsTest, ShaftDepthFollowsTheCellAndStopsAtTheBottom)
 {
     branch_info& lair = branches[BRANCH_LAIR];

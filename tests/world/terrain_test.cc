@@ -226,7 +226,7 @@ TEST(FeatureWords, DoorsFallSoundsAndClimbing)
     EXPECT_EQ("climb", stair_climb_verb(DNGN_ENTER_LAIR));
     EXPECT_EQ("use", stair_climb_verb(DNGN_ESCAPE_HATCH_DOWN));
     EXPECT_EQ("pass through", stair_climb_verb(DNGN_ENTER_ABYSS));
-    EXPECT_DEATH(stair_climb_verb(DNGN_FLOOR), "grid_stair_direction\\(feat\\) != CMD_NO_CMD");
+    EXPECT_DEATH(stair_climb_verb(DNGN_FLOOR), "grid_stair_direction\\(grid\\) != CMD_NO_CMD");
 }
 
 TEST(FeatureWords, Prepositions)
