@@ -66,12 +66,18 @@ void DungeonRegion::draw()
             const std::string* text = grid.text[i][j];
             if (!text)
                 continue;
-            const coord_def cell = you.pos() + coord_def(i - 9, j - 9);
-            coord_def p = cell_to_pixel(cell);
+            coord_def p = cell_to_pixel(label_cell(i, j));
             p.x += dx / 2;
             m_tag_font->draw_label(p.x, p.y, *text, coord_def(px, py), coord_def(qx, qy), 15, false,
                                    0, 0, 0);
         }
+}
+
+// The slots are laid out round the centre of the sight window, which is the
+// player's cell except in the arena.
+coord_def DungeonRegion::label_cell(int i, int j) const
+{
+    return show_grid_centre() + coord_def(i - 9, j - 9);
 }
 
 void DungeonRegion::lay_out_labels(label_grid& grid) const

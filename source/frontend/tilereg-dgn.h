@@ -112,6 +112,8 @@ public:
         const std::string* text[SIZE][SIZE] = {};
     };
     void lay_out_labels(label_grid& grid) const;
+    // The map cell that label slot (i, j) stands for.
+    coord_def label_cell(int i, int j) const;
 
     // For each view cell {foreground, background}, rows from the top, x
     // fastest; empty, or exactly 2 x mx x my words.

@@ -221,7 +221,14 @@ static void _draw_view_cell(const coord_def& gc, view_screen_cell& v, tile_word_
         unsigned glyph = 0;
         cell_object_glyph(gc, object, &glyph, &colour, false);
         if (map)
-            _remember_cell(gc, ep, object, colour, tile_fg_view(ep.x, ep.y), newly_seen_cells);
+        {
+            // Remembered as any cell in sight is: a clean map keeps no
+            // cloud or figure the player stands in.
+            const uint32_t under = tile_fg_view(ep.x, ep.y);
+            _remember_cell(gc, ep, object, colour,
+                           options.clean_map ? strip_transient_vezaz(under) : under,
+                           newly_seen_cells);
+        }
         tile_fg_view(ep.x, ep.y) = player_tile_word();
         t.fg = tile_fg_view(ep.x, ep.y);
         t.bg = tile_bg_view(ep.x, ep.y);

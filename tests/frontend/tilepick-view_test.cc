@@ -467,9 +467,16 @@ TEST_F(ViewFillTest, TheFillOrderGivesThePairArray)
 TEST_F(ViewFillTest, CleanMapKeepsMonstersOutOfTheMemory)
 {
     options.clean_map = true;
+    // A cloud the player stands in is remembered as a cell in sight is.
+    env.cloud[1].type = CLOUD_COLD;
+    env.cloud[1].pos = you.pos();
+    env.cloud[1].decay = 10;
+    env.cloud_no = 2;
+    cgrid(you.pos()) = 1;
     redraw_dungeon_view(true, false);
     EXPECT_EQ(env.tile_fg_memory(goblin_cell), 0u);
     EXPECT_EQ(env.tile_fg_memory(cloud_cell), 0u);
+    EXPECT_EQ(env.tile_fg_memory(you.pos()), 0u) << "the cloud under the player";
     EXPECT_EQ(env.tile_fg_memory(potions), item_tile(mitm[1]) | FG_SOMETHING_UNDER);
     // The view itself still shows the goblin.
     EXPECT_EQ(shown(goblin_cell).fg, static_cast<uint32_t>(monster_tile_by_name(MONS_GOBLIN)));

@@ -4,6 +4,7 @@
 // overlays; and which labels a draw lays out.
 #include <gtest/gtest.h>
 
+#include "foundation/state.h"
 #include "foundation/view_geometry.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tilemcache.h"
@@ -357,4 +358,34 @@ TEST_F(DungeonDrawTest, LabelsShowOnlyTheFirstKindThatPlacesOne)
         view->clear_view_tags(k);
     view->lay_out_labels(grid);
     EXPECT_EQ(count(), 0);
+}
+
+TEST_F(DungeonDrawTest, ALabelStandsOverItsOwnCellAlsoInTheArena)
+{
+    // The arena's sight window is centred on the arena, not on the player.
+    const bool saved_arena = yorel_state.arena;
+    const coord_def saved_min = yorel_view.los_min, saved_max = yorel_view.los_max;
+    yorel_state.arena = true;
+    yorel_view.los_min = you.pos() + coord_def(-5, -11);
+    yorel_view.los_max = yorel_view.los_min + coord_def(16, 16);
+    const coord_def centre = show_grid_centre();
+    ASSERT_NE(centre, you.pos());
+
+    const coord_def cell = centre + coord_def(-7, 6);
+    view->add_view_tag(VIEW_TAG_MONSTER_NAME, "orc", cell);
+    DungeonRegion::label_grid grid;
+    view->lay_out_labels(grid);
+    int placed = 0;
+    for (int i = 0; i < DungeonRegion::label_grid::SIZE; ++i)
+        for (int j = 0; j < DungeonRegion::label_grid::SIZE; ++j)
+            if (grid.text[i][j])
+            {
+                ++placed;
+                EXPECT_EQ(view->label_cell(i, j), cell) << "the label is drawn over its cell";
+            }
+    EXPECT_EQ(placed, 1);
+
+    yorel_state.arena = saved_arena;
+    yorel_view.los_min = saved_min;
+    yorel_view.los_max = saved_max;
 }
