@@ -437,9 +437,8 @@ void FTFont::build_char_grid(const unsigned char* chars, const unsigned char* co
     }
 }
 
-void FTFont::draw_char_grid(unsigned int x, unsigned int y, const unsigned char* chars,
-                            const unsigned char* colours, int columns, int rows,
-                            bool drop_shadow) const
+void FTFont::draw_char_grid(int x, int y, const unsigned char* chars, const unsigned char* colours,
+                            int columns, int rows, bool drop_shadow) const
 {
     // A font whose atlas never reached OpenGL draws nothing.
     if (!m_atlas.m_handle)
@@ -462,13 +461,13 @@ void FTFont::draw_char_grid(unsigned int x, unsigned int y, const unsigned char*
         // through its texture's alpha.
         glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
         glLoadIdentity();
-        glTranslatef(x + 1.0f, y + 1.0f, 0.0f);
+        glTranslatef(static_cast<float>(x) + 1.0f, static_cast<float>(y) + 1.0f, 0.0f);
         glDrawArrays(GL_QUADS, 0, verts.size());
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     }
 
     glLoadIdentity();
-    glTranslatef(x, y, 0.0f);
+    glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
     glEnableClientState(GL_COLOR_ARRAY);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(font_vertex), &verts[0].col);
     glDrawArrays(GL_QUADS, 0, verts.size());

@@ -98,10 +98,10 @@ public:
     void build_char_grid(const unsigned char* chars, const unsigned char* colours, int columns,
                          int rows, std::vector<font_vertex>& out) const;
     // Draws the grid at (x, y), nothing for a font that was never opened; the
-    // model-view matrix is left translated there.
-    void draw_char_grid(unsigned int x, unsigned int y, const unsigned char* chars,
-                        const unsigned char* colours, int columns, int rows,
-                        bool drop_shadow) const;
+    // model-view matrix is left translated there. The corner may lie left of
+    // or above the window: a label wider than its room is pushed past it.
+    void draw_char_grid(int x, int y, const unsigned char* chars, const unsigned char* colours,
+                        int columns, int rows, bool drop_shadow) const;
 
     // The grid and position of a label standing centred above (x, y), kept
     // 5 pixels inside the corners.

@@ -331,3 +331,22 @@ TEST_F(WindowTest, MessageAreaShowsHoverTextUnlessItIsAnOverlay)
     EXPECT_GT(count(0, 40, 20 * cw, 3 * lh, lit), 12 * 4);
     EXPECT_EQ(count(0, 40, 20 * cw, 3 * lh, grey), 0);
 }
+
+// A label wider than the rectangle it must stay in is pushed past the
+// window's left edge; the part of it inside the window still shows.
+TEST_F(WindowTest, ALabelPushedPastTheLeftEdgeStillShowsItsText)
+{
+    FTFont font;
+    ASSERT_TRUE(font.open_font("VeraMono.ttf", 14, false));
+    const std::string text(2 * WIN_W / font.m_widest_advance, 'H');
+    const label_layout lay = font.layout_label(WIN_W / 2, WIN_H / 2, text, coord_def(0, 0),
+                                               coord_def(WIN_W, WIN_H), 15, 0);
+    ASSERT_LT(lay.left, 0);
+
+    font.draw_label(WIN_W / 2, WIN_H / 2, text, coord_def(0, 0), coord_def(WIN_W, WIN_H), 15, false,
+                    0, 0, 0);
+    read_back();
+    const int lh = font.m_line_height;
+    EXPECT_GT(count(0, lay.top, WIN_W - 5, lh, white), (WIN_W - 5) / 4);
+    EXPECT_EQ(count(0, 0, WIN_W, lay.top, white), 0);
+}
