@@ -394,11 +394,18 @@ void get_input_line(std::string& buffer, int size)
 
     if (yorel_state.is_replaying_keys())
     {
-        // Command repetition stores one line for every line its first round
-        // read, so running out here is a fault of the repetition.
-        ASSERT(yorel_state.input_line_curr < yorel_state.input_line_strs.size());
-        buffer = yorel_state.input_line_strs[yorel_state.input_line_curr++].substr(0, size - 1);
-        return;
+        if (yorel_state.input_line_curr < yorel_state.input_line_strs.size())
+        {
+            buffer =
+                yorel_state.input_line_strs[yorel_state.input_line_curr++].substr(0, size - 1);
+            return;
+        }
+        // The replayed command asks for a line more than its first round
+        // typed (a user script may read more lines this time): the replay is
+        // over, as when it runs out of keys, and the player types the line.
+        mpr("(Key replay ran out of keys)", MSGCH_ERROR);
+        yorel_state.stop_cmd_repetition("");
+        yorel_state.stop_cmd_redo("");
     }
 
     read_line_input(buffer, size - 1);

@@ -1,5 +1,6 @@
 #include "config/key_sequence.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -104,10 +105,22 @@ static int clamp_to_int(long value)
     return static_cast<int>(value);
 }
 
-// The number a group begins with in the base; 0 without digits.
+// The number a group begins with in the base, with an optional sign; 0
+// without digits. The number starts at once: a blank before it, or a "0x"
+// inside a hexadecimal group, is no part of it (strtol would take both).
 static int group_number(const std::string& digits, int base)
 {
-    return clamp_to_int(strtol(digits.c_str(), nullptr, base));
+    size_t start = 0;
+    if (start < digits.size() && (digits[start] == '+' || digits[start] == '-'))
+        ++start;
+    size_t end = start;
+    while (end < digits.size()
+           && (base == 16 ? isxdigit(static_cast<unsigned char>(digits[end]))
+                          : isdigit(static_cast<unsigned char>(digits[end]))))
+        ++end;
+    if (end == start)
+        return 0;
+    return clamp_to_int(strtol(digits.substr(0, end).c_str(), nullptr, base));
 }
 
 // The key of the text between a pair of braces. more_seen is set by the

@@ -317,25 +317,26 @@ void main_loop_step()
     const time_t after = play_clock_now();
     account_key_wait(before, after);
 
-    command_type cmd;
-    if (is_user_function_key(key))
-    {
-        step_lua_macro(user_function_name(key));
-        cmd = CMD_NOTHING_TO_DO;
-    }
-    else
-        cmd = keycode_to_command(key);
-
-    yorel_state.waiting_for_command = false;
+    const bool user_function = is_user_function_key(key);
+    const command_type cmd = user_function ? CMD_NOTHING_TO_DO : keycode_to_command(key);
 
     // The first run of a repetition keeps the repeat command as the one a
     // redo replays.
-    if (cmd != CMD_PREV_CMD_AGAIN && cmd != CMD_REPEAT_CMD && cmd != CMD_NO_CMD
-        && !yorel_state.is_replaying_keys() && !yorel_state.cmd_repeat_start)
-    {
-        yorel_state.prev_cmd = cmd;
+    const bool new_previous_command = cmd != CMD_PREV_CMD_AGAIN && cmd != CMD_REPEAT_CMD
+                                      && cmd != CMD_NO_CMD && !yorel_state.is_replaying_keys()
+                                      && !yorel_state.cmd_repeat_start;
+    // The lines typed for the command before go before this one runs: a
+    // user function runs right here, and the lines it reads are its own,
+    // which a redo replays to it.
+    if (new_previous_command)
         yorel_state.input_line_strs.clear();
-    }
+    if (user_function)
+        step_lua_macro(user_function_name(key));
+
+    yorel_state.waiting_for_command = false;
+
+    if (new_previous_command)
+        yorel_state.prev_cmd = cmd;
 
     if (cmd != CMD_MOUSE_MOVE)
         set_mouse_input_mode(false, false);

@@ -452,9 +452,11 @@ static int item_pickup(lua_State* ls)
         const int quantity = lua_type(ls, 2) == LUA_TNUMBER ? lua_int_in_range(lua_tonumber(ls, 2))
                              : lua_valid_item(item)         ? item->quantity
                                                             : 0;
-        if (!pick_up_one(item, quantity))
-            return 0;
-        lua_pushnumber(ls, 1);
+        // What is not picked up answers nil.
+        if (pick_up_one(item, quantity))
+            lua_pushnumber(ls, 1);
+        else
+            lua_pushnil(ls);
         return 1;
     }
     if (!lua_istable(ls, 1))
@@ -496,8 +498,9 @@ static int item_pickup(lua_State* ls)
         ++picked;
     }
     if (picked == 0)
-        return 0;
-    lua_pushnumber(ls, picked);
+        lua_pushnil(ls);
+    else
+        lua_pushnumber(ls, picked);
     return 1;
 }
 

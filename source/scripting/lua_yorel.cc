@@ -279,8 +279,12 @@ static int yorel_c_input_line(lua_State* ls)
 {
     std::string line;
     line_reader reader(line, LUA_LINE_BUFFER, screen_columns());
+    // A cancelled line answers nil.
     if (reader.read_line(true) != 0)
-        return 0;
+    {
+        lua_pushnil(ls);
+        return 1;
+    }
     const std::string text = reader.get_text();
     lua_pushlstring(ls, text.data(), text.size());
     return 1;

@@ -474,8 +474,25 @@ TEST_F(InputLineTest, ReplayGivesTheStoredLinesInOrder)
     EXPECT_EQ(2u, yorel_state.input_line_curr);
     EXPECT_EQ(2u, yorel_state.input_line_strs.size());
 
-    EXPECT_DEATH(get_input_line(buf, 80),
-                 "yorel_state.input_line_curr < yorel_state.input_line_strs.size\\(\\)");
+}
+
+// A replayed command that asks for more lines than its first round typed (a
+// script reading a line more this time) ends the replay, and the player
+// types the line.
+TEST_F(InputLineTest, AReplayOutOfLinesEndsAndThePlayerTypesTheLine)
+{
+    yorel_state.input_line_strs = {"first"};
+    yorel_state.doing_prev_cmd_again = true;
+    std::string buf;
+    get_input_line(buf, 80);
+    EXPECT_EQ("first", buf);
+
+    goto_region_xy(1, 1);
+    queue(typed("more") + CK_ENTER);
+    get_input_line(buf, 80);
+    EXPECT_EQ("more", buf);
+    EXPECT_FALSE(yorel_state.is_replaying_keys());
+    EXPECT_EQ((std::vector<std::string>{"first", "more"}), yorel_state.input_line_strs);
 }
 
 TEST(MouseQueue, FirstInFirstOutAndTheEmptyMarker)

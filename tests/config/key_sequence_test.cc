@@ -49,6 +49,10 @@ TEST_F(KeySequenceTest, TheTextFormReadsEveryEscapeAndQuirk)
         {"\\{x1b}", {27}},
         {"\\{xFF}", {255}},
         {"\\{x}", {0}},
+        // A number starts at once: no blank before it, no "0x" after the x.
+        {"\\{ 13}", {0}},
+        {"\\{x 1b}", {0}},
+        {"\\{x0x1b}", {0}},
         {"\\{^A}\\{^a}\\{^[}", {1, 1, 27}},
         {"\\{^}", {-64}},
         // Only the first more group is the pseudo-key; a later one reads as

@@ -11,6 +11,7 @@
 #include "config/command.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "config/ylua.h"
 #include "files/tag_file.h"
 #include "files/tags_player.h"
 #include "foundation/command_type.h"
@@ -20,6 +21,7 @@
 #include "foundation/view_geometry.h"
 #include "frontend/tilesdl-layout.h"
 #include "frontend/tilesdl.h"
+#include "game/command_repeat.h"
 #include "game/main_loop.h"
 #include "items/item_record.h"
 #include "menus/character_text.h"
@@ -193,6 +195,35 @@ TEST_F(MainLoopTest, TheMouseCommandCodeAndUserFunctionKeysExecuteNothing)
         EXPECT_EQ(log, (strings{"delay"})) << key;
         EXPECT_EQ(key_buffer_size(), 0) << key;
     }
+    user_function_names.clear();
+}
+
+// The line a user function reads is its command's own: a redo replays it
+// to the function, which runs again.
+TEST_F(MainLoopTest, ALineAUserFunctionReadsIsReplayedByARedo)
+{
+    ASSERT_EQ(0, ylua.lua_execstring("function read_a_line() typed_line = yorel.input_line() end",
+                                     "test", 0))
+        << ylua.error;
+    user_function_names = {"read_a_line"};
+    for (const int key : {'h', 'i', '\r'})
+        vezaz_framework.queue_key(key);
+    add_key_to_buffer(-10000);
+    main_loop_step();
+    EXPECT_EQ(yorel_state.input_line_strs, std::vector<std::string>{"hi"});
+
+    on_execute = [](command_type cmd)
+    {
+        if (cmd == CMD_PREV_CMD_AGAIN)
+            redo_previous_command();
+    };
+    ASSERT_EQ(0, ylua.lua_execstring("typed_line = nil", "test", 0));
+    add_key_to_buffer('`');
+    main_loop_step();
+    EXPECT_EQ(0, ylua.lua_execstring("assert(typed_line == 'hi', tostring(typed_line))"
+                                     " read_a_line = nil typed_line = nil",
+                                     "test", 0))
+        << ylua.error;
     user_function_names.clear();
 }
 

@@ -631,6 +631,31 @@ TEST_F(WholeGameTest, TheDumpCommandAndTheMorgueFileHoldTheSections)
 // ':' asks for a note and keeps it; the notes file carries it through a
 // save and a restore, and at the end of the game the morgue file's "Notes"
 // section holds it and the death note, under the score entry's text.
+// A key bound to a Lua function that reads a line: the redo key runs the
+// function again with the line typed for it, and the game goes on.
+TEST_F(WholeGameTest, ARedoOfALuaKeyReplaysTheLineItRead)
+{
+    std::ofstream(scratch + "/init.txt")
+        << "tile_key_repeat_delay = 0\n"
+        << "macro_dir = " << scratch << "/\n"
+        << "{\nfunction note_a_line() yorel.take_note('typed ' .. yorel.input_line()) end\n}\n";
+    std::ofstream(scratch + "/macro.txt") << "K:D\nA:===note_a_line\n";
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("D");
+    type("hi");
+    key("Return");
+    key("grave");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    const std::string notes = file_text(save_path_for(name, "", "nts"));
+    options.save_dir = kept_dir;
+    const size_t first = notes.find("typed hi");
+    ASSERT_NE(std::string::npos, first) << notes << err();
+    EXPECT_NE(std::string::npos, notes.find("typed hi", first + 1)) << notes << err();
+}
+
 TEST_F(WholeGameTest, AUserNoteSurvivesARestoreIntoTheMorgueFile)
 {
     const screen_text_file screen(run_dir);

@@ -267,6 +267,9 @@ TEST_P(LuaItemFunctions, PickingUp)
     EXPECT_EQ(igrd(you.pos()), NON_ITEM);
     act("assert(item.pickup(AWAY) == nil and item.pickup(item.inslot(3)) == nil)");
     act("assert(item.pickup(NOITEM) == nil)");
+    // What is not picked up answers nil, one value, by item and by table.
+    act("assert(count(item.pickup(AWAY)) == 1 and count(item.pickup(NOITEM)) == 1)");
+    act("assert(count(item.pickup({AWAY})) == 1 and count(item.pickup({})) == 1)");
 }
 
 TEST_P(LuaItemFunctions, SwappingSlots)

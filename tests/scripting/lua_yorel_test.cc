@@ -458,7 +458,7 @@ TEST_F(LuaLineInput, InputLinesAndKeyPresses)
         assert(yorel.kbhit() == 1)
         assert(yorel.input_line() == 'hi')
         assert(yorel.c_input_line() == 'ok')
-        assert(select('#', yorel.c_input_line()) == 0)
+        assert(select('#', yorel.c_input_line()) == 1)
         assert(yorel.kbhit() == 0)
     )",
                                      "test", 0))
