@@ -26,7 +26,10 @@ trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
     displayfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+    # -noreset: a server whose last client leaves resets itself and drops
+    # whoever connects meanwhile; a player's server, with its other
+    # clients, never does, and the timer holds no connection of its own.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayfile" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
         [ -s "$displayfile" ] && break

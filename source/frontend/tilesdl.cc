@@ -12,6 +12,7 @@
 #include <dlfcn.h>
 #include <iterator>
 #include <link.h>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -39,6 +40,7 @@
 #include "frontend/tilereg-text.h"
 #include "frontend/tilereg-title.h"
 #include "frontend/tilesdl-layout.h"
+#include "frontend/x_display_hold.h"
 #include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
 #include "tiledefs/tilewords.h"
@@ -234,6 +236,12 @@ bool VezazFramework::open_window()
     m_images.start_decoding_fixed_sheets();
     if (options.tile_title_screen && !m_title_decoding.valid())
         m_title_decoding = TitleRegion::start_decoding_picture();
+
+    // Until the window is up, the X server has a client of the game's own
+    // (x_display_hold.h).
+    std::optional<x_display_hold> display_hold;
+    if (x_display)
+        display_hold.emplace();
 
     // The event library turns SIGTERM and SIGINT into a quit request only
     // when it finds them at their defaults.

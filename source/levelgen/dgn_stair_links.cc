@@ -110,7 +110,7 @@ bool assign_up_stairs(std::vector<bool>* reached_zones)
 
     // The grid is travel's; borrowed only between its searches.
     ASSERT(!travel_search_running());
-    travel_distance_grid.init(0);
+    borrow_travel_distance_grid().init(0);
     zone_flood flood(zone_passable);
     int zone = 0;
     for (int y = 0; y < GYM; ++y)

@@ -199,7 +199,7 @@ static bool add_hatches_to_dead_ends()
 {
     // The grid is travel's; borrowed only between its searches.
     ASSERT(!travel_search_running());
-    travel_distance_grid.init(0);
+    borrow_travel_distance_grid().init(0);
     zone_flood flood(zone_passable_unmasked);
     int zone = 0;
     for (int y = 0; y < GYM; ++y)
@@ -229,7 +229,7 @@ static bool walks_to_way_up(const coord_def& c)
 {
     // The grid is travel's; borrowed only between its searches.
     ASSERT(!travel_search_running());
-    travel_distance_grid.init(0);
+    borrow_travel_distance_grid().init(0);
     zone_flood flood(zone_passable);
     return flood.fill(c, 1, [](const coord_def& p) { return is_up_exit_feature(grd(p)); });
 }
@@ -402,7 +402,8 @@ static coord_def nearest_floor_linked_to_stairs(const coord_def& from)
 {
     // The grid is travel's; borrowed only between its searches.
     ASSERT(!travel_search_running());
-    travel_distance_grid.init(0);
+    FixedArray<int, GXM, GYM>& grid = borrow_travel_distance_grid();
+    grid.init(0);
     set_travel_terrain_for_player(false);
     coord_def best(0, 0);
     int best_dist = -1;
@@ -410,10 +411,10 @@ static coord_def nearest_floor_linked_to_stairs(const coord_def& from)
     for (int y = 0; y < GYM; ++y)
         for (int x = 0; x < GXM; ++x)
         {
-            if (travel_distance_grid[x][y] || !grid_is_stone_stair(grd[x][y]))
+            if (grid[x][y] || !grid_is_stone_stair(grd[x][y]))
                 continue;
             queue.assign(1, coord_def(x, y));
-            travel_distance_grid[x][y] = 1;
+            grid[x][y] = 1;
             for (size_t head = 0; head < queue.size(); ++head)
             {
                 const coord_def c = queue[head];
@@ -421,9 +422,9 @@ static coord_def nearest_floor_linked_to_stairs(const coord_def& from)
                     for (int dx = -1; dx <= 1; ++dx)
                     {
                         const coord_def n(c.x + dx, c.y + dy);
-                        if (!map_bounds(n) || travel_distance_grid(n) || !connectable_cell(n))
+                        if (!map_bounds(n) || grid(n) || !connectable_cell(n))
                             continue;
-                        travel_distance_grid(n) = 1;
+                        grid(n) = 1;
                         queue.push_back(n);
                         if (grd(n) != DNGN_FLOOR)
                             continue;

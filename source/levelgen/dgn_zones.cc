@@ -54,6 +54,7 @@ zone_flood::zone_flood(zone_cell_test passable) : test(passable) { known.init(-1
 bool zone_flood::fill(const coord_def& start, int zone, zone_cell_test target,
                       zone_cell_action action)
 {
+    FixedArray<int, GXM, GYM>& grid = borrow_travel_distance_grid();
     bool found = false;
     current.assign(1, start);
     next.clear();
@@ -61,7 +62,7 @@ bool zone_flood::fill(const coord_def& start, int zone, zone_cell_test target,
     {
         for (const coord_def& c : current)
         {
-            travel_distance_grid(c) = zone;
+            grid(c) = zone;
             if (target && target(c))
                 found = true;
             // The neighbours column by column, as the grids are stored.
@@ -69,7 +70,7 @@ bool zone_flood::fill(const coord_def& start, int zone, zone_cell_test target,
             {
                 if (!map_bounds_x(x))
                     continue;
-                auto& labels = travel_distance_grid[x];
+                auto& labels = grid[x];
                 for (int y = c.y - 1; y <= c.y + 1; ++y)
                 {
                     if (!map_bounds_y(y) || labels[y] != 0 || (x == c.x && y == c.y))
@@ -112,7 +113,7 @@ static zone_tally tally_zones(int x1, int y1, int x2, int y2, bool stairless_onl
     y2 = std::min(y2, GYM - 1);
     // The grid is travel's; borrowed only between its searches.
     ASSERT(!travel_search_running());
-    travel_distance_grid.init(0);
+    borrow_travel_distance_grid().init(0);
     zone_tally tally;
     zone_cell_test target = nullptr;
     if (stairless_only)

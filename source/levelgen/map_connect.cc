@@ -93,7 +93,7 @@ bool find_room_path(const coord_def& start, const coord_def& target)
 {
     // The grid is travel's; borrowed only between its searches.
     ASSERT(!travel_search_running());
-    FixedArray<int, GXM, GYM>& marks = travel_distance_grid;
+    FixedArray<int, GXM, GYM>& marks = borrow_travel_distance_grid();
     marks.init(0);
     open_cells open(target);
     coord_def cur = start;

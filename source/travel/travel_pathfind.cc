@@ -27,7 +27,46 @@
 
 REVISION("$Rev: 10590 $");
 
-FixedArray<int, GXM, GYM> travel_distance_grid(0);
+static FixedArray<int, GXM, GYM> distance_grid(0);
+const FixedArray<int, GXM, GYM>& travel_distance_grid = distance_grid;
+
+// The squares the searches have set since the grid was last all zero, each
+// once, so that starting a search clears what the last one reached and
+// not the whole map. Lent to the level builder, the grid holds what the
+// list does not know of, and the next search clears it whole.
+static coord_def written_squares[GXM * GYM];
+static int written_count = 0;
+static bool grid_lent = false;
+
+FixedArray<int, GXM, GYM>& borrow_travel_distance_grid()
+{
+    grid_lent = true;
+    return distance_grid;
+}
+
+// A square not reached before gets its first distance.
+static inline void note_written(const coord_def& c)
+{
+    if (written_count < GXM * GYM)
+        written_squares[written_count++] = c;
+    else
+        grid_lent = true;
+}
+
+static void clear_distance_grid()
+{
+    if (grid_lent)
+    {
+        distance_grid.init(0);
+        grid_lent = false;
+    }
+    else
+    {
+        for (int i = 0; i < written_count; ++i)
+            distance_grid(written_squares[i]) = 0;
+    }
+    written_count = 0;
+}
 
 // The two frontier lists, used in turn as the current and the next one.
 // Shared by every search, so only one search may run at a time.
@@ -73,7 +112,7 @@ struct search_guard
 static const coord_def flood_order[8] = {{0, -1}, {1, 0}, {0, 1},  {-1, 0},
                                          {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
 
-travel_pathfind::travel_pathfind() : distances(travel_distance_grid) {}
+travel_pathfind::travel_pathfind() : distances(distance_grid) {}
 
 travel_pathfind::~travel_pathfind() = default;
 
@@ -109,7 +148,8 @@ void travel_pathfind::add_to_frontier(const coord_def& c)
     if (distances(c) != 0 || is_start(c))
         return;
     frontiers[!frontier_index][next_count++] = c;
-    distances(c) = flood_distance;
+    note_written(c);
+    distance_grid(c) = flood_distance;
 }
 
 coord_def travel_pathfind::explore_target() const
@@ -152,7 +192,7 @@ coord_def travel_pathfind::pathfind(int run_mode)
     frontier_index = 0;
     frontiers[0][0] = start;
     second_flood = false;
-    distances.init(0);
+    clear_distance_grid();
     // The squares off bounds and the seed are never entered: marked as
     // obstacles, path_flood refuses them with the others. path_step asks
     // for bounds and the destination before it reads the mark.
@@ -247,9 +287,15 @@ void travel_pathfind::mark_exclusions_unreached()
                 if (!map_bounds(c) || !is_cell_remembered(c) || distances(c) != 0)
                     continue;
                 if (is_exclude_root(c))
-                    distances(c) = TRAVEL_EXCLUSION_CENTRE;
+                {
+                    note_written(c);
+                    distance_grid(c) = TRAVEL_EXCLUSION_CENTRE;
+                }
                 else if (is_excluded(c))
-                    distances(c) = TRAVEL_EXCLUDED;
+                {
+                    note_written(c);
+                    distance_grid(c) = TRAVEL_EXCLUDED;
+                }
             }
     }
 }
@@ -285,7 +331,8 @@ void travel_pathfind::add_feature_once(const coord_def& c)
             {
                 // All admit_square would do with it.
                 frontiers[!frontier_index][next_count++] = to;
-                distances(to) = flood_distance;
+                note_written(to);
+                distance_grid(to) = flood_distance;
                 return;
             }
         }
@@ -449,14 +496,15 @@ void travel_pathfind::admit_square(const coord_def& to, bool plainly_safe)
     if (plainly_safe || is_travelsafe_square(to, second_flood))
     {
         frontiers[!frontier_index][next_count++] = to;
-        distances(to) = flood_distance;
+        note_written(to);
+        distance_grid(to) = flood_distance;
         if (second_flood)
         {
-            distances(to) = -flood_distance;
+            distance_grid(to) = -flood_distance;
             if (is_exclude_root(to))
-                distances(to) = TRAVEL_EXCLUSION_CENTRE;
+                distance_grid(to) = TRAVEL_EXCLUSION_CENTRE;
             else if (is_excluded(to))
-                distances(to) = TRAVEL_EXCLUDED;
+                distance_grid(to) = TRAVEL_EXCLUDED;
         }
         if (features)
         {
@@ -481,7 +529,8 @@ void travel_pathfind::admit_square(const coord_def& to, bool plainly_safe)
             features->push_back(to);
         if (double_flood)
             hazard_squares.push_back(to);
-        distances(to) = is_exclude_root(to) ? TRAVEL_EXCLUSION_CENTRE
+        note_written(to);
+        distance_grid(to) = is_exclude_root(to) ? TRAVEL_EXCLUSION_CENTRE
                         : is_excluded(to)   ? TRAVEL_EXCLUDED
                                             : TRAVEL_HAZARD;
         return;

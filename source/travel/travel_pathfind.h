@@ -19,8 +19,12 @@ struct StashLevel;
 // the flood distance (the seed 0, its neighbours 1); negative, reached by
 // the second flood; TRAVEL_EXCLUSION_CENTRE and TRAVEL_EXCLUDED squares of
 // exclusions; TRAVEL_HAZARD a hazard the first flood did not enter. The
-// level builder and the level map borrow it, only between searches.
-extern FixedArray<int, GXM, GYM> travel_distance_grid;
+// level map reads it between searches.
+extern const FixedArray<int, GXM, GYM>& travel_distance_grid;
+// The grid for the level builder's own marks, between searches: a search
+// then clears it whole, where otherwise it clears only what the last
+// search reached.
+FixedArray<int, GXM, GYM>& borrow_travel_distance_grid();
 
 constexpr int TRAVEL_EXCLUSION_CENTRE = -20099;
 constexpr int TRAVEL_EXCLUDED = -20100;
@@ -87,7 +91,7 @@ protected:
     int* cutoff_dist = nullptr;
     std::vector<coord_def> hazard_squares;
     std::vector<coord_def>* features = nullptr;
-    FixedArray<int, GXM, GYM>& distances;
+    const FixedArray<int, GXM, GYM>& distances;
     int frontier_count = 0;
     int next_count = 0;
     int flood_distance = 0;

@@ -515,6 +515,73 @@ TEST_F(ProgramTest, ADisplayThatCannotOpenEndsWith255)
     EXPECT_NE(err().find("Failed to "), std::string::npos) << out() << err();
 }
 
+// An X server with no other client resets itself when its last client
+// leaves, and drops whoever connects meanwhile: the game's window library
+// opens the display once to try it and again for good, so a game that let
+// the server go without a client between the two failed to start now and
+// then on such a server (a bare session, a virtual frame buffer without
+// -noreset), and otherwise waited out the reset. From the game's first
+// connection until it waits at its title, the server's own record of its
+// clients never falls to none, and the game comes up.
+TEST_F(GameWindowTest, AServerWithNoOtherClientIsNeverLeftWithoutOneWhileTheGameOpensItsWindow)
+{
+    const std::string server_out = scratch + "/xvfb.out", server_log = scratch + "/xvfb.log";
+    // The server writes its display number on its standard output once it
+    // accepts connections, and each client's coming and going on its errors.
+    const pid_t server = start({"Xvfb", "-displayfd", "1", "-audit", "4", "-screen", "0",
+                                "1280x1024x24", "-nolisten", "tcp"},
+                               server_out, {}, "", server_log);
+    ASSERT_GT(server, 0);
+    const auto stop_server = [&]
+    {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    };
+    std::string display;
+    ASSERT_TRUE(wait_for(
+        [&]
+        {
+            display = file_text(server_out);
+            return display.find('\n') != std::string::npos;
+        }))
+        << file_text(server_log);
+    display = ":" + display.substr(0, display.find('\n'));
+
+    ASSERT_NO_FATAL_FAILURE(start_program({}, {"DISPLAY=" + display}));
+    bool ended = false;
+    const bool up = wait_for(
+        [&]
+        {
+            int status = 0;
+            ended = ended || waitpid(pid, &status, WNOHANG) == pid;
+            return ended || settled();
+        },
+        60000);
+    const std::string log = file_text(server_log);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+    stop_server();
+    ASSERT_TRUE(up && !ended) << said();
+
+    // The clients connected, line by line of the record, from the first.
+    int connected = 0, least = 1 << 30, lines = 0;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+    {
+        if (line.find(" connected from ") != std::string::npos)
+            ++connected;
+        else if (line.find(" disconnected") != std::string::npos)
+            --connected;
+        else
+            continue;
+        ++lines;
+        least = std::min(least, connected);
+    }
+    EXPECT_GE(lines, 2) << log;
+    EXPECT_GE(least, 1) << log;
+}
+
 // Started from a script (its output not a terminal) where there is no
 // display, or one that cannot be opened, the game says why on the error
 // stream it was started with as well as in "stderr.txt", and never draws on

@@ -152,7 +152,7 @@ TEST_F(ZoneTest, FillZoneSeesEveryCellAndGoesOnPastTheTarget)
     solid_rock();
     floor_box(10, 10, 14, 11); // ten cells
     grd[10][10] = DNGN_STONE_STAIRS_UP_I;
-    travel_distance_grid.init(0);
+    borrow_travel_distance_grid().init(0);
     action_calls = target_checks = 0;
     EXPECT_TRUE(fill_zone(coord_def(10, 10), 7, count_action, zone_passable, floor_target));
     EXPECT_EQ(9, action_calls); // not the start
@@ -160,6 +160,6 @@ TEST_F(ZoneTest, FillZoneSeesEveryCellAndGoesOnPastTheTarget)
     EXPECT_EQ(7, travel_distance_grid[14][11]);
     EXPECT_EQ(7, travel_distance_grid[10][10]);
 
-    travel_distance_grid.init(0);
+    borrow_travel_distance_grid().init(0);
     EXPECT_FALSE(fill_zone(coord_def(14, 11), 1, nullptr, zone_passable, nullptr));
 }

@@ -355,6 +355,62 @@ TEST_F(TravelPathfindTest, AnObstacleMarkLastsOneSearch)
     EXPECT_EQ(dist(0, 6), 0);
 }
 
+// A search clears only what the searches before it reached, unless the
+// grid was lent out since: every square it did not reach reads 0, after a
+// larger flood, after a double flood's hazards and exclusions, and after
+// the level builder's own marks.
+TEST_F(TravelPathfindTest, ASearchLeavesOnlyItsOwnDistances)
+{
+    open_floor();
+    const auto flood_from = [](const coord_def& seed, bool twice = false)
+    {
+        travel_pathfind flood;
+        flood.set_flood_origin(seed, twice);
+        flood.pathfind(0);
+    };
+    const auto reached_outside = [](int x1, int x2)
+    {
+        int count = 0;
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+                count += (x < x1 || x > x2) && travel_distance_grid[x][y] != 0;
+        return count;
+    };
+    flood_from(you.pos());
+    EXPECT_GT(dist(59, 49), 0);
+
+    // A wall across the floor: the next flood stays west of it.
+    for (int y = 20; y < 50; ++y)
+    {
+        grd[45][y] = DNGN_ROCK_WALL;
+        remember(coord_def(45, y));
+    }
+    flood_from(you.pos());
+    EXPECT_GT(dist(44, 49), 0);
+    EXPECT_EQ(reached_outside(20, 44), 0);
+
+    // Hazards and exclusions east of the wall, then a flood west of it.
+    grd[45][35] = DNGN_FLOOR;
+    remember(coord_def(45, 35));
+    set_exclude(coord_def(50, 35), 2);
+    flood_from(you.pos(), true);
+    EXPECT_NE(dist(50, 35), 0);
+    grd[45][35] = DNGN_ROCK_WALL;
+    remember(coord_def(45, 35));
+    flood_from(you.pos());
+    EXPECT_EQ(reached_outside(20, 44), 0);
+    clear_excludes();
+
+    // The builder's marks anywhere, then a flood.
+    FixedArray<int, GXM, GYM>& lent = borrow_travel_distance_grid();
+    lent[70][60] = 7;
+    lent[50][30] = 3;
+    flood_from(you.pos());
+    EXPECT_EQ(dist(70, 60), 0);
+    EXPECT_EQ(dist(50, 30), 0);
+    EXPECT_EQ(reached_outside(20, 44), 0);
+}
+
 namespace
 {
 // A search whose step starts another search.
@@ -396,7 +452,7 @@ TEST_F(TravelPathfindTest, AFrontierPastItsSizeFailsTheArrayCheck)
                     for (int i = 0; i <= TRAVEL_FRONTIER_SIZE + 1; ++i)
                     {
                         const coord_def c(i % GXM, (i / GXM) % GYM);
-                        distances(c) = 0;
+                        borrow_travel_distance_grid()(c) = 0;
                         add_to_frontier(c);
                     }
                     return true;

@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        travel_distance_grid.init(0);
+        borrow_travel_distance_grid().init(0);
         known_altars.clear();
         MonsterWorldTest::TearDown();
     }
@@ -386,16 +386,16 @@ TEST_F(ObjectGlyphs, MapColourWithTravelColours)
     };
     for (const auto& t : cases)
     {
-        travel_distance_grid(c) = t.first;
+        borrow_travel_distance_grid()(c) = t.first;
         EXPECT_EQ(t.second, map_cell_colour(c, false, true)) << t.first;
         EXPECT_EQ(DARKGREY, map_cell_colour(c, false, false)) << t.first;
     }
     // A coloured feature keeps its own colour over the travel colour.
-    travel_distance_grid(c) = 5;
+    borrow_travel_distance_grid()(c) = 5;
     set_remembered_cell(c, DNGN_ALTAR_ZIN, 0);
     EXPECT_EQ(WHITE, map_cell_colour(c, false, true));
     // ... but an excluded cell shows as excluded.
-    travel_distance_grid(c) = -20099;
+    borrow_travel_distance_grid()(c) = -20099;
     EXPECT_EQ(options.tc_excluded, map_cell_colour(c, false, true));
 
     // Wizards see the cells that level scripts marked.
@@ -405,7 +405,7 @@ TEST_F(ObjectGlyphs, MapColourWithTravelColours)
     EXPECT_EQ(LIGHTGREEN, map_cell_colour(c, false, true));
     // Without travel colours an excluded cell is plain dark grey.
     EXPECT_EQ(DARKGREY, map_cell_colour(c, false, false));
-    travel_distance_grid(c) = 5;
+    borrow_travel_distance_grid()(c) = 5;
     EXPECT_EQ(WHITE, map_cell_colour(c, false, false));
 }
 
@@ -450,7 +450,7 @@ TEST_F(ObjectGlyphs, MapKeys)
         EXPECT_EQ(k.map, cell_matches_map_key(k.key, far_cell)) << k.key << " " << k.feature;
         EXPECT_EQ(k.travel, cell_matches_travel_key(k.key, far_cell)) << k.key << " " << k.feature;
     }
-    travel_distance_grid(far_cell) = -20099;
+    borrow_travel_distance_grid()(far_cell) = -20099;
     EXPECT_TRUE(cell_matches_map_key('E', far_cell));
     // A cell in view answers the map keys without a memory, not the travel
     // keys.

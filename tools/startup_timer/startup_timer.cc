@@ -2,10 +2,11 @@
 // game is started in a directory of its own, and tells through a pipe when
 // it has drawn its first picture (the title) and when it first waits for a
 // key (frontend/startup_report.h), each moment stamped with the monotonic
-// clock as it happens. The timer only waits on the pipe while the game
-// starts: it asks the X server nothing (looking at the window over and
-// over would keep the server awake and so shorten the very start it
-// measures). "Cold" runs start in a fresh directory each time, so the text
+// clock as it happens. The timer never talks to the X server: it waits on
+// the pipe while the game starts and on the game's exit after it, then
+// leaves the server idle for a second before the next start, as a player's
+// server is when the game is started (asking the server anything just
+// before a start would wake it and so shorten the very start measured). "Cold" runs start in a fresh directory each time, so the text
 // databases and map caches are built; "warm" runs reuse a directory that
 // one untimed run has filled. Prints every run and the medians. With a
 // second game (e.g. a copy of an older build), the two are timed in turn,
@@ -13,9 +14,6 @@
 // printed.
 //
 // Usage: yorel_startup_timer GAME [RUNS [OTHER_GAME]]   (needs DISPLAY)
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,6 +40,9 @@ const char* const WINDOW_NAME = "Dungeon Yorel Emberfold";
 constexpr double GOAL_WARM_MS = 170;
 constexpr double GOAL_COLD_MS = 220;
 constexpr int GIVE_UP_MS = 20000;
+// How long the server is left alone before each start: long enough for it
+// to drop the killed game's window and fall idle.
+constexpr int IDLE_BEFORE_START_MS = 1000;
 
 // The descriptor the game writes its report to.
 constexpr int REPORT_FD = 3;
@@ -71,35 +72,6 @@ long long monotonic_ns()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-bool named_window(Display* display, Window w)
-{
-    char* name = nullptr;
-    if (!XFetchName(display, w, &name) || !name)
-        return false;
-    const bool match = std::strncmp(name, WINDOW_NAME, std::strlen(WINDOW_NAME)) == 0;
-    XFree(name);
-    return match;
-}
-
-// Whether the game has a viewable window.
-bool game_window_open(Display* display)
-{
-    Window root_back, parent, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root_back, &parent, &children, &count))
-        return false;
-    bool open = false;
-    for (unsigned i = 0; i < count && !open; ++i)
-    {
-        XWindowAttributes attributes;
-        open = XGetWindowAttributes(display, children[i], &attributes)
-               && attributes.map_state == IsViewable && named_window(display, children[i]);
-    }
-    if (children)
-        XFree(children);
-    return open;
-}
-
 // The processor time the process has used so far, in milliseconds.
 double cpu_ms(pid_t pid)
 {
@@ -127,7 +99,7 @@ double cpu_ms(pid_t pid)
 // milliseconds to the first wait for a key in `waiting` (-1 if not told),
 // and the processor time the game had used when the first picture was read
 // in `cpu`.
-double time_one_start(Display* display, const std::string& game, const std::string& dir,
+double time_one_start(const std::string& game, const std::string& dir,
                       double& waiting, double& cpu)
 {
     waiting = -1;
@@ -178,10 +150,10 @@ double time_one_start(Display* display, const std::string& game, const std::stri
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     close(ends[0]);
-    // The server drops the window of a killed client a little later; the
-    // next run starts once it has, outside any timing.
-    for (int wait = 0; wait < 2000 && game_window_open(display); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The server drops the window of a killed client when it sees the
+    // connection close; the next start comes after a quiet second, outside
+    // any timing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(IDLE_BEFORE_START_MS));
     return ms;
 }
 
@@ -193,9 +165,6 @@ std::string fresh_directory()
     std::filesystem::create_directories(std::string(dir) + "/saves");
     return dir;
 }
-
-// A window of a game just killed may be gone between two requests.
-int ignore_x_error(Display*, XErrorEvent*) { return 0; }
 
 double median(std::vector<double> v)
 {
@@ -217,13 +186,13 @@ struct timings
     std::vector<std::string> cold_dirs;
 };
 
-void time_runs(Display* display, timings& t, int run)
+void time_runs(timings& t, int run)
 {
     // Alternate, so that both kinds meet the same load.
     double w_cpu = -1, c_cpu = -1, w_wait = -1, c_wait = -1;
-    const double w = time_one_start(display, t.game, t.warm_dir, w_wait, w_cpu);
+    const double w = time_one_start(t.game, t.warm_dir, w_wait, w_cpu);
     t.cold_dirs.push_back(fresh_directory());
-    const double c = time_one_start(display, t.game, t.cold_dirs.back(), c_wait, c_cpu);
+    const double c = time_one_start(t.game, t.cold_dirs.back(), c_wait, c_cpu);
     std::printf("run %d of %s: warm %.1f ms (key wait %.1f ms, processor %.0f ms), cold %.1f ms "
                 "(key wait %.1f ms, processor %.0f ms)\n",
                 run + 1, t.game.c_str(), w, w_wait, w_cpu, c, c_wait, c_cpu);
@@ -264,13 +233,12 @@ int main(int argc, char** argv)
     if (argc > 3)
         games[1].game = std::filesystem::absolute(argv[3]).string();
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
     {
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
-    XSetErrorHandler(ignore_x_error);
     // The game's own settings only.
     for (const char* name : {"YOREL_RC", "YOREL_DIR", "YOREL_NAME"})
         unsetenv(name);
@@ -281,11 +249,11 @@ int main(int argc, char** argv)
     {
         t.warm_dir = fresh_directory();
         double cpu = 0, waiting = 0;
-        time_one_start(display, t.game, t.warm_dir, waiting, cpu);
+        time_one_start(t.game, t.warm_dir, waiting, cpu);
     }
     for (int run = 0; run < runs; ++run)
         for (timings& t : games)
-            time_runs(display, t, run);
+            time_runs(t, run);
 
     bool all_timed = true;
     std::error_code ignored;
@@ -297,6 +265,5 @@ int main(int argc, char** argv)
         for (const std::string& dir : t.cold_dirs)
             std::filesystem::remove_all(dir, ignored);
     }
-    XCloseDisplay(display);
     return all_timed ? 0 : 1;
 }
