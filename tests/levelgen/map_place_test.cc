@@ -200,6 +200,23 @@ TEST_F(MapPlacementTest, FailedTriesReportAndGiveUp)
         EXPECT_EQ(plain[0], "Lua error: <red>x</red>");
         level_vetoed = false;
         failed_maps = failed_map_record();
+
+        // And so is the error of a map's check.
+        map_def checked = make_map("checked", MAP_NORTH, block(3, 3));
+        checked.validate.set_file("test.des");
+        checked.validate.add(2, "error('<red>y</red>', 0)");
+        flush_pending_message();
+        clear_message_history();
+        from = 0;
+        vault_placement third;
+        resolve_and_place_map(third, &checked, false);
+        flush_pending_message();
+        bool shown = false;
+        for (const std::string& line : get_recent_messages(from, false, nullptr))
+            shown = shown || line == "Lua error: <red>y</red>";
+        EXPECT_TRUE(shown);
+        level_vetoed = false;
+        failed_maps = failed_map_record();
     }
 }
 
