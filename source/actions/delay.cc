@@ -636,6 +636,6 @@ void step_lua_macro(const std::string& function_name)
         return;
     }
     if (!ylua.error.empty())
-        mprf_channel(MSGCH_ERROR, "Lua error: %s", ylua.error.c_str());
+        mpr_literal("Lua error: " + ylua.error, MSGCH_ERROR);
     abort_current_delay(false);
 }

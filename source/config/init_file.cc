@@ -21,6 +21,7 @@
 #include "config/ylua.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
@@ -147,9 +148,10 @@ void init_line_sorter::run_chunk(map_lua_chunk& chunk, bool& overflowed)
 {
     if (overflowed)
     {
-        mpr("Lua error: " + target.init_file_name + ": more than "
-                + std::to_string(MAX_INIT_LUA_CHUNK) + " bytes of Lua in one piece; not run.",
-            MSGCH_ERROR);
+        mpr_literal("Lua error: " + target.init_file_name + ": more than "
+                        + std::to_string(MAX_INIT_LUA_CHUNK)
+                        + " bytes of Lua in one piece; not run.",
+                    MSGCH_ERROR);
         overflowed = false;
         return;
     }
@@ -157,7 +159,7 @@ void init_line_sorter::run_chunk(map_lua_chunk& chunk, bool& overflowed)
     if (chunk.empty())
         return;
     if (chunk.run(ylua) != 0)
-        mpr("Lua error: " + chunk.error_text(), MSGCH_ERROR);
+        mpr_literal("Lua error: " + chunk.error_text(), MSGCH_ERROR);
 }
 
 void init_line_sorter::add_line(const std::string& raw)

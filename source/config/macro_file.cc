@@ -9,6 +9,7 @@
 #include "config/init_file.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
@@ -135,5 +136,5 @@ void write_macro_file()
         std::filesystem::create_directories(dir, ignored);
 
     if (!write_file_safely(path, text))
-        mprf_channel(MSGCH_ERROR, "Couldn't open %s for writing!", path.c_str());
+        mpr_literal("Couldn't open " + path + " for writing!", MSGCH_ERROR);
 }

@@ -21,6 +21,7 @@
 #include "foundation/command_type.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
@@ -209,7 +210,8 @@ static void add_note_skill_levels(option_set& opts, const std::string& value)
 
 // ---------------------------------------------------------------------------
 // Key bindings: "[key] command name", the key one character or "^" and one.
-// Every report goes to the error channel at once.
+// Every report goes to the error channel at once, the typed text in it shown
+// as typed.
 
 static void bind_key_from_option(const std::string& value)
 {
@@ -217,7 +219,7 @@ static void bind_key_from_option(const std::string& value)
     const std::string::size_type close = value.rfind(']');
     if (open == std::string::npos || close == std::string::npos || open > close)
     {
-        mprf_channel(MSGCH_ERROR, "Bad bindkey bracketing in '%s'", value.c_str());
+        mpr_literal(format_whole("Bad bindkey bracketing in '%s'", value.c_str()), MSGCH_ERROR);
         return;
     }
 
@@ -225,7 +227,7 @@ static void bind_key_from_option(const std::string& value)
     int key = 0;
     if (key_text.empty())
     {
-        mprf_channel(MSGCH_ERROR, "No key in bindkey directive '%s'", value.c_str());
+        mpr_literal(format_whole("No key in bindkey directive '%s'", value.c_str()), MSGCH_ERROR);
         return;
     }
     if (key_text.size() == 1)
@@ -234,22 +236,24 @@ static void bind_key_from_option(const std::string& value)
         key = static_cast<signed char>(key_text[1]) - 64;
     else
     {
-        mprf_channel(MSGCH_ERROR, "Invalid key '%s' in bindkey directive '%s'", key_text.c_str(),
-                     value.c_str());
+        mpr_literal(format_whole("Invalid key '%s' in bindkey directive '%s'", key_text.c_str(),
+                                 value.c_str()),
+                    MSGCH_ERROR);
         return;
     }
 
     const std::string::size_type name_start = value.find_first_not_of(' ', close + 1);
     if (name_start == std::string::npos)
     {
-        mprf_channel(MSGCH_ERROR, "No command name for bindkey directive '%s'", value.c_str());
+        mpr_literal(format_whole("No command name for bindkey directive '%s'", value.c_str()),
+                    MSGCH_ERROR);
         return;
     }
     const std::string name = value.substr(name_start);
     const command_type command = name_to_command(name);
     if (command == CMD_NO_CMD)
     {
-        mprf_channel(MSGCH_ERROR, "No command named '%s'", name.c_str());
+        mpr_literal(format_whole("No command named '%s'", name.c_str()), MSGCH_ERROR);
         return;
     }
     bind_command_to_key(command, key);
@@ -277,7 +281,7 @@ static void run_option_script(const std::string& file)
     ylua.error.clear();
     ylua.lua_execfile(file.c_str(), false, false);
     if (!ylua.error.empty())
-        mprf_channel(MSGCH_ERROR, "Lua error: %s", ylua.error.c_str());
+        mpr_literal(format_whole("Lua error: %s", ylua.error.c_str()), MSGCH_ERROR);
 }
 
 // ---------------------------------------------------------------------------

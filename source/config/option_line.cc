@@ -8,6 +8,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 
@@ -196,6 +197,6 @@ void apply_option_line(option_set& opts, const std::string& line, bool runscript
                               parts.raw_value.c_str()))
         return;
     if (!ylua.error.empty())
-        mpr(("Lua error: " + ylua.error).c_str(), MSGCH_ERROR);
+        mpr_literal("Lua error: " + ylua.error, MSGCH_ERROR);
     opts.named_options[parts.key] = parts.raw_value;
 }

@@ -5,6 +5,7 @@
 #include "config/files.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
@@ -152,5 +153,5 @@ void option_set::report_option_problem(const std::string& message)
     if (!yorel_state.need_save)
         yorel_state.add_startup_error(message);
     else
-        mpr(("Warning: " + message).c_str(), MSGCH_ERROR);
+        mpr_literal("Warning: " + message, MSGCH_ERROR);
 }

@@ -10,6 +10,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -135,7 +136,7 @@ static void build_portal_vault(int level_number)
         && !dungeon_lua.lua_call_function(callback->second.c_str(), 0, 0)
         && !dungeon_lua.error.empty())
     {
-        mprf_channel(MSGCH_ERROR, "Lua error: %s", dungeon_lua.error.c_str());
+        mpr_literal("Lua error: " + dungeon_lua.error, MSGCH_ERROR);
         level_vetoed = true;
     }
 }

@@ -20,6 +20,7 @@
 #include "config/ylua.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/dungeon.h"
@@ -320,7 +321,7 @@ bool lua_map_bounds_check(const map_def& map, const coord_def& pos, const coord_
     {
         // A failing check never stops a placement: it accepts, and says why.
         const char* error = lua_tostring(ls, -1);
-        mprf_channel(MSGCH_ERROR, "Lua error: %s", error ? error : "");
+        mpr_literal(std::string("Lua error: ") + (error ? error : ""), MSGCH_ERROR);
     }
     else
         accepted = lua_toboolean(ls, -1);

@@ -4,6 +4,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_literal.h"
 #include "foundation/version.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_parser.h"
@@ -46,7 +47,7 @@ void run_map_preludes()
             continue;
         const save_folder_lua_scope from_save_folder(chunk.from_save_folder());
         if (chunk.run(dungeon_lua) != 0)
-            mprf_channel(MSGCH_ERROR, "Lua error: %s", chunk.error_text().c_str());
+            mpr_literal("Lua error: " + chunk.error_text(), MSGCH_ERROR);
     }
     for (map_def& map : map_list)
     {
@@ -54,7 +55,7 @@ void run_map_preludes()
             continue;
         const std::string error = map.run_lua(true);
         if (!error.empty())
-            mprf_channel(MSGCH_ERROR, "Lua error (map %s): %s", map.name.c_str(), error.c_str());
+            mpr_literal("Lua error (map " + map.name + "): " + error, MSGCH_ERROR);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/dungeon.h"
@@ -177,7 +178,7 @@ try_outcome run_one_try(vault_placement& place, bool check_place)
     std::string error = map.run_lua(true);
     if (!error.empty())
     {
-        mprf_channel(MSGCH_ERROR, "Lua error: %s", error.c_str());
+        mpr_literal("Lua error: " + error, MSGCH_ERROR);
         return try_outcome::failed;
     }
 

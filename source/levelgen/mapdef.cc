@@ -6,6 +6,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"
@@ -227,7 +228,7 @@ static void report_lua_error(const std::string& error, bool fatal)
 {
     if (fatal)
         end_program(1, false, "Lua error: %s", error.c_str());
-    mprf_channel(MSGCH_ERROR, "Lua error: %s", error.c_str());
+    mpr_literal("Lua error: " + error, MSGCH_ERROR);
 }
 
 bool map_def::run_check_chunk(map_lua_chunk& chunk, bool default_result, bool fatal)

@@ -308,9 +308,11 @@ bool monster_eat_corpse(monsters& mon, item_record& corpse, int near)
     const int type = corpse.plus;
     const int weight = species_row(type) ? mons_type_weight(type) : 0;
     // A meal never takes hit points away: one already above the limit of
-    // 100 is kept.
+    // 100 is kept. The roll is made all the same, so that what a seeded
+    // game draws next does not depend on the eater's hit points.
+    const int gain = random2(weight) / 100 + 1;
     if (mon.hp < 100)
-        mon.hp = std::min(100, mon.hp + random2(weight) / 100 + 1);
+        mon.hp = std::min(100, mon.hp + gain);
     mon.max_hp = std::max(mon.max_hp, mon.hp);
 
     if (visible_to_you_by_hint(mon, near))

@@ -4,11 +4,14 @@
 #include "actions/delay.h"
 
 #include <string>
+#include <vector>
 
 #include "config/ylua.h"
 #include "delay_fixture.h"
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
+#include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "game/executor.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -271,9 +274,9 @@ TEST_F(DelayTest, MultidropSkipsItemsThatAreGone)
 TEST_F(DelayTest, NamesOfActionsAndInterrupts)
 {
     const std::pair<const char*, int> names[] = {
-        {"not_delayed", 0},   {"eat", 1},        {"armour_on", 3},      {"armor_on", 3},
-        {"armor_off", 4},     {"jewelry_on", 5}, {"memorize", 6},       {"memorise", 6},
-        {"uninterruptible", 23}, {"Eat", 24},    {"", 24},              {"macro", 20},
+        {"not_delayed", 0},      {"eat", 1},        {"armour_on", 3}, {"armor_on", 3},
+        {"armor_off", 4},        {"jewelry_on", 5}, {"memorize", 6},  {"memorise", 6},
+        {"uninterruptible", 23}, {"Eat", 24},       {"", 24},         {"macro", 20},
     };
     for (const auto& n : names)
         EXPECT_EQ(delay_type_by_name(n.first), n.second) << n.first;
@@ -309,6 +312,15 @@ TEST_F(DelayTest, ALuaMacroRunsStepByStep)
     step_lua_macro("test_macro_fails");
     EXPECT_EQ(said(MSGCH_ERROR), "Lua error: broken");
     EXPECT_FALSE(delay_queue_nonempty());
+
+    // The error's text is shown as it is, never read as colour mark-up.
+    ASSERT_EQ(0, ylua.lua_execstring("function test_macro_fails() error('<red>x</red>', 0) end"));
+    clear_message_history();
+    int from = 0;
+    step_lua_macro("test_macro_fails");
+    flush_pending_message();
+    EXPECT_EQ(get_recent_messages(from, false, nullptr),
+              std::vector<std::string>{"Lua error: <red>x</red>"});
     ylua.lua_execstring("test_macro_steps = nil; test_macro_fails = nil; macro_steps = nil");
 }
 

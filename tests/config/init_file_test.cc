@@ -452,6 +452,14 @@ TEST_F(InitLinesTest, LuaErrorsNameTheFileAndLineAndReadingGoesOn)
     EXPECT_EQ("Lua error: test-init.txt:7: in a line", errors[2]);
     EXPECT_FALSE(options.easy_open);
     EXPECT_EQ(10, options.hp_warning);
+
+    // The error's text is shown as it is, never read as colour mark-up.
+    clear_message_history();
+    int from = 0;
+    read_text("{ error('<red>x</red>', 0) }\n", true);
+    flush_pending_message();
+    EXPECT_EQ(get_recent_messages(from, false, nullptr),
+              std::vector<std::string>{"Lua error: <red>x</red>"});
 }
 
 TEST_F(InitLinesTest, AChunkWhoseBindingsOutrunTheWatchdogIsKilledAndReadingGoesOn)

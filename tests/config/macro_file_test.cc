@@ -227,6 +227,19 @@ TEST_F(MacroFileTest, AFailedWriteIsReportedAndChangesNothing)
                               + "plain/settings/macro.txt for writing!\n");
     EXPECT_EQ(keymaps[KMC_DEFAULT], (macro_map{{{'a'}, {'b'}}}));
 
+    // The path is shown as it is: a "<" in it is no colour mark-up (here the
+    // plain file "p<red>q<" stands where a directory is wanted).
+    write("p<red>q<", "");
+    options.macro_dir = dir.path + "p<red>q</red>/";
+    clear_message_history();
+    int from = 0;
+    write_macro_file();
+    flush_pending_message();
+    EXPECT_EQ(get_recent_messages(from, false, nullptr),
+              std::vector<std::string>{"Couldn't open " + dir.path
+                                       + "p<red>q</red>/macro.txt for writing!"});
+    clear_message_history();
+
     // A link planted at the file's name is not written through, nor is one
     // planted at the name the old writer used for its temporary.
     options.macro_dir = dir.path;

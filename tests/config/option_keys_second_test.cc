@@ -2,6 +2,7 @@
 // of their own, with their reports and where the reports go.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <lua.hpp>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include "config/option_keys.h"
 #include "config/option_patterns.h"
 #include "foundation/command_type.h"
+#include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "monsters/species.h"
 #include "option_keys_fixture.h"
 #include "world/terrain.h"
@@ -349,6 +352,61 @@ TEST_F(SecondBlockKeys, BindkeyReportsOnTheErrorChannelAtOnce)
     init_keymap_tables();
 }
 
+// What the player typed into an option line is shown as typed in the
+// messages about it: a "<" in it is no colour mark-up.
+TEST_F(SecondBlockKeys, TypedTextInTheReportsIsShownAsTyped)
+{
+    options.show_more_prompt = false;
+    const struct
+    {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"bindkey = [x] <red>oops</red>", "No command named '<red>oops</red>'"},
+        {"bindkey = [<w>] CMD_X", "Invalid key '<w>' in bindkey directive '[<w>] CMD_X'"},
+        {"bindkey = [] <w>", "No key in bindkey directive '[] <w>'"},
+        {"bindkey = <w>] [", "Bad bindkey bracketing in '<w>] ['"},
+        {"bindkey = [<]", "No command name for bindkey directive '[<]'"},
+    };
+    for (const auto& c : cases)
+    {
+        option_set opts;
+        clear_message_history();
+        int from = 0;
+        apply(opts, c.line);
+        flush_pending_message();
+        std::string said;
+        for (const std::string& line : get_recent_messages(from, false, nullptr))
+            said += line;
+        EXPECT_EQ(said, c.shown) << c.line;
+    }
+    clear_keymap_tables();
+    init_keymap_tables();
+
+    // The error of the script hook, and an option problem once a game runs.
+    const auto shown_as = [](const std::function<void()>& act)
+    {
+        clear_message_history();
+        int from = 0;
+        act();
+        flush_pending_message();
+        std::string said;
+        for (const std::string& line : get_recent_messages(from, false, nullptr))
+            said += line;
+        return said;
+    };
+    ASSERT_EQ(
+        0, ylua.lua_execstring("c_process_lua_option = function() error('<red>bad</red>', 0) end"));
+    option_set opts;
+    EXPECT_EQ(shown_as([&] { apply(opts, "foo = bar", true); }), "Lua error: <red>bad</red>");
+    const bool saved_need_save = yorel_state.need_save;
+    yorel_state.need_save = true;
+    EXPECT_EQ(shown_as([&] { opts.report_option_problem("Cannot find file \"<red>x</red>\"."); }),
+              "Warning: Cannot find file \"<red>x</red>\".");
+    yorel_state.need_save = saved_need_save;
+    clear_message_history();
+}
+
 TEST_F(SecondBlockKeys, ConstantProtectsAVariable)
 {
     option_set opts;
@@ -445,6 +503,16 @@ TEST_F(LuaFileKey, RunsOnceAndOnlyWithScriptsEnabled)
     apply(opts, "lua_file = " + broken, true);
     apply(opts, "lua_file = " + broken, true);
     EXPECT_EQ(shown_messages(), std::to_string(MSGCH_ERROR) + ":Lua error: script stopped\n");
+
+    // The error text is shown as it is, never read as colour mark-up.
+    const std::string marked = write(stem + "_Marked.lua", "error('<red>x</red>', 0)\n");
+    clear_message_history();
+    int from = 0;
+    apply(opts, "lua_file = " + marked, true);
+    flush_pending_message();
+    const std::vector<std::string> said = get_recent_messages(from, false, nullptr);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], "Lua error: <red>x</red>");
 
     // Only the data directories are searched, and no path leaves them.
     apply(opts, "lua_file = ../" + script, true);

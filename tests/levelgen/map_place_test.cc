@@ -185,6 +185,39 @@ TEST_F(MapPlacementTest, FailedTriesReportAndGiveUp)
     EXPECT_EQ(-1, resolve_and_place_map(place, &huge, false));
     map_def big_float = make_map("bigf", MAP_FLOAT, block(77, 3), "minivault");
     EXPECT_EQ(-1, resolve_and_place_map(place, &big_float, false));
+
+    // The error's text is shown as it is, never read as colour mark-up.
+    {
+        map_def marked = make_map("marked", MAP_NORTH, "error('<red>x</red>', 0)");
+        flush_pending_message();
+        clear_message_history();
+        int from = 0;
+        vault_placement other;
+        EXPECT_EQ(-1, resolve_and_place_map(other, &marked, false));
+        flush_pending_message();
+        const std::vector<std::string> plain = get_recent_messages(from, false, nullptr);
+        ASSERT_FALSE(plain.empty());
+        EXPECT_EQ(plain[0], "Lua error: <red>x</red>");
+        level_vetoed = false;
+        failed_maps = failed_map_record();
+
+        // And so is the error of a map's check.
+        map_def checked = make_map("checked", MAP_NORTH, block(3, 3));
+        checked.validate.set_file("test.des");
+        checked.validate.add(2, "error('<red>y</red>', 0)");
+        flush_pending_message();
+        clear_message_history();
+        from = 0;
+        vault_placement third;
+        resolve_and_place_map(third, &checked, false);
+        flush_pending_message();
+        bool shown = false;
+        for (const std::string& line : get_recent_messages(from, false, nullptr))
+            shown = shown || line == "Lua error: <red>y</red>";
+        EXPECT_TRUE(shown);
+        level_vetoed = false;
+        failed_maps = failed_map_record();
+    }
 }
 
 // The transformers a map's Lua sets up run in C once it has returned, where

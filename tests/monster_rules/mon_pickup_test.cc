@@ -2,6 +2,7 @@
 // merging stacks, and the refusals.
 #include <gtest/gtest.h>
 
+#include "foundation/stuff.h"
 #include "item_rules/makeitem.h"
 #include "items/itemprop.h"
 #include "items/itemprop_tables.h"
@@ -466,6 +467,20 @@ TEST_F(MonsterChoice, CorpseEating)
     ASSERT_TRUE(monster_eat_corpse(necrophage, mitm[on_floor(corpse, near_cell)], 0));
     EXPECT_EQ(necrophage.hp, 140);
     EXPECT_EQ(necrophage.max_hp, 140);
+
+    // The meal's roll is made at any hit points, so a seeded game draws the
+    // same numbers after it whether the eater was at 98 or at 140.
+    item_record rotten = corpse;
+    rotten.special = 50; // no blood, no draw of its own
+    int after[2] = {};
+    for (int i = 0; i < 2; ++i)
+    {
+        necrophage.hp = necrophage.max_hp = i == 0 ? 98 : 140;
+        seed_random(7);
+        ASSERT_TRUE(monster_eat_corpse(necrophage, mitm[on_floor(rotten, near_cell)], 0));
+        after[i] = random2(1000000);
+    }
+    EXPECT_EQ(after[0], after[1]);
 
     // Only whole corpses.
     item_record bones = corpse;
