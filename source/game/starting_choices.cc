@@ -39,6 +39,16 @@ static int choice_getch() { return getch_with_keymap(KMC_NONE, cio_getch); }
     end_program(EXIT_ORDINARY, false, NEW_GAME_QUIT_TEXT);
 }
 
+// Asks the screen's question and reads the answer. Each key that chooses
+// nothing asks again, so the question comes back on a line of its own.
+static int ask_choice(const char* question)
+{
+    set_text_colour(CYAN);
+    text_printf("%s", question);
+    set_text_colour(LIGHTGREY);
+    return choice_getch();
+}
+
 static bool is_back_key(int key) { return key == 8 || key == 27 || key == ' '; }
 static bool is_enter_key(int key) { return key == '\r' || key == '\n'; }
 
@@ -352,13 +362,10 @@ bool starting_weapon_menu()
             }
             text_printf("\n");
 
-            set_text_colour(CYAN);
-            text_printf("\nWhich weapon? ");
-            set_text_colour(LIGHTGREY);
             bool start_over = false;
             for (;;)
             {
-                key = choice_getch();
+                key = ask_choice("\nWhich weapon? ");
                 if (is_back_key(key))
                     return false;
                 if (key == '%')
@@ -474,14 +481,11 @@ bool starting_book_menu(int slot, int first, int count)
                 text_printf("; Enter - %s", book_choice_name(options.last_book));
             text_printf("\n");
 
-            set_text_colour(CYAN);
-            text_printf("\nWhich book? ");
-            set_text_colour(LIGHTGREY);
             int key = 0;
             bool start_over = false;
             for (;;)
             {
-                key = choice_getch();
+                key = ask_choice("\nWhich book? ");
                 if (is_back_key(key))
                     return false;
                 if (key == '%')
@@ -592,14 +596,11 @@ bool starting_tool_menu()
                 text_printf("; Enter - %s", tool_choice_name(options.last_wand));
             text_printf("\n");
 
-            set_text_colour(CYAN);
-            text_printf("\nWhich tool? ");
-            set_text_colour(LIGHTGREY);
             int key = 0;
             bool start_over = false;
             for (;;)
             {
-                key = choice_getch();
+                key = ask_choice("\nWhich tool? ");
                 if (is_back_key(key))
                     return false;
                 if (key == '%')

@@ -524,6 +524,37 @@ TEST_F(StartingChoicesTest, TheToolScreen)
     EXPECT_EQ(keys_left(), 0u);
 }
 
+// Each key that chooses nothing brings the question back on a line of its
+// own, under the one before.
+TEST_F(StartingChoicesTest, AKeyThatChoosesNothingAsksTheQuestionAgain)
+{
+    int count = 0;
+    const auto questions = [&count](const std::string& question)
+    {
+        count = 0;
+        for (int y = 1; y <= 30; ++y)
+            if (screen_line_text(y, TEXT_REGION_CRT) == question)
+                ++count;
+        return count;
+    };
+
+    weapon_kit(SP_HUMAN, JOB_FIGHTER);
+    keys("z?a");
+    ASSERT_TRUE(starting_weapon_menu());
+    EXPECT_EQ(questions("Which weapon?"), 3);
+
+    make(SP_HUMAN, JOB_WIZARD);
+    keys("zb");
+    ASSERT_TRUE(starting_book_menu(2, 0, 3));
+    EXPECT_EQ(questions("Which book?"), 2);
+
+    // '+' is no key of the tool screen.
+    make(SP_HUMAN, JOB_ARTIFICER);
+    keys("+g\rf");
+    ASSERT_TRUE(starting_tool_menu());
+    EXPECT_EQ(questions("Which tool?"), 4);
+}
+
 TEST_F(StartingChoicesTest, TheGreetingNeedsNameSpeciesAndJob)
 {
     make(SP_HUMAN, JOB_ARTIFICER);
