@@ -89,7 +89,7 @@ protected:
 
 private:
     int16_t saved_target = MHITNOT;
-    std::vector<journal_note> saved_notes;
+    journal_store saved_notes;
     bool saved_notes_on = false;
     int saved_events_left = 0;
 };

@@ -475,8 +475,8 @@ TEST_F(NotesJournal, ScreenLinesWrapUnderTheNoteColumn)
     note.turn = 12;
     note.place_text = "Here";
     journal_notes.push_back(note);
+    note.name = "a <b> c";
     journal_notes.push_back(note);
-    journal_notes.back().name = "a <b> c";
     const std::string prefix = "    12 | Here    | ";
     std::vector<std::string> lines;
     ASSERT_TRUE(notes_screen_lines(static_cast<int>(prefix.size()) + 1 + 11, lines));
