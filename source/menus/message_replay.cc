@@ -20,7 +20,7 @@ static bool history_wrapped() { return stored_message(NUM_STORED_MESSAGES - 1).r
 static void draw_history_entry(const message_entry& entry)
 {
     ASSERT(entry.colour != MSGCOL_MUTED);
-    const formatted_text ft = parse_formatted_text(entry.text, true, nullptr, LIGHTGREY);
+    const formatted_text ft = parse_formatted_text(std::string(entry.text), true, nullptr, LIGHTGREY);
     set_text_colour(entry.colour);
     for (const formatted_op& op : ft.ops)
     {
