@@ -95,7 +95,13 @@ static void store_text(message_entry& slot, std::string_view text)
 void clear_message_history()
 {
     history_changes.touch();
-    message_history.fill(message_entry());
+    // Only the slots in use need emptying: a restore at start-up finds none.
+    for (message_entry& entry : message_history)
+        if (entry.repeats != 0 || entry.channel != message_entry().channel || !entry.text.empty()
+            || entry.param != 0 || entry.colour != 0)
+        {
+            entry = message_entry();
+        }
     history_texts.clear();
     next_message = 0;
 }
@@ -246,7 +252,7 @@ bool load_message_history(tag_reader& th)
 
     // The entries are read with their texts where the reader holds them,
     // then stored.
-    std::array<message_entry, NUM_STORED_MESSAGES> entries;
+    std::vector<message_entry> entries(count);
     std::deque<std::string> kept;
     size_t text_bytes = 0;
     for (int32_t i = 0; i < count; ++i)

@@ -542,14 +542,19 @@ void save_notes(tag_writer& th)
     // The journal written is the one the reader takes: the notes that fit
     // within MAX_NOTES_FILE_BYTES, oldest first (a longer file would be
     // refused whole).
-    size_t count = 0;
-    uintmax_t bytes = NOTES_FILE_HEADER_BYTES;
-    for (const note_view note : journal_notes)
+    size_t count = journal_notes.size();
+    uintmax_t bytes = current_journal_file_bytes();
+    if (bytes > MAX_NOTES_FILE_BYTES)
     {
-        if (bytes + note_file_bytes(note) > MAX_NOTES_FILE_BYTES)
-            break;
-        bytes += note_file_bytes(note);
-        ++count;
+        count = 0;
+        bytes = NOTES_FILE_HEADER_BYTES;
+        for (const note_view note : journal_notes)
+        {
+            if (bytes + note_file_bytes(note) > MAX_NOTES_FILE_BYTES)
+                break;
+            bytes += note_file_bytes(note);
+            ++count;
+        }
     }
     marshall_long(th, NOTES_VERSION);
     marshall_long(th, static_cast<int32_t>(count));
