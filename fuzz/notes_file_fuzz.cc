@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             journal_notes.clear();
             if (!load_notes_file(path))
                 return;
-            for (const journal_note& note : journal_notes)
+            for (const note_view note : journal_notes)
                 describe_note(note);
             std::vector<std::string> lines;
             notes_screen_lines(80, lines);

@@ -138,7 +138,9 @@ std::string input_outcome(long refusals_before)
     for (int slot = 0; slot < next_message_slot(); ++slot)
     {
         const message_entry& entry = stored_message(slot);
-        outcome += std::to_string(entry.channel) + ": " + entry.text + "\n";
+        outcome += std::to_string(entry.channel) + ": ";
+        outcome += entry.text;
+        outcome += "\n";
     }
     return outcome;
 }

@@ -26,7 +26,16 @@ bool messages_suppressed = false;
 
 // The message accepted but not yet written; "no channel" when there is none.
 // (An accepted empty line is a message too, so emptiness is the channel.)
-static message_entry pending_message;
+// A line held back while the next may repeat it.
+struct pending_line
+{
+    int channel = message_entry().channel;
+    int param = 0;
+    unsigned char colour = 0;
+    std::string text;
+    int repeats = 0;
+};
+static pending_line pending_message;
 static bool pending_flushing = false;
 FILE* msg_dump_file = nullptr;
 
@@ -151,7 +160,7 @@ static void message_out(const std::string& text, int channel, int param, int col
             pending_flushing = false;
             return;
         }
-        pending_message = message_entry();
+        pending_message = pending_line();
     }
 
     message_more_check(colour);
@@ -183,9 +192,9 @@ void flush_pending_message()
     if (pending_flushing || pending_message.channel == NUM_MESSAGE_CHANNELS)
         return;
     pending_flushing = true;
-    const message_entry msg = pending_message;
+    const pending_line msg = pending_message;
     message_out(msg.text, msg.channel, msg.param, msg.colour, msg.repeats, false);
-    pending_message = message_entry();
+    pending_message = pending_line();
 }
 
 bool message_is_pending()

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <utility>
 
 #include "foundation/change_stamp.h"
@@ -25,6 +26,12 @@
 REVISION("$Rev: 10453 $");
 
 static std::array<message_entry, NUM_STORED_MESSAGES> message_history;
+// The slots' texts, one after another in the order they were stored; each
+// slot's text is a view into it. The texts of slots taken again stay until
+// the buffer is full; then the texts in use are copied into a new buffer of
+// twice their size and the views moved there, so a text costs its bytes,
+// not a block of its own. Only make_text_room moves the buffer.
+static std::vector<char> history_texts;
 static int next_message = 0;
 // Touched by every change of the ring.
 static change_stamp history_changes;
@@ -49,6 +56,42 @@ const message_entry& stored_message(int slot) { return message_history.at(slot);
 
 uint64_t message_history_stamp() { return history_changes.value(); }
 
+// Room for `bytes` more bytes of text at the buffer's end, the texts in
+// use moved into a new buffer when there is not.
+static void make_text_room(size_t bytes)
+{
+    if (history_texts.capacity() - history_texts.size() >= bytes)
+        return;
+    size_t used = bytes;
+    for (const message_entry& entry : message_history)
+        used += entry.text.size();
+    std::vector<char> moved;
+    moved.reserve(std::max<size_t>(2 * used, 4096));
+    for (message_entry& entry : message_history)
+    {
+        if (entry.text.empty())
+            continue;
+        const size_t at = moved.size();
+        moved.insert(moved.end(), entry.text.begin(), entry.text.end());
+        entry.text = std::string_view(moved.data() + at, entry.text.size());
+    }
+    history_texts.swap(moved);
+}
+
+// The text kept as the slot's.
+static void store_text(message_entry& slot, std::string_view text)
+{
+    if (text.empty())
+    {
+        slot.text = std::string_view();
+        return;
+    }
+    make_text_room(text.size());
+    const size_t at = history_texts.size();
+    history_texts.insert(history_texts.end(), text.begin(), text.end());
+    slot.text = std::string_view(history_texts.data() + at, text.size());
+}
+
 void clear_message_history()
 {
     history_changes.touch();
@@ -59,13 +102,13 @@ void clear_message_history()
         {
             entry = message_entry();
         }
+    history_texts.clear();
     next_message = 0;
 }
 
-// record_message's work; a restore hands over the texts it read (Text a
-// std::string to move), play copies its own.
-template <typename Text>
-static void store_message(Text&& text, int channel, int param, int colour, int repeats,
+// record_message's work, which a restore calls with the texts where its
+// reader holds them.
+static void store_message(std::string_view text, int channel, int param, int colour, int repeats,
                           bool joins_repeats)
 {
     bool merged = false;
@@ -97,7 +140,7 @@ static void store_message(Text&& text, int channel, int param, int colour, int r
     slot.channel = channel;
     slot.param = param;
     slot.colour = static_cast<unsigned char>(colour);
-    slot.text = std::forward<Text>(text);
+    store_text(slot, text);
     slot.repeats = repeats;
     next_message = (next_message + 1) % NUM_STORED_MESSAGES;
 }
@@ -108,9 +151,9 @@ void record_message(const std::string& text, int channel, int param, int colour,
     store_message(text, channel, param, colour, repeats, joins_repeats);
 }
 
-static std::string plain_text_of(const std::string& text)
+static std::string plain_text_of(std::string_view text)
 {
-    return formatted_plain_text(parse_formatted_text(text, true, nullptr, LIGHTGREY));
+    return formatted_plain_text(parse_formatted_text(std::string(text), true, nullptr, LIGHTGREY));
 }
 
 std::string get_last_messages(int count)
@@ -169,7 +212,8 @@ void save_message_history(tag_writer& th)
     for (int i = 0; i < count; ++i)
     {
         const message_entry& entry = message_history[(start + i) % NUM_STORED_MESSAGES];
-        marshall_string(th, entry.text);
+        marshall_long(th, static_cast<int32_t>(entry.text.size()));
+        th.write_bytes(reinterpret_cast<const unsigned char*>(entry.text.data()), entry.text.size());
         marshall_long(th, entry.channel);
         marshall_long(th, entry.param);
         marshall_byte(th, entry.colour);
@@ -177,27 +221,25 @@ void save_message_history(tag_writer& th)
     }
 }
 
-// A text of at most MAX_STORED_TEXT bytes that the reader still holds, read
-// into `text`; the reader is marked damaged otherwise.
-static void read_stored_text(tag_reader& th, std::string& text)
+// A text of at most MAX_STORED_TEXT bytes that the reader still holds:
+// where a reader holds it in memory, else read into a string `kept` adds;
+// empty, with the reader marked damaged, otherwise.
+static std::string_view read_stored_text(tag_reader& th, std::deque<std::string>& kept)
 {
-    const int32_t length = unmarshall_long(th);
+    const unsigned char* at = th.take(4);
+    const int32_t length = at ? static_cast<int32_t>(load_big_endian32(at)) : unmarshall_long(th);
     if (th.damaged() || length < 0 || static_cast<size_t>(length) > MAX_STORED_TEXT
         || static_cast<size_t>(length) > th.remaining())
     {
         th.mark_damaged();
-        text.clear();
-        return;
+        return std::string_view();
     }
     if (const unsigned char* whole = th.take(length))
-    {
-        // Made and moved in, which costs less than assigning into the text.
-        text = std::string(reinterpret_cast<const char*>(whole), length);
-        return;
-    }
-    text.assign(length, '\0');
+        return std::string_view(reinterpret_cast<const char*>(whole), length);
+    std::string& text = kept.emplace_back(length, '\0');
     if (length > 0)
         th.read_bytes(reinterpret_cast<unsigned char*>(&text[0]), length);
+    return text;
 }
 
 bool load_message_history(tag_reader& th)
@@ -208,44 +250,65 @@ bool load_message_history(tag_reader& th)
     if (th.damaged() || count < 0 || count > NUM_STORED_MESSAGES)
         return false;
 
+    // The entries are read with their texts where the reader holds them,
+    // then stored.
     std::vector<message_entry> entries(count);
-    for (message_entry& entry : entries)
+    std::deque<std::string> kept;
+    size_t text_bytes = 0;
+    for (int32_t i = 0; i < count; ++i)
     {
-        read_stored_text(th, entry.text);
-        entry.channel = unmarshall_long(th);
-        entry.param = unmarshall_long(th);
-        entry.colour = unmarshall_raw_byte(th);
-        entry.repeats = unmarshall_long(th);
+        message_entry& entry = entries[i];
+        entry.text = read_stored_text(th, kept);
+        // The numbers in place when the bytes are there; else the readers,
+        // which find and mark the end.
+        if (const unsigned char* numbers = th.take(13))
+        {
+            entry.channel = static_cast<int32_t>(load_big_endian32(numbers));
+            entry.param = static_cast<int32_t>(load_big_endian32(numbers + 4));
+            entry.colour = numbers[8];
+            entry.repeats = static_cast<int32_t>(load_big_endian32(numbers + 9));
+        }
+        else
+        {
+            entry.channel = unmarshall_long(th);
+            entry.param = unmarshall_long(th);
+            entry.colour = unmarshall_raw_byte(th);
+            entry.repeats = unmarshall_long(th);
+        }
         if (th.damaged() || entry.channel < 0 || entry.channel >= NUM_MESSAGE_CHANNELS
             || entry.colour == MSGCOL_MUTED || entry.repeats < 1)
         {
             return false;
         }
+        text_bytes += entry.text.size();
     }
     if (!th.at_end())
         return false;
 
+    // Room for every text at once.
+    make_text_room(text_bytes);
     // The setting is read once for all the lines (its copy out of the
     // options stalls each time it is made).
     const bool condense = message_sinks->settings().condense_repeats;
-    for (message_entry& entry : entries)
+    for (int32_t i = 0; i < count; ++i)
     {
+        const message_entry& entry = entries[i];
         if (condense)
         {
             // One call with all the repeats stands for one call per
             // repeat. The ring was merged as it was said, so an entry equal
             // to the one before it is a line of a longer message and stays
-            // apart. The entry is not read again.
-            store_message(std::move(entry.text), entry.channel, entry.param, entry.colour,
-                          entry.repeats, false);
+            // apart.
+            store_message(entry.text, entry.channel, entry.param, entry.colour, entry.repeats,
+                          false);
         }
         else
         {
             // Past a full ring of copies, further copies change nothing that
             // is kept.
             const int copies = std::min(entry.repeats, NUM_STORED_MESSAGES);
-            for (int i = 0; i < copies; ++i)
-                record_message(entry.text, entry.channel, entry.param, entry.colour, 1);
+            for (int copy = 0; copy < copies; ++copy)
+                store_message(entry.text, entry.channel, entry.param, entry.colour, 1, true);
         }
     }
     mesclr(true);

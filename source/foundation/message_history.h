@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class tag_reader;
@@ -18,12 +19,15 @@ constexpr size_t MAX_STORED_TEXT = 10000;
 constexpr uintmax_t MAX_MESSAGE_HISTORY_FILE_BYTES =
     4 + NUM_STORED_MESSAGES * (4 + MAX_STORED_TEXT + 13);
 
+// A stored line. Its text lies in the history's one text buffer, which
+// holds the texts of every slot one after another; the view is good until
+// the history next changes.
 struct message_entry
 {
     int channel = 30; // no channel: an unused entry
     int param = 0;
     unsigned char colour = 0; // never muted
-    std::string text;         // plain, or mark-up for wrapped lines
+    std::string_view text;    // plain, or mark-up for wrapped lines
     int repeats = 0;          // 0 in an unused entry
 };
 

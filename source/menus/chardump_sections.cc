@@ -166,7 +166,7 @@ void dump_notes(dump_params& par)
     // that a script filled would make a dump of hundreds of megabytes.
     size_t written = 0;
     size_t shown = 0;
-    for (const journal_note& note : journal_notes)
+    for (const note_view note : journal_notes)
     {
         const std::string line = describe_note(note, true, true, true) + "\n";
         written += line.size();

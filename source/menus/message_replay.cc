@@ -21,7 +21,8 @@ static void draw_history_entry(const message_entry& entry)
 {
     const int colour = entry.colour;
     ASSERT(colour != MSGCOL_MUTED);
-    const formatted_text ft = parse_formatted_text(entry.text, true, nullptr, LIGHTGREY);
+    const formatted_text ft =
+        parse_formatted_text(std::string(entry.text), true, nullptr, LIGHTGREY);
     set_text_colour(colour);
     for (const formatted_op& op : ft.ops)
     {

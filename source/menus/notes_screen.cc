@@ -12,7 +12,7 @@ REVISION("$Rev: 10562 $");
 bool notes_screen_lines(int columns, std::vector<std::string>& lines)
 {
     lines.clear();
-    for (const journal_note& note : journal_notes)
+    for (const note_view note : journal_notes)
     {
         const std::string prefix = describe_note(note, true, true, false);
         std::string text = describe_note(note, false, false, true);

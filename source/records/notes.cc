@@ -1,5 +1,6 @@
 #include "records/notes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -25,7 +26,7 @@
 
 REVISION("$Rev: 10562 $");
 
-std::vector<journal_note> journal_notes;
+journal_store journal_notes;
 
 // A note record without its three texts' bytes: five numbers and three
 // lengths.
@@ -37,6 +38,108 @@ journal_note::journal_note() : turn(you.num_turns), packed_place(current_packed_
 {
     if (you.level_type == LEVEL_PORTAL_VAULT)
         place_text = you.level_type_name_abbrev;
+}
+
+journal_note::journal_note(const note_view& kept)
+    : type(kept.type), first(kept.first), second(kept.second), turn(kept.turn),
+      packed_place(kept.packed_place), place_text(kept.place_text), name(kept.name),
+      desc(kept.desc)
+{
+}
+
+// ---------------------------------------------------------------------------
+// The store.
+
+note_view journal_store::operator[](size_t i) const
+{
+    const record& kept = _records[i];
+    note_view note;
+    note.type = kept.type;
+    note.first = kept.first;
+    note.second = kept.second;
+    note.turn = kept.turn;
+    note.packed_place = kept.packed_place;
+    const char* text = _texts.data() + kept.text_at + 4;
+    note.name = std::string_view(text, kept.name_size);
+    text += kept.name_size + 4;
+    note.place_text = std::string_view(text, kept.place_size);
+    text += kept.place_size + 4;
+    note.desc = std::string_view(text, kept.desc_size);
+    return note;
+}
+
+void journal_store::reserve(size_t notes, size_t text_bytes)
+{
+    _records.reserve(_records.size() + notes);
+    _texts.reserve(_texts.size() + text_bytes);
+}
+
+void journal_store::push_back(const note_view& note)
+{
+    _changes.touch();
+    _records.push_back(record{note.type, note.first, note.second, note.turn, note.packed_place,
+                              static_cast<uint32_t>(_texts.size()),
+                              static_cast<uint32_t>(note.name.size()),
+                              static_cast<uint32_t>(note.place_text.size()),
+                              static_cast<uint32_t>(note.desc.size())});
+    for (const std::string_view text : {note.name, note.place_text, note.desc})
+    {
+        char size[4];
+        store_big_endian32(reinterpret_cast<unsigned char*>(size),
+                           static_cast<uint32_t>(text.size()));
+        _texts.insert(_texts.end(), size, size + 4);
+        _texts.insert(_texts.end(), text.begin(), text.end());
+    }
+}
+
+void journal_store::push_back_run(const note_view& note, const unsigned char* texts)
+{
+    _changes.touch();
+    _records.push_back(record{note.type, note.first, note.second, note.turn, note.packed_place,
+                              static_cast<uint32_t>(_texts.size()),
+                              static_cast<uint32_t>(note.name.size()),
+                              static_cast<uint32_t>(note.place_text.size()),
+                              static_cast<uint32_t>(note.desc.size())});
+    const char* run = reinterpret_cast<const char*>(texts);
+    _texts.insert(_texts.end(), run,
+                  run + 12 + note.name.size() + note.place_text.size() + note.desc.size());
+}
+
+void journal_store::resize(size_t count)
+{
+    if (count >= _records.size())
+        return;
+    _changes.touch();
+    _texts.resize(_records[count].text_at);
+    _records.resize(count);
+}
+
+void journal_store::clear()
+{
+    _changes.touch();
+    _records.clear();
+    _texts.clear();
+}
+
+void journal_store::append(journal_store&& other)
+{
+    _changes.touch();
+    if (_records.empty())
+    {
+        _records.swap(other._records);
+        _texts.swap(other._texts);
+    }
+    else
+    {
+        const uint32_t shift = static_cast<uint32_t>(_texts.size());
+        _texts.insert(_texts.end(), other._texts.begin(), other._texts.end());
+        for (record kept : other._records)
+        {
+            kept.text_at += shift;
+            _records.push_back(kept);
+        }
+    }
+    other.clear();
 }
 
 journal_note make_journal_note(int type, int first, int second, const std::string& name,
@@ -123,7 +226,7 @@ static bool skill_level_worth_noting(const journal_note& note)
 // True when an older note of the same kind makes the new one a repeat.
 static bool repeats_older_note(const journal_note& note)
 {
-    for (const journal_note& old : journal_notes)
+    for (const note_view old : journal_notes)
     {
         if (old.type != note.type)
             continue;
@@ -208,78 +311,30 @@ static bool note_worth_keeping(const journal_note& note)
     }
 }
 
-// The bytes of the ".nts" file that the journal fills, kept up to date with
-// the notes recorded; counted afresh whenever the journal was changed in
-// another way (cleared, or restored).
-static uintmax_t journal_file_bytes = NOTES_FILE_HEADER_BYTES;
-static size_t journal_notes_counted = 0;
-
-static uintmax_t note_file_bytes(const journal_note& note)
+static uintmax_t note_file_bytes(const note_view& note)
 {
     return NOTE_RECORD_BYTES + note.name.size() + note.place_text.size() + note.desc.size();
 }
 
+// The bytes of the ".nts" file that the journal fills.
 static uintmax_t current_journal_file_bytes()
 {
-    if (journal_notes_counted != journal_notes.size())
-    {
-        journal_file_bytes = NOTES_FILE_HEADER_BYTES;
-        for (const journal_note& note : journal_notes)
-            journal_file_bytes += note_file_bytes(note);
-        journal_notes_counted = journal_notes.size();
-    }
-    return journal_file_bytes;
+    return NOTES_FILE_HEADER_BYTES + journal_notes.size() * NOTE_RECORD_BYTES
+           + journal_notes.text_bytes();
 }
 
-// A text's block as the allocator holds it: the text with its end and the
-// allocator's own words, rounded up; a short text lives inside the record.
-static uintmax_t text_block_bytes(const std::string& text)
+uintmax_t journal_note_memory_bytes(const note_view& note)
 {
-    if (text.capacity() < sizeof(std::string))
-        return 0;
-    return (text.capacity() + 1 + 16 + 15) / 16 * 16;
+    return journal_store::RECORD_BYTES + note.name.size() + note.place_text.size()
+           + note.desc.size();
 }
-
-uintmax_t journal_note_memory_bytes(const journal_note& note)
-{
-    return sizeof(journal_note) + text_block_bytes(note.name) + text_block_bytes(note.place_text)
-           + text_block_bytes(note.desc);
-}
-
-// The memory the journal holds, kept up to date as the file bytes are.
-static uintmax_t journal_memory = 0;
-static size_t journal_memory_counted = 0;
 
 uintmax_t journal_memory_bytes()
 {
-    if (journal_memory_counted != journal_notes.size())
-    {
-        journal_memory = 0;
-        for (const journal_note& note : journal_notes)
-            journal_memory += journal_note_memory_bytes(note);
-        journal_memory_counted = journal_notes.size();
-    }
-    return journal_memory;
+    return journal_notes.size() * journal_store::RECORD_BYTES + journal_notes.text_bytes();
 }
 
-// Touched by every note recorded and every restore. The journal is a plain
-// list that tests and tools also empty or fill by hand: a list of another
-// length or in other storage than at the last look is taken as changed too.
-static change_stamp journal_changes;
-static size_t journal_stamped_size = 0;
-static const journal_note* journal_stamped_data = nullptr;
-
-uint64_t journal_notes_stamp()
-{
-    if (journal_notes.size() != journal_stamped_size
-        || journal_notes.data() != journal_stamped_data)
-    {
-        journal_changes.touch();
-        journal_stamped_size = journal_notes.size();
-        journal_stamped_data = journal_notes.data();
-    }
-    return journal_changes.value();
-}
+uint64_t journal_notes_stamp() { return journal_notes.stamp(); }
 
 void record_journal_note(const journal_note& note, bool force)
 {
@@ -295,11 +350,6 @@ void record_journal_note(const journal_note& note, bool force)
     if (bytes > MAX_NOTES_FILE_BYTES || memory > MAX_NOTES_MEMORY_BYTES)
         return;
     journal_notes.push_back(note);
-    journal_changes.touch();
-    journal_file_bytes = bytes;
-    journal_notes_counted = journal_notes.size();
-    journal_memory = memory;
-    journal_memory_counted = journal_notes.size();
 }
 
 void notes_journal::take_note(int type, int first, int second, const std::string& name,
@@ -326,10 +376,12 @@ static std::string gold_pieces(int amount)
     return std::to_string(amount) + " gold piece" + (amount == 1 ? "" : "s");
 }
 
-static std::string note_text(const journal_note& note)
+static std::string note_text(const note_view& kept)
 {
-    const std::string first = std::to_string(note.first);
-    const std::string second = std::to_string(note.second);
+    const std::string first = std::to_string(kept.first);
+    const std::string second = std::to_string(kept.second);
+    // A copy with texts of its own, for the sums below.
+    const journal_note note(kept);
     std::string text;
     switch (note.type)
     {
@@ -437,7 +489,7 @@ static std::string note_text(const journal_note& note)
     return text;
 }
 
-std::string describe_note(const journal_note& note, bool when, bool where, bool what)
+std::string describe_note(const note_view& note, bool when, bool where, bool what)
 {
     std::string result;
     if (when)
@@ -448,8 +500,8 @@ std::string describe_note(const journal_note& note, bool when, bool where, bool 
     }
     if (where)
     {
-        std::string place =
-            !note.place_text.empty() ? note.place_text : short_place_name(note.packed_place);
+        std::string place = !note.place_text.empty() ? std::string(note.place_text)
+                                                     : short_place_name(note.packed_place);
         if (place.size() < 7)
             place.resize(7, ' ');
         result += "| " + place + " | ";
@@ -490,38 +542,33 @@ void save_notes(tag_writer& th)
     // The journal written is the one the reader takes: the notes that fit
     // within MAX_NOTES_FILE_BYTES, oldest first (a longer file would be
     // refused whole).
-    size_t count = 0;
-    uintmax_t bytes = NOTES_FILE_HEADER_BYTES;
-    for (const journal_note& note : journal_notes)
+    size_t count = journal_notes.size();
+    uintmax_t bytes = current_journal_file_bytes();
+    if (bytes > MAX_NOTES_FILE_BYTES)
     {
-        bytes += note_file_bytes(note);
-        if (bytes > MAX_NOTES_FILE_BYTES)
-            break;
-        ++count;
+        count = 0;
+        bytes = NOTES_FILE_HEADER_BYTES;
+        for (const note_view note : journal_notes)
+        {
+            if (bytes + note_file_bytes(note) > MAX_NOTES_FILE_BYTES)
+                break;
+            bytes += note_file_bytes(note);
+            ++count;
+        }
     }
     marshall_long(th, NOTES_VERSION);
     marshall_long(th, static_cast<int32_t>(count));
-    // Each note is packed whole straight into a buffer writer's room, or
-    // into a block appended at once, as the marshall_* calls would write it;
-    // a note too long for the block is written by them.
+    // A buffer writer takes the notes' room at once, and each note is
+    // packed straight into it as the marshall_* calls would write it: its
+    // numbers, then the run of its texts as the journal holds them. Else
+    // each goes through a block appended at once, or, too long for the
+    // block, in two writes.
+    unsigned char* room = th.room(static_cast<size_t>(bytes - NOTES_FILE_HEADER_BYTES));
     unsigned char block[512];
     for (size_t i = 0; i < count; ++i)
     {
-        const journal_note& note = journal_notes[i];
-        const size_t bytes = note_file_bytes(note);
-        unsigned char* const room = th.room(bytes);
-        if (!room && bytes > sizeof block)
-        {
-            marshall_long(th, note.type);
-            marshall_long(th, note.turn);
-            marshall_short(th, note.packed_place);
-            marshall_long(th, note.first);
-            marshall_long(th, note.second);
-            marshall_string(th, note.name);
-            marshall_string(th, note.place_text);
-            marshall_string(th, note.desc);
-            continue;
-        }
+        const note_view note = journal_notes[i];
+        const size_t run = journal_notes.text_run_size(i);
         unsigned char* const out = room ? room : block;
         byte_packer pack(out);
         pack.long32(note.type);
@@ -529,17 +576,72 @@ void save_notes(tag_writer& th)
         pack.short16(note.packed_place);
         pack.long32(note.first);
         pack.long32(note.second);
-        size_t used = pack.size();
-        for (const std::string* text : {&note.name, &note.place_text, &note.desc})
+        const size_t numbers = pack.size();
+        const auto* texts = reinterpret_cast<const unsigned char*>(journal_notes.text_run(i));
+        if (room)
         {
-            store_big_endian32(out + used, static_cast<uint32_t>(text->size()));
-            if (!text->empty())
-                memcpy(out + used + 4, text->data(), text->size());
-            used += 4 + text->size();
+            memcpy(out + numbers, texts, run);
+            room += numbers + run;
         }
-        if (!room)
-            th.write_bytes(block, used);
+        else if (numbers + run <= sizeof block)
+        {
+            memcpy(out + numbers, texts, run);
+            th.write_bytes(block, numbers + run);
+        }
+        else
+        {
+            th.write_bytes(block, numbers);
+            th.write_bytes(texts, run);
+        }
     }
+}
+
+// A text of a note: its 32-bit length, then its bytes, which the reader
+// holds in memory; a file reader's are read into `kept`. The reader is
+// marked damaged for a length past the bytes left.
+static std::string_view read_note_text(tag_reader& th, std::string& kept)
+{
+    const unsigned char* length = th.take(4);
+    const int32_t size =
+        length ? static_cast<int32_t>(load_big_endian32(length)) : unmarshall_long(th);
+    if (th.damaged() || size < 0 || static_cast<size_t>(size) > th.remaining())
+    {
+        th.mark_damaged();
+        return std::string_view();
+    }
+    if (size == 0)
+        return std::string_view();
+    if (const unsigned char* whole = th.take(size))
+        return std::string_view(reinterpret_cast<const char*>(whole), size);
+    kept.assign(size, '\0');
+    th.read_bytes(reinterpret_cast<unsigned char*>(&kept[0]), size);
+    return kept;
+}
+
+// The note's three texts, each after its length, where a reader holds them
+// in memory and all their bytes are left; false, with nothing read, when
+// not (the texts are then read one by one, which marks the damage).
+static inline bool read_note_texts_in_memory(tag_reader& th, note_view& note)
+{
+    const unsigned char* const start = th.take(0);
+    if (!start)
+        return false;
+    const size_t left = th.remaining();
+    size_t used = 0;
+    std::string_view* const texts[] = {&note.name, &note.place_text, &note.desc};
+    for (std::string_view* text : texts)
+    {
+        if (left - used < 4)
+            return false;
+        const uint32_t size = load_big_endian32(start + used);
+        used += 4;
+        if (size > left - used)
+            return false;
+        *text = std::string_view(reinterpret_cast<const char*>(start + used), size);
+        used += size;
+    }
+    th.take(used);
+    return true;
 }
 
 void load_notes(tag_reader& th)
@@ -549,19 +651,24 @@ void load_notes(tag_reader& th)
     const int32_t count = unmarshall_long(th);
     // A count the bytes left cannot hold damages the reader before anything
     // is allocated (a file reader cannot tell, and reads on until its bytes
-    // run out); the texts' lengths are checked by the string reader.
+    // run out); the texts' lengths are checked against the bytes left.
     if (count < 0 || static_cast<size_t>(count) > th.remaining() / NOTE_RECORD_BYTES)
     {
         th.mark_damaged();
         return;
     }
-    std::vector<journal_note> read;
-    read.reserve(count);
+    // Read aside, so that a damaged file leaves the journal as it was; the
+    // texts take at most the bytes left past the records, and no more than
+    // the journal's memory bound.
+    journal_store read;
+    const size_t text_room = th.remaining() - static_cast<size_t>(count) * NOTE_RECORD_BYTES;
+    read.reserve(count, std::min<size_t>(text_room, MAX_NOTES_MEMORY_BYTES));
     // The notes past the journal's memory bound are read and dropped.
     uintmax_t memory = journal_memory_bytes();
+    std::string name_kept, place_kept, desc_kept;
     for (int32_t i = 0; i < count && !th.damaged(); ++i)
     {
-        journal_note& note = read.emplace_back(journal_note::unstamped());
+        note_view note;
         // The five numbers in place when the bytes are there; else the
         // readers, which find and mark the end.
         if (const unsigned char* numbers = th.take(18))
@@ -580,21 +687,28 @@ void load_notes(tag_reader& th)
             note.first = unmarshall_long(th);
             note.second = unmarshall_long(th);
         }
-        unmarshall_string_to(th, note.name);
-        unmarshall_string_to(th, note.place_text);
-        unmarshall_string_to(th, note.desc);
+        // The texts with their lengths lie as one run in a reader's bytes
+        // held in memory, and are kept as that run.
+        const unsigned char* run = th.take(0);
+        if (!read_note_texts_in_memory(th, note))
+        {
+            note.name = read_note_text(th, name_kept);
+            note.place_text = read_note_text(th, place_kept);
+            note.desc = read_note_text(th, desc_kept);
+        }
+        if (th.damaged())
+            break;
         memory += journal_note_memory_bytes(note);
         if (memory > MAX_NOTES_MEMORY_BYTES)
-            read.pop_back();
+            continue;
+        if (th.in_memory())
+            read.push_back_run(note, run);
+        else
+            read.push_back(note);
     }
     if (th.damaged())
         return;
-    if (journal_notes.empty())
-        journal_notes.swap(read);
-    else
-        journal_notes.insert(journal_notes.end(), std::make_move_iterator(read.begin()),
-                             std::make_move_iterator(read.end()));
-    journal_changes.touch();
+    journal_notes.append(std::move(read));
 }
 
 bool load_notes_file(const std::string& path)

@@ -298,7 +298,7 @@ TEST_F(InterruptTest, TheTutorialHintFollowsTheLineOfAMonsterComingIntoView)
         if (m.channel == MSGCH_WARN)
             order.push_back(m.text.find("A goblin comes into view.") != std::string::npos
                                 ? "line"
-                                : m.text);
+                                : std::string(m.text));
         else if (m.channel == MSGCH_TUTORIAL && (order.empty() || order.back() != "hint"))
             order.push_back("hint");
     }

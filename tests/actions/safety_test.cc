@@ -51,7 +51,7 @@ std::string warnings()
     std::string all;
     for (int slot = 0; slot < next_message_slot(); ++slot)
         if (stored_message(slot).channel == MSGCH_WARN)
-            all += (all.empty() ? "" : "|") + stored_message(slot).text;
+            all += (all.empty() ? "" : "|") + std::string(stored_message(slot).text);
     return all;
 }
 } // namespace

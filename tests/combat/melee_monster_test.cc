@@ -76,7 +76,7 @@ protected:
             const message_entry& entry = stored_message(slot);
             if (entry.channel == MSGCH_PLAIN)
                 for (int n = 0; n < entry.repeats; ++n)
-                    text += entry.text + "\n";
+                    text += std::string(entry.text) + "\n";
         }
         clear_message_history();
         return text;

@@ -307,7 +307,7 @@ std::vector<std::string> error_messages()
     std::vector<std::string> found;
     for (int slot = 0; slot < next_message_slot(); ++slot)
         if (stored_message(slot).channel == MSGCH_ERROR)
-            found.push_back(stored_message(slot).text);
+            found.push_back(std::string(stored_message(slot).text));
     return found;
 }
 

@@ -375,7 +375,7 @@ TEST_F(ShoutTest, TheNamesInAShoutShowAsWritten)
     force_monster_shout(goblin);
     flush_pending_message();
     ASSERT_EQ(next_message_slot(), 1);
-    EXPECT_EQ(formatted_plain_text(parse_formatted_text(stored_message(0).text)),
+    EXPECT_EQ(formatted_plain_text(parse_formatted_text(std::string(stored_message(0).text))),
               "Bo</w>x<3 shouts at a<3!");
     take_messages();
     you.your_name[0] = 0;

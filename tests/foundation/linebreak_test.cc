@@ -78,7 +78,7 @@ struct PrintMessageLines : MessageWindowTest
 {
     static std::string plain(int slot)
     {
-        return formatted_text_to_string(parse_formatted_text(stored_message(slot).text));
+        return formatted_text_to_string(parse_formatted_text(std::string(stored_message(slot).text)));
     }
 };
 } // namespace

@@ -293,6 +293,30 @@ TEST_F(MessageHistoryTest, TheHistoryRoundTripsByteForByte)
     EXPECT_EQ(stored_message(999).text, "line 1002");
 }
 
+// The ring keeps its texts in one buffer that it refills as slots are
+// taken again: through many refills, of texts long, short and empty, each
+// slot holds its last text whole, and the ring saves and reads back as it
+// was.
+TEST_F(MessageHistoryTest, EverySlotKeepsItsTextThroughTheBuffersRefills)
+{
+    const auto text_of = [](int i)
+    {
+        std::string text = "line " + std::to_string(i);
+        text.resize(static_cast<size_t>(i * 37 % 301), static_cast<char>('a' + i % 26));
+        return text;
+    };
+    const int lines = 5 * NUM_STORED_MESSAGES + 17;
+    for (int i = 0; i < lines; ++i)
+        store(text_of(i), i % 2 ? MSGCH_PLAIN : MSGCH_GOD);
+    for (int i = lines - NUM_STORED_MESSAGES; i < lines; ++i)
+        ASSERT_EQ(stored_message(i % NUM_STORED_MESSAGES).text, text_of(i)) << i;
+    const std::string saved = save_bytes();
+    ASSERT_TRUE(load_bytes(saved));
+    EXPECT_EQ(save_bytes(), saved);
+    for (int i = 0; i < NUM_STORED_MESSAGES; ++i)
+        ASSERT_EQ(stored_message(i).text, text_of(lines - NUM_STORED_MESSAGES + i)) << i;
+}
+
 TEST_F(MessageHistoryTest, LoadedRepeatsFollowTheCondenseOption)
 {
     const std::string content = be32(1) + entry_bytes("Drip.", MSGCH_PLAIN, 0, 7, 3);

@@ -51,7 +51,7 @@ protected:
         flush_pending_message();
         if (next_message_slot() == 0)
             return "";
-        return stored_message(next_message_slot() - 1).text;
+        return std::string(stored_message(next_message_slot() - 1).text);
     }
 
     // The game's own run state: flushing the key buffer asks it whether keys

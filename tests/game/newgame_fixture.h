@@ -79,7 +79,7 @@ protected:
 private:
     type_id_array saved_ids;
     std::vector<int> saved_depths;
-    std::vector<journal_note> saved_notes;
+    journal_store saved_notes;
     std::set<level_id> saved_levels;
     new_game_choice_record saved_choices;
 };

@@ -64,7 +64,7 @@ protected:
         for (int slot = 0; slot < next_message_slot(); ++slot)
         {
             const message_entry& entry = stored_message(slot);
-            all += channel_to_name(entry.channel) + ":" + entry.text + "\n";
+            all += channel_to_name(entry.channel) + ":" + std::string(entry.text) + "\n";
         }
         clear_message_history();
         return all;

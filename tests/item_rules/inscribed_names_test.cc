@@ -51,7 +51,7 @@ protected:
         flush_pending_message();
         std::string all;
         for (int slot = 0; slot < next_message_slot(); ++slot)
-            all += formatted_plain_text(parse_formatted_text(stored_message(slot).text)) + "\n";
+            all += formatted_plain_text(parse_formatted_text(std::string(stored_message(slot).text))) + "\n";
         clear_message_history();
         return all;
     }

@@ -130,7 +130,7 @@ std::string diagnostics()
     flush_pending_message();
     for (int slot = 0; slot < next_message_slot(); ++slot)
         if (stored_message(slot).channel == MSGCH_DIAGNOSTICS)
-            all += stored_message(slot).text + "\n";
+            all += std::string(stored_message(slot).text) + "\n";
     return all;
 }
 } // namespace

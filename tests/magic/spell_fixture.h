@@ -51,7 +51,7 @@ protected:
         flush_pending_message();
         std::string all = shown + window_lines();
         for (int slot = 0; slot < next_message_slot(); ++slot)
-            all += stored_message(slot).text + "\n";
+            all += std::string(stored_message(slot).text) + "\n";
         clear_message_history();
         shown.clear();
         mesclr(true);

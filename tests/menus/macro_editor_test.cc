@@ -74,7 +74,7 @@ protected:
         flush_pending_message();
         std::string all;
         for (int slot = 0; slot < next_message_slot(); ++slot)
-            all += std::to_string(stored_message(slot).channel) + ":" + stored_message(slot).text
+            all += std::to_string(stored_message(slot).channel) + ":" + std::string(stored_message(slot).text)
                    + "\n";
         return all;
     }

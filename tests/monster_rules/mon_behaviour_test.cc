@@ -65,7 +65,7 @@ protected:
         for (int slot = 0; slot < next_message_slot(); ++slot)
         {
             const auto& m = stored_message(slot);
-            all += (m.channel == MSGCH_DIAGNOSTICS ? "diag:" : "") + m.text + "\n";
+            all += (m.channel == MSGCH_DIAGNOSTICS ? "diag:" : "") + std::string(m.text) + "\n";
         }
         clear_message_history();
         return all;

@@ -383,7 +383,7 @@ private:
     static std::string messages_pending()
     {
         flush_pending_message();
-        return next_message_slot() ? stored_message(0).text : "";
+        return next_message_slot() ? std::string(stored_message(0).text) : "";
     }
 };
 

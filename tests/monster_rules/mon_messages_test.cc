@@ -60,7 +60,7 @@ protected:
         flush_pending_message();
         std::vector<message> all;
         for (int slot = 0; slot < next_message_slot(); ++slot)
-            all.push_back({stored_message(slot).text, stored_message(slot).channel,
+            all.push_back({std::string(stored_message(slot).text), stored_message(slot).channel,
                            stored_message(slot).param});
         clear_message_history();
         return all;
@@ -89,7 +89,7 @@ protected:
 
 private:
     int16_t saved_target = MHITNOT;
-    std::vector<journal_note> saved_notes;
+    journal_store saved_notes;
     bool saved_notes_on = false;
     int saved_events_left = 0;
 };

@@ -38,7 +38,7 @@ protected:
         std::string all;
         for (int slot = 0; slot < next_message_slot(); ++slot)
             all += std::string(channel_name(stored_message(slot).channel)) + ":"
-                   + stored_message(slot).text + "\n";
+                   + std::string(stored_message(slot).text) + "\n";
         clear_message_history();
         return all;
     }

@@ -83,7 +83,7 @@ protected:
         flush_pending_message();
         std::string all;
         for (int slot = 0; slot < next_message_slot(); ++slot)
-            all += stored_message(slot).text + "|";
+            all += std::string(stored_message(slot).text) + "|";
         clear_message_history();
         return all;
     }

@@ -364,6 +364,69 @@ TEST_F(NotesJournal, NotesFileRoundTripsByteForByte)
     EXPECT_TRUE(yorel_state.startup_errors.empty());
 }
 
+// A restore's notes follow those taken before it, read from the bytes in
+// memory or from a file alike; a copy of the journal and a journal cut short
+// keep every text whole.
+TEST_F(NotesJournal, ReadNotesFollowTheJournalsOwnAndCopiesAndCutsKeepTheirTexts)
+{
+    journal_notes.push_back(make_journal_note(NOTE_USER, 1, 0, "first name", ""));
+    journal_note vault = make_journal_note(NOTE_ENTER_LEVEL, 2, 0, "", "a long description here");
+    vault.place_text = "Bazaar";
+    journal_notes.push_back(vault);
+    const std::vector<unsigned char> bytes = saved_bytes();
+    temp_directory dir;
+    const std::string path = dir.path + "game.nts";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+
+    const auto expect_journal = [&](const char* how)
+    {
+        ASSERT_EQ(5u, journal_notes.size()) << how;
+        EXPECT_EQ("taken before", journal_notes[0].name) << how;
+        for (size_t i : {1u, 3u})
+        {
+            EXPECT_EQ(1, journal_notes[i].first) << how;
+            EXPECT_EQ("first name", journal_notes[i].name) << how;
+            EXPECT_EQ("", journal_notes[i].desc) << how;
+            EXPECT_EQ(2, journal_notes[i + 1].first) << how;
+            EXPECT_EQ("Bazaar", journal_notes[i + 1].place_text) << how;
+            EXPECT_EQ("a long description here", journal_notes[i + 1].desc) << how;
+        }
+    };
+    // Twice over, from memory and from the file.
+    for (const bool from_file : {false, true})
+    {
+        journal_notes.clear();
+        journal_notes.push_back(make_journal_note(NOTE_USER, 0, 0, "taken before", ""));
+        for (int read = 0; read < 2; ++read)
+        {
+            if (from_file)
+            {
+                FILE* file = fopen(path.c_str(), "rb");
+                ASSERT_TRUE(file);
+                tag_reader th(file);
+                load_notes(th);
+                fclose(file);
+            }
+            else
+            {
+                tag_reader th(&bytes);
+                load_notes(th);
+            }
+        }
+        expect_journal(from_file ? "from the file" : "from memory");
+    }
+
+    const journal_store copy = journal_notes;
+    journal_notes.resize(2);
+    journal_notes.push_back(make_journal_note(NOTE_USER, 9, 0, "after the cut", ""));
+    ASSERT_EQ(3u, journal_notes.size());
+    EXPECT_EQ("first name", journal_notes[1].name);
+    EXPECT_EQ("after the cut", journal_notes.back().name);
+    journal_notes = copy;
+    expect_journal("copied back");
+}
+
 // A journal longer than the reader takes (64 MiB) is written as the oldest
 // notes that fit, so that the next start reads it instead of refusing it;
 // the reader keeps the oldest of them that fit the journal's memory bound.
@@ -475,8 +538,8 @@ TEST_F(NotesJournal, ScreenLinesWrapUnderTheNoteColumn)
     note.turn = 12;
     note.place_text = "Here";
     journal_notes.push_back(note);
+    note.name = "a <b> c";
     journal_notes.push_back(note);
-    journal_notes.back().name = "a <b> c";
     const std::string prefix = "    12 | Here    | ";
     std::vector<std::string> lines;
     ASSERT_TRUE(notes_screen_lines(static_cast<int>(prefix.size()) + 1 + 11, lines));

@@ -50,7 +50,7 @@ protected:
         std::string all;
         for (int slot = 0; slot < next_message_slot(); ++slot)
             if (stored_message(slot).channel == MSGCH_GOD)
-                all += stored_message(slot).text + "\n";
+                all += std::string(stored_message(slot).text) + "\n";
         clear_message_history();
         return all;
     }

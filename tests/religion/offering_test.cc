@@ -54,13 +54,20 @@ protected:
         return out;
     }
 
-    static message_entry offered(int god, const item_record& item, int pleasure)
+    // The line's channel and a copy of its text.
+    struct offered_line
+    {
+        int channel;
+        std::string text;
+    };
+    static offered_line offered(int god, const item_record& item, int pleasure)
     {
         stored_texts();
         offering_message(god, item, pleasure);
         flush_pending_message();
         EXPECT_EQ(next_message_slot(), 1);
-        const message_entry message = stored_message(0);
+        const offered_line message{stored_message(0).channel,
+                                   std::string(stored_message(0).text)};
         clear_message_history();
         return message;
     }
@@ -111,7 +118,7 @@ TEST_F(OfferingTest, EveryGodAtEveryPleasureForOneAndForAStack)
     {
         SCOPED_TRACE(std::to_string(c.god) + "/" + std::to_string(c.pleasure));
         // No pleasure shows light grey, much white, some the channel's own.
-        const message_entry one = offered(c.god, apples(1), c.pleasure);
+        const offered_line one = offered(c.god, apples(1), c.pleasure);
         EXPECT_EQ(one.channel, MSGCH_GOD);
         const std::string colour = one.text.substr(0, one.text.find('>') + 1);
         if (c.pleasure == 0)

@@ -95,7 +95,7 @@ protected:
     bool saved_easy_open = false;
     bool saved_easy_unequip = false;
     std::map<std::string, std::string> saved_named;
-    std::vector<journal_note> saved_notes;
+    journal_store saved_notes;
     int message_position = 0;
 };
 } // namespace

@@ -87,7 +87,7 @@ protected:
         std::vector<scan_line> all;
         for (int slot = 0; slot < next_message_slot(); ++slot)
             for (int r = 0; r < std::max(1, stored_message(slot).repeats); ++r)
-                all.push_back({stored_message(slot).channel, stored_message(slot).text});
+                all.push_back({stored_message(slot).channel, std::string(stored_message(slot).text)});
         clear_message_history();
         return all;
     }

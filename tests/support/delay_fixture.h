@@ -72,7 +72,7 @@ protected:
             const message_entry& entry = stored_message(slot);
             if (channel >= 0 && entry.channel != channel)
                 continue;
-            all += (all.empty() ? "" : "|") + entry.text;
+            all += (all.empty() ? "" : "|") + std::string(entry.text);
         }
         return all;
     }

@@ -8,13 +8,17 @@
 #include "records/notes.h"
 #include "records/score_entry.h"
 
-// The last note of lost hit points, or null when there is none. Its first
-// number is the hit points left.
+// A copy of the last note of lost hit points, or null when there is none,
+// good until the next call. Its first number is the hit points left.
 inline const journal_note* last_hp_note()
 {
-    for (auto note = journal_notes.rbegin(); note != journal_notes.rend(); ++note)
-        if (note->type == NOTE_HP)
-            return &*note;
+    static journal_note found{journal_note::unstamped()};
+    for (size_t i = journal_notes.size(); i-- > 0;)
+        if (journal_notes[i].type == NOTE_HP)
+        {
+            found = journal_notes[i];
+            return &found;
+        }
     return nullptr;
 }
 

@@ -75,7 +75,7 @@ protected:
         {
             const message_entry& entry = stored_message(slot);
             for (int i = 0; i < entry.repeats; ++i)
-                all += std::string(channel_name(entry.channel)) + ":" + entry.text + "\n";
+                all += std::string(channel_name(entry.channel)) + ":" + std::string(entry.text) + "\n";
         }
         clear_message_history();
         return all;

@@ -50,7 +50,7 @@ protected:
         flush_pending_message();
         std::vector<message> all;
         for (int slot = 0; slot < next_message_slot(); ++slot)
-            all.push_back({stored_message(slot).text, stored_message(slot).channel});
+            all.push_back({std::string(stored_message(slot).text), stored_message(slot).channel});
         clear_message_history();
         return all;
     }

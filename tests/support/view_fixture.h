@@ -133,7 +133,7 @@ protected:
         {
             const message_entry& entry = stored_message(slot);
             for (int i = 0; i < entry.repeats; ++i)
-                all += channel_to_name(entry.channel) + ":" + entry.text + "\n";
+                all += channel_to_name(entry.channel) + ":" + std::string(entry.text) + "\n";
         }
         clear_message_history();
         return all;

@@ -25,7 +25,7 @@ inline std::string stored_texts()
     flush_pending_message();
     std::string all;
     for (int slot = 0; slot < next_message_slot(); ++slot)
-        all += stored_message(slot).text + "\n";
+        all += std::string(stored_message(slot).text) + "\n";
     clear_message_history();
     return all;
 }

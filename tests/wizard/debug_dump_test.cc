@@ -287,7 +287,7 @@ TEST_F(DebugDumpTest, MonsterInfoOnTheDiagnosticChannel)
     for (int slot = 0; slot < next_message_slot(); ++slot)
     {
         EXPECT_EQ(MSGCH_DIAGNOSTICS, stored_message(slot).channel) << stored_message(slot).text;
-        texts.push_back(stored_message(slot).text);
+        texts.push_back(std::string(stored_message(slot).text));
     }
     clear_message_history();
     ASSERT_EQ(5u, texts.size());

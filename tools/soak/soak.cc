@@ -763,22 +763,23 @@ void count_potion_events()
         for (int s = message_mark; s != newest; s = (s + 1) % NUM_STORED_MESSAGES)
         {
             const int channel = stored_message(s).channel;
-            check_scan_report(channel, stored_message(s).text);
-            check_message_text(channel, stored_message(s).text);
+            const std::string message_text(stored_message(s).text);
+            check_scan_report(channel, message_text);
+            check_message_text(channel, message_text);
             if (channel == MSGCH_ROTTEN_MEAT
-                && stored_message(s).text.find("potion") != std::string::npos)
+                && message_text.find("potion") != std::string::npos)
                 ++record->blood_potion_changes;
             if (channel == MSGCH_TALK || channel == MSGCH_TALK_VISUAL)
             {
                 ++record->monster_speech;
-                check_speech_text(stored_message(s).text);
+                check_speech_text(message_text);
             }
             if (channel == MSGCH_DIAGNOSTICS
-                && stored_message(s).text.find("__NEXT") != std::string::npos)
-                fail("speech fell through every key: " + stored_message(s).text);
+                && message_text.find("__NEXT") != std::string::npos)
+                fail("speech fell through every key: " + message_text);
             record->cast_messages +=
                 channel == MSGCH_MONSTER_SPELL || channel == MSGCH_FRIEND_SPELL;
-            const std::string& text = stored_message(s).text;
+            const std::string& text = message_text;
             if (channel == MSGCH_GOD && text.find(" grants you ") != std::string::npos)
                 ++record->god_gifts;
             if (channel == MSGCH_GOD && text.find(" blesses ") != std::string::npos)
@@ -1533,7 +1534,7 @@ void note_exit()
         const message_entry& entry =
             stored_message((newest - back + NUM_STORED_MESSAGES) % NUM_STORED_MESSAGES);
         if (!entry.text.empty())
-            text += (text.empty() ? "" : " | ") + entry.text;
+            text += (text.empty() ? "" : " | ") + std::string(entry.text);
     }
     snprintf(record->last_messages, sizeof(record->last_messages), "%s", text.c_str());
 }
