@@ -579,7 +579,8 @@ void handle_pending_banishment()
 // reached it: the ordinary 10-unit action steps from 200 exactly onto 150,
 // 100 and 50, and a test that wanted the clock to pass below a mark in one
 // step would never fire for it, so no wanderer would come at normal speed.
-// Each mark is met once per period, whatever the length of the actions.
+// Each mark is met at most once a period: an action that empties the clock
+// runs the periodic effects instead, without the marks it skips.
 void advance_periodic_clock(int time_taken)
 {
     const int before = you.periodic_countdown;
