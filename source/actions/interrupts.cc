@@ -61,7 +61,11 @@ void pause_autopickup(bool off)
             mpr("Deactivating autopickup; reactivate with <w>Ctrl+A</w>.", MSGCH_WARN);
         }
         if (options.tutorial.events_left > 0)
+        {
             tutorial_hint(TEV_UNSEEN_ATTACKER);
+            // The rest reminder warns against resting soon after this.
+            options.tutorial.invisible_noticed_turn = static_cast<uint32_t>(you.num_turns);
+        }
     }
     else if (options.autopickup_on < 0)
     {
@@ -172,7 +176,8 @@ bool warn_of_sighted_monster(interrupt_kind kind, const interrupt_argument& arg,
         if (mon.flags & MF_IN_VIEW)
         {
             mpr_literal(format_whole("%s is too close now for your liking.",
-                                     monster_name(mon, DESC_CAP_THE).c_str()));
+                                     monster_name(mon, DESC_CAP_THE).c_str()),
+                        MSGCH_WARN);
         }
     }
     else

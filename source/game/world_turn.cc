@@ -574,6 +574,13 @@ void handle_pending_banishment()
     you.banished_by.clear();
 }
 
+// The clock counts down from 200; wandering monsters may arrive each time
+// it reaches one of its three marks. A clock that lands on a mark has
+// reached it: the ordinary 10-unit action steps from 200 exactly onto 150,
+// 100 and 50, and a test that wanted the clock to pass below a mark in one
+// step would never fire for it, so no wanderer would come at normal speed.
+// Each mark is met at most once a period: an action that empties the clock
+// runs the periodic effects instead, without the marks it skips.
 void advance_periodic_clock(int time_taken)
 {
     const int before = you.periodic_countdown;
@@ -582,7 +589,7 @@ void advance_periodic_clock(int time_taken)
         const int after = before - time_taken;
         you.periodic_countdown = static_cast<uint8_t>(after);
         for (int mark : {150, 100, 50})
-            if (before > mark && after <= mark - 1)
+            if (before > mark && after <= mark)
                 spawn_random_monsters();
     }
     else

@@ -37,7 +37,7 @@
 #include "world/los.h"
 #include "world/rays.h"
 
-REVISION("$Rev: 10184 $");
+REVISION("$Rev: 10444 $");
 
 void describe_cell(const coord_def& cell)
 {

@@ -372,7 +372,9 @@ TEST_F(InterruptTest, MonstersComingIntoViewAreAnnounced)
     EXPECT_EQ(said(), "") << "not in view last turn";
     mon.flags |= MF_IN_VIEW;
     EXPECT_TRUE(warn_of_sighted_monster(AI_SEE_MONSTER, arg, DELAY_REST));
-    EXPECT_NE(said().find("The goblin is too close now for your liking."), std::string::npos)
+    // On the warning channel, as every announcement of a monster in view.
+    EXPECT_NE(said(MSGCH_WARN).find("The goblin is too close now for your liking."),
+              std::string::npos)
         << said();
 
     // Only for runs and corpse actions, and only monsters the player sees.
@@ -401,6 +403,17 @@ TEST_F(InterruptTest, AutopickupPausesAndResumes)
     EXPECT_EQ(text.find("Deactivating", text.find("Deactivating") + 1), std::string::npos)
         << "once";
     EXPECT_NE(text.find("Reactivating autopickup."), std::string::npos) << text;
+
+    // In the tutorial the turn of the unseen attack is kept: the rest
+    // reminder warns against resting for a while after it.
+    const int saved_turns = you.num_turns;
+    options.tutorial.events_left = 10;
+    options.tutorial.invisible_noticed_turn = 0;
+    you.num_turns = 345;
+    pause_autopickup(true);
+    EXPECT_EQ(options.tutorial.invisible_noticed_turn, 345u);
+    options.tutorial.events_left = 0;
+    you.num_turns = saved_turns;
 }
 
 // The table through which the records offer interrupts: as the programs fill

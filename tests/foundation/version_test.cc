@@ -94,6 +94,29 @@ TEST(RevisionTable, TheSpeciesTableHasItsOwnRevision)
     }
 }
 
+// The targeting loop, the view and the menu framework keep the revisions
+// their modules were last changed at.
+TEST(RevisionTable, TheViewAndMenuModulesHaveTheirOwnRevisions)
+{
+    const struct
+    {
+        const char* source;
+        int revision;
+    } rows[] = {
+        {"view/directn.cc", 10444},
+        {"view/view.cc", 10454},
+        {"menus/menu.cc", 9983},
+    };
+    const auto& modules = revision_modules();
+    for (const auto& row : rows)
+    {
+        const auto m = std::find_if(modules.begin(), modules.end(),
+                                    [&](const module_revision& r) { return r.source == row.source; });
+        ASSERT_NE(m, modules.end()) << row.source;
+        EXPECT_EQ(m->revision, row.revision) << row.source;
+    }
+}
+
 TEST(RevisionTable, VersionStampNamesRevisionAndBuildDate)
 {
     const std::string date = build_date_text();

@@ -415,9 +415,13 @@ TEST_F(WorldTurnTest, PeriodicClockSpawnsAtItsMarksAndRunsWithTheElapsedTime)
         int elapsed; // the periodic effects' elapsed time, 0 for none
         int after;
     };
+    // A clock that lands on a mark has reached it: the ordinary 10-unit
+    // action steps through 160, 150, ..., and spawns on arriving at each.
     for (const row& r : {row{200, 10, 0, 0, 190}, row{151, 10, 1, 0, 141}, row{150, 1, 0, 0, 149},
-                         row{160, 120, 3, 0, 40}, row{101, 2, 1, 0, 99}, row{150, 200, 0, 250, 200},
-                         row{10, 10, 0, 200, 200}, row{5, 30, 0, 225, 200}})
+                         row{160, 10, 1, 0, 150}, row{150, 10, 0, 0, 140}, row{110, 10, 1, 0, 100},
+                         row{60, 10, 1, 0, 50}, row{200, 50, 1, 0, 150}, row{160, 120, 3, 0, 40},
+                         row{101, 2, 1, 0, 99}, row{150, 200, 0, 250, 200}, row{10, 10, 0, 200, 200},
+                         row{5, 30, 0, 225, 200}})
     {
         // A chunk on the floor ages by a twentieth of the periodic effects'
         // elapsed time, which tells the time they were given.
@@ -439,6 +443,21 @@ TEST_F(WorldTurnTest, PeriodicClockSpawnsAtItsMarksAndRunsWithTheElapsedTime)
         EXPECT_EQ(take_level_monsters(), 0) << r.clock;
         EXPECT_EQ(you.periodic_countdown, r.after) << r.clock;
         chunk = item_record();
+    }
+
+    // Whatever the action's length, one period from the reset brings the
+    // three spawns, each mark once.
+    for (int time : {7, 10, 30, 50})
+    {
+        you.periodic_countdown = 200;
+        int spawns = 0;
+        while (you.periodic_countdown > time)
+        {
+            seed_random(17);
+            advance_periodic_clock(time);
+            spawns += spawn_calls(17);
+        }
+        EXPECT_EQ(spawns, 3) << time;
     }
 
     // Through the world turn, with the game time growing by the action's;

@@ -267,6 +267,28 @@ TEST_F(TargetingLoopTest, TheAutomaticFirstTargetAndWrap)
     EXPECT_EQ(aim(RESTRICT_NONE, TARG_ENEMY, -1, false, false).target, right.pos());
 }
 
+// The automatic first search for an action along a line of fire skips a
+// monster behind a statue, says why, and leaves the cursor on the player.
+TEST_F(TargetingLoopTest, TheAutomaticSearchTellsOfMonstersBehindAStatue)
+{
+    options.default_target = true;
+    grd(me + coord_def(2, 0)) = DNGN_GRANITE_STATUE;
+    put_filled(MONS_GOBLIN, me + coord_def(4, 0));
+    window_recorder window;
+    keys("\x1b");
+    const target_choice out = aim(RESTRICT_NONE, TARG_ENEMY, -1, false, true, &window);
+    EXPECT_TRUE(out.cancelled && out.is_self);
+    EXPECT_TRUE(window.saw("All monsters which could be auto-targeted are covered by a wall or "))
+        << window.seen;
+
+    // Without the need of a path the monster is found and nothing is said.
+    window_recorder plain;
+    keys("\x1b");
+    EXPECT_EQ(aim(RESTRICT_NONE, TARG_ENEMY, -1, false, false, &plain).target,
+              me + coord_def(4, 0));
+    EXPECT_FALSE(plain.saw("auto-targeted")) << plain.seen;
+}
+
 TEST_F(TargetingLoopTest, WhichPreviousTargetsAreReused)
 {
     options.default_target = true;
