@@ -470,10 +470,10 @@ TEST_F(SeededGameTest, TheSameSeedMakesTheSameFirstLevel)
     EXPECT_NE(first.feature, other.feature);
 }
 
-// A real game, not a staged one: a Human Fighter made from seed 43 (its
+// A real game, not a staged one: a Human Fighter made from seed 48 (its
 // restores seeded by their count) and the walk below (down the first three
-// levels by their nearest stairs, the deeper ones explored) finds Meffoc's
-// jewellery shop on D:4 and the golden altar of the Shining One on D:7.
+// levels by their nearest stairs, the deeper ones explored) finds
+// Twaneocile's food shop on D:4 and the basalt altar of Deroverided on D:5.
 // Every level is the game's own, built as the walk goes; only the character
 // is changed after it is made, given many hit points, high strength and
 // dexterity, the fighting skills and a full stomach, so that it lives to
@@ -481,13 +481,16 @@ TEST_F(SeededGameTest, TheSameSeedMakesTheSameFirstLevel)
 // starves on the way on every seed tried. With its restores seeded by their
 // count, seeds 36 to 42 and 44 to 46 find no altar and shop both on the way;
 // the seed was chosen again when the first level's arrival maps came to be
-// built as often as their weights say, which changed seed 62's game.) The
+// built as often as their weights say, which changed seed 62's game, and
+// again when sleeping natural monsters stopped noticing the player more
+// easily than awake ones, which changed seed 43's: seeds 43 to 45 and 47 then
+// found no altar and shop both on the way.) The
 // walk reads only what the game shows and what it saves, so the same seed and
 // the same character walk the same way each time.
 TEST_F(SeededGameTest, AnAltarAndAShopAreFoundByWalkingDownTheDungeon)
 {
     const screen_text_file screen(run_dir);
-    ASSERT_NO_FATAL_FAILURE(new_seeded_character(43, screen, "a", "a"));
+    ASSERT_NO_FATAL_FAILURE(new_seeded_character(48, screen, "a", "a"));
     ASSERT_NO_FATAL_FAILURE(make_strong());
     // The walk finds both within this many keys, saves and restores
     // included.
@@ -497,17 +500,17 @@ TEST_F(SeededGameTest, AnAltarAndAShopAreFoundByWalkingDownTheDungeon)
     EXPECT_LE(keys_in_test, key_budget);
 
     // The altar: the travel to it ended on it, and the game said so.
-    EXPECT_EQ(found.altar_depth, 7);
-    EXPECT_EQ(found.altar_words, "There is a glowing golden altar of the Shining One here.");
+    EXPECT_EQ(found.altar_depth, 5);
+    EXPECT_EQ(found.altar_words, "There is a basalt altar of Deroverided here.");
     // The shop: its entrance named when stepped on, and its screen greets
     // the customer by the shop's name, counts the gold and offers its
     // stock at prices with the keys to buy and to leave.
     EXPECT_EQ(found.shop_depth, 4);
-    EXPECT_EQ(found.shop_words, "There is an entrance to Meffoc's Jewellery Boutique here.");
+    EXPECT_EQ(found.shop_words, "There is an entrance to Twaneocile's Food Boutique here.");
     const std::string shop = normalised_words(found.shop_screen);
     for (const char* words :
-         {"Welcome to Meffoc's Jewellery Boutique! What would you like to do?",
-          "You have 124 gold pieces.", "c - an uncursed ring of magical power 392 gold",
+         {"Welcome to Twaneocile's Food Boutique! What would you like to do?",
+          "You have 81 gold pieces.", "c - a meat ration 56 gold",
           "[x/Esc/R-Click] exit", "[Enter/L-Click] make purchase"})
         EXPECT_NE(shop.find(normalised_words(words)), std::string::npos) << words << "\n"
                                                                          << found.shop_screen;
