@@ -483,7 +483,7 @@ TEST_F(SeededGameTest, TheSameSeedMakesTheSameFirstLevel)
 // the seed was chosen again when the first level's arrival maps came to be
 // built as often as their weights say, which changed seed 62's game, and
 // again when sleeping natural monsters stopped noticing the player more
-// easily than awake ones, which changed seed 43's: seeds 43 to 45 and 47 then
+// easily than awake ones, which changed seed 43's: seeds 43 to 47 then
 // found no altar and shop both on the way.) The
 // walk reads only what the game shows and what it saves, so the same seed and
 // the same character walk the same way each time.
