@@ -83,10 +83,15 @@ bool monster_notices_player(monsters& mon)
         perception -= 75;
         stealthy_by_invisibility = true;
     }
+    // A natural creature asleep is harder to rouse only while it sleeps
+    // warily; an unnatural one never really sleeps and is on its guard.
     if (monster_is_asleep(mon))
     {
-        if (monster_holiness(mon) == HOLINESS_NATURAL && has_enchantment(mon, ENCH_WARY))
-            perception -= 10;
+        if (monster_holiness(mon) == HOLINESS_NATURAL)
+        {
+            if (has_enchantment(mon, ENCH_WARY))
+                perception -= 10;
+        }
         else
             perception += 10;
     }

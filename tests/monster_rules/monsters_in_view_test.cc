@@ -55,38 +55,52 @@ protected:
 TEST_F(MonstersInViewTest, StealthOddsFollowEachModifier)
 {
     turn_stealth = 300;
+    // A natural monster (a goblin) and an undead one (a necrophage): sleep
+    // weighs on them differently.
     monsters& goblin = put_filled(MONS_GOBLIN, you.pos() + coord_def(3, 0));
-    const int base = 10 + monster_intelligence(goblin) * 4 + goblin.hit_dice
-                     + (monster_senses_invisible(goblin) ? 5 : 0);
+    monsters& necrophage = put_filled(MONS_NECROPHAGE, you.pos() + coord_def(0, 3));
+    ASSERT_EQ(monster_holiness(goblin), HOLINESS_NATURAL);
+    ASSERT_EQ(monster_holiness(necrophage), HOLINESS_UNDEAD);
+    auto base_of = [](const monsters& mon)
+    {
+        return 10 + monster_intelligence(mon) * 4 + mon.hit_dice
+               + (monster_senses_invisible(mon) ? 5 : 0);
+    };
+    const int base = base_of(goblin);
+    const int undead_base = base_of(necrophage);
 
     const struct
     {
         const char* what;
+        monsters& mon;
         monster_behaviour behaviour;
         int foe;
         bool wary, invisible, backlit;
         int perception;
     } cases[] = {
-        {"seeking", BEH_SEEK, MHITYOU, false, false, false, base},
-        {"wandering after the player", BEH_WANDER, MHITYOU, false, false, false, base + 15},
-        {"wandering after no one", BEH_WANDER, MHITNOT, false, false, false, base},
-        {"asleep", BEH_SLEEP, MHITYOU, false, false, false, base + 10},
-        {"asleep and wary", BEH_SLEEP, MHITYOU, true, false, false, base - 10},
-        {"backlit", BEH_SEEK, MHITYOU, false, false, true, base + 50},
-        {"invisible, floored at 0", BEH_SEEK, MHITYOU, false, true, false, 0},
-        {"invisible but backlit: seen", BEH_SEEK, MHITYOU, false, true, true, base + 50},
+        {"seeking", goblin, BEH_SEEK, MHITYOU, false, false, false, base},
+        {"wandering after the player", goblin, BEH_WANDER, MHITYOU, false, false, false, base + 15},
+        {"wandering after no one", goblin, BEH_WANDER, MHITNOT, false, false, false, base},
+        {"asleep, natural", goblin, BEH_SLEEP, MHITYOU, false, false, false, base},
+        {"asleep and wary, natural", goblin, BEH_SLEEP, MHITYOU, true, false, false, base - 10},
+        {"asleep, undead", necrophage, BEH_SLEEP, MHITYOU, false, false, false, undead_base + 10},
+        {"asleep and wary, undead", necrophage, BEH_SLEEP, MHITYOU, true, false, false,
+         undead_base + 10},
+        {"backlit", goblin, BEH_SEEK, MHITYOU, false, false, true, base + 50},
+        {"invisible, floored at 0", goblin, BEH_SEEK, MHITYOU, false, true, false, 0},
+        {"invisible but backlit: seen", goblin, BEH_SEEK, MHITYOU, false, true, true, base + 50},
     };
     for (const auto& c : cases)
     {
-        goblin.behaviour = c.behaviour;
-        goblin.foe = static_cast<uint16_t>(c.foe);
-        goblin.enchantments.clear();
+        c.mon.behaviour = c.behaviour;
+        c.mon.foe = static_cast<uint16_t>(c.foe);
+        c.mon.enchantments.clear();
         if (c.wary)
-            add_enchantment(goblin, monster_enchantment(ENCH_WARY, 0, KC_OTHER, 1000));
+            add_enchantment(c.mon, monster_enchantment(ENCH_WARY, 0, KC_OTHER, 1000));
         you.duration[DUR_INVIS] = c.invisible ? 100 : 0;
         you.duration[DUR_BACKLIGHT] = c.backlit ? 100 : 0;
         const double expected = (c.perception + 1) / 300.0;
-        EXPECT_NEAR(notice_rate(goblin), expected, 0.012) << c.what;
+        EXPECT_NEAR(notice_rate(c.mon), expected, 0.012) << c.what;
     }
     you.duration[DUR_INVIS] = you.duration[DUR_BACKLIGHT] = 0;
 }
