@@ -94,9 +94,12 @@ public:
     {
         if (!bound(next))
             return step_out_of_bounds();
-        // The flood offers every neighbour; the start and squares already
-        // reached were looked at before.
-        if (map_bounds(next) && (next == start || distances(next) != 0))
+        // The flood offers every neighbour. Squares already reached were
+        // looked at when first offered. The start was not: stepped back onto
+        // from a neighbour, it counts as a needed point and as a wanted
+        // feature like any other cell, though it is never entered again.
+        const bool at_start = next == start;
+        if (map_bounds(next) && !at_start && distances(next) != 0)
             return false;
 
         if (!needed_points.empty())
@@ -121,7 +124,8 @@ public:
             return true;
         }
 
-        if (!is_traversable(feat) && feat != DNGN_SECRET_DOOR && !is_trap_feature(feat, true))
+        if (at_start
+            || (!is_traversable(feat) && feat != DNGN_SECRET_DOOR && !is_trap_feature(feat, true)))
             return false;
 
         add_to_frontier(next);

@@ -53,11 +53,12 @@ int type_from_place(const mons_spec& spec)
     else if (spec.level == -9)
         depth = depth + 5;
 
+    // Each draw starts from the depth the one before it used (a draw may
+    // reach shallower or deeper than it was asked).
     const bool zombie = mons_class_is_zombified(spec.monbase);
     for (int draw = 0; draw <= ZOMBIE_REDRAWS; ++draw)
     {
-        int level = depth;
-        const int type = pick_random_monster(spec.place, depth, level);
+        const int type = pick_random_monster(spec.place, depth, depth);
         if (type == NO_MONSTER_TYPE)
             return RANDOM_MONSTER;
         if (!zombie || mons_type_zombie_size(type) != 0)

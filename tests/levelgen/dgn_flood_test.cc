@@ -143,3 +143,30 @@ TEST_F(FeatureFloodTest, BaseFloodEntersOpenCells)
     flood.set_flood_origin(coord_def(11, 11));
     EXPECT_EQ(coord_def(0, 0), flood.pathfind(0));
 }
+
+// The flood steps back onto its start from the start's neighbours: the start
+// is then looked at like any other cell, as a needed point and as a wanted
+// feature, though it is never entered twice.
+TEST_F(FeatureFloodTest, TheStartCountsWhenTheFloodStepsBackOntoIt)
+{
+    solid_rock();
+    floor_box(10, 10, 14, 10);
+
+    feature_grid_flood all(grd, flood_bound_in_bounds);
+    all.add_needed_point(coord_def(10, 10));
+    all.add_needed_point(coord_def(14, 10));
+    EXPECT_TRUE(all.points_connected(coord_def(10, 10)));
+
+    feature_grid_flood only_start(grd, flood_bound_in_bounds);
+    only_start.add_needed_point(coord_def(10, 10));
+    only_start.add_needed_point(coord_def(40, 40)); // walled off
+    EXPECT_TRUE(only_start.any_point_connected(coord_def(10, 10)));
+
+    grd[10][10] = DNGN_STONE_STAIRS_DOWN_I;
+    EXPECT_EQ(coord_def(10, 10), flood_for(coord_def(10, 10), {DNGN_STONE_STAIRS_DOWN_I}));
+
+    // A start without an open neighbour is never stepped back onto.
+    solid_rock();
+    grd[20][20] = DNGN_STONE_STAIRS_DOWN_I;
+    EXPECT_EQ(0, flood_for(coord_def(20, 20), {DNGN_STONE_STAIRS_DOWN_I}).x);
+}

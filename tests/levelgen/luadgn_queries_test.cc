@@ -350,6 +350,9 @@ TEST_F(DungeonQueries, ConnectivityInsideAMap)
         {"return dgn.has_exit_from(test_rooms, 4, 1)", "false"},
         {"return dgn.points_connected(test_rooms, 3, 1, 5, 2, 4, 2)", "true"},
         {"return dgn.points_connected(test_rooms, 3, 1, 5, 2, 1, 2)", "false"},
+        // The start among the points is reached when the flood steps back.
+        {"return dgn.points_connected(test_rooms, 4, 1, 4, 1, 5, 2)", "true"},
+        {"return dgn.any_point_connected(test_rooms, 4, 1, 4, 1, 1, 2)", "true"},
         {"return dgn.any_point_connected(test_rooms, 3, 1, 1, 2, 5, 2)", "true"},
         {"return dgn.any_point_connected(test_rooms, 3, 1, 1, 2, 0, 1)", "false"},
     };

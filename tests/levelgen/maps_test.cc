@@ -14,7 +14,10 @@
 #include "levelgen/map_glyphs.h"
 #include "levelgen/map_list.h"
 #include "levelgen/map_monsters.h"
+#include "levelgen/mon_pick.h"
 #include "map_test_fixture.h"
+#include "monsters/mon-util.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "world/map_knowledge.h"
 
@@ -298,6 +301,46 @@ TEST_F(MapWriteTest, MonsterSpecs)
     ASSERT_NE(-1, b);
     EXPECT_NE(HERE, menv[b].pos());
     EXPECT_LE(grid_distance(HERE, menv[b].pos()), 2);
+}
+
+// A zombie of a monster drawn from a place: a draw that gives a type
+// without a zombie size is drawn again from the depth that draw used, so
+// the depth may drift from the place's own over the redraws.
+TEST_F(MapWriteTest, ZombieFromAPlaceRedrawsFromTheDepthLastUsed)
+{
+    mons_spec spec(RANDOM_MONSTER);
+    spec.monbase = MONS_SMALL_ZOMBIE;
+    spec.place.branch = BRANCH_MAIN_DUNGEON;
+    spec.place.depth = 12;
+    int compared = 0;
+    for (int seed = 1; seed <= 60; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        seed_random(seed);
+        int depth = absolute_depth(spec.place);
+        int expected = RANDOM_MONSTER;
+        for (int draw = 0; draw <= 100; ++draw)
+        {
+            const int t = pick_random_monster(spec.place, depth, depth);
+            if (t == MONS_PROGRAM_BUG)
+                break;
+            if (mons_type_zombie_size(t) != 0)
+            {
+                expected = t;
+                break;
+            }
+        }
+        if (expected == RANDOM_MONSTER)
+            continue;
+
+        seed_random(seed);
+        const int index = create_monster_from_spec(spec, 5, HERE, false, false, false);
+        ASSERT_NE(-1, index);
+        EXPECT_EQ(expected, menv[index].base_monster);
+        monster_cleanup(menv[index]);
+        ++compared;
+    }
+    EXPECT_GT(compared, 40);
 }
 
 TEST_F(MapWriteTest, WelcomesAndLevelTypeCallbacks)
