@@ -94,11 +94,9 @@ public:
     {
         if (!bound(next))
             return step_out_of_bounds();
-        // The flood offers every neighbour; the start and squares already
-        // reached were looked at before.
-        if (map_bounds(next) && (next == start || distances(next) != 0))
-            return false;
-
+        // A needed cell is reached whenever a reached neighbour offers it,
+        // the start and cells reached before included: each offer strikes
+        // off one entry.
         if (!needed_points.empty())
         {
             const auto it = std::find(needed_points.begin(), needed_points.end(), next);
@@ -109,6 +107,11 @@ public:
                     return true;
             }
         }
+
+        // The flood offers every neighbour; the start and squares already
+        // reached were looked at before.
+        if (map_bounds(next) && (next == start || distances(next) != 0))
+            return false;
 
         const int feat = fgrd(next);
         if (feat == NUM_FEATURES)
