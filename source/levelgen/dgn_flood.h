@@ -94,14 +94,9 @@ public:
     {
         if (!bound(next))
             return step_out_of_bounds();
-        // The flood offers every neighbour. Squares already reached were
-        // looked at when first offered. The start was not: stepped back onto
-        // from a neighbour, it counts as a needed point and as a wanted
-        // feature like any other cell, though it is never entered again.
-        const bool at_start = next == start;
-        if (map_bounds(next) && !at_start && distances(next) != 0)
-            return false;
-
+        // A needed cell is reached whenever a reached neighbour offers it,
+        // the start and cells reached before included: each offer strikes
+        // off one entry.
         if (!needed_points.empty())
         {
             const auto it = std::find(needed_points.begin(), needed_points.end(), next);
@@ -112,6 +107,14 @@ public:
                     return true;
             }
         }
+
+        // Squares already reached were looked at when first offered. The
+        // start was not: stepped back onto from a neighbour, it counts as a
+        // wanted feature like any other cell, though it is never entered
+        // again.
+        const bool at_start = next == start;
+        if (map_bounds(next) && !at_start && distances(next) != 0)
+            return false;
 
         const int feat = fgrd(next);
         if (feat == NUM_FEATURES)

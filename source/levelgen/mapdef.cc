@@ -429,7 +429,9 @@ std::string map_def::add_key_field(const std::string& line,
     if (!error.empty())
         return error;
 
-    const int glyph = static_cast<unsigned char>(key[0]);
+    // Keyed by the glyph as the grid gives it for a cell (a signed
+    // character), so a key byte above 127 is found by its cells.
+    const int glyph = static_cast<signed char>(key[0]);
     glyph_spec& spec = glyph_specs[glyph];
     spec.key = glyph;
     return (spec.*handler)(argument, separator == ':');

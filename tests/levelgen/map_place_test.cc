@@ -471,6 +471,11 @@ TEST_F(MapPlacementTest, ConnectivitySearch)
         {"one of two", {"xxxxx", "x.x.x", "xxxxx"}, {1, 1}, {{2, 1}, {3, 1}}, false, false, true},
         {"secret door", {"xxxxx", "x.=.x", "xxxxx"}, {1, 1}, {{3, 1}}, false, true, true},
         {"trap", {"xxxxx", "x.^.x", "xxxxx"}, {1, 1}, {{3, 1}}, false, true, true},
+        // A needed cell counts as reached each time a reached neighbour
+        // offers it: the start is offered back by its neighbours, and a
+        // cell listed twice is struck off once per offer.
+        {"start is needed", {"xxxx", "x..x", "xxxx"}, {1, 1}, {{1, 1}}, false, true, true},
+        {"listed twice", {"xxxxx", "x...x", "xxxxx"}, {1, 1}, {{2, 1}, {2, 1}}, false, true, true},
     };
     for (const FloodCase& c : cases)
     {

@@ -393,4 +393,25 @@ TEST_F(MapRecord, KeyedGlyphs)
     EXPECT_EQ("", map.add_key_mask("x = no_monster_gen"));
     EXPECT_EQ(1u, map.glyph_specs.size());
 }
+
+// A key byte above 127 is kept under the glyph that the grid gives for its
+// cells, so the level builder finds the spec when it draws them.
+TEST_F(MapRecord, KeyedGlyphAboveAsciiIsFoundByItsCells)
+{
+    map_def map;
+    map.map.add_line(".\xE9.");
+    EXPECT_EQ("", map.add_key_feat("\xE9 = lava"));
+    const glyph_spec* spec = map.find_glyph_spec(map.glyph_at(coord_def(1, 0)));
+    ASSERT_NE(nullptr, spec);
+    EXPECT_EQ(map.glyph_at(coord_def(1, 0)), spec->key);
+
+    // A mask alone keeps the glyph's ordinary meaning: the default choice
+    // names the glyph as the grid holds it.
+    map_def masked;
+    masked.map.add_line("\xE9");
+    EXPECT_EQ("", masked.add_key_mask("\xE9 = no_monster_gen"));
+    const glyph_spec* mask = masked.find_glyph_spec(masked.glyph_at(coord_def(0, 0)));
+    ASSERT_NE(nullptr, mask);
+    EXPECT_EQ(masked.glyph_at(coord_def(0, 0)), mask->feat.choices.at(0).glyph);
+}
 } // namespace
