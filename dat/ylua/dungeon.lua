@@ -39,10 +39,17 @@ local function new_map_environment()
       end
       -- A statement's error is raised again at the map's own line, so
       -- that the author is shown where in the map file it went wrong.
-      -- Called through pcall, the statement's message carries no place.
+      -- Called through pcall, the statement's message carries no place,
+      -- and an argument error cannot tell the statement's name: it is
+      -- put in.
       local results = packed(pcall(statement, current_map, ...))
       if not results[1] then
-        error(results[2], 2)
+        local message = results[2]
+        if type(message) == "string" then
+          message = string.gsub(message, "^(bad argument #%d+ to )'%?'",
+                                "%1'" .. keyword .. "'", 1)
+        end
+        error(message, 2)
       end
       return unpack(results, 2, results.n)
     end

@@ -25,7 +25,7 @@ enum class raise_kind
 {
     message,   // a Lua error with the calling line's position
     argument,  // the interpreter's argument error with this text
-    type_error // the standard argument error: `text` names the expected type
+    type_error // the standard argument error naming the expected type
 };
 
 struct statement_error
@@ -33,7 +33,17 @@ struct statement_error
     raise_kind kind;
     int arg;
     std::string text;
+    // The expected type of a type error, a literal that outlives the body.
+    const char* expected_type = nullptr;
 };
+
+// The standard argument error reads the type of the argument as it stands
+// on the stack: nothing may be pushed before it, or a missing argument
+// would be named by the pushed value's type.
+[[noreturn]] void fail_type(int arg, const char* expected_type)
+{
+    throw statement_error{raise_kind::type_error, arg, std::string(), expected_type};
+}
 } // namespace
 
 [[noreturn]] static void fail(const std::string& text)
@@ -63,15 +73,18 @@ template <int (*Body)(lua_State*)> static int statement(lua_State* ls)
     charge_statement_texts(ls);
     raise_kind kind;
     int arg;
+    const char* expected_type = nullptr;
     try
     {
         return Body(ls);
     }
     catch (const statement_error& error)
     {
-        lua_pushlstring(ls, error.text.data(), error.text.size());
         kind = error.kind;
         arg = error.arg;
+        expected_type = error.expected_type;
+        if (kind != raise_kind::type_error)
+            lua_pushlstring(ls, error.text.data(), error.text.size());
     }
     switch (kind)
     {
@@ -84,7 +97,7 @@ template <int (*Body)(lua_State*)> static int statement(lua_State* ls)
         return luaL_argerror(ls, arg, lua_tostring(ls, -1));
     case raise_kind::type_error:
     default:
-        return luaL_typerror(ls, arg, lua_tostring(ls, -1));
+        return luaL_typerror(ls, arg, expected_type);
     }
 }
 
@@ -94,7 +107,7 @@ template <int (*Body)(lua_State*)> static int statement(lua_State* ls)
 static map_def& checked_map(lua_State* ls)
 {
     if (!luaL_checkudata(ls, 1, "dgn.mtmap"))
-        throw statement_error{raise_kind::type_error, 1, "dgn.mtmap"};
+        fail_type(1, "dgn.mtmap");
     const map_def* const* ud = static_cast<const map_def* const*>(lua_touserdata(ls, 1));
     // The userdata points at a record the statement is meant to change.
     return *const_cast<map_def*>(*ud);
@@ -105,14 +118,14 @@ static std::string text_arg(lua_State* ls, int arg)
     size_t length = 0;
     const char* text = lua_isstring(ls, arg) ? lua_tolstring(ls, arg, &length) : nullptr;
     if (!text)
-        throw statement_error{raise_kind::type_error, arg, "string"};
+        fail_type(arg, "string");
     return std::string(text, length);
 }
 
 static int int_arg(lua_State* ls, int arg)
 {
     if (!lua_isnumber(ls, arg))
-        throw statement_error{raise_kind::type_error, arg, "number"};
+        fail_type(arg, "number");
     const lua_Number n = lua_tonumber(ls, arg);
     // Rounded to the nearest integer and held inside the int range.
     if (!(n > -2147483648.0))

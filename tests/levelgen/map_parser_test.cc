@@ -317,6 +317,13 @@ TEST_F(MapParserDeathTest, StatementErrors)
         {"NAME: a\nMARKER: P\n", 2, "malformed declaration - must use = or :"},
         {"NAME: a\nMARKER: P =\n", 2, "no substitute defined in 'P ='"},
         {"default-depth: Q:1\n", 1, "Bad default-depth: Q:1 \\(Unknown branch: 'Q'\\)"},
+        // A statement's argument error names the statement.
+        {"NAME: a\nCHANCE: 5:20000\nTAGS: x\n", 3,
+         "bad argument #2 to 'chance' \\(Chance must be in the range \\[0,10000\\]\\)"},
+        {"NAME: a\nLFLOORCOL: black\n", 2,
+         "bad argument #2 to 'lfloorcol' \\(Can't set floor to black\\.\\)"},
+        {"NAME: a\n: weight()\n", 2,
+         "bad argument #2 to 'weight' \\(number expected, got no value\\)"},
         // A check that fails names the line of the token that ended the
         // definition, or the line after the last.
         {"NAME: wide\nORIENT: north\nMAP\n"

@@ -71,10 +71,27 @@ protected:
     int top = 0;
 };
 
-TEST_F(MapStatements, ArgumentOneMustBeAMap)
+// The interpreter's standard argument error names the type expected and the
+// value given, "no value" for an argument left out.
+TEST_F(MapStatements, ArgumentErrorsNameTheExpectedAndTheGivenType)
 {
-    EXPECT_NE(std::string::npos, run("return dgn.name(3)").find("bad argument #1 to 'name'"));
-    EXPECT_NE(std::string::npos, run("return dgn.welcome(m)").find("bad argument #2 to 'welcome'"));
+    const struct
+    {
+        const char* code;
+        const char* message;
+    } cases[] = {
+        {"dgn.name(3)", "bad argument #1 to 'name' (dgn.mtmap expected, got number)"},
+        {"dgn.name()", "bad argument #1 to 'name' (dgn.mtmap expected, got no value)"},
+        {"dgn.welcome(m)", "bad argument #2 to 'welcome' (string expected, got no value)"},
+        {"dgn.welcome(m, {})", "bad argument #2 to 'welcome' (string expected, got table)"},
+        {"dgn.weight(m)", "bad argument #2 to 'weight' (number expected, got no value)"},
+        {"dgn.weight(m, 'x')", "bad argument #2 to 'weight' (number expected, got string)"},
+        {"dgn.chance(m, 1)", "bad argument #3 to 'chance' (number expected, got no value)"},
+        {"dgn.kfeat(m)", "bad argument #2 to 'kfeat' (string expected, got no value)"},
+        {"dgn.map(m, 1, {})", "bad argument #3 to 'map' (string expected, got table)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string("error: ") + c.message, run(c.code)) << c.code;
 }
 
 TEST_F(MapStatements, NameDepthAndDefaultDepth)
