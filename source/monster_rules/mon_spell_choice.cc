@@ -96,9 +96,10 @@ static bool spell_bad_against_foe(monsters& mon, const beam& bolt, int spell)
     if (!spell_is_aimed_at_others(spell) || spell_has_school(spell, SPTYP_SUMMONING))
         return false;
     const int self = mon.monster_index();
-    if (mon.foe != MHITNOT && monsters_allied_by_index(self, mon.foe))
+    // No foe counts as allied: an untraced spell then has nothing to strike.
+    if (monsters_allied_by_index(self, mon.foe))
         return true;
-    if (mon.foe == MHITYOU || mon.foe == MHITNOT)
+    if (mon.foe == MHITYOU)
     {
         if (!player_visible_to_monster(mon))
             return bolt.target != you.pos() || coinflip();

@@ -411,7 +411,7 @@ TEST_F(SpellChoiceTest, AMerfolkPlayerResistsANewSinger)
 // A spell that is aimed at others but not traced (Cause Fear) is held back
 // when its foe is an ally or a monster out of the caster's sight; against
 // the player in view it is cast.
-TEST_F(SpellChoiceTest, UntracedSpellsAreHeldBackAgainstAlliesAndUnseenFoes)
+TEST_F(SpellChoiceTest, UntracedSpellsAreHeldBackAgainstAlliesUnseenFoesAndNoFoe)
 {
     ASSERT_FALSE(spell_needs_tracer(SPELL_SMITING));
     ASSERT_TRUE(spell_is_aimed_at_others(SPELL_SMITING));
@@ -440,5 +440,9 @@ TEST_F(SpellChoiceTest, UntracedSpellsAreHeldBackAgainstAlliesAndUnseenFoes)
     EXPECT_EQ(0, count_casts());
     mon.foe = monster_index(unseen);
     ASSERT_FALSE(mon.can_see(&unseen));
+    EXPECT_EQ(0, count_casts());
+    // No foe counts as allied: nothing to aim at, even with the player in view.
+    mon.foe = MHITNOT;
+    ASSERT_TRUE(monster_has_enemies_around(mon));
     EXPECT_EQ(0, count_casts());
 }
