@@ -470,10 +470,10 @@ TEST_F(SeededGameTest, TheSameSeedMakesTheSameFirstLevel)
     EXPECT_NE(first.feature, other.feature);
 }
 
-// A real game, not a staged one: a Human Fighter made from seed 54 (its
+// A real game, not a staged one: a Human Fighter made from seed 80 (its
 // restores seeded by their count) and the walk below (down the first three
 // levels by their nearest stairs, the deeper ones explored) finds
-// Tiurorro's scroll shop on D:5 and the bloodstained altar of Vezu on D:6.
+// Atabrio's potion shop and the golden altar of the Shining One, both on D:5.
 // Every level is the game's own, built as the walk goes; only the character
 // is changed after it is made, given many hit points, high strength and
 // dexterity, the fighting skills and a full stomach, so that it lives to
@@ -483,13 +483,16 @@ TEST_F(SeededGameTest, TheSameSeedMakesTheSameFirstLevel)
 // the seed was chosen again when the first level's arrival maps came to be
 // built as often as their weights say, which changed seed 62's game, and
 // again when wandering monsters came to arrive at every mark of the periodic
-// clock, which changed seed 43's; seeds 47 to 53 then found no altar and shop
-// both on the way.) The walk reads only what the game shows and what it
-// saves, so the same seed and the same character walk the same way each time.
+// clock, which changed seed 43's (seeds 47 to 53 then found no altar and
+// shop both on the way), and again when sleeping natural monsters stopped
+// noticing the player more readily than awake ones, which changed seed 54's;
+// the seeds tried from 55 to 79 then found no altar and shop both on the
+// way.) The walk reads only what the game shows and what it saves, so the
+// same seed and the same character walk the same way each time.
 TEST_F(SeededGameTest, AnAltarAndAShopAreFoundByWalkingDownTheDungeon)
 {
     const screen_text_file screen(run_dir);
-    ASSERT_NO_FATAL_FAILURE(new_seeded_character(54, screen, "a", "a"));
+    ASSERT_NO_FATAL_FAILURE(new_seeded_character(80, screen, "a", "a"));
     ASSERT_NO_FATAL_FAILURE(make_strong());
     // The walk finds both within this many keys, saves and restores
     // included.
@@ -499,17 +502,17 @@ TEST_F(SeededGameTest, AnAltarAndAShopAreFoundByWalkingDownTheDungeon)
     EXPECT_LE(keys_in_test, key_budget);
 
     // The altar: the travel to it ended on it, and the game said so.
-    EXPECT_EQ(found.altar_depth, 6);
-    EXPECT_EQ(found.altar_words, "There is a bloodstained altar of Vezu here.");
+    EXPECT_EQ(found.altar_depth, 5);
+    EXPECT_EQ(found.altar_words, "There is a glowing golden altar of the Shining One here.");
     // The shop: its entrance named when stepped on, and its screen greets
     // the customer by the shop's name, counts the gold and offers its
     // stock at prices with the keys to buy and to leave.
     EXPECT_EQ(found.shop_depth, 5);
-    EXPECT_EQ(found.shop_words, "There is an entrance to Tiurorro's Magic Scroll Boutique here.");
+    EXPECT_EQ(found.shop_words, "There is an entrance to Atabrio's Distillery here.");
     const std::string shop = normalised_words(found.shop_screen);
     for (const char* words :
-         {"Welcome to Tiurorro's Magic Scroll Boutique! What would you like to do?",
-          "You have 208 gold pieces.", "c - a scroll of vorpalise weapon 280 gold",
+         {"Welcome to Atabrio's Distillery! What would you like to do?",
+          "You have 90 gold pieces.", "c - 2 potions of heal wounds 66 gold",
           "[x/Esc/R-Click] exit", "[Enter/L-Click] make purchase"})
         EXPECT_NE(shop.find(normalised_words(words)), std::string::npos) << words << "\n"
                                                                          << found.shop_screen;
