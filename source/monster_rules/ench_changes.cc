@@ -35,7 +35,10 @@ bool add_enchantment(monsters& mon, const monster_enchantment& e)
 
 bool monster_lower_enchantment(monsters& mon, const monster_enchantment& e, int amount)
 {
-    if (amount == 0)
+    // A reduction scaled down to nothing or below (a high-level god's ally
+    // resisting abjuration) leaves the record as it is: lowering never
+    // lengthens an enchantment.
+    if (amount <= 0)
         return false;
     if (amount >= e.duration)
     {
@@ -50,7 +53,7 @@ bool monster_lower_enchantment(monsters& mon, const monster_enchantment& e, int 
 
 bool monster_lower_enchantment_levels(monsters& mon, const monster_enchantment& e, int levels)
 {
-    if (levels == 0)
+    if (levels <= 0)
         return false;
     if (levels >= e.degree)
     {

@@ -13,7 +13,8 @@ struct monster_enchantment;
 // for ENCH_NONE, and for fear on a nonliving or berserk monster.
 bool add_enchantment(monsters& mon, const monster_enchantment& e);
 // Shortens the held record e by amount; true when that used it up and the
-// record was deleted (with its end effect). Amount 0 does nothing.
+// record was deleted (with its end effect). An amount of 0 or less does
+// nothing.
 bool monster_lower_enchantment(monsters& mon, const monster_enchantment& e, int amount);
 // The same with the degree.
 bool monster_lower_enchantment_levels(monsters& mon, const monster_enchantment& e, int levels);

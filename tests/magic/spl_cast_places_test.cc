@@ -120,6 +120,11 @@ TEST_F(PlacesCaseTest, AbjurationShortensHostileSummonsInSightAndTheGodsShieldTh
     warrior.hit_dice = 30;
     warrior.god = GOD_SHINING_ONE;
     warrior.flags |= MF_GOD_GIFT;
+    // Past thirty hit dice the reduction is below nothing.
+    monsters& elder = summon(MONS_ANGEL, you.pos() + coord_def(2, -2), 100);
+    elder.hit_dice = 40;
+    elder.god = GOD_SHINING_ONE;
+    elder.flags |= MF_GOD_GIFT;
     monsters& berserker = summon(MONS_HUMAN, you.pos() + coord_def(1, 1), 10000);
     berserker.god = GOD_VEZU;
     berserker.flags |= MF_GOD_GIFT;
@@ -143,6 +148,8 @@ TEST_F(PlacesCaseTest, AbjurationShortensHostileSummonsInSightAndTheGodsShieldTh
     // Thirty hit dice bring the Shining One's reduction to nothing.
     EXPECT_TRUE(warrior.alive());
     EXPECT_EQ(left(warrior), 100);
+    EXPECT_TRUE(elder.alive());
+    EXPECT_EQ(left(elder), 100) << "abjuring never lengthens a summon's life";
     EXPECT_TRUE(has(said, " protects a fellow warrior from your evil magic!")) << said;
     // Vezu's ally loses only 8/15 of it.
     EXPECT_GE(left(berserker), 10000 - 156 * 8 / 15);

@@ -243,8 +243,13 @@ TEST_F(Enchantments, LoweringByTimeAndByLevels)
     add_enchantment(mon, monster_enchantment(ENCH_SLOW, 3, KC_YOU, 100));
     const monster_enchantment held = get_enchantment(mon, ENCH_SLOW);
 
-    EXPECT_FALSE(monster_lower_enchantment(mon, held, 0));
-    EXPECT_EQ(get_enchantment(mon, ENCH_SLOW), held);
+    // Nothing and less than nothing leave the record as it is: lowering
+    // never lengthens an enchantment.
+    for (const int amount : {0, -1, -50})
+    {
+        EXPECT_FALSE(monster_lower_enchantment(mon, held, amount)) << amount;
+        EXPECT_EQ(get_enchantment(mon, ENCH_SLOW), held) << amount;
+    }
     EXPECT_FALSE(monster_lower_enchantment(mon, held, 99));
     EXPECT_EQ(get_enchantment(mon, ENCH_SLOW).duration, 1);
     EXPECT_TRUE(monster_lower_enchantment(mon, get_enchantment(mon, ENCH_SLOW), 1));
@@ -252,7 +257,11 @@ TEST_F(Enchantments, LoweringByTimeAndByLevels)
 
     add_enchantment(mon, monster_enchantment(ENCH_ROT, 3, KC_YOU, 100));
     const monster_enchantment rot = get_enchantment(mon, ENCH_ROT);
-    EXPECT_FALSE(monster_lower_enchantment_levels(mon, rot, 0));
+    for (const int levels : {0, -1, -3})
+    {
+        EXPECT_FALSE(monster_lower_enchantment_levels(mon, rot, levels)) << levels;
+        EXPECT_EQ(get_enchantment(mon, ENCH_ROT), rot) << levels;
+    }
     EXPECT_FALSE(monster_lower_enchantment_levels(mon, rot, 2));
     EXPECT_EQ(get_enchantment(mon, ENCH_ROT).degree, 1);
     EXPECT_EQ(get_enchantment(mon, ENCH_ROT).duration, 100);
