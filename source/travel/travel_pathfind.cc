@@ -30,43 +30,7 @@ REVISION("$Rev: 10590 $");
 static FixedArray<int, GXM, GYM> distance_grid(0);
 const FixedArray<int, GXM, GYM>& travel_distance_grid = distance_grid;
 
-// The squares the searches have set since the grid was last all zero, each
-// once, so that starting a search clears what the last one reached and
-// not the whole map. Lent to the level builder, the grid holds what the
-// list does not know of, and the next search clears it whole.
-static coord_def written_squares[GXM * GYM];
-static int written_count = 0;
-static bool grid_lent = false;
-
-FixedArray<int, GXM, GYM>& borrow_travel_distance_grid()
-{
-    grid_lent = true;
-    return distance_grid;
-}
-
-// A square not reached before gets its first distance.
-static inline void note_written(const coord_def& c)
-{
-    if (written_count < GXM * GYM)
-        written_squares[written_count++] = c;
-    else
-        grid_lent = true;
-}
-
-static void clear_distance_grid()
-{
-    if (grid_lent)
-    {
-        distance_grid.init(0);
-        grid_lent = false;
-    }
-    else
-    {
-        for (int i = 0; i < written_count; ++i)
-            distance_grid(written_squares[i]) = 0;
-    }
-    written_count = 0;
-}
+FixedArray<int, GXM, GYM>& borrow_travel_distance_grid() { return distance_grid; }
 
 // The two frontier lists, used in turn as the current and the next one.
 // Shared by every search, so only one search may run at a time.
@@ -148,7 +112,6 @@ void travel_pathfind::add_to_frontier(const coord_def& c)
     if (distances(c) != 0 || is_start(c))
         return;
     frontiers[!frontier_index][next_count++] = c;
-    note_written(c);
     distance_grid(c) = flood_distance;
 }
 
@@ -192,7 +155,10 @@ coord_def travel_pathfind::pathfind(int run_mode)
     frontier_index = 0;
     frontiers[0][0] = start;
     second_flood = false;
-    clear_distance_grid();
+    // Clearing the grid whole costs less than listing the squares each
+    // flood reaches to clear only those: a few microseconds, against a
+    // store for every square of every flood.
+    distance_grid.init(0);
     // The squares off bounds and the seed are never entered: marked as
     // obstacles, path_flood refuses them with the others. path_step asks
     // for bounds and the destination before it reads the mark.
@@ -288,13 +254,11 @@ void travel_pathfind::mark_exclusions_unreached()
                     continue;
                 if (is_exclude_root(c))
                 {
-                    note_written(c);
-                    distance_grid(c) = TRAVEL_EXCLUSION_CENTRE;
+                                    distance_grid(c) = TRAVEL_EXCLUSION_CENTRE;
                 }
                 else if (is_excluded(c))
                 {
-                    note_written(c);
-                    distance_grid(c) = TRAVEL_EXCLUDED;
+                                    distance_grid(c) = TRAVEL_EXCLUDED;
                 }
             }
     }
@@ -331,7 +295,6 @@ void travel_pathfind::add_feature_once(const coord_def& c)
             {
                 // All admit_square would do with it.
                 frontiers[!frontier_index][next_count++] = to;
-                note_written(to);
                 distance_grid(to) = flood_distance;
                 return;
             }
@@ -496,7 +459,6 @@ void travel_pathfind::admit_square(const coord_def& to, bool plainly_safe)
     if (plainly_safe || is_travelsafe_square(to, second_flood))
     {
         frontiers[!frontier_index][next_count++] = to;
-        note_written(to);
         distance_grid(to) = flood_distance;
         if (second_flood)
         {
@@ -529,7 +491,6 @@ void travel_pathfind::admit_square(const coord_def& to, bool plainly_safe)
             features->push_back(to);
         if (double_flood)
             hazard_squares.push_back(to);
-        note_written(to);
         distance_grid(to) = is_exclude_root(to) ? TRAVEL_EXCLUSION_CENTRE
                         : is_excluded(to)   ? TRAVEL_EXCLUDED
                                             : TRAVEL_HAZARD;

@@ -21,9 +21,8 @@ struct StashLevel;
 // exclusions; TRAVEL_HAZARD a hazard the first flood did not enter. The
 // level map reads it between searches.
 extern const FixedArray<int, GXM, GYM>& travel_distance_grid;
-// The grid for the level builder's own marks, between searches: a search
-// then clears it whole, where otherwise it clears only what the last
-// search reached.
+// The grid for the level builder's own marks, between searches; every
+// search clears it first.
 FixedArray<int, GXM, GYM>& borrow_travel_distance_grid();
 
 constexpr int TRAVEL_EXCLUSION_CENTRE = -20099;

@@ -355,10 +355,9 @@ TEST_F(TravelPathfindTest, AnObstacleMarkLastsOneSearch)
     EXPECT_EQ(dist(0, 6), 0);
 }
 
-// A search clears only what the searches before it reached, unless the
-// grid was lent out since: every square it did not reach reads 0, after a
-// larger flood, after a double flood's hazards and exclusions, and after
-// the level builder's own marks.
+// Every square a search did not reach reads 0 after it: after a larger
+// flood, after a double flood's hazards and exclusions, and after the level
+// builder's own marks.
 TEST_F(TravelPathfindTest, ASearchLeavesOnlyItsOwnDistances)
 {
     open_floor();
