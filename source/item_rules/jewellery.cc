@@ -35,8 +35,6 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
-#include "player/species_job.h"
-#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/player_losses.h"
