@@ -35,8 +35,6 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
-#include "player/species_job.h"
-#include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/player_losses.h"
@@ -88,14 +86,6 @@ artefact_prop_type ring_stat_property(int sub_type)
     return sub_type == RING_STRENGTH    ? RAP_STRENGTH
            : sub_type == RING_DEXTERITY ? RAP_DEXTERITY
                                         : RAP_INTELLIGENCE;
-}
-
-bool has_own_controlled_flight()
-{
-    const int form = you.attribute[ATTR_CURRENT_FORM];
-    return you.duration[DUR_CONTROLLED_FLIGHT] > 0 || species_is_draconian(you.species)
-           || species_flies_at(you.species, you.experience_level) || form == TRAN_DRAGON
-           || form == TRAN_BAT;
 }
 
 // Asks which of the two worn rings makes room for the new one: the pack
@@ -460,7 +450,8 @@ void jewellery_wear_effects(item_record& item)
         you.duration[DUR_GOURMAND] = 0;
         break;
     case AMU_CONTROLLED_FLIGHT:
-        if (you.duration[DUR_LEVITATION] && !has_own_controlled_flight())
+        if (you.duration[DUR_LEVITATION]
+            && !player_has_intrinsic_amulet_effect(AMU_CONTROLLED_FLIGHT))
             state = IDSTATE_KNOWN;
         break;
     default:

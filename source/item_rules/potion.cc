@@ -28,6 +28,7 @@
 #include "player/hint_events.h"
 #include "player/mutation.h"
 #include "player/player.h"
+#include "player/player_equip.h"
 #include "player/player_mesmer.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
@@ -121,7 +122,7 @@ static void drink_levitation(int power)
 
     // The amulet that steers the flight shows itself as the flight begins.
     const int amulet = you.equip[EQ_AMULET];
-    const bool own_control = species_steers_flight_at(you.species, you.experience_level);
+    const bool own_control = player_has_intrinsic_amulet_effect(AMU_CONTROLLED_FLIGHT);
     if (you.duration[DUR_LEVITATION] == 0 && amulet != -1 && !own_control)
     {
         item_record& item = you.inv[amulet];

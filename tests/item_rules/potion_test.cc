@@ -164,6 +164,43 @@ TEST_F(PotionTest, LevitationAndInvisibilityStopAtOneHundred)
     you.duration[DUR_LEVITATION] = you.duration[DUR_INVIS] = 0;
 }
 
+TEST_F(PotionTest, LevitationShowsAnUnknownFlightAmuletOnlyWithoutFlightOfItsOwn)
+{
+    // The amulet is found out only when nothing else would steer the flight.
+    const struct
+    {
+        int species;
+        int flight_turns;
+        bool shown;
+    } cases[] = {
+        {SP_HUMAN, 0, true},
+        {SP_RED_DRACONIAN, 0, false},
+        {SP_HUMAN, 20, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.species << " " << c.flight_turns);
+        set_type_id_state(OBJ_JEWELLERY, AMU_CONTROLLED_FLIGHT, IDSTATE_UNKNOWN, true);
+        item_record amulet = make_item(OBJ_JEWELLERY, AMU_CONTROLLED_FLIGHT);
+        amulet.flags = 0;
+        amulet.link = 1;
+        amulet.pos = ITEM_IN_INVENTORY;
+        amulet.slot = index_to_letter(1);
+        you.inv[1] = amulet;
+        you.equip[EQ_AMULET] = 1;
+        you.species = static_cast<species_type>(c.species);
+        you.duration[DUR_CONTROLLED_FLIGHT] = c.flight_turns;
+        you.duration[DUR_LEVITATION] = 0;
+        stored_texts();
+        apply_potion(POT_LEVITATION, 40, true, true);
+        EXPECT_EQ(type_is_identified(you.inv[1]), c.shown);
+        EXPECT_EQ(stored_texts().find("You are wearing: ") != std::string::npos, c.shown);
+    }
+    you.equip[EQ_AMULET] = -1;
+    you.species = SP_HUMAN;
+    you.duration[DUR_CONTROLLED_FLIGHT] = you.duration[DUR_LEVITATION] = 0;
+}
+
 TEST_F(PotionTest, EachKindSaysWhatItDid)
 {
     const struct
