@@ -77,6 +77,33 @@ TEST(LuaAlarm, AStopLongerThanTheLimitKillsNoCallOfEitherInterpreter)
     }
 }
 
+// The parent waiting for its child to reach the stop point takes the alarm's
+// rings meanwhile (an armed call of its own keeps the timer ringing): each
+// ring interrupts the wait, and the wait goes on to see the child there.
+TEST(LuaAlarm, AParentTakingTheAlarmsRingsStillSeesItsChildAtTheStopPoint)
+{
+    const int slot = arm_lua_alarm(
+        ylua.lua_state(), [](lua_State*, lua_Debug*) {}, 60000);
+    ASSERT_GE(slot, 0);
+    const stopped_child_outcome outcome = run_child_stopped_at_its_point(
+        []
+        {
+            // Several rings of the parent's timer come before the point.
+            timespec wait{0, 400 * 1000 * 1000};
+            while (nanosleep(&wait, &wait) != 0)
+            {
+            }
+            wait_at_stop_point();
+            return std::string("let go");
+        },
+        std::chrono::milliseconds(10), 20);
+    disarm_lua_alarm(slot);
+    EXPECT_TRUE(outcome.reached_stop_point);
+    EXPECT_TRUE(outcome.stopped);
+    ASSERT_TRUE(outcome.child.finished);
+    EXPECT_EQ("let go", outcome.child.output);
+}
+
 // A call blocked in the kernel past its limit, never stopped, is still
 // stopped as soon as it hands control back.
 TEST(LuaAlarm, ACallBlockedPastItsLimitIsStillStopped)

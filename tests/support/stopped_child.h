@@ -4,6 +4,7 @@
 // clocks that must not count the time a process stood stopped.
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -59,6 +60,10 @@ inline stopped_child_outcome run_child_stopped_at_its_point(
     const pid_t pid = fork();
     if (pid == 0)
     {
+        // The parent's ends are its own: once it lets go of them, the
+        // child's wait at the point ends instead of waiting on itself.
+        close(stop_point_pipes[0][0]);
+        close(stop_point_pipes[1][1]);
         dup2(out, STDOUT_FILENO);
         dup2(out, STDERR_FILENO);
         const std::string said = body();
@@ -69,14 +74,36 @@ inline stopped_child_outcome run_child_stopped_at_its_point(
     close(stop_point_pipes[0][1]);
     close(stop_point_pipes[1][0]);
 
+    // A signal the parent takes meanwhile (the watchdog's timer rings while
+    // any call of its own is armed) interrupts the wait, which goes on for
+    // the time left.
     pollfd at_point{stop_point_pipes[0][0], POLLIN, 0};
     char mark = 0;
-    if (poll(&at_point, 1, seconds * 1000) == 1 && read(stop_point_pipes[0][0], &mark, 1) == 1)
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int ready = -1;
+    for (;;)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
+        ready = poll(&at_point, 1, static_cast<int>(std::max<long long>(0, left.count())));
+        if (ready >= 0 || errno != EINTR)
+            break;
+    }
+    ssize_t got = -1;
+    if (ready == 1)
+        while ((got = read(stop_point_pipes[0][0], &mark, 1)) < 0 && errno == EINTR)
+        {
+        }
+    if (got == 1)
     {
         outcome.reached_stop_point = true;
         kill(pid, SIGSTOP);
         int status = 0;
-        outcome.stopped = waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status);
+        pid_t seen;
+        while ((seen = waitpid(pid, &status, WUNTRACED)) < 0 && errno == EINTR)
+        {
+        }
+        outcome.stopped = seen == pid && WIFSTOPPED(status);
         std::this_thread::sleep_for(stopped_for);
         kill(pid, SIGCONT);
         const char go = 'g';
