@@ -18,8 +18,6 @@ public:
     x_display_hold(const x_display_hold&) = delete;
     x_display_hold& operator=(const x_display_hold&) = delete;
 
-    bool held() const { return m_display != nullptr; }
-
 private:
     void* m_display = nullptr;
 };
