@@ -73,14 +73,6 @@ bool confirm_stair_use()
     return _declined();
 }
 
-void show_level_annotation_on_arrival()
-{
-    const std::string text = get_level_annotation(current_level_id());
-    if (!text.empty() && !yorel_state.level_annotation_shown)
-        mpr_literal(format_whole("Level annotation: %s", text.c_str()), MSGCH_PLAIN, YELLOW);
-    yorel_state.level_annotation_shown = false;
-}
-
 bool stair_slides_away(int stair)
 {
     if (yorel_state.prev_cmd == CMD_WIZARD || stair != grd(you.pos())

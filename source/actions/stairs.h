@@ -17,10 +17,6 @@
 // then." and the queued actions stop).
 bool confirm_stair_use();
 
-// On an ordinary arrival (not a visit): shows the level's annotation unless
-// it was already shown at the stairs, then clears that mark.
-void show_level_annotation_on_arrival();
-
 // The repel-stairs effect: the stair under the player may move away as they
 // try to take it. True when it moved ("... moves away as you attempt to
 // ... it!"); the turn is then used.

@@ -57,6 +57,7 @@ void show_arrival_annotation()
     const std::string text = get_level_annotation(current_level_id());
     if (!text.empty() && !yorel_state.level_annotation_shown)
         mpr_literal(format_whole("Level annotation: %s", text.c_str()), MSGCH_PLAIN, YELLOW);
+    yorel_state.level_annotation_shown = false;
 }
 
 bool annotation_contains(const std::string& text, const level_id& level)

@@ -27,8 +27,9 @@ bool annotation_contains(const std::string& text, const level_id& level);
 // True when it warned; the caller asks whether to go on.
 bool warn_of_annotated_destination(const level_id& next);
 
-// On arrival: the current level's annotation, unless the stairs warning
-// already showed it ("Level annotation: %s").
+// On an ordinary arrival (not a visit): the current level's annotation,
+// unless the stairs warning already showed it ("Level annotation: %s"),
+// then clears that mark.
 void show_arrival_annotation();
 
 // The annotate command.

@@ -504,7 +504,6 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     if (!visiting)
     {
         show_arrival_annotation();
-        yorel_state.level_annotation_shown = false;
     }
 
     // 27-28.

@@ -82,7 +82,7 @@ TEST_F(StairsTest, AnExclamationMarkBelowAsksBeforeTheStairsAreTaken)
     // Arriving after the warning shows the annotation no second time.
     go_to(BRANCH_MAIN_DUNGEON, 5);
     mesclr(true);
-    show_level_annotation_on_arrival();
+    show_arrival_annotation();
     flush_pending_message();
     EXPECT_EQ("", window_text());
     EXPECT_FALSE(yorel_state.level_annotation_shown);
@@ -101,7 +101,7 @@ TEST_F(StairsTest, StairsLeadingBackToThisLevelAskNothing)
 TEST_F(StairsTest, ArrivalShowsTheAnnotationInYellow)
 {
     store_level_annotation("the vault is east", dungeon_level(4));
-    show_level_annotation_on_arrival();
+    show_arrival_annotation();
     flush_pending_message();
     EXPECT_EQ("Level annotation: the vault is east", window_text());
     EXPECT_EQ(YELLOW, stored_message(next_message_slot() - 1).param);
@@ -109,7 +109,7 @@ TEST_F(StairsTest, ArrivalShowsTheAnnotationInYellow)
     // Nothing for a level without one.
     go_to(BRANCH_MAIN_DUNGEON, 6);
     mesclr(true);
-    show_level_annotation_on_arrival();
+    show_arrival_annotation();
     flush_pending_message();
     EXPECT_EQ("", window_text());
 }
@@ -163,7 +163,7 @@ TEST_F(StairsTest, TheAnnotationIsShownAsTypedAndWhole)
         confirm("n", went);
         EXPECT_FALSE(went);
         go_to(BRANCH_MAIN_DUNGEON, 5);
-        show_level_annotation_on_arrival();
+        show_arrival_annotation();
         flush_pending_message();
         // The plain texts of the stored lines, a long one's wrapped lines
         // joined again.
