@@ -267,9 +267,9 @@ bool spell_miscast::player_has_hair(const actor* who)
            && you.species != SP_KENKU && !species_is_draconian(you.species);
 }
 
-std::string spell_miscast::hair_word(const actor* who, bool& plural)
+std::string spell_miscast::hair_word(const actor* target, bool& plural)
 {
-    ASSERT(who->atype() == ACT_PLAYER);
+    ASSERT(target->atype() == ACT_PLAYER);
     plural = you.species == SP_MUMMY;
     return plural ? "bandages" : "hair";
 }

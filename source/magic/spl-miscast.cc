@@ -118,7 +118,7 @@ void spell_miscast::setup()
         assertion_failed("pow != -1 && fail != -1 && level == -1 || "
                          "pow == -1 && fail == -1 && level >= 0 && level <= 3",
                          __FILE__, __LINE__);
-    ASSERT(target != nullptr);
+    ASSERT(target != NULL);
     ASSERT(target->alive());
     ASSERT(lethality_margin == 0 || target->atype() == ACT_PLAYER);
 

@@ -80,7 +80,7 @@ public:
     void banish_or_distort();
     bool sound_reaches_player() const;
     static bool player_has_hair(const actor* who);
-    static std::string hair_word(const actor* who, bool& plural);
+    static std::string hair_word(const actor* target, bool& plural);
     void set_glow_texts();
     // The two recurring text patterns: strange energies (player and seen
     // monster texts) and saturation (player only, printed at once, adding to

@@ -107,7 +107,7 @@ TEST_F(MiscastDeathTest, EachFormChecksItsArguments)
     EXPECT_DEATH(spell_miscast(seen_orc, NON_MONSTER, SPTYP_FIRE, 1, "x", 0, 10),
                  literal("lethality_margin == 0 || target->atype() == ACT_PLAYER"));
     EXPECT_DEATH(spell_miscast(nullptr, NON_MONSTER, SPTYP_FIRE, 1, "x"),
-                 literal("target != NULL") + "|" + literal("target != nullptr"));
+                 literal("target != NULL"));
     EXPECT_DEATH(spell_miscast(&you, 400, SPTYP_FIRE, 1, "x"), "source == ZOT_TRAP_MISCAST");
     EXPECT_DEATH(spell_miscast(&you, 300, SPTYP_FIRE, 1, "x"), literal("mon_source->type != -1"));
     // A monster's own miscast of a spell needs the monster as its target.
@@ -137,6 +137,13 @@ TEST_F(MiscastDeathTest, AnUnknownSchoolAndADeepRunEndTheProgram)
             m.recursion_depth = 1;
         },
         literal("recursion_depth == 0"));
+}
+
+TEST_F(MiscastDeathTest, OnlyThePlayerHasAHairWord)
+{
+    bool plural = false;
+    EXPECT_DEATH(spell_miscast::hair_word(seen_orc, plural),
+                 literal("target->atype() == ACT_PLAYER"));
 }
 
 TEST_F(MiscastTest, BlameAndKillAttributionFollowTheSource)
