@@ -47,10 +47,6 @@ REVISION("$Rev: 10476 $");
 static constexpr int XOM_ACT_PASSES = 1000;
 static int passes_left = 0;
 
-// A teleportation journey never makes more stops than this, the largest
-// bound the bad journey can draw.
-static constexpr int JOURNEY_STOP_LIMIT = 11;
-
 // Runs a chooser's pass as a god action of Xom, so nothing Xom does raises
 // his own interest, on every path.
 template <typename F> static bool as_xom_action(F pass)
@@ -162,7 +158,7 @@ static void note_journey(int stops, int tension)
     xom_note(text, tension);
 }
 
-static bool good_teleportation_journey(int tension)
+bool xom_good_teleportation_journey(int tension)
 {
     if (teleport_prevented())
         return false;
@@ -177,7 +173,8 @@ static bool good_teleportation_journey(int tension)
     {
         ++stops;
         journey_stop();
-        if (stops >= JOURNEY_STOP_LIMIT || one_chance_in(10))
+        // Only the 1-in-10 end bounds a good journey: a long one goes on.
+        if (one_chance_in(10))
             break;
         if (!(x_in_y_chance(3, 4) || stops > 7 + random2(5) || monsters_threaten_player()))
             break;
@@ -306,7 +303,7 @@ static bool good_act_pass(int sever, int tension)
     if (random2(t) <= 14 && x_in_y_chance(10, s))
         return xom_choose_gift(s);
     if (x_in_y_chance(11, s) && you.level_type != LEVEL_ABYSS)
-        return good_teleportation_journey(t);
+        return xom_good_teleportation_journey(t);
     if (random2(t) <= 4 && x_in_y_chance(12, s))
         return xom_vitrification(s, t);
     if (random2(t) <= 4 && x_in_y_chance(13, s) && x_in_y_chance(16, count_mutations(false, false)))

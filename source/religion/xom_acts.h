@@ -24,6 +24,12 @@ bool xom_good_act(int severity, int tension);
 // the more so the worse it was.
 bool xom_bad_act(int severity, int tension);
 
+// The good act's teleportation journey: from one to many stops, each
+// ending the journey 1 time in 10, else going on 3 times in 4, after long
+// journeys, or while monsters threaten the player. False when worn teleport
+// prevention or a mostly seen level refuses it.
+bool xom_good_teleportation_journey(int tension);
+
 // An estimate of how much of the level the player has explored, 0..100,
 // from up to 1000 random cells: seen cells, and with `seen_only` clear also
 // remembered ones, count as explored; rock walled in on all sides is left

@@ -143,31 +143,65 @@ TEST_F(XomActsTest, TheBadChainReachesEachOfItsActs)
     EXPECT_EQ(DNGN_ENTER_ABYSS, last_descent.forced_feature);
 }
 
-TEST_F(XomActsTest, JourneysEndWithinTheirBound)
+// The stops of the teleportation journey noted, or 0 when none was.
+static int journey_stops()
+{
+    for (const journal_note& note : journal_notes)
+    {
+        int stops = 0;
+        if (std::sscanf(note.name.c_str(), "%d-stop", &stops) == 1)
+        {
+            EXPECT_EQ(5, note.second) << "the tension";
+            EXPECT_EQ(100, note.first) << "the mood at the time";
+            return stops;
+        }
+    }
+    return 0;
+}
+
+TEST_F(XomActsTest, BadJourneysEndWithinTheirBound)
 {
     // No monster threatens on this level, so only the bound ends a long
-    // journey: never more than eleven stops.
+    // bad journey: never more than eleven stops.
     seed_random(5);
     int longest = 0;
-    for (bool niceness : {true, false})
-        for (int i = 0; i < 300; ++i)
-        {
-            fresh_start();
-            journal_notes.clear();
-            xom_act(niceness, 60, 5);
-            for (const journal_note& note : journal_notes)
-            {
-                int stops = 0;
-                if (std::sscanf(note.name.c_str(), "%d-stop", &stops) == 1)
-                {
-                    longest = std::max(longest, stops);
-                    EXPECT_EQ(5, note.second) << "the tension";
-                    EXPECT_EQ(100, note.first) << "the mood at the time";
-                }
-            }
-        }
+    for (int i = 0; i < 600; ++i)
+    {
+        fresh_start();
+        journal_notes.clear();
+        xom_act(false, 60, 5);
+        longest = std::max(longest, journey_stops());
+    }
     EXPECT_GT(longest, 1);
     EXPECT_LE(longest, 11);
+    stored_texts();
+}
+
+TEST_F(XomActsTest, AGoodJourneyEndsOnlyOnItsOneInTen)
+{
+    // A good journey goes on 3 times in 4, and always once it is long,
+    // until its 1-in-10 end: about one in forty runs past the eleven stops
+    // that bound a bad one.
+    seed_random(7);
+    int longest = 0;
+    int journeys = 0;
+    for (int i = 0; i < 500; ++i)
+    {
+        fresh_start();
+        // Unseen, so the level never counts as mostly explored.
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+                env.remembered_map(coord_def(x, y)) = remembered_cell();
+        journal_notes.clear();
+        yorel_state.enter_god_action(GOD_XOM, false);
+        const bool done = xom_good_teleportation_journey(5);
+        yorel_state.leave_god_action(GOD_XOM);
+        const int stops = journey_stops();
+        journeys += done && stops >= 1;
+        longest = std::max(longest, stops);
+    }
+    EXPECT_EQ(500, journeys);
+    EXPECT_GT(longest, 11);
     stored_texts();
 }
 
