@@ -192,7 +192,7 @@ TEST_F(TravelPathfindTest, GreedyExploreWeighsItemsAgainstTheUnexplored)
     {
         int greed, a, b;
         bool items;
-    } cases[] = {{10, 2, 12, true}, {10, 2, 13, false}, {0, 5, 5, true},  {0, 5, 6, false},
+    } cases[] = {{10, 2, 12, true}, {10, 2, 13, false}, {0, 5, 5, true},   {0, 5, 6, false},
                  {10, 8, 3, true},  {-3, 6, 3, true},   {-3, 5, 3, false}, {-3, 4, 3, false},
                  {-3, 3, 3, false}, {-3, 5, 2, true},   {-3, 5, 1, true}};
     for (const auto& c : cases)
