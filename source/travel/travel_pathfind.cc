@@ -139,7 +139,12 @@ coord_def travel_pathfind::pathfind(int run_mode)
 
     next_move = frontier_square = item_square = coord_def(0, 0);
     frontier_dist = item_dist = TRAVEL_DIST_UNFOUND;
-    cutoff_dist = options.explore_item_greed <= 0 ? &item_dist : &frontier_dist;
+    // Once the target cutoff_dist names is found and the flood has passed
+    // it, the other can no longer win. The unexplored edge's distance
+    // carries the greed: with a greed of 0 or more an edge found after the
+    // items is never nearer than they are, but with a negative greed it
+    // may be, so there only the edge's own distance may end the search.
+    cutoff_dist = options.explore_item_greed == 0 ? &item_dist : &frontier_dist;
 
     if (!flood_only)
     {
@@ -426,11 +431,12 @@ bool travel_pathfind::path_step(const coord_def& from, const coord_def& to)
         if (seek_items && !second_flood && *cutoff_dist != TRAVEL_DIST_UNFOUND
             && *cutoff_dist < flood_distance)
         {
-            // The other target can no longer win: give it up.
-            if (options.explore_item_greed <= 0)
-                frontier_dist = TRAVEL_DIST_GIVEN_UP;
-            else
-                item_dist = TRAVEL_DIST_GIVEN_UP;
+            // The other target can no longer win: give it up, unless it
+            // was found already (with a negative greed the edge passes its
+            // own distance as it is found), when the two are compared.
+            int& other = cutoff_dist == &item_dist ? frontier_dist : item_dist;
+            if (other == TRAVEL_DIST_UNFOUND)
+                other = TRAVEL_DIST_GIVEN_UP;
         }
         if (frontier_dist != TRAVEL_DIST_UNFOUND && item_dist != TRAVEL_DIST_UNFOUND)
             return true;

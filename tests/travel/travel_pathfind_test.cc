@@ -185,13 +185,16 @@ TEST_F(TravelPathfindTest, SecondFloodFindsWhatLiesBehindHazards)
 TEST_F(TravelPathfindTest, GreedyExploreWeighsItemsAgainstTheUnexplored)
 {
     // The unexplored square lies `a` steps west of the player, a pile of
-    // unknown contents `b` steps east.
+    // unknown contents `b` steps east. The pile wins when it is at most
+    // `greed` steps farther; a negative greed asks it to be that much
+    // nearer, so finding the pile first must not end the search.
     const struct
     {
         int greed, a, b;
         bool items;
-    } cases[] = {{10, 2, 12, true}, {10, 2, 13, false}, {0, 5, 5, true},
-                 {0, 5, 6, false},  {10, 8, 3, true},   {-3, 5, 3, true}};
+    } cases[] = {{10, 2, 12, true}, {10, 2, 13, false}, {0, 5, 5, true},   {0, 5, 6, false},
+                 {10, 8, 3, true},  {-3, 6, 3, true},   {-3, 5, 3, false}, {-3, 4, 3, false},
+                 {-3, 3, 3, false}, {-3, 5, 2, true},   {-3, 5, 1, true}};
     for (const auto& c : cases)
     {
         options.explore_item_greed = c.greed;
