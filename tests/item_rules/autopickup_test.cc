@@ -118,8 +118,8 @@ TEST_F(Autopickup, AnnotationHookLeadsTheMatchTextAndSeesOnlyItsItem)
     you.inv[0] = make_item(OBJ_POTIONS, 0);
     item_record scroll = make_item(OBJ_SCROLLS, 0);
     except("^shiny", true);
-    ASSERT_EQ(
-        ylua.lua_execstring("function ch_stash_search_annotate_item(it) return 'shiny ' end"), 0);
+    ASSERT_EQ(ylua.lua_execstring("function ch_stash_search_annotate_item(it) return 'shiny ' end"),
+              0);
     EXPECT_TRUE(item_needs_autopickup(scroll));
 
     ASSERT_EQ(ylua.lua_execstring("function ch_stash_search_annotate_item(it) "
