@@ -41,7 +41,8 @@ bool can_autopickup()
 
 std::string item_match_text(const item_record& item)
 {
-    return stash_annotate_item("ch_stash_search_annotate_item", item) + item_prefix_for_menu(item, false) + " "
+    return stash_annotate_item("ch_stash_search_annotate_item", item, true)
+           + item_prefix_for_menu(item, false) + " "
            + item_name(item, DESC_PLAIN, false, false, true);
 }
 

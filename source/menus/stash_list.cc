@@ -50,7 +50,8 @@ void write_shop(FILE* out, const StashShop& shop, bool identify)
         item_record copy = stocked.item;
         if (identify)
             fully_identify_for_dump(copy);
-        line(out, "  " + priced_item_name(copy, stocked.price));
+        // Named as the shop shows it, as the search and the shop menu do.
+        line(out, "  " + priced_item_name(shop.shown_copy(copy), stocked.price));
         const std::string description = shop.item_description(copy);
         if (!description.empty())
             line(out, "    " + description);

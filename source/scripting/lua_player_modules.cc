@@ -31,13 +31,17 @@ void open_lua_module(lua_State* ls, const char* name, const luaL_Reg* functions)
 }
 
 static const item_record* lua_restricted_item = nullptr;
+static bool lua_restriction_exclusive = true;
 
-const item_record* set_lua_restricted_item(const item_record* item)
+const item_record* set_lua_restricted_item(const item_record* item, bool exclusive)
 {
     const item_record* previous = lua_restricted_item;
     lua_restricted_item = item;
+    lua_restriction_exclusive = exclusive;
     return previous;
 }
+
+bool lua_restricted_item_exclusive() { return lua_restriction_exclusive; }
 
 // A script may hold the records of the pack and of the level item array; only
 // addresses are compared, nothing is read through the pointer.
@@ -64,8 +68,9 @@ item_record* lua_checked_item(lua_State* ls, int index, int arg, bool enforce_re
     item_record* item = pack_or_level_record(address);
     if (!item)
         luaL_argerror(ls, arg, "Unexpected arg type");
-    // While a stash hook runs, its item is the only one it may touch.
-    if (lua_restricted_item && enforce_restriction)
+    // While an exclusive stash hook runs, its item is the only one it may
+    // touch.
+    if (lua_restricted_item && lua_restriction_exclusive && enforce_restriction)
         luaL_argerror(ls, arg, "Unexpected item");
     return item;
 }

@@ -72,35 +72,26 @@ void explore_finds::add_stair_like(const counted_label& entry)
 
 void explore_finds::note_feature(const coord_def& pos, int feat)
 {
+    // The first rule whose feature and option bit both hold decides: a
+    // portal-vault entry is a gate too, so without the stairs bit it still
+    // counts under the portal bit.
     const int stop = options.explore_stop;
-    if (feat == DNGN_ENTER_SHOP)
+    if (feat == DNGN_ENTER_SHOP && (stop & ES_SHOP))
     {
-        if (stop & ES_SHOP)
-        {
-            shops.push_back(shop_name(pos, false));
-            stop_bits |= ES_SHOP;
-        }
-        return;
+        shops.push_back(shop_name(pos, false));
+        stop_bits |= ES_SHOP;
     }
-    if (is_stair_or_gate(feat))
+    else if (is_stair_or_gate(feat) && (stop & ES_STAIR))
     {
-        if (stop & ES_STAIR)
-        {
-            add_stair_like(counted_label{feature_label(pos), 1});
-            stop_bits |= ES_STAIR;
-        }
-        return;
+        add_stair_like(counted_label{feature_label(pos), 1});
+        stop_bits |= ES_STAIR;
     }
-    if (is_portal_vault_feature(feat))
+    else if (is_portal_vault_feature(feat) && (stop & ES_PORTAL))
     {
-        if (stop & ES_PORTAL)
-        {
-            add_stair_like(counted_label{feature_label(pos), 1});
-            stop_bits |= ES_PORTAL;
-        }
-        return;
+        add_stair_like(counted_label{feature_label(pos), 1});
+        stop_bits |= ES_PORTAL;
     }
-    if (is_altar(feat) && (stop & ES_ALTAR) && you.branch != BRANCH_ECUMENICAL_TEMPLE)
+    else if (is_altar(feat) && (stop & ES_ALTAR) && you.branch != BRANCH_ECUMENICAL_TEMPLE)
     {
         const counted_label entry{feature_label(pos), 1};
         if (!bump_if_listed(altars, entry))

@@ -21,14 +21,15 @@ std::string stash_annotate_item(const char* hook, const item_record& item, bool 
     // Items go to scripts as light userdata. The copy is registered for
     // the length of the call whether or not the call is exclusive: the
     // item functions trust no other pointer than a pack slot, an item of
-    // the level, or the copy a running hook was handed.
-    (void)exclusive;
+    // the level, or the copy a running hook was handed. Only an exclusive
+    // call shuts the pack and the level's items out meanwhile.
     std::string text;
-    const item_record* outer = set_lua_restricted_item(&item);
+    const bool outer_exclusive = lua_restricted_item_exclusive();
+    const item_record* outer = set_lua_restricted_item(&item, exclusive);
     ylua.error.clear();
     const bool called =
         ylua.lua_call_signature(hook, "u>s", const_cast<item_record*>(&item), &text);
-    set_lua_restricted_item(outer);
+    set_lua_restricted_item(outer, outer_exclusive);
     if (called)
         return text;
     if (!ylua.error.empty())

@@ -14,9 +14,8 @@ struct item_record;
 // The text that the user-script hook ("ch_stash_search_annotate_item",
 // "ch_stash_dump_annotate_item") gives an item; empty without the hook.
 // The item is registered with the script's item functions for the length
-// of the call (`exclusive` is accepted for the callers' intent; the copy is
-// registered either way). A failing hook shows "Lua error: %s" and gives
-// nothing.
+// of the call; with `exclusive` it is the only item they accept meanwhile.
+// A failing hook shows "Lua error: %s" and gives nothing.
 std::string stash_annotate_item(const char* hook, const item_record& item,
                                 bool exclusive = false);
 

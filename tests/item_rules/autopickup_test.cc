@@ -111,6 +111,24 @@ TEST_F(Autopickup, ForceHookOnlyAdds)
     EXPECT_TRUE(item_needs_autopickup(scroll));
 }
 
+// The annotation hook's text leads the text the exceptions match; the hook
+// may touch only the item it is asked about.
+TEST_F(Autopickup, AnnotationHookLeadsTheMatchTextAndSeesOnlyItsItem)
+{
+    you.inv[0] = make_item(OBJ_POTIONS, 0);
+    item_record scroll = make_item(OBJ_SCROLLS, 0);
+    except("^shiny", true);
+    ASSERT_EQ(ylua.lua_execstring("function ch_stash_search_annotate_item(it) return 'shiny ' end"),
+              0);
+    EXPECT_TRUE(item_needs_autopickup(scroll));
+
+    ASSERT_EQ(ylua.lua_execstring("function ch_stash_search_annotate_item(it) "
+                                  "return item.name(item.inslot(0)) and 'shiny ' end"),
+              0);
+    EXPECT_FALSE(item_needs_autopickup(scroll)); // the hook failed: no annotation
+    ylua.lua_execstring("ch_stash_search_annotate_item = nil");
+}
+
 TEST_F(Autopickup, SwitchAllowsOrStops)
 {
     options.autopickup_on = 1;

@@ -312,6 +312,11 @@ TEST_F(StashSearchTest, AShopShowsItsStockAsItsKindSellsIt)
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].shop->shop_type, SHOP_DISTILLERY);
     EXPECT_NE(m[0].text.find("healing (50 gold)"), std::string::npos) << m[0].text;
+
+    // The stash list names the stock as the search does.
+    const std::string list = list_of(stash_tracker);
+    EXPECT_NE(list.find("\n  " + m[0].text + "\n"), std::string::npos) << list;
+    EXPECT_EQ(list.find("healing (50 gold)"), list.rfind("healing (50 gold)")) << list;
 }
 
 // The pile and shop menus: Enter asks for travel, Escape leaves; a shop

@@ -121,6 +121,14 @@ TEST_F(LuaItemModule, AStashCopyIsValidOnlyDuringItsHook)
     EXPECT_EQ(stash_annotate_item("ch_stash_search_annotate_item", remembered, true), "");
     EXPECT_NE(ylua.error.find("Unexpected item"), std::string::npos) << ylua.error;
 
+    // A call that is not exclusive leaves the pack open to the hook, and
+    // its own copy usable.
+    ASSERT_EQ(error_of("function ch_stash_search_annotate_item(it) "
+                       "return item.quantity(item.inslot(0)) .. '/' .. item.quantity(it) end"),
+              "");
+    EXPECT_EQ(stash_annotate_item("ch_stash_search_annotate_item", remembered, false), "2/1")
+        << ylua.error;
+
     // Outside the hook the pack is open again.
     EXPECT_EQ(error_of("assert(item.quantity(item.inslot(0)) == 2)"), "");
 }

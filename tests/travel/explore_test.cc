@@ -261,6 +261,33 @@ TEST_F(ExploreTest, ItemAndShopFindsAndTheTemple)
     you.branch = BRANCH_MAIN_DUNGEON;
 }
 
+TEST_F(ExploreTest, PortalVaultEntriesAreFoundUnderEitherBit)
+{
+    // A portal-vault entry is a gate, so the stairs bit takes it first;
+    // without that bit the portal bit still reports it.
+    draw({"#####", "#...#", "#####"}, coord_def(30, 30));
+    const coord_def portal(31, 31);
+    grd(portal) = DNGN_ENTER_PORTAL_VAULT;
+    const struct
+    {
+        int stop;
+        int bits;
+    } cases[] = {
+        {ES_STAIR | ES_PORTAL, ES_STAIR},
+        {ES_STAIR, ES_STAIR},
+        {ES_PORTAL, ES_PORTAL},
+        {ES_ITEM, 0},
+    };
+    for (const auto& t : cases)
+    {
+        options.explore_stop = t.stop;
+        explore_finds finds;
+        finds.note_feature(portal, DNGN_ENTER_PORTAL_VAULT);
+        EXPECT_EQ(finds.stop_bits, t.bits) << t.stop;
+        EXPECT_EQ(finds.portals.size() + finds.stairs.size(), t.bits ? 1u : 0u) << t.stop;
+    }
+}
+
 TEST_F(ExploreTest, StopPromptAsksOnlyForTheBitsItNames)
 {
     draw({"#####", "#...#", "#####"}, coord_def(30, 30));
