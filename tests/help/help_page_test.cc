@@ -175,8 +175,8 @@ TEST_F(HelpPageTest, MenuBarrierHomeAndFileHotkeys)
 TEST_F(HelpPageTest, ThePageAnswersTheKeyThatClosedItWhole)
 {
     const std::vector<formatted_text> lines = {parse_formatted_text("One short line.")};
-    for (const int key : {int(MOUSE_KEY_CLICK), int(MOUSE_KEY_SCROLL_DOWN), int(MOUSE_KEY_SCROLL_UP),
-                          int(MOUSE_KEY_CMD), int(ESCAPE), int('x')})
+    for (const int key : {int(MOUSE_KEY_CLICK), int(MOUSE_KEY_SCROLL_DOWN),
+                          int(MOUSE_KEY_SCROLL_UP), int(MOUSE_KEY_CMD), int(ESCAPE), int('x')})
     {
         keys(std::vector<int>{key});
         EXPECT_EQ(show_help_page(lines, false, true), key) << key;
