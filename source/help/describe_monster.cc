@@ -198,8 +198,9 @@ void monster_description_text(const monsters& mon, description_parts& record, bo
     }
 
     const int type = mon.type;
+    // A given name heads the title with a comma: "Grel, the goblin".
     if (record.title.empty())
-        record.title = monster_full_name(mon, DESC_CAP_A);
+        record.title = monster_full_name(mon, DESC_CAP_A, true);
 
     std::string name = monster_base_name(mon, DESC_DATABASE_NAME, force_seen);
     // The item mimics share one entry; the gold mimic keeps its own.

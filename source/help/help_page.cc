@@ -247,5 +247,6 @@ int show_help_page(const std::vector<formatted_text>& lines, bool with_menu, boo
         page.jump_to_hotkey(first_hotkey);
 
     page.menu_show();
-    return page.last_key;
+    // The whole key: a click's low byte would read as a control key.
+    return page.closing_key;
 }

@@ -14,8 +14,8 @@
 
 // Shows the lines. With the menu the help menu, its key filter, the species
 // highlighter and the documentation files come with them; a first hotkey
-// other than 0 opens the page at the first line that bears it. The low byte
-// of the key that closed the page.
+// other than 0 opens the page at the first line that bears it. The key that
+// closed the page, its whole code (a mouse code stays one).
 int show_help_page(const std::vector<formatted_text>& lines, bool with_menu, bool easy_exit,
                    int first_hotkey = 0);
 

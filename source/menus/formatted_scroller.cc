@@ -154,6 +154,7 @@ bool formatted_scroller::previous_line()
 bool formatted_scroller::handle_key(int key)
 {
     last_key = key & 0xFF;
+    closing_key = key;
     if (key_filter_callback)
         key = key_filter_callback(key);
 

@@ -308,6 +308,10 @@ public:
     // The line comes second on the page, below one line of context.
     bool jump_to(int index);
 
+    // The whole code of the last key read, mouse codes included, where
+    // `last_key` keeps only its low byte.
+    int closing_key = 0;
+
 private:
     bool is_barrier(int index) const;
 };

@@ -101,6 +101,7 @@ TEST_F(MonsterScreenTextTest, KindAndSymbolTextsWithTheirQuotations)
     // A given name heads the title, but the entry is the kind's; a title
     // the caller set is kept.
     goblin.given_name = "Grel";
+    EXPECT_EQ(describe(goblin).title, "Grel, the goblin");
     EXPECT_EQ(describe(goblin).body, "A small humanoid.\n");
     description_parts parts;
     parts.title = "Mine";

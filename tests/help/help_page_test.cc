@@ -16,6 +16,7 @@
 #include "actions/info_pages.h"
 #include "config/command.h"
 #include "config/files.h"
+#include "config/macro.h"
 #include "config/options.h"
 #include "description_db_fixture.h"
 #include "fifo_watch.h"
@@ -166,6 +167,20 @@ TEST_F(HelpPageTest, MenuBarrierHomeAndFileHotkeys)
     EXPECT_EQ(screens[3], screens[0]);
     EXPECT_EQ(screens[4].rfind("\nAptitudes table\nHuman  100\n", 0), 0u) << screens[4];
     EXPECT_EQ(screens[5].rfind(dashes + "\n2. List of Classes\n", 0), 0u) << screens[5];
+}
+
+// The page answers the whole code of the key that closed it, mouse codes
+// too: the wizard help runs that key as a command, and a click's low byte
+// is Ctrl-X, the experience-level command.
+TEST_F(HelpPageTest, ThePageAnswersTheKeyThatClosedItWhole)
+{
+    const std::vector<formatted_text> lines = {parse_formatted_text("One short line.")};
+    for (const int key : {int(MOUSE_KEY_CLICK), int(MOUSE_KEY_SCROLL_DOWN),
+                          int(MOUSE_KEY_SCROLL_UP), int(MOUSE_KEY_CMD), int(ESCAPE), int('x')})
+    {
+        keys(std::vector<int>{key});
+        EXPECT_EQ(show_help_page(lines, false, true), key) << key;
+    }
 }
 
 TEST_F(HelpPageTest, FirstHotkeyOpensAtItsFileAndMissingFilesAreSkipped)
