@@ -439,6 +439,23 @@ TEST_F(TutorialTriggerTest, TheRestReminderNeedsFiftyQuietTurns)
     EXPECT_TRUE(given(TEV_UNSAFE_REST));
 }
 
+// "Below half" is the same test as the main loop's that called the
+// reminder: with an odd maximum, 5 of 11 is below half, 6 of 11 is not.
+TEST_F(TutorialTriggerTest, ThePoisonWarningTakesHalfOfAnOddMaximumExactly)
+{
+    you.duration[DUR_POISONING] = 5;
+    you.hp_max = 11;
+    you.num_turns = 100;
+    for (const int hp : {6, 5})
+    {
+        next_cycle();
+        options.tutorial.event_pending[TEV_REST_ADVICE] = false;
+        you.hp = hp;
+        tutorial_rest_reminder();
+        EXPECT_EQ(hp == 5, given(TEV_POISON_DANGER)) << hp << " of 11";
+    }
+}
+
 TEST_F(TutorialTriggerTest, CorpsesToEatAndToSacrifice)
 {
     // Hungry: a safe corpse is food, a poisonous one is not.
