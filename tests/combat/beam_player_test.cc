@@ -8,12 +8,11 @@
 
 #include "beam_effects_fixture.h"
 #include "combat/beam.h"
-#include "config/options.h"
 #include "items/identify.h"
 #include "monster_rules/ench_changes.h"
 #include "player/mutation.h"
-#include "player/tutorial_state.h"
 #include "player_rules/player_conditions.h"
+#include "tutorial_probe.h"
 
 namespace
 {
@@ -159,19 +158,14 @@ TEST_F(BeamOnPlayer, TheDeathCauseNamesWhoIsToBlame)
 // which offers the tutorial's hint on resisting.
 TEST_F(BeamOnPlayer, AResistedEnchantmentOffersTheTutorialsHintOnResisting)
 {
-    const tutorial_state saved = options.tutorial;
-    options.tutorial = tutorial_state();
-    options.tutorial.events_left = 1;
-    options.tutorial.event_pending[TEV_RESISTED] = true;
+    tutorial_probe tutorial;
     you.mutations[MUT_MAGIC_RESISTANCE] = 3;
     beam slow = incoming(BEAM_SLOW, 0, 0);
     slow.effect_power = 0;
     slow.affect_player();
-    const bool hinted = !options.tutorial.event_pending[TEV_RESISTED];
-    options.tutorial = saved;
     you.mutations[MUT_MAGIC_RESISTANCE] = 0;
-    EXPECT_EQ(0u, texts().find("You resist.\n"));
-    EXPECT_TRUE(hinted);
+    EXPECT_EQ("You resist.\n", texts());
+    EXPECT_TRUE(tutorial.given(TEV_RESISTED));
 }
 
 TEST_F(BeamOnPlayer, EnchantmentsOnThePlayer)
