@@ -34,6 +34,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_resists.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/skills.h"
 #include "religion/xom.h"
@@ -411,7 +412,7 @@ void beam::affect_player_enchantment()
             mpr("Something tries to affect you, but you resist.");
         }
         else
-            mpr("You resist.");
+            stock_message(STOCK_YOU_RESIST);
         if (flavour == BEAM_TELEPORTATION && you.level_type == LEVEL_ABYSS)
             raise_xom_interest(255);
         range_spent += range_cost_of_hit(&you);

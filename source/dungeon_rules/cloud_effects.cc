@@ -17,6 +17,7 @@
 #include "player/player.h"
 #include "player/player_rates.h"
 #include "player/player_resists.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_losses.h"
 #include "world/cloud.h"
@@ -132,7 +133,7 @@ static int elemental_cloud_damage(int res, int time)
 {
     if (res > 0)
     {
-        mpr("You resist.");
+        stock_message(STOCK_YOU_RESIST);
         return (random2avg(23, 3) + 10) * time / 10 / (res * res + 1);
     }
     int dam = (random2avg(23, 3) + 10) * time / 10;

@@ -306,7 +306,8 @@ void tutorial_rest_reminder()
     const uint32_t now = static_cast<uint32_t>(you.num_turns);
     const bool poisoned = you.duration[DUR_POISONING] > 0;
 
-    if (poisoned && you.hp < you.hp_max / 2)
+    // Below half exactly, as the main loop tests before calling: 5 of 11 is.
+    if (poisoned && you.hp * 2 < you.hp_max)
     {
         tutorial_hint(TEV_POISON_DANGER);
         return;

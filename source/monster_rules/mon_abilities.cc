@@ -268,7 +268,7 @@ static bool singer_sings(monsters& mon)
         {
             mpr(coinflip() ? "You hear a haunting song." : "You hear an eerie melody.",
                 MSGCH_SOUND);
-            mpr("You resist.");
+            stock_message(STOCK_YOU_RESIST);
         }
         return true;
     }
@@ -276,7 +276,7 @@ static bool singer_sings(monsters& mon)
     if (!already && (you.species == SP_MERFOLK || player_resists_enchantment(100)))
     {
         if (!resisted)
-            mpr("You resist.");
+            stock_message(STOCK_YOU_RESIST);
         return true;
     }
 

@@ -495,6 +495,9 @@ bool monster_step(monsters& mon, const coord_def& delta)
     else if (options.tutorial.events_left > 0 && (mon.flags & MF_IN_VIEW)
              && !player_sees_cell(target))
     {
+        // Raised before the step, with the cell the player still sees it on:
+        // the hint names a monster the player can see, which on the unseen
+        // cell it goes to could never be.
         tutorial_hint(TEV_MONSTER_OUT_OF_SIGHT, old_pos);
     }
 

@@ -12,6 +12,7 @@
 #include "monster_rules/ench_changes.h"
 #include "player/mutation.h"
 #include "player_rules/player_conditions.h"
+#include "tutorial_probe.h"
 
 namespace
 {
@@ -151,6 +152,20 @@ TEST_F(BeamOnPlayer, TheDeathCauseNamesWhoIsToBlame)
         EXPECT_EQ(c.killer_kind, ended->entry.killer_monster_type);
         EXPECT_EQ(c.aux, ended->entry.kill_aux);
     }
+}
+
+// The plain "You resist." of a resisted enchantment is the stock message,
+// which offers the tutorial's hint on resisting.
+TEST_F(BeamOnPlayer, AResistedEnchantmentOffersTheTutorialsHintOnResisting)
+{
+    tutorial_probe tutorial;
+    you.mutations[MUT_MAGIC_RESISTANCE] = 3;
+    beam slow = incoming(BEAM_SLOW, 0, 0);
+    slow.effect_power = 0;
+    slow.affect_player();
+    you.mutations[MUT_MAGIC_RESISTANCE] = 0;
+    EXPECT_EQ("You resist.\n", texts());
+    EXPECT_TRUE(tutorial.given(TEV_RESISTED));
 }
 
 TEST_F(BeamOnPlayer, EnchantmentsOnThePlayer)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dungeon_rules/cloud_effects.h"
+#include "tutorial_probe.h"
 #include "world/cloud.h"
 #include "world_fixture.h"
 
@@ -116,6 +117,13 @@ TEST_F(CloudEffects, ResistancesAndShields)
         EXPECT_LE(dam, 16);
     }
     EXPECT_EQ(0u, stored_texts().find("You are engulfed in roaring flames!\nYou resist.\n"));
+    {
+        // "You resist." is the stock message, with the tutorial's hint.
+        tutorial_probe tutorial;
+        engulf(CLOUD_FIRE);
+        EXPECT_TRUE(tutorial.given(TEV_RESISTED));
+        EXPECT_EQ("You are engulfed in roaring flames!\nYou resist.\n", stored_texts());
+    }
 
     // The fire shield keeps flames off without a word, but a condensation
     // shield still evaporates.

@@ -11,9 +11,11 @@
 #include "help/tutorial_triggers.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon_behaviour.h"
+#include "monster_rules/mon_move_checks.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "tutorial_game_fixture.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 namespace
@@ -279,6 +281,25 @@ TEST_F(TutorialTriggerTest, VezuAdviceComesAtMostOnceForLaterMonsters)
     EXPECT_EQ(after, given_count());
 }
 
+// A watched monster stepping out of sight raises its hint while it still
+// stands where the player sees it: raised with the cell it goes to, which
+// the player cannot see, the hint would be put off for ever.
+TEST_F(TutorialTriggerTest, AMonsterSteppingOutOfSightIsExplainedFromWhereItWasSeen)
+{
+    options.tutorial.event_pending[TEV_MONSTER_IN_VIEW] = false;
+    update_player_los();
+    coord_def edge = you.pos();
+    while (player_sees_cell(edge + coord_def(1, 0)))
+        edge += coord_def(1, 0);
+    ASSERT_NE(edge, you.pos());
+    monsters& orc = put_monster(MONS_ORC, edge);
+    orc.flags |= MF_IN_VIEW;
+    ASSERT_TRUE(monster_step(orc, coord_def(1, 0)));
+    ASSERT_FALSE(player_sees_cell(orc.pos()));
+    EXPECT_TRUE(given(TEV_MONSTER_OUT_OF_SIGHT));
+    EXPECT_TRUE(has(joined_hints(), "The orc didn't vanish, but merely moved onto a square"));
+}
+
 // ---------------------------------------------------------------------------
 // Skills and pick-ups.
 
@@ -437,6 +458,23 @@ TEST_F(TutorialTriggerTest, TheRestReminderNeedsFiftyQuietTurns)
     you.num_turns = 510;
     tutorial_rest_reminder();
     EXPECT_TRUE(given(TEV_UNSAFE_REST));
+}
+
+// "Below half" is the same test as the main loop's that called the
+// reminder: with an odd maximum, 5 of 11 is below half, 6 of 11 is not.
+TEST_F(TutorialTriggerTest, ThePoisonWarningTakesHalfOfAnOddMaximumExactly)
+{
+    you.duration[DUR_POISONING] = 5;
+    you.hp_max = 11;
+    you.num_turns = 100;
+    for (const int hp : {6, 5})
+    {
+        next_cycle();
+        options.tutorial.event_pending[TEV_REST_ADVICE] = false;
+        you.hp = hp;
+        tutorial_rest_reminder();
+        EXPECT_EQ(hp == 5, given(TEV_POISON_DANGER)) << hp << " of 11";
+    }
 }
 
 TEST_F(TutorialTriggerTest, CorpsesToEatAndToSacrifice)

@@ -397,14 +397,36 @@ TEST_F(SpellChoiceTest, AMerfolkPlayerResistsANewSinger)
     const species_type saved = you.species;
     you.species = SP_MERFOLK;
     monsters& mermaid = monster_at(MONS_MERMAID, you.pos() + coord_def(3, 0));
-    for (int i = 0; i < 400; ++i)
     {
-        beam bolt;
-        monster_special_ability(mermaid, bolt);
+        // The stock "You resist.", with the tutorial's hint.
+        tutorial_probe tutorial;
+        for (int i = 0; i < 400; ++i)
+        {
+            tutorial.next_cycle();
+            beam bolt;
+            monster_special_ability(mermaid, bolt);
+        }
+        EXPECT_TRUE(tutorial.given(TEV_RESISTED));
     }
     EXPECT_EQ(0, you.duration[DUR_MESMERISED]);
     EXPECT_NE(std::string::npos, texts().find("You resist."));
     you.species = saved;
+}
+
+TEST_F(SpellChoiceTest, AnUnseenSingersSongIsResistedWithTheStockMessage)
+{
+    monsters& mermaid = monster_at(MONS_MERMAID, you.pos() + coord_def(3, 0));
+    add_enchantment(mermaid, monster_enchantment(ENCH_INV, 0, KC_OTHER, 1000));
+    ASSERT_FALSE(you.can_see(&mermaid));
+    tutorial_probe tutorial;
+    for (int i = 0; i < 400 && !tutorial.given(TEV_RESISTED); ++i)
+    {
+        tutorial.next_cycle();
+        beam bolt;
+        monster_special_ability(mermaid, bolt);
+    }
+    EXPECT_TRUE(tutorial.given(TEV_RESISTED));
+    EXPECT_EQ(0, you.duration[DUR_MESMERISED]);
 }
 } // namespace
 
