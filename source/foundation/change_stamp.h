@@ -27,10 +27,22 @@ public:
     uint64_t value() const { return _value; }
 
 private:
+    // Each thread takes its values a block at a time from the shared count,
+    // so that a touch (a restore makes one for each note and message it
+    // reads) costs no locked instruction; a value is still one that no mark
+    // of the process had before, on any thread.
     static uint64_t next()
     {
+        constexpr uint64_t BLOCK = 4096;
         static std::atomic<uint64_t> last{0};
-        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+        thread_local uint64_t taken = 0;
+        thread_local uint64_t block_end = 0;
+        if (taken == block_end)
+        {
+            taken = last.fetch_add(BLOCK, std::memory_order_relaxed);
+            block_end = taken + BLOCK;
+        }
+        return ++taken;
     }
 
     uint64_t _value;

@@ -124,25 +124,31 @@ static int open_regular(const std::string& path, uintmax_t max_bytes, uintmax_t&
 template <typename Buffer>
 static safe_read_result read_whole(const std::string& path, uintmax_t max_bytes, Buffer& content)
 {
-    content.clear();
     safe_read_result result;
     uintmax_t size = 0;
     const int fd = open_regular(path, max_bytes, size, result);
     if (fd < 0)
+    {
+        content.clear();
         return result;
+    }
     // Reads to the end rather than to the size seen at opening, still
     // stopping one byte past the bound, so that a file growing meanwhile is
     // refused instead of read without end. The bytes go straight into the
     // content: each read asks for the rest of the size seen and one byte
     // more (so an unchanged file takes one read and the one-byte read that
-    // finds its end), and a file past that size for 64 KiB at a time.
+    // finds its end), and a file past that size for 64 KiB at a time. The
+    // content is grown only where its size is short of a read's end: what
+    // it held before is read over, not filled with zeros first (a kept
+    // buffer comes with the last file's bytes in it).
     size_t have = 0;
     for (;;)
     {
         const uintmax_t room = max_bytes - std::min<uintmax_t>(max_bytes, have);
         const uintmax_t expected = have <= size ? size - have + 1 : 65536;
         const size_t want = static_cast<size_t>(std::min<uintmax_t>(expected, room + 1));
-        content.resize(have + want);
+        if (content.size() < have + want)
+            content.resize(have + want);
         const ssize_t n = read(fd, &content[have], want);
         if (n < 0 && errno == EINTR)
             continue;
@@ -196,8 +202,9 @@ kept_file_buffer::kept_file_buffer()
         return;
     kept_file_room.lent = true;
     kept = true;
+    // The room comes with the size the last file left it: a read over it
+    // grows it only past that size, so the bytes below are not zeroed again.
     bytes.swap(kept_file_room.bytes);
-    bytes.clear();
 }
 
 kept_file_buffer::~kept_file_buffer()

@@ -44,7 +44,8 @@ safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
 // level): its room is kept for the next such read on the thread, so that a
 // restore reading one file after another makes its room once. Room past
 // 1 MiB is let go of when the buffer is done with. A buffer made while
-// another is in use has room of its own.
+// another is in use has room of its own. A kept buffer may start with the
+// bytes of the file read before: read a file into it before anything else.
 class kept_file_buffer
 {
 public:

@@ -408,6 +408,7 @@ bool read_level(tag_reader& th, StashLevel& level)
         return false;
     }
     level.stashes.clear();
+    level.stashes.reserve(records);
     for (int i = 0; i < records; ++i)
     {
         StashRecord record;
@@ -417,7 +418,7 @@ bool read_level(tag_reader& th, StashLevel& level)
         // goes in at the end, and a square written twice keeps its last.
         const int square = record.square_index;
         if (!record.is_forgettable())
-            level.stashes.insert_or_assign(level.stashes.end(), square, std::move(record));
+            level.stashes.insert_or_assign(square, std::move(record));
     }
     level.shops.clear();
     const int shops = read_count(th, MAX_STASHES_PER_LEVEL, MIN_SHOP_BYTES);

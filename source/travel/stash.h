@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/change_stamp.h"
+#include "travel/square_keyed_list.h"
 #include "items/item_record.h"
 #include "world/level_id.h"
 #include "world/terrain.h"
@@ -113,7 +114,7 @@ struct StashShop
 struct StashLevel
 {
     level_id place;
-    std::map<int, StashRecord> stashes; // by square index
+    square_keyed_list<StashRecord> stashes; // by square index
     std::vector<StashShop> shops;       // in the order first seen
 
     // A fresh list of the current level.

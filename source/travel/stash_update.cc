@@ -325,9 +325,8 @@ void StashRegistry::drop_aged_records()
     changes.touch();
     for (auto level = levels.begin(); level != levels.end();)
     {
-        std::map<int, StashRecord>& records = level->second.stashes;
-        for (auto it = records.begin(); it != records.end();)
-            it = it->second.is_forgettable() ? records.erase(it) : std::next(it);
+        level->second.stashes.erase_if([](const StashRecord& record)
+                                       { return record.is_forgettable(); });
         level = level->second.empty() ? levels.erase(level) : std::next(level);
     }
 }
