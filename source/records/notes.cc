@@ -335,8 +335,7 @@ uintmax_t journal_note_memory_bytes(const note_view& note)
 uintmax_t journal_memory_bytes()
 {
     // The texts' lengths are in `text_bytes` already.
-    return journal_notes.size()
-               * (journal_store::RECORD_BYTES - journal_store::TEXT_LENGTH_BYTES)
+    return journal_notes.size() * (journal_store::RECORD_BYTES - journal_store::TEXT_LENGTH_BYTES)
            + journal_notes.text_bytes();
 }
 
