@@ -189,7 +189,8 @@ void banished(int gateway, const std::string& cause)
         std::string text = std::string("Cast into ") + destination;
         if (!cause.empty())
             text += " (" + cause + ")";
-        record_journal_note(make_journal_note(NOTE_MESSAGE, 0, 0, "", text));
+        // A plain message note shows its name: the text goes there.
+        record_journal_note(make_journal_note(NOTE_MESSAGE, 0, 0, text, ""), true);
     }
 
     go_downstairs(you.your_level, gateway, entry_cause);

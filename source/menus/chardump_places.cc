@@ -155,6 +155,7 @@ std::string turns_by_place_row(std::string label, place_statistics stats)
                              here / stats.levels_seen});
 }
 
+// Line A reads "in the entire game", worded as the lines below it are.
 static const char kills_legend[] =
     "Table legend:\n"
     " A = Kills in this place as a percentage of kills in the entire game.\n"

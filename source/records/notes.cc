@@ -28,9 +28,11 @@ REVISION("$Rev: 10562 $");
 
 journal_store journal_notes;
 
+// A note record's five numbers in the file.
+static constexpr size_t NOTE_NUMBER_BYTES = 4 + 4 + 2 + 4 + 4;
 // A note record without its three texts' bytes: five numbers and three
 // lengths.
-static constexpr size_t NOTE_RECORD_BYTES = 4 + 4 + 2 + 4 + 4 + 3 * 4;
+static constexpr size_t NOTE_RECORD_BYTES = NOTE_NUMBER_BYTES + journal_store::TEXT_LENGTH_BYTES;
 // The version and the count.
 static constexpr uintmax_t NOTES_FILE_HEADER_BYTES = 8;
 
@@ -316,10 +318,11 @@ static uintmax_t note_file_bytes(const note_view& note)
     return NOTE_RECORD_BYTES + note.name.size() + note.place_text.size() + note.desc.size();
 }
 
-// The bytes of the ".nts" file that the journal fills.
+// The bytes of the ".nts" file that the journal fills: the store's texts
+// already lie with their lengths as the file holds them.
 static uintmax_t current_journal_file_bytes()
 {
-    return NOTES_FILE_HEADER_BYTES + journal_notes.size() * NOTE_RECORD_BYTES
+    return NOTES_FILE_HEADER_BYTES + journal_notes.size() * NOTE_NUMBER_BYTES
            + journal_notes.text_bytes();
 }
 
@@ -331,7 +334,9 @@ uintmax_t journal_note_memory_bytes(const note_view& note)
 
 uintmax_t journal_memory_bytes()
 {
-    return journal_notes.size() * journal_store::RECORD_BYTES + journal_notes.text_bytes();
+    // The texts' lengths are in `text_bytes` already.
+    return journal_notes.size() * (journal_store::RECORD_BYTES - journal_store::TEXT_LENGTH_BYTES)
+           + journal_notes.text_bytes();
 }
 
 uint64_t journal_notes_stamp() { return journal_notes.stamp(); }
@@ -658,10 +663,10 @@ void load_notes(tag_reader& th)
         return;
     }
     // Read aside, so that a damaged file leaves the journal as it was; the
-    // texts take at most the bytes left past the records, and no more than
-    // the journal's memory bound.
+    // texts with their lengths take at most the bytes left past the
+    // records' numbers, and no more than the journal's memory bound.
     journal_store read;
-    const size_t text_room = th.remaining() - static_cast<size_t>(count) * NOTE_RECORD_BYTES;
+    const size_t text_room = th.remaining() - static_cast<size_t>(count) * NOTE_NUMBER_BYTES;
     read.reserve(count, std::min<size_t>(text_room, MAX_NOTES_MEMORY_BYTES));
     // The notes past the journal's memory bound are read and dropped.
     uintmax_t memory = journal_memory_bytes();

@@ -88,9 +88,12 @@ class journal_store
     };
 
 public:
+    // The bytes of a note's three texts' lengths, which the store keeps
+    // with the texts (`text_bytes` counts them).
+    static constexpr size_t TEXT_LENGTH_BYTES = 3 * 4;
     // The memory one note takes in the store past its texts' bytes: its
     // record and the texts' lengths.
-    static constexpr size_t RECORD_BYTES = sizeof(record) + 3 * 4;
+    static constexpr size_t RECORD_BYTES = sizeof(record) + TEXT_LENGTH_BYTES;
 
     class iterator
     {

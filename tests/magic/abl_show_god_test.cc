@@ -171,8 +171,9 @@ TEST_F(GodPowerTest, EnteringTheAbyssTakesItsTollAndIsNotNoted)
     EXPECT_EQ(1, you.hp_max);
     EXPECT_EQ(1, you.hp);
     EXPECT_LT(you.mp, 20 - 9);
-    for (const journal_note& note : journal_notes)
-        EXPECT_FALSE(has(note.desc, "Cast into")) << note.desc;
+    for (const note_view note : journal_notes)
+        EXPECT_FALSE(has(describe_note(note, false, false, true), "Cast into"))
+            << describe_note(note);
     EXPECT_TRUE(notes_active());
     EXPECT_EQ(0, you.skill_points[SK_INVOCATIONS]);
 }

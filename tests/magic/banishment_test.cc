@@ -26,13 +26,14 @@ struct gateway_case
     const char* note;
 };
 
-// The texts of the plain message notes, joined.
+// The texts of the plain message notes as the dump and the notes screen
+// show them, joined.
 std::string message_notes()
 {
     std::string notes;
-    for (const journal_note& note : journal_notes)
+    for (const note_view note : journal_notes)
         if (note.type == NOTE_MESSAGE)
-            notes += note.desc;
+            notes += describe_note(note, false, false, true);
     return notes;
 }
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -67,6 +68,18 @@ std::vector<unsigned char> saved_bytes()
     tag_writer th(&bytes);
     save_notes(th);
     return bytes;
+}
+
+// The file as the save writes it: through a block that keeps its room, and
+// so the bytes, of what was written into it before.
+std::vector<unsigned char> saved_bytes_through_a_used_block()
+{
+    tag_buffer block;
+    std::fill_n(block.extend(4096), 4096, 0xEE);
+    block.clear();
+    tag_writer th(&block);
+    save_notes(th);
+    return std::vector<unsigned char>(block.data(), block.data() + block.size());
 }
 
 uint16_t branch_place(int branch, int depth) { return static_cast<uint16_t>(branch << 8 | depth); }
@@ -346,6 +359,11 @@ TEST_F(NotesJournal, NotesFileRoundTripsByteForByte)
         'V', 'a',  'u',  'l', 't', 0, 0, 0,   4,    'd',  'e',  's',  'c'};
     ASSERT_GT(bytes.size(), 8 + first_record.size());
     EXPECT_EQ(2, bytes[7]);
+    // The whole file: the head, then each record's 18 bytes of numbers and
+    // its three texts after their lengths, nothing after the last; the
+    // save's own block writer writes the same bytes.
+    EXPECT_EQ(8 + first_record.size() + 18 + 3 * 4 + 3, bytes.size());
+    EXPECT_EQ(bytes, saved_bytes_through_a_used_block());
     EXPECT_EQ(first_record,
               std::vector<unsigned char>(
                   bytes.begin() + 8, bytes.begin() + 8 + static_cast<long>(first_record.size())));
@@ -480,6 +498,11 @@ TEST_F(NotesJournal, TheJournalHoldsNoMoreThanItsFileTakes)
     EXPECT_LE(saved_bytes().size(), MAX_NOTES_FILE_BYTES);
     // What room is left still takes a small note.
     EXPECT_TRUE(taken(make_journal_note(NOTE_USER, 0, 0, "small", ""), true));
+    // The journal's memory is what its notes take, each counted once.
+    uintmax_t each = 0;
+    for (const note_view note : journal_notes)
+        each += journal_note_memory_bytes(note);
+    EXPECT_EQ(each, journal_memory_bytes());
     // A journal changed by other means is counted afresh.
     journal_notes.clear();
     EXPECT_TRUE(taken(big, true));
