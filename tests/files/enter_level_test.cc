@@ -636,6 +636,9 @@ TEST_F(EnterLevelTest, BadLevelFilesEndTheGame)
 // once the destination has been read.
 TEST_F(EnterLevelTest, ARefusedDestinationLeavesTheOldLevelAsItWas)
 {
+    // The children of these death tests share this test's directory.
+    const std::string kept_style = testing::GTEST_FLAG(death_test_style);
+    testing::GTEST_FLAG(death_test_style) = "fast";
     you.move_to_pos(coord_def(58, 35));
     go(DNGN_STONE_STAIRS_DOWN_I, 1);
     const std::string upper = dir.path + "Bo.01a";
@@ -656,6 +659,7 @@ TEST_F(EnterLevelTest, ARefusedDestinationLeavesTheOldLevelAsItWas)
     go(DNGN_STONE_STAIRS_UP_I, 0);
     EXPECT_NE(lower_before, file_bytes_at(lower));
     EXPECT_FALSE(file_exists(lower + ".pending"));
+    testing::GTEST_FLAG(death_test_style) = kept_style;
 }
 
 // A game saved during a level change is restored by entering its level again

@@ -136,6 +136,9 @@ TEST_F(SaveFamilyTest, ACharacterAndItsLevelComeBackAfterEveryRecordIsCleared)
 
 TEST_F(SaveFamilyTest, LeavingWritesTheLevelAndEndsWithTheFarewell)
 {
+    // The children of these death tests share this test's directory.
+    const std::string kept_style = testing::GTEST_FLAG(death_test_style);
+    testing::GTEST_FLAG(death_test_style) = "fast";
     // During a level change the level files are left alone.
     you.entering_level = true;
     EXPECT_EXIT(write_saved_game(true, "Goodbye for now."), testing::ExitedWithCode(0),
@@ -155,6 +158,7 @@ TEST_F(SaveFamilyTest, LeavingWritesTheLevelAndEndsWithTheFarewell)
     yorel_state.seen_hups = 1;
     EXPECT_EXIT(save_game_state(), testing::ExitedWithCode(0),
                 testing::HasSubstr("See you soon, Bo!"));
+    testing::GTEST_FLAG(death_test_style) = kept_style;
 }
 
 TEST_F(SaveFamilyTest, BadPlayerFilesEndTheGame)
