@@ -60,34 +60,43 @@ static uint32_t& cell_property(const coord_def& c) { return env.remembered_map[c
 
 void carve_labyrinth_maze(const coord_def& cell, const grid_region& region)
 {
+    // At most four steps: the lists live on the stack, as the maze recurses
+    // once for every cell it carves.
     static const coord_def steps[] = {{0, -2}, {-2, 0}, {2, 0}, {0, 2}};
-    std::vector<coord_def> candidates;
+    coord_def candidates[4];
+    int candidate_count = 0;
     for (const coord_def& s : steps)
         if (in_region(cell + s, region))
-            candidates.push_back(cell + s);
+            candidates[candidate_count++] = cell + s;
 
-    std::vector<coord_def> visiting;
-    while (!candidates.empty())
+    // The steps in a random order: each draw takes one of those left, and
+    // the rest keep their order.
+    coord_def visiting[4];
+    int visiting_count = 0;
+    while (candidate_count > 0)
     {
-        const int k = random2(static_cast<int>(candidates.size()));
-        visiting.push_back(candidates[k]);
-        candidates.erase(candidates.begin() + k);
+        const int k = random2(candidate_count);
+        visiting[visiting_count++] = candidates[k];
+        std::copy(candidates + k + 1, candidates + candidate_count, candidates + k);
+        --candidate_count;
     }
 
-    std::vector<coord_def> deferred;
-    for (const coord_def& c : visiting)
+    coord_def deferred[4];
+    int deferred_count = 0;
+    for (int i = 0; i < visiting_count; ++i)
     {
+        const coord_def c = visiting[i];
         if (grd(c) != DNGN_ROCK_WALL)
             continue;
         grd(c) = DNGN_FLOOR;
         grd(coord_def((cell.x + c.x) / 2, (cell.y + c.y) / 2)) = DNGN_FLOOR;
         if (one_chance_in(5))
-            deferred.push_back(c);
+            deferred[deferred_count++] = c;
         else
             carve_labyrinth_maze(c, region);
     }
-    for (const coord_def& c : deferred)
-        carve_labyrinth_maze(c, region);
+    for (int i = 0; i < deferred_count; ++i)
+        carve_labyrinth_maze(deferred[i], region);
 }
 
 void replace_by_distance_bands(const grid_region& region, const coord_def& centre,

@@ -38,6 +38,7 @@ template <class F> bool draws_nothing(F f)
 TEST(RandomDeathTest, UnseededGeneratorUsesSeed5489)
 {
     // Run in a fresh process, where nothing has drawn yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(exit(random_u32() == 3499211612u ? 0 : 1), ExitedWithCode(0), "");
 }
 

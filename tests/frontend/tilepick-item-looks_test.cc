@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/join_strings.h"
@@ -553,7 +554,7 @@ std::vector<std::vector<bool>> picture_body(const sheet_pixels& sheet, const til
 // The shape of a picture, as the width for the height of the largest piece
 // of its body: a pair of gloves or boots is measured by one glove or boot, so
 // how far apart the doll's hands or feet stand does not count.
-double picture_shape(const sheet_pixels& sheet, const tile_rect& r)
+double measure_picture_shape(const sheet_pixels& sheet, const tile_rect& r)
 {
     std::vector<std::vector<bool>> body = picture_body(sheet, r);
     const int w = static_cast<int>(body.size()), h = w ? static_cast<int>(body[0].size()) : 0;
@@ -584,6 +585,18 @@ double picture_shape(const sheet_pixels& sheet, const tile_rect& r)
                 largest = piece.size(), shape = double(x1 - x0 + 1) / (y1 - y0 + 1);
         }
     return shape;
+}
+
+// The shape of a picture, measured once: many colours, looks and
+// descriptions share one doll piece or pack picture.
+double picture_shape(const sheet_pixels& sheet, const tile_rect& r)
+{
+    static std::map<std::tuple<const sheet_pixels*, int, int, int, int>, double> measured;
+    const auto key = std::make_tuple(&sheet, r.sx, r.sy, r.ex, r.ey);
+    const auto known = measured.find(key);
+    if (known != measured.end())
+        return known->second;
+    return measured[key] = measure_picture_shape(sheet, r);
 }
 
 // Every wearable kind, in every colour, look and helmet description, is worn

@@ -126,9 +126,10 @@ TEST_F(SpeciesTable, InvalidClassAndRowLookupAtTheEdges)
 }
 
 // The state before start-up is that of a fresh process: the checks run in a
-// child of their own, since other tests build the index in this one.
+// child started afresh, since other tests build the index in this one.
 TEST(SpeciesTableBeforeStartUpDeathTest, NoTypeHasARowUntilTheIndexIsBuilt)
 {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto before_and_after = []
     {
         const bool fresh = species_row(MONS_ORC) == nullptr

@@ -1,6 +1,17 @@
-// The main of every test executable: death tests run in a fresh process
-// (threadsafe style) so that global game state left by one test never leaks
-// into the child of another.
+// The main of every test executable.
+//
+// A death test's child is the test process forked at the statement ("fast"
+// style): it sees the state the test's own code sees, and costs a fork
+// instead of a fresh start of the test program, which registers and filters
+// every test again (most of a one-process run's time went there). Every test
+// that asserts a death also runs in a process of its own in the suite
+// (tests/process_tests.py), where that state is start-up's and the test's
+// alone, so global game state left by one test never decides the child of
+// another there; in the one-process runs the child carries what earlier
+// tests left, which those runs exist to find. A test whose statement must
+// see the state of a process that has run nothing else (an unseeded
+// generator, tables not yet built) asks for the "threadsafe" style, which
+// starts the test program afresh for each child.
 //
 // After every test the records most tests write (the options, the
 // environment settings, the run state, the player, the level, the view
@@ -226,7 +237,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    testing::GTEST_FLAG(death_test_style) = "fast";
     testing::InitGoogleTest(&argc, argv);
     // As at the game's start-up, first thing: the program wired, the fixed
     // tables (the key maps among them) and the display tables from the
