@@ -21,8 +21,24 @@ inline std::string dungeon_lua_eval(const std::string& code)
     return result;
 }
 
+// The level builder's watchdog without its clock while it lives: a script
+// is stopped by its instruction count alone, so that a test that counts the
+// work is not cut short by the clock when a loaded machine runs it slowly.
+class clock_off
+{
+public:
+    clock_off() : saved(dungeon_lua.run_time_limit_ms) { dungeon_lua.run_time_limit_ms = 0; }
+    ~clock_off() { dungeon_lua.run_time_limit_ms = saved; }
+    clock_off(const clock_off&) = delete;
+    clock_off& operator=(const clock_off&) = delete;
+
+private:
+    long saved;
+};
+
 // The level builder's watchdog with a short instruction limit while it
-// lives, so that the work a binding is charged for shows after little of it.
+// lives, so that the work a binding is charged for shows after little of it;
+// the clock is off meanwhile, so a kill is the count's.
 class short_instruction_limit
 {
 public:
@@ -35,6 +51,7 @@ public:
     short_instruction_limit& operator=(const short_instruction_limit&) = delete;
 
 private:
+    const clock_off no_clock;
     long saved;
 };
 

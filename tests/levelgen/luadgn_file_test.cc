@@ -255,12 +255,15 @@ TEST_F(LuaFileModule, ErrorTexts)
 // The interpreter lives for the whole test run, and a table keeps the size
 // it grew to when its entries are removed: the many globals stand in a
 // globals table of the test's own, dropped at the end, so the interpreter's
-// memory is what it was.
+// memory is what it was. The clock is off throughout: filling the globals
+// takes well under a second, but a loaded machine may take longer than the
+// clock allows.
 TEST_F(LuaFileModule, TheSearchForAFunctionsNameIsCharged)
 {
     lua_gc(ls, LUA_GCCOLLECT, 0);
     const long before = dungeon_lua.memory_in_use;
     {
+        const clock_off no_clock;
         const scratch_globals scratch(ls);
         ASSERT_EQ("", write("for i = 1, 200000 do _G['file_test_g' .. i] = i end"));
         const short_instruction_limit limit(100000);
