@@ -189,7 +189,7 @@ void banished(int gateway, const std::string& cause)
         std::string text = std::string("Cast into ") + destination;
         if (!cause.empty())
             text += " (" + cause + ")";
-        record_journal_note(make_journal_note(NOTE_MESSAGE, 0, 0, "", text));
+        record_journal_note(make_journal_note(NOTE_MESSAGE, 0, 0, text, ""));
     }
 
     go_downstairs(you.your_level, gateway, entry_cause);

@@ -172,7 +172,10 @@ TEST_F(GodPowerTest, EnteringTheAbyssTakesItsTollAndIsNotNoted)
     EXPECT_EQ(1, you.hp);
     EXPECT_LT(you.mp, 20 - 9);
     for (const journal_note& note : journal_notes)
-        EXPECT_FALSE(has(note.desc, "Cast into")) << note.desc;
+    {
+        const std::string text = describe_note(note, false, false);
+        EXPECT_FALSE(has(text, "Cast into")) << text;
+    }
     EXPECT_TRUE(notes_active());
     EXPECT_EQ(0, you.skill_points[SK_INVOCATIONS]);
 }

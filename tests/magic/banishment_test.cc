@@ -26,13 +26,13 @@ struct gateway_case
     const char* note;
 };
 
-// The texts of the plain message notes, joined.
+// The texts of the plain message notes as the journal shows them, joined.
 std::string message_notes()
 {
     std::string notes;
     for (const journal_note& note : journal_notes)
         if (note.type == NOTE_MESSAGE)
-            notes += note.desc;
+            notes += describe_note(note, false, false);
     return notes;
 }
 } // namespace
