@@ -57,8 +57,6 @@ REVISION("$Rev: 10654 $");
 
 static constexpr int ctrl(char letter) { return letter - 'A' + 1; }
 
-static const int MAX_WIZARD_LEVEL = 27;
-
 // ---- the commands the dispatcher performs itself
 
 static void new_abyss_area()
@@ -110,9 +108,8 @@ static void set_skill_pool()
 
 static void gain_experience_level()
 {
-    // The last level has no next one to reach.
-    if (you.experience_level >= MAX_WIZARD_LEVEL)
-        return;
+    // At the last level the points are set all the same; the level change
+    // then finds no level to gain.
     you.experience = experience_for_level(you.experience_level + 2) + 1;
     experience_level_change(false);
 }

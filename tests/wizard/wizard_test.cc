@@ -23,6 +23,7 @@
 #include "player/player.h"
 #include "player/skills2.h"
 #include "player/species_type.h"
+#include "player_rules/experience.h"
 #include "religion/religion.h"
 #include "temp_files.h"
 #include "wizard/wizard.h"
@@ -91,11 +92,11 @@ TEST_F(WizardTest, TheSelfCommandsChangeGoldPoolLevelAndTerrain)
 
     dispatch('x', "\x1b\x1b\x1b");
     EXPECT_EQ(you.experience_level, 2);
+    // At the last level the points are still set; no level follows.
     you.experience_level = 27;
-    const unsigned experience = you.experience;
     dispatch('x');
     EXPECT_EQ(you.experience_level, 27);
-    EXPECT_EQ(you.experience, experience);
+    EXPECT_EQ(you.experience, experience_for_level(29) + 1);
 
     dispatch('l');
     EXPECT_EQ(grd(you.pos()), DNGN_ENTER_LABYRINTH);
