@@ -255,16 +255,16 @@ constexpr god_row god_rows[] = {
 
 static_assert(std::size(god_rows) == NUM_GODS, "one row per god");
 
+// Over the rows as written, so that a missing row fails only the count above.
 static constexpr bool rows_stand_in_god_order()
 {
-    for (int god = 0; god < NUM_GODS; ++god)
-        if (god_rows[god].god != god
-            || god_rows[god].altar != (god == GOD_NO_GOD ? DNGN_FLOOR : altar_for_god(god)))
+    for (int god = 0; god < static_cast<int>(std::size(god_rows)); ++god)
+        if (god_rows[god].god != god || god_rows[god].altar != altar_for_god(god))
             return false;
     return true;
 }
 static_assert(rows_stand_in_god_order(), "the rows and their altars stand in god order");
-static_assert(god_rows[NUM_GODS - 1].altar == LAST_ALTAR_FEATURE,
+static_assert(god_rows[std::size(god_rows) - 1].altar == LAST_ALTAR_FEATURE,
               "one altar per god: LAST_ALTAR_FEATURE (world/terrain.h) is the last god's");
 
 static const god_row* row_of(int god)
