@@ -52,48 +52,6 @@ static bool channel_interrupts(int channel)
 
 static int param_colour(int param) { return param > 0 ? param : LIGHTGREY; }
 
-// The alternate colours of the god and prayer channels, by god.
-static int god_alternate_colour(int god)
-{
-    switch (god)
-    {
-    case GOD_ZIN:
-        return WHITE;
-    case GOD_DOVEZIZEZAVIR:
-        return DARKGREY;
-    case GOD_DEROVERIDED:
-        return coinflip() ? DARKGREY : RED;
-    case GOD_XOM:
-        return random2(15) + 1;
-    case GOD_VIRUVOR:
-    {
-        static const int colours[3] = {LIGHTMAGENTA, LIGHTRED, LIGHTBLUE};
-        return colours[random2(3)];
-    }
-    case GOD_ZADAVIZ:
-        return CYAN;
-    case GOD_MAKHLEB:
-    {
-        static const int colours[3] = {RED, LIGHTRED, YELLOW};
-        return colours[random2(3)];
-    }
-    case GOD_ZOR_UZOD:
-        return BLUE;
-    case GOD_VEZU:
-        return RED;
-    case GOD_ROVIRAV_EZIDI:
-        return LIGHTMAGENTA;
-    case GOD_VEDIREDI:
-        return LIGHTBLUE;
-    case GOD_LUGONU:
-        return LIGHTRED;
-    case GOD_BEOGH:
-        return coinflip() ? BROWN : LIGHTRED;
-    default: // no god, the Shining One and anything unknown
-        return YELLOW;
-    }
-}
-
 static int channel_default_colour(int channel, int param, bool alternate)
 {
     switch (channel)
@@ -102,7 +60,7 @@ static int channel_default_colour(int channel, int param, bool alternate)
         return CYAN;
     case MSGCH_GOD:
     case MSGCH_PRAY:
-        return alternate ? god_alternate_colour(param) : god_colour(param);
+        return alternate ? god_message_colour(param) : god_colour(param);
     case MSGCH_DURATION:
         return LIGHTBLUE;
     case MSGCH_DANGER:

@@ -187,7 +187,7 @@ static bool ghost_is_valid(const ghost_record& g)
     {
         return false;
     }
-    if (g.religion < 0 || g.religion > 14 || god_is_good(g.religion) || g.shifting_colour)
+    if (g.religion < 0 || g.religion >= NUM_GODS || god_is_good(g.religion) || g.shifting_colour)
         return false;
     if (g.name.empty() || g.name.size() > MAX_GHOST_NAME || g.name != trimmed_string(g.name)
         || !name_has_valid_characters(g.name, false))

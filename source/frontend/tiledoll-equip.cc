@@ -1,6 +1,7 @@
 #include "frontend/tiledoll-equip.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "foundation/defines.h"
 #include "foundation/version.h"
@@ -27,7 +28,7 @@ static constexpr int EQ__ = DOLL_SHOW_EQUIPMENT;
 
 // Columns: job, gender, then cape, footwear, legwear, torso, handwear,
 // weapon, off-hand, headgear.
-const job_doll_outfit job_doll_outfits[JOB_OUTFIT_ROWS] = {
+const job_doll_outfit job_doll_outfits[] = {
     {0, -1, {EQ__, EQ__, TILEP_LEGWEAR_METAL_SILVER, EQ__, EQ__, EQ__, EQ__, EQ__}}, // Fighter
     {1,
      -1,
@@ -152,7 +153,8 @@ const job_doll_outfit job_doll_outfits[JOB_OUTFIT_ROWS] = {
 };
 
 // One row a job, two for the gladiator.
-static_assert(JOB_OUTFIT_ROWS == NUM_JOBS + 1, "one outfit for every job");
+static_assert(std::size(job_doll_outfits) == JOB_OUTFIT_ROWS && JOB_OUTFIT_ROWS == NUM_JOBS + 1,
+              "one outfit for every job");
 
 void apply_job_doll_defaults(int job, int gender, doll_record& doll)
 {
@@ -249,7 +251,7 @@ const doll_tile_row unrand_weapon_doll_tiles[DOLL_UNRAND_WEAPON_ROWS] = {
 };
 
 // By weapon sub type.
-const int weapon_doll_tiles[DOLL_WEAPON_SUBTYPES] = {
+const int weapon_doll_tiles[] = {
     TILEP_WEAPON_WHIP,                   // 0 whip
     TILEP_WEAPON_CLUB_SLANT,             // 1 club
     TILEP_WEAPON_HAMMER,                 // 2 hammer
@@ -307,7 +309,9 @@ const int weapon_doll_tiles[DOLL_WEAPON_SUBTYPES] = {
     TILEP_WEAPON_TRIPLE_SWORD,           // 54 blessed triple sword
 };
 
-static_assert(DOLL_WEAPON_SUBTYPES == NUM_WEAPONS, "one tile for every weapon kind");
+static_assert(std::size(weapon_doll_tiles) == DOLL_WEAPON_SUBTYPES
+                  && DOLL_WEAPON_SUBTYPES == NUM_WEAPONS,
+              "one tile for every weapon kind");
 
 // By miscellany sub type.
 const doll_tile_row misc_doll_tiles[DOLL_MISC_ROWS] = {

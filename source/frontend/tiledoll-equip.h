@@ -22,7 +22,8 @@ struct job_doll_outfit
     int tiles[JOB_OUTFIT_PARTS];
 };
 constexpr int JOB_OUTFIT_ROWS = 30;
-extern const job_doll_outfit job_doll_outfits[JOB_OUTFIT_ROWS];
+// JOB_OUTFIT_ROWS rows, the table's own count (tiledoll-equip.cc checks both).
+extern const job_doll_outfit job_doll_outfits[];
 
 // A number (sub type, artefact row, colour) and the tile it gives.
 struct doll_tile_row
@@ -38,7 +39,8 @@ extern const int fixed_artefact_doll_tiles[DOLL_FIXED_ARTEFACTS];
 constexpr int DOLL_UNRAND_WEAPON_ROWS = 28;
 extern const doll_tile_row unrand_weapon_doll_tiles[DOLL_UNRAND_WEAPON_ROWS];
 constexpr int DOLL_WEAPON_SUBTYPES = 55;
-extern const int weapon_doll_tiles[DOLL_WEAPON_SUBTYPES];
+// DOLL_WEAPON_SUBTYPES rows, the table's own count (tiledoll-equip.cc checks both).
+extern const int weapon_doll_tiles[];
 // Miscellany held in the hand, by sub type (others show nothing).
 constexpr int DOLL_MISC_ROWS = 21;
 extern const doll_tile_row misc_doll_tiles[DOLL_MISC_ROWS];

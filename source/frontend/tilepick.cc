@@ -29,7 +29,7 @@ REVISION("$Rev: 10447 $");
 // The atlas keeps these runs in the order of their features.
 static_assert(TILE_DNGN_TRAP_NEEDLE - TILE_DNGN_TRAP_DART == TRAP_NEEDLE - TRAP_DART,
               "trap tiles follow the trap kinds");
-static_assert(TILE_DNGN_ALTAR_BEOGH - TILE_DNGN_ALTAR_ZIN == DNGN_ALTAR_BEOGH - DNGN_ALTAR_ZIN,
+static_assert(TILE_DNGN_ALTAR_BEOGH - TILE_DNGN_ALTAR_ZIN == LAST_ALTAR_FEATURE - DNGN_ALTAR_ZIN,
               "altar tiles follow the altar features");
 static_assert(TILE_DNGN_SHALLOW_WATER_DISTURBANCE == TILE_DNGN_SHALLOW_WATER + 1
                   && TILE_DNGN_SHALLOW_WATER_MURKY_DISTURBANCE == TILE_DNGN_SHALLOW_WATER_MURKY + 1,

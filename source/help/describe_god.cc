@@ -23,50 +23,6 @@
 
 REVISION("$Rev: 10712 $");
 
-const char* const god_titles[14][8] = {
-    // Zin
-    {"Sinner", "Anchorite", "Apologist", "Pious", "Devout", "Orthodox", "Immaculate",
-     "Bringer of Law"},
-    // the Shining One
-    {"Sinner", "Acolyte", "Righteous", "Unflinching", "Holy Warrior", "Exorcist", "Demon Slayer",
-     "Bringer of Light"},
-    // Dovezizezavir
-    {"Sinner", "Purveyor of Pain", "Death's Scholar", "Merchant of Misery", "Death's Artisan",
-     "Dealer of Despair", "Black Sun", "Lord of Darkness"},
-    // Deroverided
-    {"Sinner", "Zealot", "Exhumer", "Fey %s", "Soul Tainter", "Sculptor of Flesh",
-     "Harbinger of Death", "Grim Reaper"},
-    // Xom
-    {"Toy", "Toy", "Toy", "Toy", "Toy", "Toy", "Toy", "Toy"},
-    // Viruvor
-    {"Meek", "Sorcerer's Apprentice", "Scholar of Destruction", "Caster of Ruination",
-     "Battle Magician", "Warlock", "Annihilator", "Luminary of Lethal Lore"},
-    // Zadaviz
-    {"Coward", "Struggler", "Combatant", "Warrior", "Knight", "Warmonger", "Commander",
-     "Victor of a Thousand Battles"},
-    // Makhleb
-    {"Orderly", "Spawn of Chaos", "Disciple of Annihilation", "Fanfare of Bloodshed", "Fiendish",
-     "Demolition %s", "Pandemonic", "Champion of Chaos"},
-    // Zor Uzod
-    {"Ignorant", "Disciple", "Student", "Adept", "Scribe", "Scholar", "Sage",
-     "Genius of the Arcane"},
-    // Vezu
-    {"Faithless", "Troglodyte", "Angry Troglodyte", "Frenzied", "%s of Prey", "Rampant", "Wild %s",
-     "Bane of Scribes"},
-    // Rovirav Ezidi
-    {"Unlucky %s", "The Pannier", "The Jester", "The Fortune-Teller", "The Soothsayer", "The Magus",
-     "The Cardsharp", "Hand of Fortune"},
-    // Vediredi
-    {"Sinner", "Comforter", "Caregiver", "Practitioner", "Pacifier", "Purifying %s", "Faith Healer",
-     "Bringer of Life"},
-    // Lugonu
-    {"Faithless", "Abyss-Baptised", "Unweaver", "Distorting %s", "Agent of Entropy", "Schismatic",
-     "Envoy of Void", "Corrupter of Planes"},
-    // Beogh
-    {"Apostate", "Messenger", "Proselytiser", "Priest", "Missionary", "Evangelist", "Apostle",
-     "Messiah"},
-};
-
 namespace
 {
 const char* const toggle_hint =
@@ -416,9 +372,7 @@ bool god_details_page(int god)
 
 std::string god_title_for_player(int god)
 {
-    if (god < 1 || god >= NUM_GODS)
-        return "";
-    return replace_all(god_titles[god - 1][piety_rank(you.piety)], "%s",
+    return replace_all(god_piety_title(god, piety_rank(you.piety)), "%s",
                        species_display_name(you.species, you.experience_level, true, false));
 }
 

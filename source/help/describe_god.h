@@ -7,10 +7,6 @@
 
 #include <string>
 
-// The titles by god (1 to 14, row god - 1) and piety rank 0 to 7; "%s"
-// stands for the species name.
-extern const char* const god_titles[14][8];
-
 // The overview page, with the "Religion" heading when `show_heading` is set;
 // returns when the player leaves either page with another key.
 void describe_god_screen(int god, bool show_heading);

@@ -200,7 +200,7 @@ static bool _trowel_card(int power, int rarity)
     }
     else if (grd(you.pos()) == DNGN_FLOOR)
     {
-        const int god = random2(15);
+        const int god = random2(NUM_GODS);
         grd(you.pos()) = altar_for_god(god);
         if (grd(you.pos()) != DNGN_FLOOR)
         {

@@ -43,7 +43,7 @@ static void _wrath_card()
 {
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        const god_type god = static_cast<god_type>(random2(14) + 1);
+        const god_type god = static_cast<god_type>(random2(NUM_GODS - 1) + 1);
         // The god of cards does not punish through his own card.
         if (god == GOD_ROVIRAV_EZIDI)
             continue;

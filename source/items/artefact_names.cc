@@ -88,7 +88,7 @@ static int random_gift_god(const item_record& item)
     int god = GOD_XOM;
     for (int i = 0; i < MAX_GOD_DRAWS; ++i)
     {
-        god = random2(14) + 1;
+        god = random2(NUM_GODS - 1) + 1;
         if (artefact_gift_acceptable(god, item, true))
             return god;
     }
@@ -213,7 +213,7 @@ std::string artefact_name(const item_record& item, bool appearance)
 
     const int god = gift_god(item);
     std::string key;
-    if (!appearance && god >= 1 && god <= GOD_BEOGH)
+    if (!appearance && god >= 1 && god < NUM_GODS)
         key = god_display_name(god, false) + " ";
     key += artefact_kind_word(item, appearance);
 

@@ -7,7 +7,6 @@
 #include "dungeon_rules/transit.h"
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"
-#include "world/display_refresh.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_leaving.h"
@@ -22,10 +21,12 @@
 #include "monsters/mon_setup.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_record.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"
 #include "religion/xom.h"
 #include "world/cloud.h"
+#include "world/display_refresh.h"
 #include "world/env.h"
 #include "world/radius_iterator.h"
 #include "world/rays.h"
@@ -182,12 +183,11 @@ static void _abyss_rooms()
 
 static dungeon_feature_type _random_abyss_altar()
 {
-    int altar;
+    int god;
     do
-        altar = random2(14) + DNGN_ALTAR_ZIN;
-    while (altar == DNGN_ALTAR_ZIN || altar == DNGN_ALTAR_SHINING_ONE
-           || altar == DNGN_ALTAR_VEDIREDI);
-    return coinflip() ? DNGN_ALTAR_LUGONU : static_cast<dungeon_feature_type>(altar);
+        god = random2(NUM_GODS - 1) + 1;
+    while (!god_altar_drawn(god, ALTAR_DRAW_ABYSS));
+    return coinflip() ? DNGN_ALTAR_LUGONU : altar_for_god(god);
 }
 
 void abyss_fill_area(const coord_def& tl, const coord_def& br)

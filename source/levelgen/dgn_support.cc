@@ -13,6 +13,7 @@
 #include "levelgen/mapdef.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "world/branch.h"
@@ -131,11 +132,13 @@ dungeon_feature_type random_altar_feature()
 
     if (you.level_type != LEVEL_DUNGEON || one_chance_in(5))
     {
-        static const dungeon_feature_type general[9] = {
-            DNGN_ALTAR_ZIN,      DNGN_ALTAR_SHINING_ONE, DNGN_ALTAR_DOVEZIZEZAVIR,
-            DNGN_ALTAR_XOM,      DNGN_ALTAR_ZADAVIZ,     DNGN_ALTAR_MAKHLEB,
-            DNGN_ALTAR_ZOR_UZOD, DNGN_ALTAR_VEZU,        DNGN_ALTAR_VEDIREDI};
-        return general[random2(9)];
+        // One draw over the common altars, in god order.
+        int common[NUM_GODS];
+        int count = 0;
+        for (int god = 1; god < NUM_GODS; ++god)
+            if (god_altar_drawn(god, ALTAR_DRAW_COMMON))
+                common[count++] = god;
+        return altar_for_god(common[random2(count)]);
     }
 
     switch (you.branch)
@@ -169,12 +172,11 @@ dungeon_feature_type random_altar_feature()
         return DNGN_ALTAR_DOVEZIZEZAVIR;
     default:
     {
-        int altar;
+        int god;
         do
-            altar = DNGN_ALTAR_ZIN + random2(14);
-        while (altar == DNGN_ALTAR_ROVIRAV_EZIDI || altar == DNGN_ALTAR_LUGONU
-               || altar == DNGN_ALTAR_BEOGH);
-        return static_cast<dungeon_feature_type>(altar);
+            god = 1 + random2(NUM_GODS - 1);
+        while (!god_altar_drawn(god, ALTAR_DRAW_BRANCH));
+        return altar_for_god(god);
     }
     }
 }

@@ -40,7 +40,7 @@ bool is_god_power(int ability)
     {
         return true;
     }
-    for (int god = 1; god < 15; ++god)
+    for (int god = 1; god < NUM_GODS; ++god)
         for (int power = 0; power < 5; ++power)
             if (god_ability_table[god][power] == ability)
                 return true;

@@ -1,9 +1,12 @@
 #include "magic/abl-show-table.h"
 
+#include <iterator>
+
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/food.h"
+#include "player/gods.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10711 $");
@@ -124,7 +127,7 @@ constexpr int NO = ABIL_NON_ABILITY;
 } // namespace
 
 // clang-format off
-const int god_ability_table[21][5] = {
+const int god_ability_table[][5] = {
     // no god
     {NO, NO, NO, NO, NO},
     // Zin
@@ -158,11 +161,9 @@ const int god_ability_table[21][5] = {
     {ABIL_DEPART_THE_ABYSS, ABIL_BEND_SPACE, ABIL_BANISH, ABIL_CORRUPT, ABIL_ENTER_THE_ABYSS},
     // Beogh
     {NO, ABIL_SMITING, NO, ABIL_RECALL_ORCISH_FOLLOWERS, NO},
-    // unused
-    {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0},
 };
 // clang-format on
+static_assert(std::size(god_ability_table) == NUM_GODS, "one row of powers per god");
 
 const ability_def& get_ability_def(int ability)
 {

@@ -153,5 +153,5 @@ int roll_piety_cost(const piety_cost& cost);
 void set_ability_slot(int ability, int letter);
 
 // The ability of each god's power 0..4 (ABIL_NON_ABILITY for a power that
-// is not used); rows 15 to 20 are unused and hold 0.
-extern const int god_ability_table[21][5];
+// is not used), one row per god (NUM_GODS rows).
+extern const int god_ability_table[][5];

@@ -38,7 +38,7 @@ REVISION("$Rev: 10532 $");
 // when no row does.
 static int god_of_power(int ability)
 {
-    for (int god = 0; god < 21; ++god)
+    for (int god = 0; god < NUM_GODS; ++god)
         for (int power = 0; power < 5; ++power)
             if (god_ability_table[god][power] == ability)
                 return god;

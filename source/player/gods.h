@@ -1,6 +1,7 @@
 // The gods as the records know them: their numbers, names and colours, and
 // the fixed facts of each god (good or evil, what it hates, its piety
-// thresholds). What the gods do (prayer, piety changes, judging deeds) is in
+// thresholds, its altar and titles), all read from one row per god in
+// gods.cc. What the gods do (prayer, piety changes, judging deeds) is in
 // religion/.
 #pragma once
 
@@ -90,6 +91,10 @@ enum conduct_type
 std::string god_display_name(int god, bool long_name = false);
 // The display colour of a god; yellow for no god and unknown numbers.
 int god_colour(int god);
+// The alternate colour of the god and prayer channels for the god's
+// messages, drawn from the god's own colours (one draw where it has
+// several; Xom's is any plain colour); yellow for no god and unknown numbers.
+int god_message_colour(int god);
 // The good gods: 1, 2 and 12.
 bool god_is_good(int god);
 // A god that keeps piety, judges its follower's deeds and chooses its own
@@ -134,3 +139,26 @@ bool god_hates_your_god(int god, int your_god);
 // Ezidi, Beogh). A value that names no god is reported on the error channel
 // and answered false.
 bool god_accepts_sacrifices(int god);
+// Xom, Viruvor, Vezu and Rovirav Ezidi: their followers' invocations title
+// is "Prodigal".
+bool god_has_prodigal_invokers(int god);
+// The follower's title under the god by piety rank 0..7 ("%s" stands for the
+// species); empty for no god, another number or rank.
+std::string god_piety_title(int god, int rank);
+// The name of the god's altar ("iron altar of Zadaviz"), which is also the
+// key of its description; empty for no god and unknown numbers.
+std::string god_altar_name(int god);
+// The draws of the level builder over the gods' altars: the common one (off
+// the main levels, and one time in five on them), the default of a branch
+// level, and the Abyss's.
+enum altar_draw
+{
+    ALTAR_DRAW_COMMON,
+    ALTAR_DRAW_BRANCH,
+    ALTAR_DRAW_ABYSS
+};
+// The god's altar may come from the draw: the common one holds Zin, the
+// Shining One, Dovezizezavir, Xom, Zadaviz, Makhleb, Zor Uzod, Vezu and
+// Vediredi; a branch level's any god but Rovirav Ezidi, Lugonu and Beogh; the
+// Abyss's any but the good gods.
+bool god_altar_drawn(int god, altar_draw draw);

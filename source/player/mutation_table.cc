@@ -23,7 +23,7 @@ static constexpr int MUT_MARKER_ROW_ID = MUT_RANDOM_ANY;
 // levels 1..3, the gain texts by the level before the gain, the lose texts
 // by the level after the loss, and the short name.
 // clang-format off
-static const mutation_definition built_rows[NUM_MUTATION_ROWS] = {
+static const mutation_definition built_rows[] = {
     {MUT_TOUGH_SKIN, 10, 3, false, true,
      {"You have tough skin (AC +1).",
       "You have very tough skin (AC +2).",

@@ -288,8 +288,7 @@ std::string skill_title(int skill, int level, int species, int strength, int dex
     case SK_INVOCATIONS:
         if (god == GOD_NO_GOD)
             title = godless_titles[column];
-        else if (god == GOD_XOM || god == GOD_VIRUVOR || god == GOD_VEZU
-                 || god == GOD_ROVIRAV_EZIDI)
+        else if (god_has_prodigal_invokers(god))
             title = "Prodigal";
         else
             title = skill_rows[skill].titles[column];

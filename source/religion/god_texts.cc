@@ -16,7 +16,7 @@ REVISION("$Rev: 10470 $");
 // What each god's powers give, by power index 0..4 (piety 30, 50, 75, 100
 // and 120). A text beginning with a capital letter is a whole sentence;
 // any other is the rest of "You can now ...". Empty: nothing is said.
-static const char* const god_powers_table[NUM_GODS][5] = {
+static const char* const god_powers_table[][5] = {
     // no god
     {"", "", "", "", ""},
     // Zin
@@ -67,7 +67,9 @@ static const char* const god_powers_table[NUM_GODS][5] = {
 };
 
 // The same when a power is lost: "You can no longer ..." or a sentence.
-static const char* const god_lost_powers_table[NUM_GODS][5] = {
+static_assert(std::size(god_powers_table) == NUM_GODS, "one row of power texts per god");
+
+static const char* const god_lost_powers_table[][5] = {
     // no god
     {"", "", "", "", ""},
     // Zin
@@ -114,6 +116,8 @@ static const char* const god_lost_powers_table[NUM_GODS][5] = {
     {"Beogh no longer supports the use of orcish gear.", "smite your foes", "gain orcish followers",
      "recall your orcish followers", "walk on water"},
 };
+
+static_assert(std::size(god_lost_powers_table) == NUM_GODS, "one row of lost power texts per god");
 
 std::string god_power_sentence(int god, int power_index, bool gained)
 {

@@ -14,7 +14,7 @@ REVISION("$Rev: 10540 $");
 
 // Each text follows the item's name: "%" is the verb's ending ("s" for one
 // item), "&" the verb "to be" ("is" or "are").
-static const char* const offering_texts[NUM_GODS][3] = {
+static const char* const offering_texts[][3] = {
     // no god
     {" & eaten by a bored swarm of bugs.", " & eaten by a swarm of bugs.",
      " & eaten by a ravening swarm of bugs."},

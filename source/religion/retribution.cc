@@ -559,7 +559,7 @@ void periodic_god_update()
         // only for a large debt.
         god_type chosen = GOD_NO_GOD;
         int candidates = 0;
-        for (int god = GOD_NO_GOD; god <= GOD_BEOGH; ++god)
+        for (int god = GOD_NO_GOD; god < NUM_GODS; ++god)
         {
             const int owed = you.penance[god];
             if (owed <= 0 || (god == GOD_ROVIRAV_EZIDI && owed <= 100))
@@ -572,7 +572,7 @@ void periodic_god_update()
     }
 
     const god_type god = you.religion;
-    if (god > GOD_BEOGH)
+    if (god >= NUM_GODS)
         fatal_internal_error("Bad god, no bishop!");
     if (god == GOD_NO_GOD)
         return;

@@ -10,6 +10,7 @@
 #include "foundation/store.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "world/branch.h"
@@ -105,20 +106,6 @@ static const feature_name_row feature_name_rows[] = {
     {141, 141, "staircase back to the Crypt"},
     {160, 160, "gate leading to a distant place"},
     {161, 161, "gate leading back to the Dungeon"},
-    {180, 180, "glowing white marble altar of Zin"},
-    {181, 181, "glowing golden altar of the Shining One"},
-    {182, 182, "ancient bone altar of Dovezizezavir"},
-    {183, 183, "basalt altar of Deroverided"},
-    {184, 184, "shimmering altar of Xom"},
-    {185, 185, "shining altar of Viruvor"},
-    {186, 186, "iron altar of Zadaviz"},
-    {187, 187, "burning altar of Makhleb"},
-    {188, 188, "deep blue altar of Zor Uzod"},
-    {189, 189, "bloodstained altar of Vezu"},
-    {190, 190, "sparkling altar of Rovirav Ezidi"},
-    {191, 191, "silver altar of Vediredi"},
-    {192, 192, "corrupted altar of Lugonu"},
-    {193, 193, "roughly hewn altar of Beogh"},
     {200, 200, "fountain of clear blue water"},
     {201, 201, "fountain of sparkling water"},
     {202, 202, "fountain of blood"},
@@ -132,6 +119,8 @@ static const char* const trap_names[NUM_TRAPS] = {
 
 static std::string table_name(int feature)
 {
+    if (const int god = altar_feature_god(feature))
+        return god_altar_name(god);
     for (const feature_name_row& row : feature_name_rows)
         if (feature >= row.first && feature <= row.last)
             return row.name;

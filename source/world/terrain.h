@@ -254,16 +254,19 @@ inline bool is_deep_liquid_feature(int feat)
 {
     return feat == DNGN_LAVA || feat == DNGN_DEEP_WATER;
 }
-// The god of an altar, 1..14; 0 for any other feature.
-inline int altar_feature_god(int feat)
+// The altars stand in god order from DNGN_ALTAR_ZIN, one per god; this is
+// the last god's (player/gods.cc checks it against the gods' rows).
+constexpr dungeon_feature_type LAST_ALTAR_FEATURE = DNGN_ALTAR_BEOGH;
+// The god of an altar, 1 to the last god; 0 for any other feature.
+constexpr int altar_feature_god(int feat)
 {
-    return feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH ? feat - DNGN_ALTAR_ZIN + 1 : 0;
+    return feat >= DNGN_ALTAR_ZIN && feat <= LAST_ALTAR_FEATURE ? feat - DNGN_ALTAR_ZIN + 1 : 0;
 }
 inline bool is_altar_feature(int feat) { return altar_feature_god(feat) != 0; }
-// The altar of a god 1..14; floor for any other value.
-inline dungeon_feature_type altar_for_god(int god)
+// The altar of a god 1 to the last god; floor for any other value.
+constexpr dungeon_feature_type altar_for_god(int god)
 {
-    const int altars = DNGN_ALTAR_BEOGH - DNGN_ALTAR_ZIN + 1;
+    const int altars = LAST_ALTAR_FEATURE - DNGN_ALTAR_ZIN + 1;
     return static_cast<dungeon_feature_type>(god >= 1 && god <= altars ? DNGN_ALTAR_ZIN + god - 1
                                                                        : DNGN_FLOOR);
 }

@@ -66,8 +66,9 @@ TEST_F(DollEquipTest, EveryJobWritesItsEightOutfitPartsOnly)
 {
     EXPECT_EQ(std::vector<int>(job_outfit_parts, job_outfit_parts + JOB_OUTFIT_PARTS),
               (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 13}));
-    for (const job_doll_outfit& row : job_doll_outfits)
+    for (int r = 0; r < JOB_OUTFIT_ROWS; ++r)
     {
+        const job_doll_outfit& row = job_doll_outfits[r];
         for (int i = 0; i < JOB_OUTFIT_PARTS; ++i)
             EXPECT_TRUE(row.tiles[i] == DOLL_SHOW_EQUIPMENT
                         || tile_in_part(row.tiles[i], job_outfit_parts[i]))
@@ -85,8 +86,9 @@ TEST_F(DollEquipTest, EveryJobWritesItsEightOutfitPartsOnly)
             for (int p : untouched)
                 EXPECT_EQ(doll[p], 7);
             int found = 0;
-            for (const job_doll_outfit& row : job_doll_outfits)
+            for (int r = 0; r < JOB_OUTFIT_ROWS; ++r)
             {
+                const job_doll_outfit& row = job_doll_outfits[r];
                 if (row.job != job || (row.gender != -1 && row.gender != gender))
                     continue;
                 ++found;

@@ -119,13 +119,11 @@ TEST_F(AbilityTest, TheTableHasItsRowsAndFallsBackToNoAbility)
 TEST_F(AbilityTest, TheGodTableHoldsEachGodsPowersInOrder)
 {
     int powers = 0;
-    for (int god = 0; god < 21; ++god)
+    for (int god = 0; god < NUM_GODS; ++god)
         for (int power = 0; power < 5; ++power)
         {
             const int ability = god_ability_table[god][power];
-            if (god >= 15)
-                EXPECT_EQ(ability, 0);
-            else if (ability != ABIL_NON_ABILITY)
+            if (ability != ABIL_NON_ABILITY)
             {
                 EXPECT_NE(ability_name(ability), "No ability") << god << " " << power;
                 ++powers;

@@ -9,6 +9,7 @@
 #include "foundation/message_history.h"
 #include "monster_fixture.h"
 #include "monsters/monster_record.h"
+#include "player/gods.h"
 #include "player/player_queries.h"
 #include "religion/god_texts.h"
 #include "religion/religion.h"
@@ -134,6 +135,68 @@ TEST_F(GodAttributesTest, Classes)
     };
     for (const auto& c : hatred)
         EXPECT_EQ(god_hates_your_god(c.god, c.your_god), c.hates) << c.god << " " << c.your_god;
+}
+
+TEST_F(GodAttributesTest, AltarsTitlesAndMessageColours)
+{
+    // Columns: the altar's name (its key in features.txt), its place in the
+    // builder's common, branch and Abyss draws, a "Prodigal" invoker, the
+    // title at piety rank 7, and the colours its messages are drawn from
+    // (none listed: any plain colour).
+    // clang-format off
+    const struct
+    {
+        int god;
+        const char* altar;
+        bool common, branch, abyss, prodigal;
+        const char* top_title;
+        std::set<int> colours;
+    } cases[] = {
+        {GOD_NO_GOD, "", 0, 0, 0, 0, "", {YELLOW}},
+        {GOD_ZIN, "glowing white marble altar of Zin", 1, 1, 0, 0, "Bringer of Law", {WHITE}},
+        {GOD_SHINING_ONE, "glowing golden altar of the Shining One", 1, 1, 0, 0,
+         "Bringer of Light", {YELLOW}},
+        {GOD_DOVEZIZEZAVIR, "ancient bone altar of Dovezizezavir", 1, 1, 1, 0, "Lord of Darkness",
+         {DARKGREY}},
+        {GOD_DEROVERIDED, "basalt altar of Deroverided", 0, 1, 1, 0, "Grim Reaper",
+         {RED, DARKGREY}},
+        {GOD_XOM, "shimmering altar of Xom", 1, 1, 1, 1, "Toy", {}},
+        {GOD_VIRUVOR, "shining altar of Viruvor", 0, 1, 1, 1, "Luminary of Lethal Lore",
+         {LIGHTMAGENTA, LIGHTRED, LIGHTBLUE}},
+        {GOD_ZADAVIZ, "iron altar of Zadaviz", 1, 1, 1, 0, "Victor of a Thousand Battles", {CYAN}},
+        {GOD_MAKHLEB, "burning altar of Makhleb", 1, 1, 1, 0, "Champion of Chaos",
+         {RED, LIGHTRED, YELLOW}},
+        {GOD_ZOR_UZOD, "deep blue altar of Zor Uzod", 1, 1, 1, 0, "Genius of the Arcane", {BLUE}},
+        {GOD_VEZU, "bloodstained altar of Vezu", 1, 1, 1, 1, "Bane of Scribes", {RED}},
+        {GOD_ROVIRAV_EZIDI, "sparkling altar of Rovirav Ezidi", 0, 0, 1, 1, "Hand of Fortune",
+         {LIGHTMAGENTA}},
+        {GOD_VEDIREDI, "silver altar of Vediredi", 1, 1, 0, 0, "Bringer of Life", {LIGHTBLUE}},
+        {GOD_LUGONU, "corrupted altar of Lugonu", 0, 0, 1, 0, "Corrupter of Planes", {LIGHTRED}},
+        {GOD_BEOGH, "roughly hewn altar of Beogh", 0, 0, 1, 0, "Messiah", {LIGHTRED, BROWN}},
+        {NUM_GODS, "", 0, 0, 0, 0, "", {YELLOW}},
+        {-1, "", 0, 0, 0, 0, "", {YELLOW}},
+    };
+    // clang-format on
+    std::set<int> plain_colours;
+    for (int colour = 1; colour <= 15; ++colour)
+        plain_colours.insert(colour);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "god " << c.god);
+        EXPECT_EQ(god_altar_name(c.god), c.altar);
+        EXPECT_EQ(god_altar_drawn(c.god, ALTAR_DRAW_COMMON), c.common);
+        EXPECT_EQ(god_altar_drawn(c.god, ALTAR_DRAW_BRANCH), c.branch);
+        EXPECT_EQ(god_altar_drawn(c.god, ALTAR_DRAW_ABYSS), c.abyss);
+        EXPECT_EQ(god_has_prodigal_invokers(c.god), c.prodigal);
+        EXPECT_EQ(god_piety_title(c.god, 7), c.top_title);
+        std::set<int> drawn;
+        for (int i = 0; i < 600; ++i)
+            drawn.insert(god_message_colour(c.god));
+        EXPECT_EQ(drawn, c.colours.empty() ? plain_colours : c.colours);
+    }
+    EXPECT_EQ(god_piety_title(GOD_DEROVERIDED, 3), "Fey %s");
+    for (int rank : {-1, 8})
+        EXPECT_EQ(god_piety_title(GOD_ZIN, rank), "") << rank;
 }
 
 TEST(GodAttributesDeathTest, HatingOnesOwnGodIsRefused)
