@@ -40,7 +40,6 @@
 #include "game/startup.h"
 #include "help/tutorial.h"
 #include "help/tutorial_triggers.h"
-#include "item_rules/item_use.h"
 #include "item_rules/wield.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
