@@ -56,7 +56,7 @@
 #include "player/player_stats.h"
 #include "player_rules/experience.h"
 #include "player_rules/hunger_changes.h"
-#include "records/hiscores.h"
+#include "chronicle/hiscores.h"
 #include "travel/stash_update.h"
 #include "travel/travel.h"
 #include "travel/travel_exclude.h"

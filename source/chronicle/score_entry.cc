@@ -1,4 +1,4 @@
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // The score entry of a game that ends: the cause of the end, with the
 // killer and its weapon, and the score and the rest of the character's state
 // taken from the player record.
-#include "records/score_entry_end.h"
+#include "chronicle/score_entry_end.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 #include "world/env.h"
 #include "world/place.h"
 
