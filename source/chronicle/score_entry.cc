@@ -10,6 +10,7 @@
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/death_cause.h"

@@ -11,6 +11,7 @@
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "item_rules/item_value.h"
 #include "items/identify.h"
 #include "items/item_record.h"
