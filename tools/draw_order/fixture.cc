@@ -183,7 +183,16 @@ struct plain_kept_picker
     explicit plain_kept_picker(std::function<int(int)> f) : pick(std::move(f)) {}
     std::function<int(int)> pick;
 };
+struct function_picker
+{
+    std::function<int(int)> pick;
+};
+struct plain_function_picker
+{
+    std::function<int(int)> pick;
+};
 static int (*const pick_table[])(int) = {plain, drop};
+extern int (*far_table[1])(int); // filled in fixture_other.cc
 static int (*const plain_pick_table[])(int) = {plain};
 struct named_roll
 {
@@ -231,12 +240,19 @@ int hand_over(int i)
     const plain_defaulted_picker plain_defaulted;
     sum += defaulted.pick(3) + random2(3); // unordered
     sum += plain_defaulted.pick(3) + random2(3);
+    function_picker later;
+    plain_function_picker plain_later;
+    later.pick = drop;
+    plain_later.pick = plain;
+    sum += later.pick(2) + random2(2); // unordered
+    sum += plain_later.pick(2) + random2(2);
     const kept_picker kept(drop);
     const plain_kept_picker plain_kept(plain);
     sum += kept.pick(2) + random2(2); // unordered
     sum += plain_kept.pick(2) + random2(2);
     sum += pick_table[i](3) + random2(3); // unordered
     sum += plain_pick_table[i](3) + random2(3);
+    sum += far_table[i](3) + random2(3); // unordered
     sum += named_rolls[i].roll(3) + random2(3); // unordered
     sum += plain_named_rolls[i].roll(3) + random2(3);
     return sum;
