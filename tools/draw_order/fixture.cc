@@ -132,7 +132,8 @@ template <int (*F)(int)> int through_template_argument() { return F(3) + random2
 template <int (*F)(int)> int through_plain_template_argument() { return F(3) + random2(3); }
 template <int (*F)(int)> int through_table_argument() { return F(4) + random2(4); } // unordered
 template <int (*F)(int)> int through_plain_table_argument() { return F(4) + random2(4); }
-static int (*const argument_table[])() = {through_table_argument<drop>, through_plain_table_argument<plain>};
+static int (*const argument_table[])() = {through_table_argument<drop>,
+                                          through_plain_table_argument<plain>};
 template <int (*F)(int)> struct argument_holder
 {
     int run() const { return F(2) + random2(2); } // unordered
