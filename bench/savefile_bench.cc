@@ -96,7 +96,7 @@
 #include "player/player.h"
 #include "player/species_job.h"
 #include "player/species_type.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "travel/stash.h"
 #include "travel/travel_cache.h"
 #include "world/beam_flavours.h"

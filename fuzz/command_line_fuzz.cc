@@ -23,7 +23,7 @@
 #include "game/newgame_menus.h"
 #include "player/player.h"
 #include "player/species_job.h"
-#include "records/hiscores.h"
+#include "chronicle/hiscores.h"
 #include "view/feature_display.h"
 #include "wizard/arena_spec.h"
 

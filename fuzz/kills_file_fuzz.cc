@@ -5,7 +5,7 @@
 #include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "player/player.h"
-#include "records/kills.h"
+#include "chronicle/kills.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -9,8 +9,8 @@
 
 #include "foundation/safe_file.h"
 #include "fuzz_support.h"
-#include "records/hiscores.h"
-#include "records/score_entry.h"
+#include "chronicle/hiscores.h"
+#include "chronicle/score_entry.h"
 
 namespace
 {

@@ -15,7 +15,7 @@
 #include "config/macro.h"
 #include "config/ylua.h"
 #include "fuzz_support.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "menus/notes_screen.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -9,8 +9,8 @@
 
 #include "config/command_line.h"
 #include "fuzz_support.h"
-#include "records/death_text.h"
-#include "records/hiscores.h"
+#include "chronicle/death_text.h"
+#include "chronicle/hiscores.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

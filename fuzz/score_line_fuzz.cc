@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

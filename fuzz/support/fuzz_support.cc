@@ -53,7 +53,7 @@
 #include "monsters/monster_record.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "scripting/lua_yorel.h"
 #include "view/directn.h"

@@ -33,7 +33,7 @@
 #include "menus/status_lights.h"
 #include "player/journal.h"
 #include "player/player.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/god_monsters.h"
 #include "scripting/lua_yorel.h"
 #include "travel/interlevel.h"

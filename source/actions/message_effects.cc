@@ -17,7 +17,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/run_state.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "travel/running.h"
 
 REVISION("$Rev: 10591 $");

@@ -22,7 +22,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/stock_messages.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "travel/stash.h"
 #include "travel/travel_cache.h"
 #include "world/dgnevent.h"

@@ -29,7 +29,7 @@
 #include "player/stock_messages.h"
 #include "player_rules/experience.h"
 #include "player_rules/player_conditions.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/env.h"

@@ -21,8 +21,8 @@
 #include "items/item_record.h"
 #include "player/hint_events.h"
 #include "player/player.h"
-#include "records/hiscores.h"
-#include "records/score_entry.h"
+#include "chronicle/hiscores.h"
+#include "chronicle/score_entry.h"
 #include "religion/xom.h"
 
 REVISION("$Rev: 10502 $");

@@ -11,7 +11,7 @@
 // Any other letter takes and pushes nothing. Result letters each take one
 // out-pointer: b bool*, d int*, s std::string*, u void**; a result of the
 // wrong type leaves its out-pointer unchanged.
-// Used by config/textpattern, config/ylua, records/kills_lua and scripting/lua_player_modules.
+// Used by config/textpattern, config/ylua, chronicle/kills_lua and scripting/lua_player_modules.
 #pragma once
 
 #include "config/ylua.h"

@@ -8,7 +8,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "tiledefs/tilewords.h"
 #include "world/branch.h"
 #include "world/env.h"

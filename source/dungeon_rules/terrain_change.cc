@@ -18,7 +18,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "item_rules/item_leaving.h"
-#include "item_rules/item_use.h"
+#include "item_rules/merfolk_tail.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spells3.h"

@@ -24,8 +24,8 @@
 #include "foundation/message_history.h"
 #include "foundation/safe_file.h"
 #include "foundation/version.h"
-#include "records/kills.h"
-#include "records/notes.h"
+#include "chronicle/kills.h"
+#include "chronicle/notes.h"
 #include "travel/stash.h"
 #include "travel/travel_cache.h"
 

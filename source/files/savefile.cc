@@ -16,8 +16,8 @@
 #include "foundation/state.h"
 #include "foundation/tags.h"
 #include "foundation/text_console.h"
-#include "records/kills.h"
-#include "records/notes.h"
+#include "chronicle/kills.h"
+#include "chronicle/notes.h"
 #include "travel/stash.h"
 #include "travel/travel_cache.h"
 

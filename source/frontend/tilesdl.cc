@@ -24,6 +24,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "foundation/view_geometry.h"
 #include "frontend/console_streams.h"
 #include "frontend/headless_driver.h"

@@ -76,7 +76,7 @@
 #include "player_rules/eating.h"
 #include "player_rules/experience.h"
 #include "player_rules/player_status.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/prayer.h"
 #include "religion/religion.h"
 #include "travel/interlevel.h"

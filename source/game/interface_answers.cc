@@ -18,7 +18,7 @@
 #include "menus/magic_menus.h"
 #include "menus/shop_screen.h"
 #include "menus/yes_no_questions.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "scripting/lua_yorel.h"
 #include "view/directn.h"
 #include "view/view.h"

@@ -20,6 +20,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"
 #include "game/newgame.h"

@@ -23,7 +23,7 @@
 #include "items/items.h"
 #include "player/player.h"
 #include "player/player_words.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "textdb/database.h"
 #include "world/env.h"

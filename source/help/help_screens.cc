@@ -16,6 +16,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "help/describe_anything.h"
 #include "help/describe_god.h"
 #include "help/describe_print.h"

@@ -15,7 +15,7 @@
 #include "items/itemprop.h"
 #include "items/itemprop_brands.h"
 #include "items/randart.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -44,7 +44,7 @@
 #include "player/species_type.h"
 #include "player/stock_messages.h"
 #include "player/transform.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/xom.h"
 #include "world/los.h"
 

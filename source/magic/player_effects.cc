@@ -17,7 +17,7 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player_rules/player_losses.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -14,6 +14,7 @@
 #include "foundation/message_channel.h"
 #include "foundation/safe_file.h"
 #include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "menus/chardump_pack.h"
 #include "menus/chardump_places.h"
 #include "menus/chardump_sections.h"

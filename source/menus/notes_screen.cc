@@ -5,7 +5,7 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "menus/menu.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 
 REVISION("$Rev: 10562 $");
 

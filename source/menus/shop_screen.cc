@@ -34,7 +34,7 @@
 #include "menus/invent.h"
 #include "player/burden.h"
 #include "player/player.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "travel/stash.h"
 #include "world/branch.h"
 #include "world/env.h"

@@ -1,7 +1,8 @@
 // The monsters' behaviour state machine and the events that reach it: every
 // monster's state, foe and target are decided here, by the monster's own
 // turn (update_monster_behaviour) and by what the rest of the game tells it
-// (monster_event, whose kinds stand in monster.h; alert_monsters_seeing_player).
+// (monster_event, whose kinds stand in monsters/monster_queries.h;
+// alert_monsters_seeing_player).
 #pragma once
 
 #include "foundation/coord.h"

@@ -53,7 +53,7 @@
 #include "player_rules/experience.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_move.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/conduct.h"
 #include "religion/followers.h"
 #include "religion/piety.h"

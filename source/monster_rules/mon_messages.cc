@@ -24,7 +24,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player_rules/player_move.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -26,7 +26,7 @@
 #include "player/player.h"
 #include "player/player_mesmer.h"
 #include "player/player_resists.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/xom.h"
 #include "world/env.h"
 

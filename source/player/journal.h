@@ -64,7 +64,7 @@ private:
     bool kept;
 };
 
-// The answer to a note taken (records/notes.h); start-up installs it (see
+// The answer to a note taken (chronicle/notes.h); start-up installs it (see
 // foundation/installed_interface.h). It is asked only while notes are
 // taken.
 class journal_interface

@@ -1,7 +1,8 @@
 // The kill records as the player record owns them: what the player, the
 // allies and the rest have killed, by monster kind, modifier and place, with
-// the ghosts destroyed. The monster-death handling fills them and the kill
-// records' code (records/kills.h) counts, describes, saves and loads them.
+// the ghosts destroyed. The monster-death handling fills them, and the
+// chronicle's kill code (chronicle/kills.h) counts, describes, saves and
+// loads them.
 #pragma once
 
 #include <cstdint>

@@ -24,7 +24,7 @@
 #include "player_rules/mutate.h"
 #include "player_rules/player_losses.h"
 #include "player_rules/skills.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/xom.h"
 #include "world/level_look.h"
 

@@ -31,7 +31,7 @@
 #include "player/species_type.h"
 #include "player_rules/player_losses.h"
 #include "player_rules/transformation.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/env.h"

@@ -17,7 +17,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "foundation/yesno.h"
-#include "item_rules/item_use.h"
+#include "item_rules/merfolk_tail.h"
 #include "items/itemprop.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_record.h"

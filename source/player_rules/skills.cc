@@ -15,7 +15,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 
 REVISION("$Rev: 9087 $");
 

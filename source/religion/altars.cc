@@ -27,7 +27,7 @@
 #include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/species_type.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/followers.h"
 #include "religion/piety.h"
 #include "religion/religion.h"

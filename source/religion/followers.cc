@@ -37,7 +37,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/piety.h"
 #include "textdb/database.h"
 #include "world/env.h"

@@ -35,7 +35,7 @@
 #include "player/stock_messages.h"
 #include "player_rules/hunger_changes.h"
 #include "player_rules/mutate.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/followers.h"
 #include "religion/god_monsters.h"
 #include "religion/piety.h"

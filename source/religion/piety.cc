@@ -20,7 +20,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/species_type.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/god_monsters.h"
 #include "religion/prayer.h"
 #include "world/env.h"

@@ -28,7 +28,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/god_gifts.h"
 #include "religion/god_texts.h"
 #include "religion/offering.h"

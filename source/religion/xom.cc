@@ -15,7 +15,7 @@
 #include "items/randart.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "religion/xom_acts.h"
 #include "religion/xom_tension.h"

@@ -25,7 +25,7 @@
 #include "player/player_equip.h"
 #include "player/player_mesmer.h"
 #include "player/player_stats.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "religion/xom_miscast.h"

@@ -20,7 +20,7 @@
 #include "player/player_queries.h"
 #include "player/species_type.h"
 #include "player/transform.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "world/env.h"

@@ -19,6 +19,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "frontend/tileflavour.h"
 #include "game/executor.h"
 #include "game/world_turn.h"

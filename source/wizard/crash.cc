@@ -18,6 +18,7 @@
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "levelgen/levgen_info.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/monster_grid_check.h"

@@ -14,6 +14,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "item_rules/pack_quantity.h"
 #include "item_rules/throw_item.h"
 #include "item_rules/wield.h"

@@ -16,7 +16,7 @@
 #include "items/itemprop.h"
 #include "monsters/monster_record.h"
 #include "player/player.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 #include "religion/religion.h"
 #include "world/los.h"
 

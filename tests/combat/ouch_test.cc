@@ -14,8 +14,8 @@
 #include "dungeon_rules/cloud_effects.h"
 #include "foundation/state.h"
 #include "player_state_fixture.h"
-#include "records/notes.h"
-#include "records/score_entry.h"
+#include "chronicle/notes.h"
+#include "chronicle/score_entry.h"
 #include "world/cloud.h"
 #include "xom_probe.h"
 

@@ -22,7 +22,7 @@
 #include "foundation/text_console.h"
 #include "frontend/libgui.h"
 #include "player/journal.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "temp_files.h"
 #include "time_limited_child.h"
 

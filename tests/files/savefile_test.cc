@@ -31,7 +31,7 @@
 #include "player/journal.h"
 #include "player/kill_records.h"
 #include "player/player.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "temp_files.h"
 #include "time_limited_child.h"
 #include "travel/stash.h"

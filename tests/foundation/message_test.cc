@@ -21,7 +21,7 @@
 #include "frontend/libgui.h"
 #include "message_fixture.h"
 #include "player/player.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "temp_files.h"
 
 using testing::HasSubstr;

@@ -22,7 +22,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
-#include "records/kills.h"
+#include "chronicle/kills.h"
 #include "tile_fixture.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"

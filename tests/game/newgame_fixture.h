@@ -19,7 +19,7 @@
 #include "items/itemprop_tables.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "temp_files.h"
 #include "world/branch.h"

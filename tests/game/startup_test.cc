@@ -12,7 +12,7 @@
 #include "config/init_file.h"
 #include "game/startup.h"
 #include "message_fixture.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "temp_files.h"
 
 namespace

@@ -52,7 +52,7 @@
 #include "player/player_stats.h"
 #include "player/run_state.h"
 #include "player/skills2.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 #include "text_db_fixture.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"

@@ -20,7 +20,7 @@
 #include "config/option_keys_second.h"
 #include "config/option_keys_settings.h"
 #include "config/option_patterns.h"
-#include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "help/aptitude_table.h"
 #include "help/help_page.h"
 #include "help/help_screens.h"

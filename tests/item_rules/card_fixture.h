@@ -13,7 +13,7 @@
 #include "item_rules/card_effects_dungeon.h"
 #include "items/card_effects_groups.h"
 #include "player/skills2.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 
 inline score_entry card_death;
 inline int card_deaths = 0;

@@ -12,7 +12,7 @@
 #include "deck_fixture.h"
 #include "item_rules/evoke.h"
 #include "items/items.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 #include "text_db_fixture.h"
 #include "textdb/database.h"
 #include "xom_probe.h"

@@ -14,7 +14,7 @@
 #include "items/itemprop.h"
 #include "items/itemprop_tables.h"
 #include "menus/invent.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "test_items.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "equip_fixture.h"
-#include "item_rules/item_use.h"
+#include "item_rules/merfolk_tail.h"
 #include "player/player_queries.h"
 #include "world/env.h"
 #include "world/terrain.h"

@@ -17,7 +17,7 @@
 #include "items/items.h"
 #include "items/randname.h"
 #include "menus/shop_screen.h"
-#include "records/kills.h"
+#include "chronicle/kills.h"
 #include "travel/stash.h"
 #include "world/env.h"
 #include "world/terrain.h"

@@ -9,7 +9,7 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/itemprop_tables.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "test_items.h"
 #include "world/branch.h"

@@ -13,7 +13,7 @@
 #include "items/items.h"
 #include "levelgen/dgn_shops.h"
 #include "placement_fixture.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 
 namespace
 {

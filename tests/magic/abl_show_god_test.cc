@@ -25,7 +25,7 @@
 #include "player/mutation.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 
 namespace

@@ -10,7 +10,7 @@
 #include "items/decks.h"
 #include "level_change_fixture.h"
 #include "magic/player_effects.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 
 namespace
 {

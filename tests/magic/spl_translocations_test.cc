@@ -25,7 +25,7 @@
 #include "monsters/mon_state.h"
 #include "monsters/monster_type.h"
 #include "player/skills2.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 #include "world/los.h"
 #include "world/terrain.h"
 

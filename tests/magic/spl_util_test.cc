@@ -16,7 +16,7 @@
 #include "items/spell_table.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 
 namespace
 {

@@ -21,7 +21,7 @@
 #include "menus/chardump.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 
 namespace
 {

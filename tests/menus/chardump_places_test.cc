@@ -10,7 +10,7 @@
 #include "menus/chardump.h"
 #include "player/place_stats.h"
 #include "player/player.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 #include "world/branch.h"
 
 namespace

@@ -20,7 +20,7 @@
 #include "menus/stash_menus.h"
 #include "menus/stash_search.h"
 #include "monster_fixture.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "scripting/lua_player_modules.h"
 #include "temp_files.h"
 #include "test_items.h"

@@ -15,7 +15,7 @@
 #include "monster_rules/ench_ticks.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_queries.h"
-#include "records/kills.h"
+#include "chronicle/kills.h"
 #include "world/cloud.h"
 #include "world/los.h"
 

@@ -12,7 +12,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
 #include "monsters/monster_queries.h"
-#include "records/kills.h"
+#include "chronicle/kills.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

@@ -19,7 +19,7 @@
 #include "monsters/mon_setup.h"
 #include "monsters/monster_queries.h"
 #include "player/player.h"
-#include "records/kills.h"
+#include "chronicle/kills.h"
 #include "world/los.h"
 
 namespace

@@ -22,7 +22,7 @@
 #include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
-#include "records/kills.h"
+#include "chronicle/kills.h"
 #include "religion/religion.h"
 #include "world/branch.h"
 #include "world/cloud.h"

@@ -19,7 +19,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_type.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "tutorial_probe.h"
 #include "world/cloud.h"
 #include "world/map_knowledge.h"

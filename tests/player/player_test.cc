@@ -12,7 +12,7 @@
 #include "items/randart.h"
 #include "player/player.h"
 #include "player/quiver.h"
-#include "records/kills.h"
+#include "chronicle/kills.h"
 
 // Widths the save file relies on.
 #define FIELD_IS(field, type)                                                                      \

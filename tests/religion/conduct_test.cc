@@ -11,7 +11,7 @@
 #include "combat_fixture.h"
 #include "monsters/enchantments.h"
 #include "player/conduct_turns.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
 

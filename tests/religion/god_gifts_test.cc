@@ -19,7 +19,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/god_gifts.h"
 #include "religion/god_monsters.h"
 #include "religion/piety.h"

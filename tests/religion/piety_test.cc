@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "world_fixture.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/piety.h"
 #include "religion/religion.h"
 

@@ -14,7 +14,7 @@
 #include "foundation/state.h"
 #include "items/items.h"
 #include "magic/abl-show.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/piety.h"
 #include "religion/religion.h"
 #include "world/level_id.h"

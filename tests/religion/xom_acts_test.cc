@@ -13,7 +13,7 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "player/player_stats.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "religion/xom_acts.h"

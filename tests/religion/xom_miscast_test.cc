@@ -14,7 +14,7 @@
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "player/transform.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "religion/xom_miscast.h"
 #include "world/env.h"

@@ -18,7 +18,7 @@
 #include "monsters/monster_type.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "religion/xom_monster_acts.h"

@@ -23,7 +23,7 @@
 #include "lua_modules_fixture.h"
 #include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "scripting/lua_yorel.h"
 #include "test_events.h"
 #include "world/env.h"

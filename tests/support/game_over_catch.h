@@ -6,7 +6,7 @@
 #pragma once
 
 #include "combat/ouch.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 
 class game_over_catch
 {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "combat/ouch.h"
-#include "records/notes.h"
-#include "records/score_entry.h"
+#include "chronicle/notes.h"
+#include "chronicle/score_entry.h"
 
 // A copy of the last note of lost hit points, or null when there is none,
 // good until the next call. Its first number is the hit points left.

@@ -2,7 +2,7 @@
 // where a death was credited.
 #pragma once
 
-#include "records/kills.h"
+#include "chronicle/kills.h"
 
 inline int plain_kills(const kill_list& list, int type)
 {

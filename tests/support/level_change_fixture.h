@@ -14,7 +14,7 @@
 #include "files/enter_level.h"
 #include "files/savefile.h"
 #include "monsters/species.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 #include "test_levels.h"
 #include "travel/travel_cache.h"

@@ -26,7 +26,7 @@
 #include "items/randart.h"
 #include "player/transform.h"
 #include "player_fixture.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/religion.h"
 
 class PlayerStateTest : public PlayerQueryTest

@@ -62,7 +62,7 @@
 #include "menus/yes_no_questions.h"
 #include "monster_rules/ench_effects.h"
 #include "player/player.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "religion/god_monsters.h"
 #include "religion/religion.h"
 #include "scripting/lua_yorel.h"

@@ -17,7 +17,7 @@
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
-#include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"

@@ -13,7 +13,7 @@
 #include "combat_fixture.h"
 #include "temp_files.h"
 #include "config/options.h"
-#include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "frontend/tilesdl.h"
 #include "items/itemprop.h"
 #include "wizard/wizard.h"

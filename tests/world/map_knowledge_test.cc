@@ -7,7 +7,7 @@
 #include "foundation/tags.h"
 #include "frontend/tilepick-view.h"
 #include "frontend/tilepick.h"
-#include "records/notes.h"
+#include "chronicle/notes.h"
 #include "tiledefs/tilewords.h"
 #include "view/feature_display.h"
 #include "world/branch.h"

@@ -7,16 +7,26 @@ generator (random_u32), however many calls deep: a helper that draws, a
 member function of any class, a functor's or a lambda's operator(), a
 function or lambda a std::function or a function pointer was made from, a
 constructor, or a virtual function one of whose overrides draws (but for
-the interfaces a lower layer asks an upper one through, whose answer, like
-a table of hooks, start-up installs). A function
-or lambda passed as an argument counts as called by the call it is passed
-to, and a parameter that may hold a function (a function pointer or
-reference, a std::function, a template's parameter) runs, where the callee
-calls it, whatever the calls of the callee pass for it: a function, a
-lambda, a local holder or a parameter of the caller's own. In a template, a
-call its parameters leave open runs any of the functions of that name it
-sees. Functions are told apart as clang tells them apart (by their USR), so
-two static functions of one name in two files stay two functions.
+the interfaces a lower layer asks an upper one through, whose answer
+start-up installs). A function, lambda or function object passed as an
+argument counts as called by the call it is passed to, and a parameter
+that may hold a function (a function pointer or reference, a
+std::function, a template's parameter) runs, where the callee calls it,
+whatever the calls of the callee pass for it: a function, a lambda, a
+function object, a holder or a parameter of the caller's own. So does a
+template's value parameter (`template <int (*F)(int)>`), bound to the
+functions each use of the template names for it, and a type parameter
+whose object is called, bound to the call operator of each class given for
+it. A holder (a variable at any scope, a field, a table) runs what it is
+made from, given or assigned anywhere in the code: a braced list gives each
+field its item and a table all of its entries, a constructor's member
+initialiser and a default member initialiser fill their field, and a
+library call (std::bind, std::ref, std::move) hands on what it is given. A
+default argument is made by each call that leaves it out, as one of that
+call's arguments. In a template, a call its parameters leave open runs any
+of the functions of that name it sees. Functions are told apart as clang
+tells them apart (by their USR), so two static functions of one name in
+two files stay two functions.
 
 Unordered: the two operands of an arithmetic, bitwise or comparison
 operator (built in or overloaded), two arguments of one call, or two
@@ -54,15 +64,20 @@ ASKED_UP = re.compile(r"@S@\w+_interface@")
 
 # Cursor kinds of libclang.
 FIELD, FUNCTION, VAR, PARM = 6, 8, 9, 10
-METHOD, CONSTRUCTOR, DESTRUCTOR, CONVERSION, FUNCTION_TEMPLATE = 21, 24, 25, 26, 30
-OVERLOADED_DECL_REF = 49
+METHOD, CONSTRUCTOR, DESTRUCTOR, CONVERSION = 21, 24, 25, 26
+TYPE_PARAMETER, VALUE_PARAMETER, FUNCTION_TEMPLATE, CLASS_TEMPLATE = 27, 28, 30, 31
+TYPE_REF, TEMPLATE_REF, MEMBER_REF, OVERLOADED_DECL_REF = 43, 45, 47, 49
 UNEXPOSED_EXPR, DECL_REF, MEMBER_REF_EXPR, CALL = 100, 101, 102, 103
-PAREN, BINARY, LAMBDA = 111, 114, 144
+PAREN, ARRAY_SUBSCRIPT, BINARY, INIT_LIST, LAMBDA = 111, 113, 114, 119, 144
+FIRST_EXPRESSION, FIRST_STATEMENT = 100, 200
 FUNCTION_KINDS = {FUNCTION, METHOD, CONSTRUCTOR, DESTRUCTOR, CONVERSION, FUNCTION_TEMPLATE}
 # Type kinds of libclang.
 UNEXPOSED_TYPE, POINTER, LVALUE_REFERENCE, RVALUE_REFERENCE, RECORD = 1, 101, 103, 104, 105
 FUNCTION_NO_PROTO, FUNCTION_PROTO = 110, 111
-HOLDER_KINDS = {VAR, FIELD, PARM}
+ARRAY_KINDS = {112, 114, 115, 116}
+# What a call may be made through: a variable, a field, a parameter, or a
+# template's value parameter (a function given as a template's argument).
+HOLDER_KINDS = {VAR, FIELD, PARM, VALUE_PARAMETER}
 UNORDERED_OPERATORS = {"+", "-", "*", "/", "%", "<", ">", "<=", ">=", "==", "!=", "&", "|", "^"}
 
 
@@ -152,6 +167,9 @@ class Clang:
         self.save_unit = fn("clang_saveTranslationUnit", C.c_int, C.c_void_p, C.c_char_p, C.c_uint)
         self.dispose_unit = fn("clang_disposeTranslationUnit", None, C.c_void_p)
         self.inclusions = fn("clang_getInclusions", None, C.c_void_p, INCLUSION_VISITOR, C.c_void_p)
+        self.type_declaration = fn("clang_getTypeDeclaration", Cursor, Type)
+        self.element_type = fn("clang_getArrayElementType", Type, Type)
+        self.definition = fn("clang_getCursorDefinition", Cursor, Cursor)
         self.file_names = {}
 
     def bind(self, name, result, *args):
@@ -220,6 +238,7 @@ class Scanner:
         self.noreturn = set()
         self.checked = set()
         self.parameter_keys = {}
+        self.call_operators = {}
 
     def source(self, path):
         text = self.sources.get(path)
@@ -236,27 +255,138 @@ class Scanner:
         if caller and callee and caller != callee:
             self.edges.setdefault(caller, set()).add(callee)
 
-    def local(self, var):
-        """A variable of a function's body. What a local std::function or
-        function pointer is made from is what a call through it runs; a
-        global one or a field (a table of hooks filled at start-up, say)
-        is not followed: it may be filled with anything."""
-        return var.kind == VAR and self.clang.semantic_parent(var).kind in FUNCTION_KINDS
-
     def holds_callable(self, cursor):
-        """A parameter whose type may hold a function: a function pointer
-        or reference, a std::function, or a template's parameter type."""
+        """A holder whose type may hold a function: a function pointer or
+        reference, an array of them, a std::function, a function object,
+        or a template's parameter type."""
         t = self.clang.canonical(self.clang.cursor_type(cursor))
         if t.kind in (LVALUE_REFERENCE, RVALUE_REFERENCE):
             t = self.clang.canonical(self.clang.pointee(t))
+        while t.kind in ARRAY_KINDS:
+            t = self.clang.canonical(self.clang.element_type(t))
         if t.kind == POINTER:
             t = self.clang.canonical(self.clang.pointee(t))
         if t.kind in (FUNCTION_NO_PROTO, FUNCTION_PROTO):
             return True
         if t.kind in (UNEXPOSED_TYPE, RECORD):
             spelling = self.clang.text(self.clang.type_spelling(t))
-            return "type-parameter" in spelling or spelling.startswith("std::function<")
+            if "type-parameter" in spelling or spelling.startswith(("std::function<", "std::_Bind")):
+                return True
+            return bool(self.call_operators_of(t))
         return False
+
+    def call_operators_of(self, t):
+        """The keys of the call operators of a class of the game's own that
+        a value of type t is (a function object), or none."""
+        t = self.clang.canonical(t)
+        if t.kind in (LVALUE_REFERENCE, RVALUE_REFERENCE):
+            t = self.clang.canonical(self.clang.pointee(t))
+        if t.kind != RECORD:
+            return []
+        record = self.clang.type_declaration(t)
+        usr = self.clang.usr(record)
+        found = self.call_operators.get(usr)
+        if found is None:
+            found = []
+            if usr and not self.clang.in_system(self.clang.location(record)):
+                template = self.clang.template_of(record)
+                for r in (record, template):
+                    if self.clang.is_null(r):
+                        continue
+                    for c in self.clang.children(r):
+                        if c.kind in (METHOD, FUNCTION_TEMPLATE) and \
+                                self.clang.text(self.clang.spelling(c)) == "operator()":
+                            found.extend(self.keys_of_function(c))
+            self.call_operators[usr] = found
+        return found
+
+    def bind_template_arguments(self, template, arguments):
+        """Binds a template's parameters to the arguments a use of it
+        gives (the cursors of its explicit arguments, in order): a value
+        parameter to the functions its argument names, a type parameter to
+        the call operators of the class its argument names. The value
+        arguments are matched to the value parameters in order, and the
+        type arguments to the type parameters."""
+        if self.clang.is_null(template) or self.clang.in_system(self.clang.location(template)):
+            return
+        defined = self.clang.definition(template)
+        if not self.clang.is_null(defined):
+            template = defined
+        parameters = self.clang.children(template)
+        values = [p for p in parameters if p.kind == VALUE_PARAMETER]
+        types = [p for p in parameters if p.kind == TYPE_PARAMETER]
+        given_values = [a for a in arguments if FIRST_EXPRESSION <= a.kind < FIRST_STATEMENT]
+        given_types = [a for a in arguments if a.kind == TYPE_REF]
+        for p, a in zip(values, given_values):
+            for f in self.passed_functions(a):
+                self.edge(self.clang.usr(p), f)
+        for p, a in zip(types, given_types):
+            for f in self.call_operators_of(self.clang.cursor_type(a)):
+                self.edge(self.clang.usr(p), f)
+
+    def bind_template_uses(self, cursor, kids):
+        """The templates a node uses with explicit arguments: a function
+        template's specialization named by a reference (its arguments are
+        the reference's children), and a class template named in a type
+        (its arguments follow it among the node's children)."""
+        if cursor.kind == DECL_REF:
+            target = self.clang.referenced(cursor)
+            if target.kind in FUNCTION_KINDS:
+                self.bind_template_arguments(self.clang.template_of(target), kids)
+            elif target.kind == OVERLOADED_DECL_REF:
+                # A specialization whose address is taken (a table's entry)
+                # is named through the template's overload set.
+                arguments = [k for k in kids if k.kind != OVERLOADED_DECL_REF]
+                for template in self.overloads(target):
+                    if template.kind == FUNCTION_TEMPLATE:
+                        self.bind_template_arguments(template, arguments)
+        for i, kid in enumerate(kids):
+            if kid.kind == TEMPLATE_REF:
+                end = next((j for j in range(i + 1, len(kids)) if kids[j].kind == TEMPLATE_REF), len(kids))
+                self.bind_template_arguments(self.clang.referenced(kid), kids[i + 1:end])
+
+    def overloads(self, names):
+        """The functions an overload set's reference may name."""
+        return [self.clang.overloaded_decl(names, i) for i in range(self.clang.num_overloaded_decls(names))]
+
+    def bind_fields(self, init_list, kids):
+        """A braced list that makes a class of the game's own gives each
+        field, in order, what the list's item there hands on."""
+        t = self.clang.canonical(self.clang.cursor_type(init_list))
+        if t.kind != RECORD:
+            return
+        record = self.clang.type_declaration(t)
+        if self.clang.in_system(self.clang.location(record)):
+            return
+        fields = [c for c in self.clang.children(record) if c.kind == FIELD]
+        for field, kid in zip(fields, kids):
+            for f in self.passed_functions(kid):
+                self.edge(self.clang.usr(field), f)
+
+    def bind_holder(self, holder, expr):
+        """An assignment or initialisation: the variable or field holds
+        what the expression hands on."""
+        if holder.kind in (VAR, FIELD):
+            for f in self.passed_functions(expr):
+                self.edge(self.clang.usr(holder), f)
+
+    def default_keys(self, call):
+        """The default arguments a call leaves to its callee: for each
+        argument the call does not write, the node of the callee's
+        parameter's default, whose calls the caller makes."""
+        out = {}
+        target = self.clang.referenced(call)
+        if target.kind not in FUNCTION_KINDS:
+            return out
+        keys = self.keys_of_function(target)[:1]
+        template = self.clang.template_of(target)
+        if not self.clang.is_null(template):
+            keys += self.keys_of_function(template)[:1]
+        for i in range(max(0, self.clang.num_arguments(call))):
+            arg = self.clang.argument(call, i)
+            if not self.clang.where(self.clang.location(arg))[0]:
+                out[i] = {"%s#%d=" % (key, i) for key in keys}
+        return out
 
     def parameter_key(self, parm):
         """The name of a function's parameter in the call graph: the
@@ -336,6 +466,19 @@ class Scanner:
         kids = self.clang.children(call)
         while kids and kids[0].kind in (UNEXPOSED_EXPR, PAREN):
             kids = self.clang.children(kids[0])
+        # A call through a table's entry is a call through the table.
+        if kids and kids[0].kind == ARRAY_SUBSCRIPT:
+            kids = self.clang.children(kids[0])
+            while kids and kids[0].kind in (UNEXPOSED_EXPR, PAREN):
+                kids = self.clang.children(kids[0])
+        # A call of an object a template makes of its type parameter
+        # ("P()(3)") runs the call operator of the class given for it.
+        if kids and target.kind not in FUNCTION_KINDS | HOLDER_KINDS and kids[0].kind in (CALL, UNEXPOSED_EXPR):
+            for c in self.clang.children(kids[0]):
+                if c.kind == TYPE_REF and self.clang.referenced(c).kind == TYPE_PARAMETER:
+                    out.add(self.clang.usr(self.clang.referenced(c)))
+        for keys in self.default_keys(call).values():
+            out.update(keys)
         targets = [target]
         if target.kind not in FUNCTION_KINDS | HOLDER_KINDS and kids and kids[0].kind == DECL_REF:
             names = self.clang.referenced(kids[0])
@@ -371,6 +514,16 @@ class Scanner:
                 out.update(functions)
         for t in targets:
             self.bind_parameters(call, t, passed)
+        # An overloaded assignment (of a std::function, say) fills its left.
+        if self.operator_name(call) == "=" and len(passed) == 2:
+            left = self.clang.argument(call, 0)
+            while left.kind in (UNEXPOSED_EXPR, PAREN) and self.clang.children(left):
+                left = self.clang.children(left)[0]
+            if left.kind in (DECL_REF, MEMBER_REF_EXPR):
+                holder = self.clang.referenced(left)
+                if holder.kind in (VAR, FIELD):
+                    for f in passed[1]:
+                        self.edge(self.clang.usr(holder), f)
         return out
 
     def passed_functions(self, expr):
@@ -388,15 +541,30 @@ class Scanner:
                 target = self.clang.referenced(c)
                 if target.kind in FUNCTION_KINDS:
                     out.update(self.keys_of_function(target))
+                elif target.kind == OVERLOADED_DECL_REF:
+                    for f in self.overloads(target):
+                        if f.kind in FUNCTION_KINDS:
+                            out.update(self.keys_of_function(f))
                 elif target.kind == PARM and self.holds_callable(target):
                     out.add(self.parameter_key(target))
-                elif target.kind == VAR and self.local(target) and self.clang.usr(target) in self.edges:
+                elif target.kind == VALUE_PARAMETER:
                     out.add(self.clang.usr(target))
-            elif c.kind in (UNEXPOSED_EXPR, PAREN):
+                elif target.kind in (VAR, FIELD) and (self.clang.usr(target) in self.edges
+                                                      or self.holds_callable(target)):
+                    out.add(self.clang.usr(target))
+                else:
+                    out.update(self.call_operators_of(self.clang.cursor_type(c)))
+            elif c.kind in (UNEXPOSED_EXPR, PAREN, INIT_LIST):
+                # A braced list hands on what its items hand on (a table).
                 stack.extend(self.clang.children(c))
-            elif c.kind == CALL and self.clang.referenced(c).kind == CONSTRUCTOR:
-                # Made into a std::function or another holder.
-                stack.extend(self.clang.children(c))
+            elif c.kind == CALL:
+                callee = self.clang.referenced(c)
+                if callee.kind == CONSTRUCTOR or self.clang.in_system(self.clang.location(callee)):
+                    # Made into a std::function or another holder, a function
+                    # object of the game's own, or handed through a library
+                    # function (std::bind, std::ref, std::move).
+                    out.update(self.call_operators_of(self.clang.cursor_type(c)))
+                    stack.extend(self.clang.children(c))
         return out
 
     def operator_text(self, node, kids):
@@ -425,8 +593,13 @@ class Scanner:
     def walk_function(self, cursor, keys):
         for key in keys[1:]:
             self.edge(key, keys[0])
-        for kid in self.clang.children(cursor):
+        kids = self.clang.children(cursor)
+        for i, kid in enumerate(kids):
             self.walk(kid, keys[0])
+            # A constructor's member initialiser: the field holds what the
+            # expression after it hands on.
+            if kid.kind == MEMBER_REF and i + 1 < len(kids):
+                self.bind_holder(self.clang.referenced(kid), kids[i + 1])
 
     def walk(self, cursor, owner):
         """Walks a subtree; owner is the key of the function whose body it
@@ -446,6 +619,19 @@ class Scanner:
                     return set()
                 self.seen_definitions.add((path, offset))
                 self.walk_function(cursor, keys)
+            elif keys:
+                # A declaration's default arguments.
+                for kid in self.clang.children(cursor):
+                    if kid.kind == PARM:
+                        self.walk(kid, keys[0])
+            return set()
+        if kind == PARM and self.clang.semantic_parent(cursor).kind in FUNCTION_KINDS:
+            # A default argument is made by the call that leaves it out:
+            # its calls belong to the parameter's default, which such a
+            # call runs (see default_keys).
+            default = self.parameter_key(cursor) + "="
+            for kid in self.clang.children(cursor):
+                self.walk(kid, default)
             return set()
         if kind == LAMBDA:
             path, _, offset = self.clang.where(loc)
@@ -454,21 +640,30 @@ class Scanner:
                 self.walk(kid, key)
             return set()
         if kind in (VAR, FIELD):
-            holder = self.clang.usr(cursor) if self.local(cursor) else None
+            # What a variable or field is made from (a lambda, a function, a
+            # table's entries, a default member initialiser) is what a call
+            # through it runs; a variable of a template's type parameter
+            # holds the call operator of the class given for it.
+            holder = self.clang.usr(cursor)
+            for f in self.call_operators_of(self.clang.cursor_type(cursor)):
+                self.edge(holder, f)
             called = set()
-            for kid in self.clang.children(cursor):
+            kids = self.clang.children(cursor)
+            self.bind_template_uses(cursor, kids)
+            for kid in kids:
                 called |= self.walk(kid, owner)
-                if holder:
-                    for f in self.passed_functions(kid):
-                        self.edge(holder, f)
+                if kid.kind == TYPE_REF and self.clang.referenced(kid).kind == TYPE_PARAMETER:
+                    self.edge(holder, self.clang.usr(self.clang.referenced(kid)))
+                else:
+                    self.bind_holder(cursor, kid)
             return called
 
         kids = self.clang.children(cursor)
         if kind == BINARY and len(kids) == 2 and self.operator_text(cursor, kids) == "=":
-            target = self.clang.referenced(kids[0])
-            if target.kind == VAR and self.local(target):
-                for f in self.passed_functions(kids[1]):
-                    self.edge(self.clang.usr(target), f)
+            self.bind_holder(self.clang.referenced(kids[0]), kids[1])
+        elif kind == INIT_LIST:
+            self.bind_fields(cursor, kids)
+        self.bind_template_uses(cursor, kids)
         operand_calls = [self.walk(kid, owner) for kid in kids]
         called = set()
         for c in operand_calls:
@@ -499,8 +694,12 @@ class Scanner:
             return
         # The calls in each argument: the operands walked above, matched to
         # the arguments by their extents.
+        defaults = self.default_keys(cursor)
         per_argument = []
-        for arg in arguments:
+        for i, arg in enumerate(arguments):
+            if i in defaults:
+                per_argument.append(defaults[i])
+                continue
             a_start = self.clang.where(self.clang.range_start(self.clang.extent(arg)))[2]
             a_end = self.clang.where(self.clang.range_end(self.clang.extent(arg)))[2]
             calls = set()

@@ -123,6 +123,142 @@ int bind_parameters()
     return sum;
 }
 
+// A function handed over in other ways runs where it is called: as a
+// template's argument (a function or a function object's type), as a
+// function object, through std::bind, as a default argument a call leaves
+// out, through a field, or from a table. Each look-alike hands over only
+// functions that do not draw, or gives the argument itself.
+template <int (*F)(int)> int through_template_argument() { return F(3) + random2(3); } // unordered
+template <int (*F)(int)> int through_plain_template_argument() { return F(3) + random2(3); }
+template <int (*F)(int)> int through_table_argument() { return F(4) + random2(4); } // unordered
+template <int (*F)(int)> int through_plain_table_argument() { return F(4) + random2(4); }
+static int (*const argument_table[])() = {through_table_argument<drop>,
+                                          through_plain_table_argument<plain>};
+template <int (*F)(int)> struct argument_holder
+{
+    int run() const { return F(2) + random2(2); } // unordered
+};
+template <int (*F)(int)> struct plain_argument_holder
+{
+    int run() const { return F(2) + random2(2); }
+};
+template <class F> int through_object(F f) { return f(2) + random2(2); } // unordered
+template <class F> int through_plain_object(F f) { return f(2) + random2(2); }
+template <class F> int through_named_object(const F& f) { return f(2) + random2(2); } // unordered
+template <class F> int through_plain_named_object(const F& f) { return f(2) + random2(2); }
+template <class P> int through_object_type() { return P()(3) + random2(3); } // unordered
+template <class P> int through_plain_object_type() { return P()(3) + random2(3); }
+struct steady_chooser
+{
+    int operator()(int n) const { return n; }
+};
+int with_drawn_default(int n = random2(5));
+int with_plain_default(int n = 5);
+struct picker
+{
+    int (*pick)(int);
+};
+struct plain_picker
+{
+    int (*pick)(int);
+};
+struct assigned_picker
+{
+    int (*pick)(int) = nullptr;
+};
+struct defaulted_picker
+{
+    int (*pick)(int) = drop;
+};
+struct plain_defaulted_picker
+{
+    int (*pick)(int) = plain;
+};
+struct kept_picker
+{
+    explicit kept_picker(std::function<int(int)> f) : pick(std::move(f)) {}
+    std::function<int(int)> pick;
+};
+struct plain_kept_picker
+{
+    explicit plain_kept_picker(std::function<int(int)> f) : pick(std::move(f)) {}
+    std::function<int(int)> pick;
+};
+struct function_picker
+{
+    std::function<int(int)> pick;
+};
+struct plain_function_picker
+{
+    std::function<int(int)> pick;
+};
+static int (*const pick_table[])(int) = {plain, drop};
+extern int (*far_table[1])(int); // filled in fixture_other.cc
+static int (*const plain_pick_table[])(int) = {plain};
+struct named_roll
+{
+    const char* name;
+    int (*roll)(int);
+};
+struct plain_named_roll
+{
+    const char* name;
+    int (*roll)(int);
+};
+static const named_roll named_rolls[] = {{"plain", plain}, {"drop", drop}};
+static const plain_named_roll plain_named_rolls[] = {{"plain", plain}};
+int hand_over(int i)
+{
+    int sum = through_template_argument<drop>();
+    sum += through_plain_template_argument<plain>();
+    sum += argument_table[i]();
+    sum += argument_holder<drop>().run();
+    sum += plain_argument_holder<plain>().run();
+    sum += through_object(chooser());
+    sum += through_plain_object(steady_chooser());
+    const chooser named;
+    const steady_chooser plain_named;
+    sum += through_named_object(named);
+    sum += through_plain_named_object(plain_named);
+    sum += through_object_type<chooser>();
+    sum += through_plain_object_type<steady_chooser>();
+    const auto bound = std::bind(drop, 3);
+    const auto plain_bound = std::bind(plain, 3);
+    sum += bound() + random2(3); // unordered
+    sum += plain_bound() + random2(3);
+    sum += with_drawn_default() + random2(4); // unordered
+    two(with_drawn_default(), random2(4));    // unordered
+    sum += with_drawn_default(2) + random2(4);
+    sum += with_plain_default() + random2(4);
+    const picker p{drop};
+    const plain_picker q{plain};
+    sum += p.pick(3) + random2(3); // unordered
+    sum += q.pick(3) + random2(3);
+    assigned_picker assigned;
+    assigned.pick = drop;
+    sum += assigned.pick(3) + random2(3); // unordered
+    const defaulted_picker defaulted;
+    const plain_defaulted_picker plain_defaulted;
+    sum += defaulted.pick(3) + random2(3); // unordered
+    sum += plain_defaulted.pick(3) + random2(3);
+    function_picker later;
+    plain_function_picker plain_later;
+    later.pick = drop;
+    plain_later.pick = plain;
+    sum += later.pick(2) + random2(2); // unordered
+    sum += plain_later.pick(2) + random2(2);
+    const kept_picker kept(drop);
+    const plain_kept_picker plain_kept(plain);
+    sum += kept.pick(2) + random2(2); // unordered
+    sum += plain_kept.pick(2) + random2(2);
+    sum += pick_table[i](3) + random2(3); // unordered
+    sum += plain_pick_table[i](3) + random2(3);
+    sum += far_table[i](3) + random2(3); // unordered
+    sum += named_rolls[i].roll(3) + random2(3); // unordered
+    sum += plain_named_rolls[i].roll(3) + random2(3);
+    return sum;
+}
+
 int shapes(int cells, const dice_def& dice, coord_def here, const deck& cards,
            const fixed_die& die, const base_roll& any)
 {

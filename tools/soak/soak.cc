@@ -65,7 +65,7 @@
 #include "monsters/monster_record.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
-#include "records/kills.h"
+#include "chronicle/kills.h"
 #include "religion/followers.h"
 #include "religion/religion.h"
 #include "view/viewport.h"

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 
 // The forms of a death text.
 enum death_text_form

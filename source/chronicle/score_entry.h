@@ -136,7 +136,7 @@ void write_score_line(FILE* file, score_entry& entry);
 time_t parse_score_date(const std::string& text);
 
 // How the character died, in form 0 (a few words), 1 (one line), 2 (the
-// normal sentence) or 3 (the long form); records/death_text.cc.
+// normal sentence) or 3 (the long form); chronicle/death_text.cc.
 std::string describe_death(const score_entry& entry, int form);
 
 // The entry as the long text of the score list; verbose takes form 3.

@@ -1,4 +1,4 @@
-#include "records/death_text.h"
+#include "chronicle/death_text.h"
 
 #include <algorithm>
 #include <cctype>

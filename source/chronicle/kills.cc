@@ -1,4 +1,4 @@
-#include "records/kills.h"
+#include "chronicle/kills.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,8 +18,8 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "records/kills_hook.h"
-#include "records/kills_lua.h"
+#include "chronicle/kills_hook.h"
+#include "chronicle/kills_lua.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -1,6 +1,6 @@
 // The texts of a score entry: each death kind in its four forms, the
 // heading with titles, the place, the dates and the playing time.
-#include "records/death_text.h"
+#include "chronicle/death_text.h"
 
 #include <gtest/gtest.h>
 

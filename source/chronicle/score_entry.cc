@@ -1,4 +1,4 @@
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +10,7 @@
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/death_cause.h"

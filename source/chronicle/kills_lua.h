@@ -4,7 +4,7 @@
 // by Lua itself, so every function of the module accepts a row only when it
 // points at a row of the hook call in progress, and the dump text only while
 // the kills text is being built; anything else raises a Lua error.
-// Used by records/kills and scripting/lua_yorel.
+// Used by chronicle/kills and scripting/lua_yorel.
 #pragma once
 
 #include <string>

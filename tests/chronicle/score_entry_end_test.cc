@@ -1,7 +1,7 @@
 // The score entry at the end of a game: the score with its runes and the
 // won-game bonus, the cause with the killer and its weapon, and the state
 // taken from the player record.
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@
 #include "monsters/monster_type.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
-#include "records/kills.h"
-#include "records/score_entry_end.h"
+#include "chronicle/kills.h"
+#include "chronicle/score_entry_end.h"
 
 namespace
 {

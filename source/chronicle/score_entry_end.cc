@@ -1,7 +1,7 @@
 // The score entry of a game that ends: the cause of the end, with the
 // killer and its weapon, and the score and the rest of the character's state
 // taken from the player record.
-#include "records/score_entry_end.h"
+#include "chronicle/score_entry_end.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "foundation/version_texts.h"
 #include "item_rules/item_value.h"
 #include "items/identify.h"
 #include "items/item_record.h"
@@ -26,7 +27,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 #include "world/env.h"
 #include "world/place.h"
 

@@ -1,7 +1,7 @@
 // The notes journal: the stamps, which notes are kept under the note
 // options, the texts and columns of the notes, the note command, the ".nts"
 // file and the lines of the notes screen.
-#include "records/notes.h"
+#include "chronicle/notes.h"
 
 #include <gtest/gtest.h>
 

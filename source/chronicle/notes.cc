@@ -1,4 +1,4 @@
-#include "records/notes.h"
+#include "chronicle/notes.h"
 
 #include <algorithm>
 #include <cstdio>

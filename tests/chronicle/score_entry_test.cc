@@ -1,6 +1,6 @@
 // The score entry's line: the fields in order, escaping, left-out fields and
 // dates, and reading a line back, also lines from a damaged score file.
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/safe_file.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 
 // The longest score line read; a longer one is skipped with a warning.
 constexpr size_t MAX_SCORE_LINE_LENGTH = 65536;

@@ -1,6 +1,6 @@
 // The user hook "c_kill_list" that may write the "Vanquished Creatures"
 // blocks of the kill records in place of the default ones: the session that
-// hands it the text. The calls of the hook are in records/kills_lua.h; the Lua
+// hands it the text. The calls of the hook are in chronicle/kills_lua.h; the Lua
 // module `kills` reads the rows and writes to the text that a call hands over.
 #pragma once
 

@@ -17,7 +17,7 @@
 #include "player/species_job.h"
 #include "player/species_type.h"
 #include "process_end.h"
-#include "records/score_entry.h"
+#include "chronicle/score_entry.h"
 #include "temp_files.h"
 
 extern char** environ;

@@ -4,7 +4,7 @@
 // by Lua itself, so every function of the module accepts a row only when it
 // points at a row of the hook call in progress, and the dump text only while
 // the kills text is being built; anything else raises a Lua error.
-#include "records/kills_lua.h"
+#include "chronicle/kills_lua.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,8 +16,8 @@
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
-#include "records/kills.h"
-#include "records/kills_hook.h"
+#include "chronicle/kills.h"
+#include "chronicle/kills_hook.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10531 $");

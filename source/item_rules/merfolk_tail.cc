@@ -1,4 +1,4 @@
-#include "item_rules/item_use.h"
+#include "item_rules/merfolk_tail.h"
 
 #include <algorithm>
 #include <string>

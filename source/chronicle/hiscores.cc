@@ -1,4 +1,4 @@
-#include "records/hiscores.h"
+#include "chronicle/hiscores.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,7 +15,7 @@
 #include "foundation/state.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "records/death_text.h"
+#include "chronicle/death_text.h"
 
 REVISION("$Rev: 10545 $");
 

@@ -1,7 +1,7 @@
 // The kill records: keys and modifiers, places, ghosts, the lists' merging,
 // sorting and text, the ".kil" file, and the user hook that may write the
 // text instead.
-#include "records/kills.h"
+#include "chronicle/kills.h"
 
 #include <gtest/gtest.h>
 

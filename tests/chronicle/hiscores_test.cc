@@ -1,7 +1,7 @@
 // The score file and the log file: ranking, the 100-entry limit, whole-line
 // reading, rewriting through a new file, the lock between processes, and the
 // window of nearby scores.
-#include "records/hiscores.h"
+#include "chronicle/hiscores.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
