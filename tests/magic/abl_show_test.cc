@@ -119,11 +119,11 @@ TEST_F(AbilityTest, TheTableHasItsRowsAndFallsBackToNoAbility)
 TEST_F(AbilityTest, TheGodTableHoldsEachGodsPowersInOrder)
 {
     int powers = 0;
-    for (int god = 0; god < 21; ++god)
+    for (int god = 0; god < MAX_NUM_GODS; ++god)
         for (int power = 0; power < 5; ++power)
         {
             const int ability = god_ability_table[god][power];
-            if (god >= 15)
+            if (god >= NUM_GODS)
                 EXPECT_EQ(ability, 0);
             else if (ability != ABIL_NON_ABILITY)
             {

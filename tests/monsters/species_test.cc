@@ -114,7 +114,7 @@ TEST_F(SpeciesTable, InvalidClassAndRowLookupAtTheEdges)
         {MONS_PROGRAM_BUG, true, true},
         {19, true, true},
         {MONS_TEST_SPAWNER, false, true},
-        {462, true, false},
+        {NUM_MONSTERS, true, false},
         {MONS_RANDOM_DRACONIAN, true, false},
         {MONS_RANDOM_NONBASE_DRACONIAN, true, false},
     };
