@@ -54,7 +54,7 @@ std::set<int> join_range(int first, int last, std::set<int> others)
 TEST_F(TypeQueries, EveryTypeWithARowAnswersEveryQuery)
 {
     const std::vector<int> types = row_types();
-    ASSERT_EQ(types.size(), 375u);
+    ASSERT_EQ(types.size(), static_cast<size_t>(NUM_SPECIES_ROWS));
     for (int type : types)
     {
         const monster_species_def& row = *species_row(type);

@@ -72,7 +72,7 @@ TEST_F(SpeciesTable, RowsStandInTheGivenOrderAndTheIndexFindsThemBothWays)
         EXPECT_EQ(monster_type_index[type], pos) << "type " << type;
         EXPECT_EQ(species_row(type), &monster_species_table[pos]) << "type " << type;
     }
-    EXPECT_EQ(seen.size(), 375u);
+    EXPECT_EQ(seen.size(), static_cast<size_t>(NUM_SPECIES_ROWS));
     int unused = 0;
     for (int type = 0; type < NUM_MONSTERS; ++type)
         if (!seen.count(type))
@@ -606,7 +606,8 @@ TEST_F(SpeciesTable, OnlyNagasTheArcherAndTheCurseToeHaveTheirOwnEnergyCosts)
         else
             EXPECT_TRUE(same(row.energy_costs, it->second)) << row.name;
     }
-    EXPECT_EQ(defaults, 369);
+    // Every other row keeps the default costs.
+    EXPECT_EQ(defaults, NUM_SPECIES_ROWS - static_cast<int>(own.size()));
 }
 
 TEST_F(SpeciesTable, NamesAreUniqueButForTheRakshasaAndTheMimics)
