@@ -61,22 +61,22 @@ void marshall_item(tag_writer& th, const item_record& item)
 // The number of sub types that items of each class 0..15 may have; 0 for the
 // classes that are never created (5, and 9 "Gems").
 static constexpr int SUB_TYPES_BY_CLASS[] = {
-    55, // weapons
-    9,  // missiles
-    37, // armour
-    20, // wands
-    22, // food
-    0,  // 5: unused
-    25, // scrolls
-    45, // jewellery
-    27, // potions
-    0,  // 9: never created
-    50, // books
-    24, // staves and rods
-    1,  // orbs
-    22, // miscellany
-    2,  // corpses: a body or a skeleton
-    1,  // gold
+    NUM_WEAPONS,  // weapons
+    NUM_MISSILES, // missiles
+    NUM_ARMOURS,  // armour
+    NUM_WANDS,    // wands
+    NUM_FOODS,    // food
+    0,            // 5: unused
+    NUM_SCROLLS,  // scrolls
+    45,           // jewellery
+    NUM_POTIONS,  // potions
+    0,            // 9: never created
+    50,           // books
+    24,           // staves and rods
+    1,            // orbs
+    22,           // miscellany
+    2,            // corpses: a body or a skeleton
+    1,            // gold
 };
 static constexpr int NUM_STORED_ITEM_CLASSES =
     static_cast<int>(sizeof(SUB_TYPES_BY_CLASS) / sizeof(SUB_TYPES_BY_CLASS[0]));

@@ -526,7 +526,8 @@ unsigned int mcache_create_for_monster(const monsters& mon)
     size_t slot = 0;
     while (slot < mcache_entries.size() && mcache_entries[slot])
         ++slot;
-    // A slot beyond the last nameable one would not fit the tile field.
+    // The cache's share of the tile field ends here; past it lies the room
+    // for new tiles.
     if (slot >= static_cast<size_t>(MCACHE_MAX_SLOTS))
         return 0;
     if (slot == mcache_entries.size())
@@ -614,7 +615,7 @@ void unmarshall_mcache(tag_reader& th)
 {
     const int32_t count = unmarshall_long(th);
     mcache_destroy_all();
-    if (th.damaged() || count < 0 || count > MCACHE_MAX_SLOTS)
+    if (th.damaged() || count < 0 || count > MCACHE_NAMEABLE_SLOTS)
     {
         _refuse_block(th);
         return;

@@ -1,7 +1,7 @@
 // The monster tile cache: layered figures of monsters (armed monsters whose
 // tile shows a hand, draconians, player ghosts, Pandemonium lords), held in
-// reference-counted entries that foreground tile words name from tile 1309
-// up. The monster tile choice makes entries, the per-cell view buffers count
+// reference-counted entries that foreground tile words name from tile
+// TILEP_MCACHE_START up. The monster tile choice makes entries, the per-cell view buffers count
 // the remembered words that name them, the dungeon view draws them and the
 // level file's tiles tag saves them.
 #pragma once
@@ -11,15 +11,45 @@
 #include <vector>
 
 #include "frontend/tiledoll.h"
+#include "tiledefs/tiledef-player.h"
+#include "tiledefs/tilewords.h"
 
 struct monsters;
 class tag_writer;
 class tag_reader;
 class DungeonRegion;
 
-// A foreground tile number of this or more names cache slot (number - 1309);
-// the 11-bit tile field leaves room for this many slots.
-constexpr int MCACHE_MAX_SLOTS = 739;
+// The tile budget of a foreground word. Its tile field holds
+// TILE_NUMBER_MASK + 1 numbers: the tiles below TILEP_MCACHE_START (the main
+// sheet, the player sheet's monsters, the doll and the unknown monster) take
+// the first of them, the cache's slots the next MCACHE_MAX_SLOTS, and the
+// rest is room for new tiles. Every new main- or player-sheet tile before
+// TILEP_MCACHE_START uses up one number of that room.
+constexpr int foreground_tile_room(int first_cache_tile, int cache_slots)
+{
+    return static_cast<int>(TILE_NUMBER_MASK) + 1 - first_cache_tile - cache_slots;
+}
+constexpr bool foreground_tiles_fit(int first_cache_tile, int cache_slots)
+{
+    return foreground_tile_room(first_cache_tile, cache_slots) >= 0;
+}
+
+// A foreground tile number of TILEP_MCACHE_START or more names cache slot
+// (number - TILEP_MCACHE_START); the cache makes at most this many slots,
+// more than a level holds monsters (MAX_MONSTERS).
+constexpr int MCACHE_MAX_SLOTS = 512;
+
+static_assert(foreground_tiles_fit(TILEP_MCACHE_START, MCACHE_MAX_SLOTS),
+              "the foreground tiles and the monster tile cache overflow the tile number field: "
+              "lower MCACHE_MAX_SLOTS (frontend/tilemcache.h) by the tiles added, keeping it "
+              "above MAX_MONSTERS; widening TILE_NUMBER_MASK instead moves the flags above it "
+              "and so changes the words the level file's tiles tag saves");
+
+// The slots a foreground word can name, all the numbers from
+// TILEP_MCACHE_START up: the most a level file's cache block may hold. It is
+// more than the cache makes, so that a block saved while the cache could
+// take every such number still reads.
+constexpr int MCACHE_NAMEABLE_SLOTS = foreground_tile_room(TILEP_MCACHE_START, 0);
 
 // The kind byte of a slot in the level file; 4 is not used.
 enum mcache_kind
@@ -156,8 +186,9 @@ uint32_t mcache_hash(int value);
 bool weapon_offset_of_tile(int tile, int& x, int& y);
 
 // A new entry for the monster in the lowest empty slot (or a new slot) and
-// its tile number, 1309 + slot; 0 when the monster needs none or every one
-// of the 739 nameable slots is taken (the monster then shows its plain tile).
+// its tile number, TILEP_MCACHE_START + slot; 0 when the monster needs none
+// or the slots below MCACHE_MAX_SLOTS are all taken (the monster then shows
+// its plain tile).
 unsigned int mcache_create_for_monster(const monsters& mon);
 
 // The entry a foreground word names; null for plain tiles, empty slots and
@@ -179,9 +210,10 @@ void mcache_destroy_all();
 // The cache's block of the level file's tiles tag: the slot count, then per
 // slot the kind byte and, unless empty, the entry's fields.
 void marshall_mcache(tag_writer& th);
-// Replaces the cache by the block. A slot count above 739, an unknown kind,
-// a negative count or a tile outside the player sheet marks the reader
-// damaged (the level file is then refused) and leaves the cache empty.
+// Replaces the cache by the block. A slot count above MCACHE_NAMEABLE_SLOTS,
+// an unknown kind, a negative count or a tile outside the player sheet marks
+// the reader damaged (the level file is then refused) and leaves the cache
+// empty.
 void unmarshall_mcache(tag_reader& th);
 
 // Adds the entry's quads to the view's player-sheet buffer at view cell

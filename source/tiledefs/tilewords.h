@@ -9,9 +9,12 @@
 #include <cstdint>
 
 // The tile number of either word: a dungeon atlas tile in a background word;
-// in a foreground word a main atlas tile below 887, a player atlas tile up
-// to 1306, the player's doll (1307), an unknown monster (1308) or a monster
-// tile cache entry (1309 and up).
+// in a foreground word a main atlas tile (below TILE_MAIN_MAX), a player
+// atlas monster tile, the player's doll (TILEP_PLAYER), an unknown monster
+// (TILEP_MONS_UNKNOWN) or a monster tile cache entry (TILEP_MCACHE_START and
+// up). The level file saves whole words, so the flags stay where they are;
+// the foreground tiles share the field with the cache by the budget in
+// frontend/tilemcache.h.
 constexpr uint32_t TILE_NUMBER_MASK = 0x7FF;
 
 inline uint32_t tile_word_number(uint32_t word) { return word & TILE_NUMBER_MASK; }

@@ -41,7 +41,7 @@
 
 REVISION("$Rev: 10654 $");
 
-static const int LAST_SPECIES_NUMBER = 461;
+static const int LAST_SPECIES_NUMBER = NUM_MONSTERS - 1;
 static const int HISTORY_LINES = 10;
 static const int NAME_LINE_SIZE = 100;
 static const int LINE_SIZE = 80;

@@ -400,7 +400,7 @@ TEST_F(BeamTerrain, FlavourNames)
         EXPECT_EQ(n.second, beam_type_name(n.first)) << n.first;
     for (int f = 0; f < NUM_BEAM_TYPES; ++f)
         EXPECT_FALSE(beam_type_name(f).empty()) << f;
-    EXPECT_DEATH(beam_type_name(60), "invalid beam type");
+    EXPECT_DEATH(beam_type_name(NUM_BEAM_TYPES), "invalid beam type");
     EXPECT_DEATH(beam_type_name(61), "unknown beam type");
 }
 

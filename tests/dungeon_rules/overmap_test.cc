@@ -386,13 +386,13 @@ TEST_F(OverviewTest, SaveDamagedInputIsRefused)
     };
     const size_t altar_pos = 4 + 4 + 4;
     const size_t altar_god = altar_pos + 4 + 4 + 1 + 4 + 1 + 3; // its low byte
-    EXPECT_FALSE(corrupt(altar_god, 14));
-    EXPECT_TRUE(corrupt(altar_god, 15));
+    EXPECT_FALSE(corrupt(altar_god, NUM_GODS - 1));
+    EXPECT_TRUE(corrupt(altar_god, NUM_GODS));
     EXPECT_TRUE(corrupt(altar_god, 0));
-    EXPECT_TRUE(corrupt(altar_pos + 3, 200)); // x off the map
-    EXPECT_TRUE(corrupt(altar_pos + 8, 20));  // no such branch
-    EXPECT_TRUE(corrupt(altar_pos + 12, 40)); // the Dungeon has 27 levels
-    EXPECT_TRUE(corrupt(altar_pos + 13, 1));  // a labyrinth
+    EXPECT_TRUE(corrupt(altar_pos + 3, 200));          // x off the map
+    EXPECT_TRUE(corrupt(altar_pos + 8, NUM_BRANCHES)); // no such branch
+    EXPECT_TRUE(corrupt(altar_pos + 12, 40));          // the Dungeon has 27 levels
+    EXPECT_TRUE(corrupt(altar_pos + 13, 1));           // a labyrinth
 }
 
 TEST_F(OverviewTest, CommandShowsTheTextLineByLine)

@@ -63,7 +63,7 @@ TEST(GhostRecord, DiskFormRoundTripsAndCutsTheName)
     g.shifting_colour = true;
     g.flight = 1;
     g.spells[0] = 5;
-    g.spells[5] = 197;
+    g.spells[5] = NUM_SPELLS - 1;
 
     bytes b;
     tag_writer w(&b);
@@ -85,7 +85,7 @@ TEST(GhostRecord, DiskFormRoundTripsAndCutsTheName)
     EXPECT_EQ(b, again);
     EXPECT_EQ(-1, back.resistances.cold);
     EXPECT_TRUE(back.resistances.sticky_flame);
-    EXPECT_EQ(197, back.spells[5]);
+    EXPECT_EQ(NUM_SPELLS - 1, back.spells[5]);
 
     // A name of 20 characters is written whole and read back as 19.
     g.name = std::string(25, 'g');
@@ -284,18 +284,18 @@ TEST_F(GhostMaking, ValidationFollowsTheRules)
         {"holy wrath", [](ghost_record& g) { g.brand = 3; }},
         {"brand 20", [](ghost_record& g) { g.brand = 20; }},
         {"unknown species", [](ghost_record& g) { g.species = 100; }},
-        {"job 29", [](ghost_record& g) { g.job = 29; }},
+        {"the job past the jobs", [](ghost_record& g) { g.job = NUM_JOBS; }},
         {"skill 40", [](ghost_record& g) { g.top_skill = 40; }},
         {"skill level 28", [](ghost_record& g) { g.top_skill_level = 28; }},
         {"good god", [](ghost_record& g) { g.religion = GOD_SHINING_ONE; }},
-        {"god 15", [](ghost_record& g) { g.religion = 15; }},
+        {"the god past the gods", [](ghost_record& g) { g.religion = NUM_GODS; }},
         {"shifting colour", [](ghost_record& g) { g.shifting_colour = true; }},
         {"empty name", [](ghost_record& g) { g.name.clear(); }},
         {"trailing blank", [](ghost_record& g) { g.name = "Wendel "; }},
         {"device name", [](ghost_record& g) { g.name = "con"; }},
         {"bad character", [](ghost_record& g) { g.name = "We<ndel"; }},
         {"30 characters", [](ghost_record& g) { g.name = std::string(30, 'a'); }},
-        {"spell 198", [](ghost_record& g) { g.spells[5] = 198; }},
+        {"the spell past the spells", [](ghost_record& g) { g.spells[5] = NUM_SPELLS; }},
     };
     for (const auto& b : breaks)
     {

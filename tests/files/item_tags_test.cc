@@ -135,8 +135,8 @@ TEST(ItemEncoding, OutOfRangeFieldsAreRefused)
         {"class 16", 16, 0, sample.pos, NON_ITEM, 1, false},
         {"class -1", -1, 0, sample.pos, NON_ITEM, 1, false},
         {"an empty record", OBJ_UNASSIGNED, 0, coord_def(), NON_ITEM, 0, true},
-        {"weapon 54", OBJ_WEAPONS, 54, sample.pos, NON_ITEM, 1, true},
-        {"weapon 55", OBJ_WEAPONS, 55, sample.pos, NON_ITEM, 1, false},
+        {"the last weapon", OBJ_WEAPONS, NUM_WEAPONS - 1, sample.pos, NON_ITEM, 1, true},
+        {"the weapon past the table", OBJ_WEAPONS, NUM_WEAPONS, sample.pos, NON_ITEM, 1, false},
         {"weapon 200", OBJ_WEAPONS, 200, sample.pos, NON_ITEM, 1, false},
         {"skeleton", OBJ_CORPSES, 1, sample.pos, NON_ITEM, 1, true},
         {"corpse 2", OBJ_CORPSES, 2, sample.pos, NON_ITEM, 1, false},
@@ -348,7 +348,7 @@ protected:
         you.fixed_artefact_states[0] = -3;
         you.fixed_artefact_states[49] = 100;
         you.books_seen[44] = true;
-        you.spells_seen[197] = true;
+        you.spells_seen[NUM_SPELLS - 1] = true;
         set_unrandart_exist(0, true);
         set_unrandart_exist(58, true);
     }
@@ -462,7 +462,7 @@ TEST_F(ItemTagsTest, PlayerItemsRoundTrip)
     EXPECT_EQ(you.inv[51].props["seen"].get_long(), 1);
     EXPECT_EQ(get_type_id_state(OBJ_STAVES, 49), IDSTATE_TRIED);
     EXPECT_EQ(you.fixed_artefact_states[0], -3);
-    EXPECT_TRUE(you.spells_seen[197]);
+    EXPECT_TRUE(you.spells_seen[NUM_SPELLS - 1]);
     EXPECT_TRUE(get_unrandart_exist(58));
     EXPECT_EQ(write_player_items(), buf);
 }

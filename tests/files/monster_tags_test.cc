@@ -550,7 +550,9 @@ TEST_F(MonsterTags, OutOfRangeValuesAreRefused)
         {"the nameless god", [](monsters& m) { m.god = GOD_NAMELESS; }, true},
         {"the random god of character creation", [](monsters& m) { m.god = GOD_RANDOM; }, false},
         {"enchantment type past the list",
-         [](monsters& m) { m.enchantments[NUM_ENCHANTMENTS] = monster_enchantment(31); }, false},
+         [](monsters& m)
+         { m.enchantments[NUM_ENCHANTMENTS] = monster_enchantment(NUM_ENCHANTMENTS); },
+         false},
         {"enchantment of no type",
          [](monsters& m) { m.enchantments[0] = monster_enchantment(ENCH_NONE); }, false},
         {"enchantment credit past the list",

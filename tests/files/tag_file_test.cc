@@ -333,7 +333,7 @@ TEST_F(TagFile, RefusesTagsOutsideItsKindAndUnknownIds)
         {"a level file with a ghost tag", cat({{5, 16}, tag(4, body(4)), tag(7, body(7))}),
          TAGTYPE_LEVEL},
         {"tag id 0", cat({{5, 16}, tag(0, body(1))}), TAGTYPE_PLAYER},
-        {"tag id 11", cat({{5, 16}, tag(11, body(1))}), TAGTYPE_PLAYER},
+        {"the tag id past the tags", cat({{5, 16}, tag(NUM_TAGS, body(1))}), TAGTYPE_PLAYER},
         {"a body its reader refuses", cat({{5, 16}, tag(7, {7, 0, 0})}), TAGTYPE_GHOST},
     };
     for (const auto& c : cases)

@@ -100,7 +100,7 @@ protected:
     static void populate()
     {
         you.uniques_placed[0] = true;
-        you.uniques_placed[461] = true;
+        you.uniques_placed[NUM_MONSTER_TYPES - 1] = true;
         branches[BRANCH_LAIR].start_depth = 11;
         branches[BRANCH_SWAMP].branch_flags = BFLAG_ISLANDED | BFLAG_HAS_ORB;
         existing_levels = {level(BRANCH_MAIN_DUNGEON, 1), level(BRANCH_LAIR, 3)};
@@ -126,8 +126,8 @@ protected:
 };
 
 // Fields as written by an empty game: where each part starts.
-const size_t BRANCH_ROWS = 2 + 462;
-const size_t EXISTING = BRANCH_ROWS + 1 + 20 * 8;
+const size_t BRANCH_ROWS = 2 + NUM_MONSTER_TYPES;
+const size_t EXISTING = BRANCH_ROWS + 1 + NUM_BRANCHES * 8;
 const size_t OVERVIEW = EXISTING + 4;
 const size_t PLACE_RECORD = 15 * 4 + 6 * 4;
 const size_t GLOBAL_PLACE = OVERVIEW + 8 * 4;
@@ -159,7 +159,7 @@ TEST_F(DungeonTagTest, RoundTripsEveryRecord)
     populate();
     const bytes buf = write_tag();
     ASSERT_TRUE(read_tag(buf));
-    EXPECT_TRUE(you.uniques_placed[461]);
+    EXPECT_TRUE(you.uniques_placed[NUM_MONSTER_TYPES - 1]);
     EXPECT_FALSE(you.uniques_placed[1]);
     EXPECT_EQ(branches[BRANCH_LAIR].start_depth, 11);
     EXPECT_TRUE(is_existing_level(level(BRANCH_LAIR, 3)));
@@ -196,10 +196,11 @@ TEST_F(DungeonTagTest, ExtraUniqueFlagsAreSkipped)
 {
     populate();
     bytes buf = write_tag();
-    buf[1] = 0xCF; // 463 flags
-    buf.insert(buf.begin() + 2 + 462, 1);
+    buf[0] = static_cast<unsigned char>((NUM_MONSTER_TYPES + 1) >> 8); // one flag more
+    buf[1] = static_cast<unsigned char>((NUM_MONSTER_TYPES + 1) & 0xFF);
+    buf.insert(buf.begin() + 2 + NUM_MONSTER_TYPES, 1);
     ASSERT_TRUE(read_tag(buf));
-    EXPECT_TRUE(you.uniques_placed[461]);
+    EXPECT_TRUE(you.uniques_placed[NUM_MONSTER_TYPES - 1]);
     EXPECT_EQ(branches[BRANCH_LAIR].start_depth, 11);
 }
 

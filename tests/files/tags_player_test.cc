@@ -521,8 +521,8 @@ TEST(PlayerTag, DamagedBodiesAreRefused)
         size_t at;
         unsigned char value;
     } cases[] = {
-        {"religion 15", 4, 15},
-        {"branch 20", 12, 20},
+        {"the god past the gods", 4, NUM_GODS},
+        {"the branch past the branches", 12, NUM_BRANCHES},
         {"direction 3", 13, 3},
         {"pet target 400", 9, 0x01},
         {"11 equipment slots", EQUIP_COUNT, 11},
@@ -534,7 +534,7 @@ TEST(PlayerTag, DamagedBodiesAreRefused)
         {"y 0, on the edge", POSITION + 3, 0},
         {"y 69, on the edge", POSITION + 3, 69},
         {"26 spells", SPELL_COUNT, 26},
-        {"spell 198", SPELL_COUNT + 1, 198},
+        {"the spell past the spells", SPELL_COUNT + 1, NUM_SPELLS},
         {"spell 165, which has no row", SPELL_COUNT + 1, 165},
         {"53 spell letters", SPELL_LETTERS, 53},
         {"53 ability letters", ABILITY_LETTERS, 53},

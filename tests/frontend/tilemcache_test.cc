@@ -10,6 +10,7 @@
 
 #include "files/ghost.h"
 #include "files/tag_file.h"
+#include "foundation/defines.h"
 #include "foundation/tags.h"
 #include "frontend/tiledoll-equip.h"
 #include "frontend/tiledoll.h"
@@ -345,9 +346,15 @@ TEST_F(MonsterCacheTest, AFullCacheLeavesThePlainTile)
 {
     monsters& orc = monster(MONS_ORC);
     give_weapon(orc, WPN_CLUB);
+    unsigned int last = 0;
     for (int i = 0; i < MCACHE_MAX_SLOTS; ++i)
-        ASSERT_EQ(mcache_create_for_monster(orc), static_cast<unsigned>(TILEP_MCACHE_START + i));
-    EXPECT_EQ(TILEP_MCACHE_START + MCACHE_MAX_SLOTS - 1, static_cast<int>(TILE_NUMBER_MASK));
+    {
+        last = mcache_create_for_monster(orc);
+        ASSERT_EQ(last, static_cast<unsigned>(TILEP_MCACHE_START + i));
+    }
+    // The last number keeps its bits in a word, so it still names its slot.
+    EXPECT_EQ(tile_word_number(last), last);
+    EXPECT_EQ(mcache_lookup(FG_NETTED | last), mcache_entries.back().get());
     EXPECT_EQ(mcache_create_for_monster(orc), 0u);
     EXPECT_EQ(mcache_entries.size(), static_cast<size_t>(MCACHE_MAX_SLOTS));
 
@@ -447,7 +454,7 @@ TEST_F(MonsterCacheTest, DamagedBlocksAreRefusedAndLeaveNoCache)
         const char* what;
         bytes block;
     } cases[] = {
-        {"too many slots", cat({be32(740)})},
+        {"more slots than can be named", cat({be32(MCACHE_NAMEABLE_SLOTS + 1)})},
         {"a negative count", be32(-1)},
         {"unused kind 4", cat({be32(1), {4}})},
         {"unknown kind 200", cat({be32(1), {200}})},
@@ -488,13 +495,34 @@ TEST_F(MonsterCacheTest, DamagedBlocksAreRefusedAndLeaveNoCache)
         EXPECT_TRUE(mcache_entries.empty()) << c.what;
     }
 
-    // The biggest block that can be named is accepted.
-    bytes full = be32(MCACHE_MAX_SLOTS);
-    full.insert(full.end(), MCACHE_MAX_SLOTS, MCACHE_KIND_EMPTY);
+    // The biggest block that can be named is accepted, though it holds more
+    // slots than the cache makes: a block saved while the cache took every
+    // number up to the field's last reads as before.
+    bytes full = be32(MCACHE_NAMEABLE_SLOTS);
+    full.insert(full.end(), MCACHE_NAMEABLE_SLOTS, MCACHE_KIND_EMPTY);
     tag_reader r(&full);
     unmarshall_mcache(r);
     EXPECT_FALSE(r.damaged());
-    EXPECT_EQ(mcache_entries.size(), static_cast<size_t>(MCACHE_MAX_SLOTS));
+    EXPECT_EQ(mcache_entries.size(), static_cast<size_t>(MCACHE_NAMEABLE_SLOTS));
+    EXPECT_GT(MCACHE_NAMEABLE_SLOTS, MCACHE_MAX_SLOTS);
+    EXPECT_EQ(tile_word_number(TILEP_MCACHE_START + MCACHE_NAMEABLE_SLOTS - 1),
+              static_cast<uint32_t>(TILEP_MCACHE_START + MCACHE_NAMEABLE_SLOTS - 1));
+}
+
+// The tile budget: the field holds 2048 numbers (0x7FF the last), and a tile
+// more than the room the cache leaves overflows it, which the budget's
+// static_assert refuses to build.
+TEST(TileBudgetTest, ATileTooManyOverflowsTheField)
+{
+    EXPECT_TRUE(foreground_tiles_fit(1309, 739));
+    EXPECT_FALSE(foreground_tiles_fit(1310, 739));
+    EXPECT_FALSE(foreground_tiles_fit(1309, 740));
+
+    constexpr int room = foreground_tile_room(TILEP_MCACHE_START, MCACHE_MAX_SLOTS);
+    EXPECT_TRUE(foreground_tiles_fit(TILEP_MCACHE_START + room, MCACHE_MAX_SLOTS));
+    EXPECT_FALSE(foreground_tiles_fit(TILEP_MCACHE_START + room + 1, MCACHE_MAX_SLOTS));
+    // The share still names every monster a level can hold at once.
+    EXPECT_GT(MCACHE_MAX_SLOTS, MAX_MONSTERS);
 }
 
 namespace

@@ -17,6 +17,8 @@
 #include "frontend/tilereg.h"
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"
+#include "tiledefs/tiledef-main.h"
+#include "tiledefs/tiledef-player.h"
 
 // The X and GL libraries keep a few allocations to the end of the process;
 // the leak checker of sanitised builds is told to look past them. The GL
@@ -190,7 +192,7 @@ TEST_F(WindowTest, TheSheetsAndAFontLoad)
             you.item_appearance[row][i] = (row * 7 + i * 3) % 50;
     ASSERT_TRUE(im.load_main_sheet());
 
-    const int ends[] = {TILE_DNGN_MAX, 2023, 887};
+    const int ends[] = {TILE_DNGN_MAX, TILEP_PLAYER_MAX, TILE_MAIN_MAX};
     for (int s = 0; s < SHEET_MAX; ++s)
     {
         const VezazTexture& tex = im.sheet(s);

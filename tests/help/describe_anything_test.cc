@@ -523,7 +523,7 @@ TEST_F(DescribeKeyTest, BooksAndRodsListTheirSpells)
         if (!is_valid_spell(spell))
             continue;
         bool in_book = false, in_rod = false;
-        for (int list = 0; list < 45; ++list)
+        for (int list = 0; list <= MAX_FIXED_BOOK; ++list)
             for (int slot = 0; slot < 8; ++slot)
                 in_book = in_book || book_spell_at(list, slot) == spell;
         for (int list = 50; list <= 60; ++list)

@@ -147,7 +147,7 @@ TEST(ItemNameFragments, WordsAndSigns)
     build_item_prop_index();
     EXPECT_STREQ(wand_type_name(0), "flame");
     EXPECT_STREQ(wand_type_name(19), "disintegration");
-    EXPECT_STREQ(wand_type_name(20), "bugginess");
+    EXPECT_STREQ(wand_type_name(NUM_WANDS), "bugginess");
     EXPECT_STREQ(wand_type_name(-1), "bugginess");
 
     EXPECT_STREQ(racial_description_string(make_item(OBJ_ARMOUR, 0, ISFLAG_DWARVEN), false),
@@ -721,8 +721,8 @@ TEST_F(ItemName, DiagnosticForShortBodies)
          false, "3 bad item (cl:16,ty:2,pl:-1,pl2:4,sp:9,qu:3)"},
         {"no class", item_of(OBJ_UNASSIGNED, 0), DESC_NOCAP_A, false,
          "a !bad item (cl:100,ty:0,pl:0,pl2:0,sp:0,qu:1)"},
-        {"food past the table", item_of(OBJ_FOOD, 22), DESC_PLAIN, false,
-         "bad item (cl:4,ty:22,pl:0,pl2:0,sp:0,qu:1)"},
+        {"food past the table", item_of(OBJ_FOOD, NUM_FOODS), DESC_PLAIN, false,
+         "bad item (cl:4,ty:" + std::to_string(NUM_FOODS) + ",pl:0,pl2:0,sp:0,qu:1)"},
         {"weapon past the table", item_of(OBJ_WEAPONS, 60), DESC_PLAIN, false,
          "bad item (cl:0,ty:60,pl:0,pl2:0,sp:0,qu:1)"},
     });

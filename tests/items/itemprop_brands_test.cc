@@ -382,7 +382,7 @@ TEST_F(ItemBrands, PowersOfKnownItems)
 
 TEST_F(ItemBrands, ChargeValues)
 {
-    const int expected[20] = {8, 8, 8, 3, 8, 3, 8, 5, 5, 8, 3, 8, 3, 3, 4, 8, 8, 4, 8, 8};
-    for (int w = 0; w < 20; ++w)
+    const int expected[NUM_WANDS] = {8, 8, 8, 3, 8, 3, 8, 5, 5, 8, 3, 8, 3, 3, 4, 8, 8, 4, 8, 8};
+    for (int w = 0; w < NUM_WANDS; ++w)
         EXPECT_EQ(wand_charge_value(w), expected[w]) << w;
 }

@@ -455,7 +455,7 @@ TEST_F(ItemProp, SizeClassesAndSmallQueries)
     EXPECT_TRUE(item_is_rod(make_item(OBJ_STAVES, 13)));
     EXPECT_TRUE(item_is_staff(make_item(OBJ_STAVES, 12)));
     EXPECT_TRUE(is_blood_potion(make_item(OBJ_POTIONS, 26)));
-    EXPECT_FALSE(is_blood_potion(make_item(OBJ_POTIONS, 27)));
+    EXPECT_FALSE(is_blood_potion(make_item(OBJ_POTIONS, NUM_POTIONS)));
     EXPECT_TRUE(can_cut_meat(make_item(OBJ_WEAPONS, WPN_DAGGER)));
     EXPECT_FALSE(can_cut_meat(make_item(OBJ_WEAPONS, WPN_MACE)));
 

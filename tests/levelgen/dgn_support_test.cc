@@ -155,7 +155,7 @@ TEST_F(BuilderSupportTest, DemonRealmColoursComeFromTheLastTwoDemons)
     EXPECT_EQ(6, env.rock_colour);
 
     env.floor_colour = env.rock_colour = 0;
-    env.level_monster_types[9] = 462;
+    env.level_monster_types[9] = NUM_MONSTERS;
     set_demon_realm_colours();
     EXPECT_EQ(7, env.floor_colour);
 }

@@ -370,7 +370,7 @@ TEST(SpellTableDeathTest, BadRowsStopStartUpWithTheirMessage)
     struct bad_row
     {
         spell_data row;
-        const char* message;
+        std::string message;
     };
     std::vector<bad_row> cases;
     auto with = [&good](auto change)
@@ -379,7 +379,8 @@ TEST(SpellTableDeathTest, BadRowsStopStartUpWithTheirMessage)
         change(row);
         return row;
     };
-    cases.push_back({with([](spell_data& r) { r.id = 198; }), "spell #1 has invalid id 198"});
+    cases.push_back({with([](spell_data& r) { r.id = NUM_SPELLS; }),
+                     "spell #1 has invalid id " + std::to_string(NUM_SPELLS)});
     cases.push_back({with([](spell_data& r) { r.id = -1; }), "spell #1 has invalid id -1"});
     cases.push_back({with([](spell_data& r) { r.name = ""; }), "spell #1, id 5 has no name"});
     cases.push_back({with([](spell_data& r) { r.name = nullptr; }), "spell #1, id 5 has no name"});

@@ -99,7 +99,7 @@ TEST_F(CharacterText, SlotNamesAndLookup)
     for (int slot = 0; slot < 10; ++slot)
         EXPECT_STREQ(names[slot], equipment_slot_name(slot)) << slot;
     EXPECT_STREQ("Ring", equipment_slot_name(101));
-    EXPECT_STREQ("", equipment_slot_name(10));
+    EXPECT_STREQ("", equipment_slot_name(NUM_EQUIP));
     EXPECT_STREQ("", equipment_slot_name(100));
     for (const species_type sp : {SP_NAGA, SP_CENTAUR})
     {

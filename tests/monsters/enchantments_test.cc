@@ -350,7 +350,7 @@ TEST_F(Enchantments, Descriptions)
     add_enchantment(mon, monster_enchantment(ENCH_HASTE, 0, KC_YOU, 150));
     EXPECT_EQ(describe_enchantments(mon), "haste (0:150 you), pois (2:300 pet)");
     EXPECT_EQ(monster_enchantment(ENCH_HELD, 0, KC_OTHER, 7).describe(), "held (0:7)");
-    EXPECT_EQ(monster_enchantment(31, 1, 9, 2).describe(), "bug (1:2)");
+    EXPECT_EQ(monster_enchantment(NUM_ENCHANTMENTS, 1, 9, 2).describe(), "bug (1:2)");
     EXPECT_EQ(monster_enchantment(-4, 1, -1, 2).describe(), "bug (1:2)");
     EXPECT_EQ(enchantment_who_suffix(KC_NCATEGORIES), "");
 }

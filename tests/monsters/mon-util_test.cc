@@ -54,7 +54,7 @@ std::set<int> join_range(int first, int last, std::set<int> others)
 TEST_F(TypeQueries, EveryTypeWithARowAnswersEveryQuery)
 {
     const std::vector<int> types = row_types();
-    ASSERT_EQ(types.size(), 375u);
+    ASSERT_EQ(types.size(), static_cast<size_t>(NUM_SPECIES_ROWS));
     for (int type : types)
     {
         const monster_species_def& row = *species_row(type);
@@ -166,7 +166,7 @@ TEST_F(TypeQueries, TypesWithoutARowAnswerTheirDefaults)
     for (int type :
          {MONS_RANDOM_DRACONIAN, MONS_RANDOM_BASE_DRACONIAN, MONS_RANDOM_NONBASE_DRACONIAN})
         EXPECT_EQ(mons_genus(type), MONS_DRACONIAN);
-    EXPECT_EQ(mons_species(462), MONS_PROGRAM_BUG);
+    EXPECT_EQ(mons_species(NUM_MONSTERS), MONS_PROGRAM_BUG);
     // An unused number reads the program-bug row and stops nowhere.
     EXPECT_EQ(mons_type_holiness(19), HOLINESS_NATURAL);
     EXPECT_EQ(mons_genus(19), MONS_PROGRAM_BUG);

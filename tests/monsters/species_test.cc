@@ -72,7 +72,7 @@ TEST_F(SpeciesTable, RowsStandInTheGivenOrderAndTheIndexFindsThemBothWays)
         EXPECT_EQ(monster_type_index[type], pos) << "type " << type;
         EXPECT_EQ(species_row(type), &monster_species_table[pos]) << "type " << type;
     }
-    EXPECT_EQ(seen.size(), 375u);
+    EXPECT_EQ(seen.size(), static_cast<size_t>(NUM_SPECIES_ROWS));
     int unused = 0;
     for (int type = 0; type < NUM_MONSTERS; ++type)
         if (!seen.count(type))
@@ -114,7 +114,7 @@ TEST_F(SpeciesTable, InvalidClassAndRowLookupAtTheEdges)
         {MONS_PROGRAM_BUG, true, true},
         {19, true, true},
         {MONS_TEST_SPAWNER, false, true},
-        {462, true, false},
+        {NUM_MONSTERS, true, false},
         {MONS_RANDOM_DRACONIAN, true, false},
         {MONS_RANDOM_NONBASE_DRACONIAN, true, false},
     };
@@ -607,7 +607,8 @@ TEST_F(SpeciesTable, OnlyNagasTheArcherAndTheCurseToeHaveTheirOwnEnergyCosts)
         else
             EXPECT_TRUE(same(row.energy_costs, it->second)) << row.name;
     }
-    EXPECT_EQ(defaults, 369);
+    // Every other row keeps the default costs.
+    EXPECT_EQ(defaults, NUM_SPECIES_ROWS - static_cast<int>(own.size()));
 }
 
 TEST_F(SpeciesTable, NamesAreUniqueButForTheRakshasaAndTheMimics)

@@ -409,7 +409,7 @@ TEST_F(FoodTest, DietClasses)
     EXPECT_EQ(food_diet_class(FOOD_CHEESE), 1);
     EXPECT_EQ(food_diet_class(FOOD_LYCHEE), 1);
     EXPECT_EQ(messages(), "");
-    EXPECT_EQ(food_diet_class(22), 0);
+    EXPECT_EQ(food_diet_class(NUM_FOODS), 0);
     EXPECT_EQ(messages(), "error:Bad food type\n");
     EXPECT_EQ(food_diet_class(30), 0);
     EXPECT_EQ(messages(), "error:Couldn't handle food type: 30\n");

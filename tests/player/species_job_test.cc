@@ -231,7 +231,7 @@ TEST(CharacterJobTable, FitnessOfEveryPairAndOfIdsOutsideTheRows)
             EXPECT_EQ(job_fitness(species, job),
                       job == JOB_THIEF || job == JOB_WANDERER ? RATING_RESTRICTED : RATING_GOOD)
                 << species << " " << job;
-    for (int job : {29, 50, int(JOB_UNKNOWN), -1})
+    for (int job : {int(NUM_JOBS), 50, int(JOB_UNKNOWN), -1})
         EXPECT_EQ(job_fitness(SP_HUMAN, job), RATING_UNAVAILABLE);
 
     EXPECT_EQ(job_fitness(SP_MUMMY, JOB_PALADIN), RATING_UNAVAILABLE);
@@ -326,7 +326,7 @@ TEST(CharacterChoiceLookups, PositionsPastTheMenusAreUnknown)
             EXPECT_EQ(species_at_menu_position(23), SP_UNKNOWN);
             EXPECT_EQ(species_at_menu_position(-1), SP_UNKNOWN);
             EXPECT_EQ(species_at_menu_position(letter_to_index('*')), SP_UNKNOWN);
-            EXPECT_EQ(job_at_menu_position(29), JOB_UNKNOWN);
+            EXPECT_EQ(job_at_menu_position(NUM_JOB_MENU_POSITIONS), JOB_UNKNOWN);
             EXPECT_EQ(job_at_menu_position(letter_to_index('D')), JOB_UNKNOWN);
         });
 }

@@ -526,8 +526,7 @@ TEST_F(PlayerActorTest, RotBanishTeleportAndDeeds)
 using PlayerActorDeathTest = PlayerActorTest;
 TEST_F(PlayerActorDeathTest, BadSlotsAndSizes)
 {
-    EXPECT_DEATH(you.slot_item(static_cast<equipment_type>(10)),
-                 "eq >= EQ_WEAPON && eq <= EQ_AMULET");
+    EXPECT_DEATH(you.slot_item(NUM_EQUIP), "eq >= EQ_WEAPON && eq <= EQ_AMULET");
     // No species or form gives a size outside the table; a bad form size
     // ends the program with both messages.
     EXPECT_EXIT(

@@ -235,7 +235,7 @@ TEST_F(RetributionTest, PeriodicUpdateStrikesUnderPenanceAndPietyDrifts)
     EXPECT_LT(you.penance[GOD_VIRUVOR], 200);
     EXPECT_EQ(you.penance[GOD_ROVIRAV_EZIDI], 100);
 
-    you.religion = static_cast<god_type>(15);
+    you.religion = NUM_GODS;
     EXPECT_DEATH(periodic_god_update(), "Bad god, no bishop!");
 }
 

@@ -659,14 +659,17 @@ TEST(TileSheets, LiquidMasksCarryTheirLiquidsTextureBelowASurface)
 
 TEST(TileSheetsDeathTest, OutOfRangeArgumentsFailTheirAssertions)
 {
-    EXPECT_DEATH(dngn_tile_variant_count(321), "tiledef-dngn.*idx >= 0 && idx < TILE_DNGN_MAX");
+    EXPECT_DEATH(dngn_tile_variant_count(TILE_DNGN_MAX),
+                 "tiledef-dngn.*idx >= 0 && idx < TILE_DNGN_MAX");
     EXPECT_DEATH(dngn_tile_variant_count(-1), "tiledef-dngn.*idx >= 0 && idx < TILE_DNGN_MAX");
     EXPECT_DEATH(dngn_tile_has_variant(-1, 0), "tiledef-dngn.*tile >= 0 && tile < TILE_DNGN_MAX");
-    EXPECT_DEATH(main_tile_name(887), "tiledef-main.*idx >= 0 && idx < TILE_MAIN_MAX");
-    EXPECT_DEATH(main_tile_has_variant(887, 887), "tile >= 0 && tile < TILE_MAIN_MAX");
-    EXPECT_DEATH(player_tile_rect(886),
+    EXPECT_DEATH(main_tile_name(TILE_MAIN_MAX), "tiledef-main.*idx >= 0 && idx < TILE_MAIN_MAX");
+    EXPECT_DEATH(main_tile_has_variant(TILE_MAIN_MAX, TILE_MAIN_MAX),
+                 "tile >= 0 && tile < TILE_MAIN_MAX");
+    EXPECT_DEATH(player_tile_rect(TILE_MAIN_MAX - 1),
                  "tiledef-player.*idx >= TILE_MAIN_MAX && idx < TILEP_PLAYER_MAX");
-    EXPECT_DEATH(player_tile_variant_count(2023), "idx >= TILE_MAIN_MAX && idx < TILEP_PLAYER_MAX");
+    EXPECT_DEATH(player_tile_variant_count(TILEP_PLAYER_MAX),
+                 "idx >= TILE_MAIN_MAX && idx < TILEP_PLAYER_MAX");
     EXPECT_DEATH(player_tile_has_variant(0, 900),
                  "tile >= TILE_MAIN_MAX && tile < TILEP_PLAYER_MAX");
     int n = 0;

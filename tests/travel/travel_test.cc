@@ -8,7 +8,7 @@
 TEST(TravelFeatures, GatesAndAltars)
 {
     int gates = 0;
-    for (int f = 0; f < 208; ++f)
+    for (int f = 0; f < NUM_REAL_FEATURES; ++f)
         gates += is_gate(f);
     EXPECT_EQ(gates, 15);
     for (int f : {71, 81, 92, 95, 96, 97, 99, 100, 101, 117, 137, 160, 161})

@@ -261,10 +261,10 @@ TEST_F(FeatureDisplay, EveryRowAfterDefaultsAndFillRules)
         EXPECT_EQ(e->glyph, feature_glyph(object));
         EXPECT_EQ(e->magic, feature_magic_glyph(object));
     }
-    EXPECT_EQ(0, feature_glyph(281));
+    EXPECT_EQ(0, feature_glyph(NUM_FEATURES));
     EXPECT_EQ(0, feature_magic_glyph(1000));
-    EXPECT_DEATH(feature_display_entry(281), "index < SIZE");
-    EXPECT_DEATH(feature_glyph_kind(281), "index < SIZE");
+    EXPECT_DEATH(feature_display_entry(NUM_FEATURES), "index < SIZE");
+    EXPECT_DEATH(feature_glyph_kind(NUM_FEATURES), "index < SIZE");
 }
 
 TEST_F(FeatureDisplay, ACharacterSetChangeTakesEffectOnRebuild)
@@ -323,7 +323,7 @@ TEST_F(FeatureDisplay, FeatureOverridesAndTheirFill)
     EXPECT_EQ(GREEN, s.known_emphasis_colour);
 
     feature_override bad;
-    bad.feature = 281;
+    bad.feature = NUM_FEATURES;
     options.feature_overrides = {bad};
     EXPECT_DEATH(init_feature_table(), "index < SIZE");
 }

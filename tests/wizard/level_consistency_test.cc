@@ -71,7 +71,7 @@ TEST_F(LevelConsistencyTest, EachCorruptionIsNamed)
     {
         const char* what;
         std::function<void()> apply;
-        const char* expected;
+        std::string expected;
     };
     const corruption cases[] = {
         {"chain loops", [] { mitm[1].link = 0; }, "item 0 is linked twice"},
@@ -96,7 +96,7 @@ TEST_F(LevelConsistencyTest, EachCorruptionIsNamed)
         {"monster off the map", [] { menv[0].position = coord_def(0, 0); },
          "monster 0 (type 6) is outside the map"},
         {"feature out of range", [] { grd[5][5] = static_cast<dungeon_feature_type>(NUM_FEATURES); },
-         "feature 281 at (5, 5)"},
+         "feature " + std::to_string(NUM_FEATURES) + " at (5, 5)"},
         {"cloud grid names a free cloud", [] { cgrid[21][20] = 9; },
          "cloud grid at (21, 20) names cloud 9"},
         {"player off the map", [] { you.position = coord_def(0, 0); },

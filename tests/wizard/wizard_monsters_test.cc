@@ -53,12 +53,19 @@ TEST_F(WizardMonstersTest, ByNumberTakesSpeciesRowsAndRequestCodesOnly)
 {
     const struct
     {
-        const char* line;
+        std::string line;
         bool created;
     } cases[] = {
-        {"6\r", true},   {"461\r", species_row(461)->type == 461},
-        {"462\r", false}, {"999\r", false}, {"\r", false}, {"-3\r", false},
-        {"1000\r", true}, {"2500\r", true}, {"1001\r", true},
+        {"6\r", true},
+        {std::to_string(NUM_MONSTERS - 1) + "\r",
+         species_row(NUM_MONSTERS - 1)->type == NUM_MONSTERS - 1},
+        {std::to_string(NUM_MONSTERS) + "\r", false},
+        {"999\r", false},
+        {"\r", false},
+        {"-3\r", false},
+        {"1000\r", true},
+        {"2500\r", true},
+        {"1001\r", true},
     };
     for (const auto& c : cases)
     {
@@ -73,10 +80,10 @@ TEST_F(WizardMonstersTest, ByNumberTakesSpeciesRowsAndRequestCodesOnly)
     // A number in the species range whose row is missing is refused too
     // (the look-up gives such a number the program bug's row).
     int rowless = -1;
-    for (int n = 0; n <= 461 && rowless == -1; ++n)
+    for (int n = 0; n < NUM_MONSTERS && rowless == -1; ++n)
         if (species_row(n)->type != n)
             rowless = n;
-    ASSERT_NE(rowless, -1) << "every number up to 461 has a species row";
+    ASSERT_NE(rowless, -1) << "every monster number has a species row";
     const int before = live_count();
     dispatch('m', std::to_string(rowless) + "\r");
     EXPECT_EQ(live_count(), before) << rowless;

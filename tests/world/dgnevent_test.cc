@@ -32,7 +32,7 @@ TEST(DgnEvents, KeyNames)
     EXPECT_STREQ("none", dgn_event_type_name(0));
     EXPECT_STREQ("turn", dgn_event_type_name(1));
     EXPECT_STREQ("feat_change", dgn_event_type_name(12));
-    EXPECT_STREQ("", dgn_event_type_name(13));
+    EXPECT_STREQ("", dgn_event_type_name(NUM_DGN_EVENT_TYPES));
 }
 
 TEST(DgnEvents, GlobalRegistrationMergesMasks)

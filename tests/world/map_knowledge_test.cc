@@ -120,7 +120,7 @@ TEST_F(MapKnowledge, AChangeIsAnnouncedAtItsCell)
 
 TEST_F(MapKnowledge, TheSavedMapRoundTripsAndRefusesDamage)
 {
-    set_remembered_cell(spot, DNGN_START_OF_MONSTERS + 461, 0xffff);
+    set_remembered_cell(spot, DNGN_START_OF_MONSTERS + NUM_MONSTERS - 1, 0xffff);
     env.remembered_map(spot).knowledge = 0xffff;
     env.remembered_map(spot).flags = 0xffffffffu;
     set_remembered_cell(coord_def(0, 0), DNGN_ITEM_AMULET, LIGHTCYAN);
@@ -149,7 +149,7 @@ TEST_F(MapKnowledge, TheSavedMapRoundTripsAndRefusesDamage)
     tag_reader short_in(&cut);
     EXPECT_FALSE(unmarshall_remembered_map(short_in));
     EXPECT_EQ(0, remembered_object_at(spot));
-    for (int bad : {285, 296, -1, DNGN_START_OF_MONSTERS + 462})
+    for (int bad : {285, 296, -1, DNGN_START_OF_MONSTERS + NUM_MONSTERS})
     {
         std::vector<unsigned char> wrong = bytes;
         wrong[0] = static_cast<unsigned char>((bad >> 8) & 0xff);

@@ -8,11 +8,15 @@
 
 #include "foundation/command_list.h"
 #include "foundation/command_type.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "world/env.h"
 
 namespace
 {
+// The altars stand in god order from Zin's, one for each god.
+constexpr int LAST_ALTAR = DNGN_ALTAR_ZIN + NUM_GODS - 2;
+
 // The members of a feature class, written out from the rules of the game.
 std::set<int> range(int low, int high)
 {
@@ -66,7 +70,7 @@ TEST(FeatureKeys, NamedValuesAndGapsFollowTheTable)
 
     EXPECT_STREQ("secret_door", feature_key_name(DNGN_SECRET_DOOR));
     EXPECT_STREQ("abandoned_shop", feature_key_name(207));
-    EXPECT_STREQ("", feature_key_name(208));
+    EXPECT_STREQ("", feature_key_name(NUM_REAL_FEATURES));
     EXPECT_STREQ("", feature_key_name(-1));
     EXPECT_EQ(DNGN_UNSEEN, feature_by_key_name("no_such_feature"));
     EXPECT_EQ(DNGN_UNSEEN, feature_by_key_name(""));
@@ -109,7 +113,7 @@ TEST(FeatureTests, EveryTestOverTheWholeRange)
         {"is_water_feature", is_water_feature, {62, 65, 66}},
         {"is_watery_feature", is_watery_feature, {62, 65, 66, 200}},
         {"is_deep_liquid_feature", is_deep_liquid_feature, {61, 62}},
-        {"is_altar_feature", is_altar_feature, range(180, 193)},
+        {"is_altar_feature", is_altar_feature, range(DNGN_ALTAR_ZIN, LAST_ALTAR)},
         {"is_stair_or_altar_feature", is_stair_or_altar_feature,
          join({{70, 71},
                range(80, 89),
@@ -118,7 +122,7 @@ TEST(FeatureTests, EveryTestOverTheWholeRange)
                range(110, 123),
                range(130, 143),
                {160, 161},
-               range(180, 193)})},
+               range(DNGN_ALTAR_ZIN, LAST_ALTAR)})},
     };
     for (const predicate_case& c : cases)
         for (int f = 0; f < NUM_FEATURES; ++f)
@@ -145,10 +149,12 @@ TEST(FeatureTests, StairDirectionsOverTheWholeRange)
 TEST(FeatureTests, AltarsAndGods)
 {
     for (int f = 0; f < NUM_FEATURES; ++f)
-        EXPECT_EQ(f >= 180 && f <= 193 ? f - 179 : 0, altar_feature_god(f)) << f;
-    for (int god = -1; god <= 16; ++god)
+        EXPECT_EQ(f >= DNGN_ALTAR_ZIN && f <= LAST_ALTAR ? f - DNGN_ALTAR_ZIN + 1 : 0,
+                  altar_feature_god(f))
+            << f;
+    for (int god = -1; god <= NUM_GODS + 1; ++god)
     {
-        const int expected = god >= 1 && god <= 14 ? 179 + god : DNGN_FLOOR;
+        const int expected = god >= 1 && god < NUM_GODS ? DNGN_ALTAR_ZIN + god - 1 : DNGN_FLOOR;
         EXPECT_EQ(expected, altar_for_god(god)) << god;
     }
 }

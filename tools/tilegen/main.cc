@@ -27,7 +27,9 @@ namespace
 struct atlas_job
 {
     const char* atlas;
-    int first_number;
+    // Whether the sheet's numbers go on from the end of the sheet before it
+    // (the player sheet's from the main sheet's), else they start at 0.
+    bool follows_previous;
     atlas_naming naming;
     const char* sheet;
 };
@@ -102,28 +104,31 @@ int main(int argc, char** argv)
     }
     const atlas_job jobs[] = {
         {"dngn",
-         0,
+         false,
          {"dngn", "TILE_", "tile_dngn_type", "TILE_DNGN_MAX", "DNGN_FILLER_", "0", ""},
          "dngn.png"},
         {"main",
-         0,
+         false,
          {"main", "TILE_", "tile_main_type", "TILE_MAIN_MAX", "MAIN_FILLER_", "0", ""},
          "main.png"},
         {"player",
-         887,
+         true,
          {"player", "TILEP_", "tile_player_type", "TILEP_PLAYER_MAX", "PLAYER_FILLER_",
           "TILE_MAIN_MAX", "tiledefs/tiledef-main.h"},
          "player.png"},
     };
     std::vector<Canvas> samples;
+    int previous_end = 0;
     for (const atlas_job& job : jobs)
     {
         tile_list list;
         list.atlas = job.atlas;
-        list.first_number = job.first_number;
+        list.first_number = job.follows_previous ? previous_end : 0;
         if (!read_tile_list(data_dir + "/" + job.atlas + ".txt", list))
             return 1;
         const std::vector<Canvas> cells = paint_atlas(list);
+        // One number per cell: each variant is a cell of its own.
+        previous_end = list.first_number + static_cast<int>(cells.size());
         std::vector<placed_tile> rects;
         const int height = layout_sheet(cells, rects);
         if (!write_png(sheet_dir + "/" + job.sheet, compose_sheet(cells, rects, height))
