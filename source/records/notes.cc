@@ -107,6 +107,32 @@ void journal_store::push_back_run(const note_view& note, const unsigned char* te
                   run + 12 + note.name.size() + note.place_text.size() + note.desc.size());
 }
 
+void journal_store::push_back_runs(const std::vector<note_view>& notes,
+                                   const std::vector<const unsigned char*>& runs)
+{
+    _changes.touch();
+    const auto run_size = [](const note_view& note)
+    { return 12 + note.name.size() + note.place_text.size() + note.desc.size(); };
+    size_t bytes = 0;
+    for (const note_view& note : notes)
+        bytes += run_size(note);
+    _records.reserve(_records.size() + notes.size());
+    size_t at = _texts.size();
+    _texts.resize(at + bytes);
+    for (size_t i = 0; i < notes.size(); ++i)
+    {
+        const note_view& note = notes[i];
+        _records.push_back(record{note.type, note.first, note.second, note.turn,
+                                  note.packed_place, static_cast<uint32_t>(at),
+                                  static_cast<uint32_t>(note.name.size()),
+                                  static_cast<uint32_t>(note.place_text.size()),
+                                  static_cast<uint32_t>(note.desc.size())});
+        const size_t size = run_size(note);
+        std::memcpy(_texts.data() + at, runs[i], size);
+        at += size;
+    }
+}
+
 void journal_store::resize(size_t count)
 {
     if (count >= _records.size())
@@ -663,6 +689,11 @@ static int32_t read_whole_notes_in_memory(tag_reader& th, int32_t count, uintmax
     const size_t size = th.remaining();
     size_t at = 0;
     int32_t i = 0;
+    // The notes kept and their runs, stored together at the end.
+    std::vector<note_view> notes;
+    std::vector<const unsigned char*> runs;
+    notes.reserve(std::min<size_t>(count, size / NOTE_RECORD_BYTES));
+    runs.reserve(notes.capacity());
     for (; i < count; ++i)
     {
         if (size - at < NOTE_RECORD_BYTES)
@@ -694,8 +725,10 @@ static int32_t read_whole_notes_in_memory(tag_reader& th, int32_t count, uintmax
         note.name = std::string_view(text + 4, name_size);
         note.place_text = std::string_view(text + 8 + name_size, place_size);
         note.desc = std::string_view(text + 12 + texts, desc_size);
-        read.push_back_run(note, run);
+        notes.push_back(note);
+        runs.push_back(run);
     }
+    read.push_back_runs(notes, runs);
     th.take(at);
     return i;
 }
