@@ -7,13 +7,14 @@
 //
 // The allocator has no state of its own: every instance shares the blocks
 // of its element's size, so lists move, swap and copy as with the ordinary
-// allocator. The blocks' list is guarded by a lock, so a list may be freed
-// on another thread than the one that filled it.
+// allocator. The blocks' list is guarded by a spin lock (held for a few
+// instructions), so a list may be freed on another thread than the one that
+// filled it.
 #pragma once
 
 #include <cstddef>
 #include <memory>
-#include <mutex>
+#include <atomic>
 #include <new>
 
 namespace single_block_detail
@@ -33,20 +34,22 @@ public:
 
     void* take()
     {
-        std::lock_guard<std::mutex> hold(_lock);
+        lock();
         if (!_free)
             add_slab();
         free_block* block = _free;
         _free = block->next;
+        unlock();
         return block;
     }
 
     void give(void* at)
     {
-        std::lock_guard<std::mutex> hold(_lock);
+        lock();
         free_block* block = static_cast<free_block*>(at);
         block->next = _free;
         _free = block;
+        unlock();
     }
 
 private:
@@ -73,7 +76,15 @@ private:
         }
     }
 
-    std::mutex _lock;
+    void lock()
+    {
+        while (_locked.test_and_set(std::memory_order_acquire))
+        {
+        }
+    }
+    void unlock() { _locked.clear(std::memory_order_release); }
+
+    std::atomic_flag _locked = ATOMIC_FLAG_INIT;
     free_block* _free = nullptr;
 };
 } // namespace single_block_detail
