@@ -689,13 +689,21 @@ static int32_t read_whole_notes_in_memory(tag_reader& th, int32_t count, uintmax
     const size_t size = th.remaining();
     size_t at = 0;
     int32_t i = 0;
-    // The notes kept and their runs, stored together at the end.
+    // The notes kept and their runs, stored a batch at a time: a batch of
+    // a few hundred takes a small block, used again for the next.
+    constexpr size_t BATCH = 256;
     std::vector<note_view> notes;
     std::vector<const unsigned char*> runs;
-    notes.reserve(std::min<size_t>(count, size / NOTE_RECORD_BYTES));
-    runs.reserve(notes.capacity());
+    notes.reserve(BATCH);
+    runs.reserve(BATCH);
     for (; i < count; ++i)
     {
+        if (notes.size() == BATCH)
+        {
+            read.push_back_runs(notes, runs);
+            notes.clear();
+            runs.clear();
+        }
         if (size - at < NOTE_RECORD_BYTES)
             break;
         const unsigned char* const numbers = start + at;
