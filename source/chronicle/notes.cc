@@ -107,6 +107,32 @@ void journal_store::push_back_run(const note_view& note, const unsigned char* te
                   run + 12 + note.name.size() + note.place_text.size() + note.desc.size());
 }
 
+void journal_store::push_back_runs(const std::vector<note_view>& notes,
+                                   const std::vector<const unsigned char*>& runs)
+{
+    _changes.touch();
+    const auto run_size = [](const note_view& note)
+    { return 12 + note.name.size() + note.place_text.size() + note.desc.size(); };
+    size_t bytes = 0;
+    for (const note_view& note : notes)
+        bytes += run_size(note);
+    _records.reserve(_records.size() + notes.size());
+    size_t at = _texts.size();
+    _texts.resize(at + bytes);
+    for (size_t i = 0; i < notes.size(); ++i)
+    {
+        const note_view& note = notes[i];
+        _records.push_back(record{note.type, note.first, note.second, note.turn,
+                                  note.packed_place, static_cast<uint32_t>(at),
+                                  static_cast<uint32_t>(note.name.size()),
+                                  static_cast<uint32_t>(note.place_text.size()),
+                                  static_cast<uint32_t>(note.desc.size())});
+        const size_t size = run_size(note);
+        std::memcpy(_texts.data() + at, runs[i], size);
+        at += size;
+    }
+}
+
 void journal_store::resize(size_t count)
 {
     if (count >= _records.size())
@@ -649,6 +675,72 @@ static inline bool read_note_texts_in_memory(tag_reader& th, note_view& note)
     return true;
 }
 
+// Reads notes from a reader's bytes held in memory into `read`, straight
+// from the bytes, for as long as each next note lies whole in them; the
+// number read, the reader left after the last. A note whose bytes are cut
+// short or whose lengths run past them is left to the readers one number at
+// a time, which find and mark the damage.
+static int32_t read_whole_notes_in_memory(tag_reader& th, int32_t count, uintmax_t& memory,
+                                          journal_store& read)
+{
+    const unsigned char* const start = th.take(0);
+    if (!start)
+        return 0;
+    const size_t size = th.remaining();
+    size_t at = 0;
+    int32_t i = 0;
+    // The notes kept and their runs, stored a batch at a time: a batch of
+    // a few hundred takes a small block, used again for the next.
+    constexpr size_t BATCH = 256;
+    std::vector<note_view> notes;
+    std::vector<const unsigned char*> runs;
+    notes.reserve(BATCH);
+    runs.reserve(BATCH);
+    for (; i < count; ++i)
+    {
+        if (notes.size() == BATCH)
+        {
+            read.push_back_runs(notes, runs);
+            notes.clear();
+            runs.clear();
+        }
+        if (size - at < NOTE_RECORD_BYTES)
+            break;
+        const unsigned char* const numbers = start + at;
+        const unsigned char* const run = numbers + NOTE_NUMBER_BYTES;
+        const size_t left = size - at - NOTE_NUMBER_BYTES;
+        const uint32_t name_size = load_big_endian32(run);
+        if (name_size > left - 12)
+            break;
+        const uint32_t place_size = load_big_endian32(run + 4 + name_size);
+        if (place_size > left - 12 - name_size)
+            break;
+        const uint32_t desc_size = load_big_endian32(run + 8 + name_size + place_size);
+        const size_t texts = size_t(name_size) + place_size;
+        if (desc_size > left - 12 - texts)
+            break;
+        at += NOTE_RECORD_BYTES + texts + desc_size;
+        memory += journal_store::RECORD_BYTES + texts + desc_size;
+        if (memory > MAX_NOTES_MEMORY_BYTES)
+            continue;
+        note_view note;
+        note.type = static_cast<int32_t>(load_big_endian32(numbers));
+        note.turn = static_cast<int32_t>(load_big_endian32(numbers + 4));
+        note.packed_place = load_big_endian16(numbers + 8);
+        note.first = static_cast<int32_t>(load_big_endian32(numbers + 10));
+        note.second = static_cast<int32_t>(load_big_endian32(numbers + 14));
+        const char* const text = reinterpret_cast<const char*>(run);
+        note.name = std::string_view(text + 4, name_size);
+        note.place_text = std::string_view(text + 8 + name_size, place_size);
+        note.desc = std::string_view(text + 12 + texts, desc_size);
+        notes.push_back(note);
+        runs.push_back(run);
+    }
+    read.push_back_runs(notes, runs);
+    th.take(at);
+    return i;
+}
+
 void load_notes(tag_reader& th)
 {
     if (unmarshall_long(th) != NOTES_VERSION || th.damaged())
@@ -670,8 +762,9 @@ void load_notes(tag_reader& th)
     read.reserve(count, std::min<size_t>(text_room, MAX_NOTES_MEMORY_BYTES));
     // The notes past the journal's memory bound are read and dropped.
     uintmax_t memory = journal_memory_bytes();
+    int32_t i = read_whole_notes_in_memory(th, count, memory, read);
     std::string name_kept, place_kept, desc_kept;
-    for (int32_t i = 0; i < count && !th.damaged(); ++i)
+    for (; i < count && !th.damaged(); ++i)
     {
         note_view note;
         // The five numbers in place when the bytes are there; else the

@@ -155,6 +155,10 @@ public:
     // A note whose texts lie, each after its length, in the run of bytes
     // from `texts` (as the ".nts" file holds them).
     void push_back_run(const note_view& note, const unsigned char* texts);
+    // As push_back_run for each note and its run in turn, the texts' room
+    // made once for all of them.
+    void push_back_runs(const std::vector<note_view>& notes,
+                        const std::vector<const unsigned char*>& runs);
     // Keeps the first `count` notes (fewer or as many as there are).
     void resize(size_t count);
     void clear();

@@ -306,6 +306,8 @@ void read_player_items_tag(tag_reader& th, int)
         th.mark_damaged();
         return;
     }
+    // The quiver's copies are refreshed once for the whole table.
+    const type_id_batch batch;
     for (int row = 0; row < id_rows && !th.damaged(); ++row)
         for (int col = 0; col < id_cols && !th.damaged(); ++col)
         {
@@ -367,10 +369,24 @@ void write_level_items_tag(tag_writer& th)
 // slots in use, each after its index, the indices rising.
 // A slot that the file leaves out is emptied, and after reading every slot
 // at (0, 0) is emptied too: each slot is emptied at most once.
+// The slot holds what a fresh record holds, field for field: emptying it
+// again would change nothing (most slots of a level are empty already).
+static bool slot_is_blank(const item_record& item)
+{
+    static const item_record blank;
+    return item.base_type == blank.base_type && item.sub_type == blank.sub_type
+           && item.plus == blank.plus && item.plus2 == blank.plus2
+           && item.special == blank.special && item.colour == blank.colour
+           && item.flags == blank.flags && item.quantity == blank.quantity
+           && item.pos == blank.pos && item.link == blank.link && item.slot == blank.slot
+           && item.orig_place == blank.orig_place && item.orig_monnum == blank.orig_monnum
+           && item.inscription.empty() && item.props.is_blank();
+}
+
 static void empty_item_slots(const bool* read)
 {
     for (int i = 0; i < MAX_ITEMS; ++i)
-        if ((read && !read[i]) || mitm[i].pos == coord_def(0, 0))
+        if (((read && !read[i]) || mitm[i].pos == coord_def(0, 0)) && !slot_is_blank(mitm[i]))
             mitm[i] = item_record();
 }
 

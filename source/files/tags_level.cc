@@ -1,6 +1,8 @@
 // The level tag and the level's tiles tag.
 #include "files/tags_level.h"
 
+#include <algorithm>
+
 #include "files/tag_file.h"
 #include "foundation/stuff.h"
 #include "foundation/tags.h"
@@ -371,17 +373,30 @@ static bool unmarshall_tile_grid(tag_reader& th, int width, int height, Store st
     uint32_t value = 0;
     int left = 0;
     for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y)
+        for (int y = 0; y < height;)
         {
             if (left == 0)
             {
-                value = static_cast<uint32_t>(unmarshall_long(th));
-                left = unmarshall_raw_byte(th);
+                // The word and the length in place when the bytes are
+                // there; else the readers, which find and mark the end.
+                if (const unsigned char* run = th.take(5))
+                {
+                    value = load_big_endian32(run);
+                    left = run[4];
+                }
+                else
+                {
+                    value = static_cast<uint32_t>(unmarshall_long(th));
+                    left = unmarshall_raw_byte(th);
+                }
                 if (th.damaged() || left == 0)
                     return false;
             }
-            store(x, y, value);
-            --left;
+            // The run's cells in this column at once.
+            const int end = std::min(height, y + left);
+            left -= end - y;
+            for (; y < end; ++y)
+                store(x, y, value);
         }
     return true;
 }

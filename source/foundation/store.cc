@@ -1216,6 +1216,37 @@ bool store_reading::value(tag_reader& th, YorelStoreValue& cell, int depth)
     if (th.damaged() || (flags & SFLAG_UNSET) || type <= SV_NONE || type >= NUM_STORE_VAL_TYPES)
         return refuse(th);
 
+    // A plain number goes straight into the cell, as the typed reader below
+    // leaves it (the payload cleared, then the number set), without a cell
+    // read aside: the property tables' lists hold dozens of them.
+    if (type == SV_BOOL || type == SV_BYTE || type == SV_SHORT || type == SV_LONG)
+    {
+        int32_t number = 0;
+        if (type == SV_BOOL)
+            number = unmarshall_boolean(th);
+        else if (type == SV_BYTE)
+            number = unmarshall_byte(th);
+        else if (type == SV_SHORT)
+            number = unmarshall_short(th);
+        else
+            number = unmarshall_long(th);
+        if (th.damaged())
+            return refuse(th);
+        cell.unset(true);
+        cell.type = type;
+        cell.flags = flags & ~GAME_ONLY_FLAGS;
+        cell.val.ptr = nullptr;
+        if (type == SV_BOOL)
+            cell.val.boolean = number != 0;
+        else if (type == SV_BYTE)
+            cell.val.byte = static_cast<int8_t>(number);
+        else if (type == SV_SHORT)
+            cell.val._short = static_cast<int16_t>(number);
+        else
+            cell.val._int = number;
+        return true;
+    }
+
     YorelStoreValue read_cell;
     switch (type)
     {

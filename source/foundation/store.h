@@ -195,6 +195,8 @@ public:
 
     unsigned char size() const { return static_cast<unsigned char>(hash_map.size()); }
     bool empty() const { return hash_map.empty(); }
+    // Empty, untyped and with no default flags: as a table is born.
+    bool is_blank() const { return hash_map.empty() && type == SV_NONE && default_flags == 0; }
 
     store_val_type get_type() const;
     store_flags get_default_flags() const;

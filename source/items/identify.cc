@@ -3,6 +3,8 @@
 // items and the quiver keeps copies of pack items by name.
 #include "items/identify.h"
 
+#include <optional>
+
 #include "config/option_patterns.h"
 #include "config/options.h"
 #include "foundation/store.h"
@@ -119,10 +121,19 @@ bool type_was_tried(const item_record& item)
     return is_tried_state(get_type_id_state(item.base_type, item.sub_type));
 }
 
+// The batches alive on the main thread, which alone changes the table.
+static int type_id_batches = 0;
+
+type_id_batch::type_id_batch() { ++type_id_batches; }
+
+type_id_batch::~type_id_batch() { --type_id_batches; }
+
 void set_type_id_state(item_class_type base_type, int sub_type, item_type_id_state state,
                        bool force)
 {
-    preserve_quiver_slots guard;
+    std::optional<preserve_quiver_slots> guard;
+    if (type_id_batches == 0)
+        guard.emplace();
 
     if (item_id_class(base_type) == IDCLASS_NONE)
         return;

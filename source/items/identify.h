@@ -9,6 +9,7 @@
 
 #include "foundation/FixVec.h"
 #include "items/item_record.h"
+#include "player/quiver.h"
 
 // The classes whose kinds have random appearances, one row each.
 enum item_type_id_class_type
@@ -56,6 +57,21 @@ bool type_was_tried(const item_record& item);
 // asks for the automatic inscriptions to run again.
 void set_type_id_state(item_class_type base_type, int sub_type, item_type_id_state state,
                        bool force = false);
+// While one lives, set_type_id_state leaves the quiver's copies of pack
+// items to it: it notes their slots when made and refreshes them when gone,
+// once for however many states were set meanwhile (a restore sets each
+// kind's).
+class type_id_batch
+{
+public:
+    type_id_batch();
+    ~type_id_batch();
+    type_id_batch(const type_id_batch&) = delete;
+    type_id_batch& operator=(const type_id_batch&) = delete;
+
+private:
+    preserve_quiver_slots _guard;
+};
 
 bool has_ident_flags(const item_record& item, uint32_t flags);
 // Adds the bits; the first time an item worth noting becomes fully

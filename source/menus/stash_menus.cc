@@ -166,7 +166,11 @@ bool StashRecord::show_menu(const std::string& place_label, bool can_travel) con
 {
     StashMenu menu(can_travel);
     menu.set_menu_title(make_title("Stash (" + place_label, static_cast<int>(items.size())));
-    menu.inv_menu_load_items(item_pointers_of(items), stash_menu_entry_adjust);
+    std::vector<const item_record*> shown;
+    shown.reserve(items.size());
+    for (const item_record& item : items)
+        shown.push_back(&item);
+    menu.inv_menu_load_items(shown, stash_menu_entry_adjust);
     return run_stash_menu(menu,
                           [](const item_record& item)
                           {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/change_stamp.h"
+#include "travel/single_block_allocator.h"
 #include "travel/square_keyed_list.h"
 #include "items/item_record.h"
 #include "world/level_id.h"
@@ -32,6 +33,10 @@ bool stash_filter_hides(const item_record& item);
 bool item_rots(const item_record& item);
 int rot_limit(const item_record& item);
 
+// A remembered pile's items. Most piles hold one: its block comes from a
+// pool of one-item blocks.
+using stash_item_list = std::vector<item_record, single_block_allocator<item_record>>;
+
 // One remembered pile or interesting feature.
 struct StashRecord
 {
@@ -46,7 +51,7 @@ struct StashRecord
     dungeon_feature_type feature = DNGN_FLOOR;
     int trap_kind = 12; // the trap type on a known trap; 12 elsewhere
     // The first is the top item as last seen.
-    std::vector<item_record> items;
+    stash_item_list items;
 
     StashRecord() = default;
     // A record of the square ((-1, y): the player's), refreshed at once.
@@ -63,7 +68,10 @@ struct StashRecord
 
     bool contents_uncertain() const { return !contents_known; }
     bool holds_autopickup_item() const;
-    std::vector<item_record> item_copies() const { return items; }
+    std::vector<item_record> item_copies() const
+    {
+        return std::vector<item_record>(items.begin(), items.end());
+    }
     // The first item's remembered name, with " (...N)" for N more items;
     // empty when ignored or holding nothing.
     std::string description() const;

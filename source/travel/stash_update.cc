@@ -128,7 +128,7 @@ bool same_remembered_copy(const item_record& a, const item_record& b)
            && a.inscription == b.inscription && a.props.empty() && b.props.empty();
 }
 
-bool same_remembered_items(const std::vector<item_record>& a, const std::vector<item_record>& b)
+bool same_remembered_items(const stash_item_list& a, const stash_item_list& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same_remembered_copy);
 }
@@ -155,7 +155,7 @@ bool StashRecord::update()
     // a list of its own, to be told from the one before.
     if (p == you.pos())
     {
-        std::vector<item_record> seen;
+        stash_item_list seen;
         seen.swap(items);
         for (item_stack_iter si(p); si; ++si)
             if (!stash_filter_hides(*si))
@@ -186,7 +186,7 @@ bool StashRecord::update()
     {
         // A single item: the record holds it alone (or nothing, when it is
         // hidden).
-        std::vector<item_record> seen;
+        stash_item_list seen;
         seen.swap(items);
         if (!stash_filter_hides(top))
             add_item(top, false);

@@ -583,3 +583,23 @@ TEST_F(QuiverTest, DamagedBlocksAreRefused)
 }
 
 } // namespace
+
+TEST_F(QuiverTest, ABatchOfKindStatesRefreshesTheRememberedCopyOnceAtItsEnd)
+{
+    item_record& darts = put(3, OBJ_MISSILES, MI_DART, 5);
+    you.quiver->set_type_item(darts, AMMO_THROW);
+    const auto copy_knows_pluses = []
+    { return (you.quiver->m_last_used_of_type[AMMO_THROW].flags & ISFLAG_PLUSES_KNOWN) != 0; };
+    {
+        // The batch notes the remembered slot as it starts; the states set
+        // inside it leave the copy alone, and its end copies the slot back.
+        const type_id_batch batch;
+        darts.flags |= ISFLAG_PLUSES_KNOWN;
+        set_type_id_state(OBJ_POTIONS, 1, IDSTATE_KNOWN);
+        set_type_id_state(OBJ_SCROLLS, 2, IDSTATE_KNOWN);
+        EXPECT_FALSE(copy_knows_pluses());
+    }
+    EXPECT_TRUE(copy_knows_pluses());
+    EXPECT_EQ(quiver_next_item(you.quiver, nullptr), 3);
+    reset_type_id_table();
+}
