@@ -591,39 +591,27 @@ class Scanner:
         return out | obj_atoms
 
 
-def scan(out_path, path, args, root):
-    clang = Clang()
-    index = clang.create_index(0, 0)
-    argv = [a.encode() for a in args]
-    unit = clang.parse(index, path.encode(), (C.c_char_p * len(argv))(*argv), len(argv), None, 0, 0)
-    if not unit:
-        sys.exit("%s: clang could not parse it" % path)
-    errors = []
-    for i in range(clang.num_diagnostics(unit)):
-        d = clang.diagnostic(unit, i)
-        if clang.severity(d) >= 3:
-            errors.append(clang.text(clang.format_diagnostic(d, 1)))
-        clang.dispose_diagnostic(d)
-    if errors:
-        sys.exit("\n".join(errors[:5]))
+def unit_record(clang, unit, path, root):
+    """What the report needs of one parsed unit, and the files it read."""
     scanner = Scanner(clang, root)
     for top in clang.children(clang.unit_cursor(unit)):
         scanner.walk_top(top)
     files = clang.included_files(unit)
+    return {"returns": scanner.returns, "passes": scanner.passes, "fields": scanner.fields,
+            "sinks": scanner.sinks, "cuts": scanner.cuts, "outs": scanner.outs, "overrides": scanner.overrides,
+            "files": sorted(set(files) | {path})}
+
+
+def scan(out_path, path, args, root):
+    clang = Clang()
+    index = clang.create_index(0, 0)
+    unit, errors = draw_order.parse_unit(clang, index, path, args)
+    if not unit:
+        sys.exit(errors[0])
+    if errors:
+        sys.exit("\n".join(errors[:5]))
     with open(out_path, "w") as f:
-        json.dump({"returns": scanner.returns, "passes": scanner.passes, "fields": scanner.fields,
-                   "sinks": scanner.sinks, "cuts": scanner.cuts, "outs": scanner.outs, "overrides": scanner.overrides,
-                   "files": sorted(set(files) | {path})}, f)
-
-
-def scan_unit(job):
-    out_path, directory, path, args, root, _ = job
-    os.chdir(directory)
-    try:
-        scan(out_path, path, args, root)
-    except SystemExit as e:
-        return "%s: %s" % (path, e.code)
-    return None
+        json.dump(unit_record(clang, unit, path, root), f)
 
 
 # ---- The report: what the records of every unit say together.
@@ -870,7 +858,7 @@ def main():
     if len(sys.argv) == 7 and sys.argv[1] == "scan-db":
         db, root, jobs, out_dir, cache_dir = sys.argv[2:]
         count, cached = unit_records.scan_database(db, os.path.realpath(root), int(jobs), out_dir,
-                                                   cache_dir, scan_unit, __file__)
+                                                   cache_dir, "markup_names")
         print("%d files (%d unchanged)" % (count, cached))
         return 0
     sys.exit(__doc__)
