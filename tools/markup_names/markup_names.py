@@ -168,6 +168,23 @@ class Clang(draw_order.Clang):
         self.cursor_type = fn("clang_getCursorType", Type, draw_order.Cursor)
         self.canonical = fn("clang_getCanonicalType", Type, Type)
         self.type_spelling = fn("clang_getTypeSpelling", draw_order.String, Type)
+        self.expansion_location = fn("clang_getExpansionLocation", None, draw_order.Location,
+                                     C.POINTER(C.c_void_p), C.POINTER(C.c_uint),
+                                     C.POINTER(C.c_uint), C.POINTER(C.c_uint))
+
+    def expanded_file(self, loc):
+        """The file a location's text stands in as compiled: a macro's use,
+        not its definition; "" when none."""
+        f = C.c_void_p()
+        line, column, offset = C.c_uint(), C.c_uint(), C.c_uint()
+        self.expansion_location(loc, C.byref(f), C.byref(line), C.byref(column), C.byref(offset))
+        if not f.value:
+            return ""
+        name = self.file_names.get(f.value)
+        if name is None:
+            name = os.path.realpath(self.text(self.file_name(f)))
+            self.file_names[f.value] = name
+        return name
 
     def type_text(self, cursor):
         return self.text(self.type_spelling(self.canonical(self.cursor_type(cursor))))
@@ -233,6 +250,15 @@ class Scanner:
         path = self.clang.where(self.clang.location(cursor))[0]
         return path.startswith(self.root)
 
+    def outside(self, cursor):
+        """Whether all of a declaration's text, as compiled, stands in one
+        file not under the root (a library header's namespace or class):
+        nothing in it is the game's, so it is not walked."""
+        extent = self.clang.extent(cursor)
+        start = self.clang.expanded_file(self.clang.range_start(extent))
+        return (start != "" and not start.startswith(self.root)
+                and self.clang.expanded_file(self.clang.range_end(extent)) == start)
+
     # -- Functions.
 
     def walk_top(self, cursor):
@@ -249,7 +275,7 @@ class Scanner:
                 self.seen.add((path, offset))
                 self.walk_function(cursor)
             return
-        if kind == LAMBDA or kind in (VAR, FIELD):
+        if kind == LAMBDA or kind in (VAR, FIELD) or self.outside(cursor):
             return
         for kid in self.clang.children(cursor):
             self.walk_top(kid)
