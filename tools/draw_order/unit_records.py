@@ -218,10 +218,11 @@ def scan_database(db_path, root, jobs, out_dir, cache_dir, name):
     """Writes the named check's record of every unit under root, one N.json
     per unit, into out_dir, from the cache where it holds them. Returns the
     units' count and how many came from the cache."""
-    out_dir = os.path.abspath(out_dir)
+    # The scans change directory.
+    out_dir, cache_dir = os.path.abspath(out_dir), os.path.abspath(cache_dir)
     units, held = fill_cache(db_path, root, jobs, cache_dir, [name])
     for number, (_, path, _) in enumerate(units):
-        with open(cache_path(os.path.abspath(cache_dir), path, name)) as f:
+        with open(cache_path(cache_dir, path, name)) as f:
             record = f.read()
         with open(os.path.join(out_dir, "%d.json" % number), "w") as f:
             f.write(record)

@@ -98,6 +98,18 @@ def run(build_dir, work):
     _, held = unit_records.fill_cache(db, tree, 4, cache, list(unit_records.CHECKS))
     if held != dict.fromkeys(unit_records.CHECKS, len(units)):
         failures.append("an unchanged tree was parsed again: %s of %d held" % (held, len(units)))
+    # A check run as `check build` names its cache relative to where it
+    # started, and the scan changes to each unit's directory.
+    out = os.path.join(work, "out")
+    os.makedirs(out)
+    os.chdir(tree)
+    try:
+        count, held = unit_records.scan_database(db, tree, 4, out, "../relative-cache", "draw_order")
+        if (count, held) != (len(units), 0) or len(os.listdir(out)) != len(units):
+            failures.append("a relative cache gave %d records, %d of them held, of %d"
+                            % (len(os.listdir(out)), held, len(units)))
+    except OSError as e:
+        failures.append("a relative cache: %s" % e)
 
     # names.h is read by every unit of its tree, and by none other.
     with open(os.path.join(tree, "names", "names.h"), "a") as f:
