@@ -6,7 +6,9 @@
 # A draw is a call of any function from which calls reach the generator,
 # found over the call graph of every translation unit of the build's
 # compile_commands.json under source/, each parsed with libclang, JOBS at a
-# time (default: nproc). The check is first run over the two files of
+# time (default: nproc); a unit none of whose files changed since the last
+# run is taken from the record kept in the build tree, which the mark-up
+# name and plain-open checks share (tools/draw_order/unit_records.py). The check is first run over the two files of
 # tools/draw_order/fixture*.cc, whose lines marked "// unordered" it must
 # find, and only those.
 set -u
@@ -42,7 +44,7 @@ if [ "$want" != "$got" ]; then
     exit 1
 fi
 
-count=$(python3 "$tool" scan-db "$db" "$root/source" "$jobs" "$out") || exit 1
+count=$(python3 "$tool" scan-db "$db" "$root/source" "$jobs" "$out" "$build_dir/libclang_units_cache") || exit 1
 if ! python3 "$tool" report "$out"/[0-9]*.json >"$out/found"; then
     echo "Random draws in an unspecified order (make each a named value, in order, or mark" >&2
     echo "a sum that gives the same result in either order \"// draws in either order\"):" >&2

@@ -50,7 +50,7 @@ if [ "$want" != "$got" ]; then
     exit 1
 fi
 
-count=$(python3 "$tool" scan-db "$db" "$root/source" "$jobs" "$out" "$build_dir/markup_names_cache") || exit 1
+count=$(python3 "$tool" scan-db "$db" "$root/source" "$jobs" "$out" "$build_dir/libclang_units_cache") || exit 1
 if ! python3 "$tool" report "$out"/[0-9]*.json >"$out/found"; then
     echo "Names shown as colour mark-up (show them through mpr_literal or a plain-text" >&2
     echo "screen, or escape them with replace_all(text, \"<\", \"<<\") where the line is mark-up)," >&2

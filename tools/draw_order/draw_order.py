@@ -38,8 +38,10 @@ rolls of one kind, or an operand that draws only in cases the expression
 never meets) and is not reported.
 
 Usage: draw_order.py scan OUT.json FILE -- ARGS...   (one translation unit)
-       draw_order.py scan-db COMPILE_COMMANDS ROOT JOBS OUT_DIR
-                                    (every unit under ROOT, JOBS at a time)
+       draw_order.py scan-db COMPILE_COMMANDS ROOT JOBS OUT_DIR CACHE_DIR
+                                    (every unit under ROOT, JOBS at a time;
+                                     a unit none of whose files changed is
+                                     taken from CACHE_DIR: unit_records.py)
        draw_order.py report OUT.json...               (all of them)
 The scan of a unit records its calls and its candidate expressions; the
 report closes the calls over every unit and prints one line per site found
@@ -48,7 +50,6 @@ report closes the calls over every unit and prints one line per site found
 import ctypes as C
 import re
 import json
-import multiprocessing
 import os
 import shlex
 import sys
@@ -771,13 +772,18 @@ def scan(out_path, path, args, root, pch=None):
         sys.exit(errors[0])
     if errors:
         sys.exit("\n".join(errors[:5]))
+    with open(out_path, "w") as f:
+        json.dump(unit_record(clang, unit, path, root), f)
+
+
+def unit_record(clang, unit, path, root):
+    """What the report needs of one parsed unit."""
     scanner = Scanner(clang, root)
     for top in clang.children(clang.unit_cursor(unit)):
         scanner.walk(top, None)
-    with open(out_path, "w") as f:
-        json.dump({"edges": {k: sorted(v) for k, v in scanner.edges.items()},
-                   "noreturn": sorted(scanner.noreturn),
-                   "candidates": scanner.candidates}, f)
+    return {"edges": {k: sorted(v) for k, v in scanner.edges.items()},
+            "noreturn": sorted(scanner.noreturn),
+            "candidates": scanner.candidates}
 
 
 def unit_arguments(entry):
@@ -804,7 +810,8 @@ PRECOMPILED_HEADERS = ["algorithm", "array", "cstdint", "cstdio", "cstdlib", "cs
 
 
 def precompile_headers(args, directory, out_dir):
-    """The precompiled headers for units parsed with args, or None."""
+    """The precompiled headers for units parsed with args, and the files
+    they hold (a unit parsed with them does not list those); or None."""
     header = os.path.join(out_dir, "standard.h")
     with open(header, "w") as f:
         f.write("".join("#include <%s>\n" % h for h in PRECOMPILED_HEADERS))
@@ -816,45 +823,9 @@ def precompile_headers(args, directory, out_dir):
     if not unit:
         return None
     saved = not errors and clang.save_unit(unit, pch.encode(), 0) == 0
+    files = [f for f in clang.included_files(unit) if f != os.path.realpath(header)]
     clang.dispose_unit(unit)
-    return pch if saved else None
-
-
-def scan_unit(job):
-    out_path, directory, path, args, root, pch = job
-    os.chdir(directory)
-    try:
-        scan(out_path, path, args, root, pch)
-    except SystemExit as e:
-        return "%s: %s" % (path, e.code)
-    return None
-
-
-def scan_database(db_path, root, jobs, out_dir):
-    """Scans every unit of a compile_commands.json under root, jobs at a
-    time; one OUT.json per unit in out_dir."""
-    with open(db_path) as f:
-        entries = json.load(f)
-    work, seen = [], set()
-    for entry in entries:
-        path, args = unit_arguments(entry)
-        if not path.startswith(root + os.sep) or path in seen:
-            continue
-        seen.add(path)
-        work.append((os.path.join(out_dir, "%d.json" % len(work)), entry["directory"], path, args, root))
-    if not work:
-        sys.exit("no file under %s in %s" % (root, db_path))
-    # The headers are precompiled with the arguments most units share (and
-    # from their directory); the others are parsed without them.
-    shared = max(set(tuple(job[3]) for job in work), key=lambda a: sum(tuple(j[3]) == a for j in work))
-    directory = next(job[1] for job in work if tuple(job[3]) == shared)
-    pch = None if os.environ.get("DRAW_ORDER_NO_PCH") else precompile_headers(list(shared), directory, out_dir)
-    work = [job + (pch if tuple(job[3]) == shared else None,) for job in work]
-    with multiprocessing.Pool(jobs, maxtasksperchild=10) as pool:
-        failures = [f for f in pool.imap_unordered(scan_unit, work) if f]
-    if failures:
-        sys.exit("libclang could not parse every file:\n" + "\n".join(failures))
-    return len(work)
+    return (pch, files) if saved else None
 
 
 def report(paths):
@@ -909,10 +880,12 @@ def main():
         return 0
     if len(sys.argv) >= 2 and sys.argv[1] == "report":
         return report(sys.argv[2:])
-    if len(sys.argv) == 6 and sys.argv[1] == "scan-db":
-        db, root, jobs, out_dir = sys.argv[2:]
-        count = scan_database(db, os.path.realpath(root), int(jobs), out_dir)
-        print("%d files" % count)
+    if len(sys.argv) == 7 and sys.argv[1] == "scan-db":
+        import unit_records  # the units' records and their cache
+        db, root, jobs, out_dir, cache_dir = sys.argv[2:]
+        count, cached = unit_records.scan_database(db, os.path.realpath(root), int(jobs), out_dir,
+                                                   cache_dir, "draw_order")
+        print("%d files (%d unchanged)" % (count, cached))
         return 0
     sys.exit(__doc__)
 

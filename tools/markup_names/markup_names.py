@@ -168,6 +168,23 @@ class Clang(draw_order.Clang):
         self.cursor_type = fn("clang_getCursorType", Type, draw_order.Cursor)
         self.canonical = fn("clang_getCanonicalType", Type, Type)
         self.type_spelling = fn("clang_getTypeSpelling", draw_order.String, Type)
+        self.expansion_location = fn("clang_getExpansionLocation", None, draw_order.Location,
+                                     C.POINTER(C.c_void_p), C.POINTER(C.c_uint),
+                                     C.POINTER(C.c_uint), C.POINTER(C.c_uint))
+
+    def expanded_file(self, loc):
+        """The file a location's text stands in as compiled: a macro's use,
+        not its definition; "" when none."""
+        f = C.c_void_p()
+        line, column, offset = C.c_uint(), C.c_uint(), C.c_uint()
+        self.expansion_location(loc, C.byref(f), C.byref(line), C.byref(column), C.byref(offset))
+        if not f.value:
+            return ""
+        name = self.file_names.get(f.value)
+        if name is None:
+            name = os.path.realpath(self.text(self.file_name(f)))
+            self.file_names[f.value] = name
+        return name
 
     def type_text(self, cursor):
         return self.text(self.type_spelling(self.canonical(self.cursor_type(cursor))))
@@ -233,6 +250,15 @@ class Scanner:
         path = self.clang.where(self.clang.location(cursor))[0]
         return path.startswith(self.root)
 
+    def outside(self, cursor):
+        """Whether all of a declaration's text, as compiled, stands in one
+        file not under the root (a library header's namespace or class):
+        nothing in it is the game's, so it is not walked."""
+        extent = self.clang.extent(cursor)
+        start = self.clang.expanded_file(self.clang.range_start(extent))
+        return (start != "" and not start.startswith(self.root)
+                and self.clang.expanded_file(self.clang.range_end(extent)) == start)
+
     # -- Functions.
 
     def walk_top(self, cursor):
@@ -249,7 +275,7 @@ class Scanner:
                 self.seen.add((path, offset))
                 self.walk_function(cursor)
             return
-        if kind == LAMBDA or kind in (VAR, FIELD):
+        if kind == LAMBDA or kind in (VAR, FIELD) or self.outside(cursor):
             return
         for kid in self.clang.children(cursor):
             self.walk_top(kid)
@@ -591,39 +617,27 @@ class Scanner:
         return out | obj_atoms
 
 
-def scan(out_path, path, args, root):
-    clang = Clang()
-    index = clang.create_index(0, 0)
-    argv = [a.encode() for a in args]
-    unit = clang.parse(index, path.encode(), (C.c_char_p * len(argv))(*argv), len(argv), None, 0, 0)
-    if not unit:
-        sys.exit("%s: clang could not parse it" % path)
-    errors = []
-    for i in range(clang.num_diagnostics(unit)):
-        d = clang.diagnostic(unit, i)
-        if clang.severity(d) >= 3:
-            errors.append(clang.text(clang.format_diagnostic(d, 1)))
-        clang.dispose_diagnostic(d)
-    if errors:
-        sys.exit("\n".join(errors[:5]))
+def unit_record(clang, unit, path, root):
+    """What the report needs of one parsed unit, and the files it read."""
     scanner = Scanner(clang, root)
     for top in clang.children(clang.unit_cursor(unit)):
         scanner.walk_top(top)
     files = clang.included_files(unit)
+    return {"returns": scanner.returns, "passes": scanner.passes, "fields": scanner.fields,
+            "sinks": scanner.sinks, "cuts": scanner.cuts, "outs": scanner.outs, "overrides": scanner.overrides,
+            "files": sorted(set(files) | {path})}
+
+
+def scan(out_path, path, args, root):
+    clang = Clang()
+    index = clang.create_index(0, 0)
+    unit, errors = draw_order.parse_unit(clang, index, path, args)
+    if not unit:
+        sys.exit(errors[0])
+    if errors:
+        sys.exit("\n".join(errors[:5]))
     with open(out_path, "w") as f:
-        json.dump({"returns": scanner.returns, "passes": scanner.passes, "fields": scanner.fields,
-                   "sinks": scanner.sinks, "cuts": scanner.cuts, "outs": scanner.outs, "overrides": scanner.overrides,
-                   "files": sorted(set(files) | {path})}, f)
-
-
-def scan_unit(job):
-    out_path, directory, path, args, root, _ = job
-    os.chdir(directory)
-    try:
-        scan(out_path, path, args, root)
-    except SystemExit as e:
-        return "%s: %s" % (path, e.code)
-    return None
+        json.dump(unit_record(clang, unit, path, root), f)
 
 
 # ---- The report: what the records of every unit say together.
@@ -870,7 +884,7 @@ def main():
     if len(sys.argv) == 7 and sys.argv[1] == "scan-db":
         db, root, jobs, out_dir, cache_dir = sys.argv[2:]
         count, cached = unit_records.scan_database(db, os.path.realpath(root), int(jobs), out_dir,
-                                                   cache_dir, scan_unit, __file__)
+                                                   cache_dir, "markup_names")
         print("%d files (%d unchanged)" % (count, cached))
         return 0
     sys.exit(__doc__)

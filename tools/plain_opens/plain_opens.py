@@ -278,10 +278,8 @@ def parse(clang, index, path, args, pch):
     return unit
 
 
-def scan(out_path, path, args, root, pch=None):
-    clang = Clang()
-    index = clang.create_index(0, 0)
-    unit = parse(clang, index, path, args, pch)
+def unit_record(clang, unit, path, root):
+    """What the report needs of one parsed unit, and the files it read."""
     scanner = Scanner(clang, root)
     # Only what stands in a file under the root is walked: the library
     # headers' own bodies are no call of the game's.
@@ -289,19 +287,16 @@ def scan(out_path, path, args, root, pch=None):
         if scanner.under_root(clang.expanded_where(top)[0]):
             scanner.walk(top, [clang.unit_cursor(unit)])
     files = clang.included_files(unit)
+    return {"sites": sorted(scanner.sites.values(), key=lambda s: (s["file"], s["line"])),
+            "files": sorted(set(files) | {path})}
+
+
+def scan(out_path, path, args, root, pch=None):
+    clang = Clang()
+    index = clang.create_index(0, 0)
+    unit = parse(clang, index, path, args, pch)
     with open(out_path, "w") as f:
-        json.dump({"sites": sorted(scanner.sites.values(), key=lambda s: (s["file"], s["line"])),
-                   "files": sorted(set(files) | {path})}, f)
-
-
-def scan_unit(job):
-    out_path, directory, path, args, root, pch = job
-    os.chdir(directory)
-    try:
-        scan(out_path, path, args, root, pch)
-    except SystemExit as e:
-        return "%s: %s" % (path, e.code)
-    return None
+        json.dump(unit_record(clang, unit, path, root), f)
 
 
 # ---- The report: what the records of every unit say together.
@@ -367,7 +362,7 @@ def main():
     if len(argv) == 7 and argv[1] == "scan-db":
         db, root, jobs, out_dir, cache_dir = argv[2:]
         count, cached = unit_records.scan_database(db, os.path.realpath(root), int(jobs), out_dir,
-                                                   cache_dir, scan_unit, __file__, precompile=True)
+                                                   cache_dir, "plain_opens")
         print("%d files (%d unchanged since the last run)" % (count, cached))
         return 0
     if len(argv) == 4 and argv[1] == "fixture-args":
