@@ -11,6 +11,7 @@
 #include "travel/travel_pathfind.h"
 #include "view/feature_display.h"
 #include "view/object_glyph.h"
+#include "world/terrain.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/terrain.h"
@@ -135,7 +136,7 @@ bool cell_matches_map_key(int key, const coord_def& cell)
     case '^':
         return f >= 75 && f <= 77;
     case '_':
-        return f >= 180 && f <= 193;
+        return is_altar_feature(f);
     default:
         return static_cast<unsigned>(key) == remembered_glyph_at(cell.x, cell.y);
     }

@@ -88,7 +88,7 @@ int expected_feature_tile(int feat)
         return TILE_DNGN_ENTER;
     if (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS)
         return TILE_DNGN_RETURN;
-    if (feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH)
+    if (is_altar_feature(feat))
         return TILE_DNGN_ALTAR_ZIN + feat - DNGN_ALTAR_ZIN;
     return TILE_DNGN_ERROR;
 }

@@ -264,7 +264,7 @@ struct SeededGameTest : WholeGameTest
 
     static bool is_altar_feature(int feat)
     {
-        return feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH;
+        return feat >= DNGN_ALTAR_ZIN && feat <= LAST_ALTAR_FEATURE;
     }
 
     // Travels to the nearest altar the character knows with the level

@@ -309,7 +309,7 @@ TEST_F(AbyssTest, AShiftMovesTheSquareAroundThePlayerToTheCentre)
                 // but for the rare exit or altar that may land on any cell.
                 const int now = grd(src);
                 const bool landed =
-                    now == DNGN_EXIT_ABYSS || (now >= DNGN_ALTAR_ZIN && now <= DNGN_ALTAR_BEOGH);
+                    now == DNGN_EXIT_ABYSS || is_altar_feature(now);
                 if (grid_distance(src, abyss_centre) > 10 && !landed)
                 {
                     ASSERT_EQ(before(src), grd(src)) << dx << "," << dy;

@@ -295,13 +295,13 @@ TEST_F(ShippedLevelsTest, TheTempleHoldsEveryGodsAltarWithinReach)
         std::set<int> altars;
         for (int x = 0; x < GXM; ++x)
             for (int y = 0; y < GYM; ++y)
-                if (grd[x][y] >= DNGN_ALTAR_ZIN && grd[x][y] <= DNGN_ALTAR_BEOGH)
+                if (is_altar_feature(grd[x][y]))
                 {
                     altars.insert(grd[x][y]);
                     EXPECT_TRUE(reach[x][y]) << "altar at " << x << "," << y << "\n"
                                              << grid_picture();
                 }
-        EXPECT_EQ(static_cast<size_t>(DNGN_ALTAR_BEOGH - DNGN_ALTAR_ZIN + 1), altars.size());
+        EXPECT_EQ(static_cast<size_t>(LAST_ALTAR_FEATURE - DNGN_ALTAR_ZIN + 1), altars.size());
         if (seed == 11)
             write_dump("smoke_temple");
     }

@@ -433,7 +433,8 @@ TEST_F(ObjectGlyphs, MapKeys)
         {'>', DNGN_ENTER_HELL, false, false},
         {'^', DNGN_TRAP_NATURAL, true, true},
         {'^', DNGN_UNDISCOVERED_TRAP, false, false},
-        {'_', DNGN_ALTAR_BEOGH, true, true},
+        {'_', DNGN_ALTAR_ZIN, true, true},
+        {'_', LAST_ALTAR_FEATURE, true, true},
         {'_', DNGN_FOUNTAIN_BLUE, false, false},
         {'}', DNGN_FOUNTAIN_BLUE, true, true}, // any other key: the remembered glyph
         {'#', DNGN_FOUNTAIN_BLUE, false, false},
