@@ -644,8 +644,8 @@ static bool acquired_item_refused(const item_record& item, int agent, bool& neve
     {
         return true;
     }
-    if (agent == GOD_ZOR_UZOD && item.base_type == OBJ_BOOKS && item.sub_type >= 42
-        && item.sub_type <= 44)
+    if (agent == GOD_ZOR_UZOD && item.base_type == OBJ_BOOKS && item.sub_type >= BOOK_ANNIHILATIONS
+        && item.sub_type <= BOOK_NECRONOMICON)
     {
         return true;
     }

@@ -11,7 +11,6 @@
 #include "travel/travel_pathfind.h"
 #include "view/feature_display.h"
 #include "view/object_glyph.h"
-#include "world/terrain.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/terrain.h"
