@@ -25,15 +25,14 @@ static_assert(TILE_FOOD_SAUSAGE - TILE_FOOD_MEAT_RATION == FOOD_SAUSAGE,
               "food tiles follow the food kinds");
 static_assert(TILE_SCR_VULNERABILITY - TILE_SCR_IDENTIFY == SCR_VULNERABILITY,
               "scroll tiles follow the scroll kinds");
-static_assert(TILE_RING_TELEPORT_CONTROL - TILE_RING_REGENERATION == RING_TELEPORT_CONTROL,
+static_assert(TILE_RING_TELEPORT_CONTROL - TILE_RING_REGENERATION == LAST_RING,
               "ring tiles follow the ring kinds");
-static_assert(TILE_AMU_RESIST_MUTATION - TILE_AMU_RAGE == AMU_RESIST_MUTATION - AMU_RAGE,
+static_assert(TILE_AMU_RESIST_MUTATION - TILE_AMU_RAGE == LAST_AMULET - AMU_RAGE,
               "amulet tiles follow the amulet kinds");
 static_assert(TILE_POT_BLOOD_COAGULATED - TILE_POT_HEALING == POT_COAGULATED_BLOOD,
               "potion tiles follow the potion kinds");
 
 // The highest sub types with a tile of their own in the runs above.
-constexpr int LAST_RING = RING_TELEPORT_CONTROL;
 constexpr int LAST_STAFF = STAFF_FIRST_ROD - 1;
 constexpr int LAST_ROD = STAFF_FIRST_ROD + (TILE_ROD_VENOM - TILE_ROD_SMITING);
 constexpr int NUM_FIXED_ARTEFACTS = 14;
@@ -409,7 +408,7 @@ static int _jewellery_tile(const item_record& item)
             return _jewellery_colour_tile(TILE_AMU_RANDOM_OFFSET, item.colour);
         if (_kind_known(item))
         {
-            if (item.sub_type < AMU_RAGE || item.sub_type > AMU_RESIST_MUTATION)
+            if (item.sub_type < AMU_RAGE || item.sub_type > LAST_AMULET)
                 return TILE_ERROR;
             return TILE_AMU_RAGE + (item.sub_type - AMU_RAGE);
         }

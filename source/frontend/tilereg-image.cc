@@ -10,6 +10,7 @@
 #include "foundation/debug.h"
 #include "foundation/version.h"
 #include "frontend/quit_signals.h"
+#include "items/itemprop.h"
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
@@ -222,15 +223,16 @@ bool apply_item_appearances(unsigned char* pixels, unsigned int width, unsigned 
         {5, 0, 12, TILE_STAFF_OFFSET, 4, 10, TILE_STAFF_WIZARDRY, 0, 0},
         {5, 13, 23, TILE_ROD_OFFSET, 4, 10, TILE_ROD_SMITING, 0, 0},
         // Ring looks are drawn 5 pixels left and 6 up of their stored place.
-        {3, 0, 23, TILE_RING_NORMAL_OFFSET, 1, 13, TILE_RING_REGENERATION, -5, -6},
-        {3, 35, 44, TILE_AMU_NORMAL_OFFSET, 1, 13, TILE_AMU_RAGE, 0, 0},
+        {3, 0, LAST_RING, TILE_RING_NORMAL_OFFSET, 1, 13, TILE_RING_REGENERATION, -5, -6},
+        {3, AMU_FIRST_AMULET, LAST_AMULET, TILE_AMU_NORMAL_OFFSET, 1, 13, TILE_AMU_RAGE, 0, 0},
     };
     static_assert(TILE_POT_HEALING + 26 == TILE_POT_BLOOD_COAGULATED, "potion types");
     static_assert(TILE_WAND_FLAME + 19 == TILE_WAND_DISINTEGRATION, "wand types");
     static_assert(TILE_STAFF_WIZARDRY + 12 == TILE_STAFF_CHANNELING, "staff types");
     static_assert(TILE_ROD_SMITING + 10 == TILE_ROD_VENOM, "rod types");
-    static_assert(TILE_RING_REGENERATION + 23 == TILE_RING_TELEPORT_CONTROL, "ring types");
-    static_assert(TILE_AMU_RAGE + 9 == TILE_AMU_RESIST_MUTATION, "amulet types");
+    static_assert(TILE_RING_REGENERATION + LAST_RING == TILE_RING_TELEPORT_CONTROL, "ring types");
+    static_assert(TILE_AMU_RAGE + LAST_AMULET - AMU_FIRST_AMULET == TILE_AMU_RESIST_MUTATION,
+                  "amulet types");
 
     for (const appearance_group& g : groups)
         for (int i = g.first; i <= g.last; ++i)

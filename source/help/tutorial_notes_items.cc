@@ -237,7 +237,7 @@ std::string jewellery_note(const item_record& item)
                 "remove curse.";
     if (item_grants_resistance(item))
         text += std::string("\n\nThis ")
-                + (item.sub_type <= RING_TELEPORT_CONTROL ? "ring" : "amulet")
+                + (jewellery_is_amulet(item) ? "amulet" : "ring")
                 + " offers its wearer protection from certain sources. " + resistance_overview;
     if (item_grants_ability(item))
         text += "\n\nWhen worn, some types of jewellery (such as this one) offer certain abilities "

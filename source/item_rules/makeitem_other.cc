@@ -222,15 +222,15 @@ void generate_scroll(item_record& item, int force_type, int item_level, int gift
 
 int get_random_ring_type()
 {
-    int r = random2(RING_TELEPORT_CONTROL + 1);
+    int r = random2(LAST_RING + 1);
     if ((r == RING_INVISIBILITY || r == RING_REGENERATION || r == RING_TELEPORT_CONTROL
          || r == RING_SLAYING)
         && !one_chance_in(3))
-        r = random2(RING_TELEPORT_CONTROL + 1);
+        r = random2(LAST_RING + 1);
     return r;
 }
 
-int get_random_amulet_type() { return AMU_FIRST_AMULET + random2(10); }
+int get_random_amulet_type() { return AMU_FIRST_AMULET + random2(LAST_AMULET - AMU_FIRST_AMULET + 1); }
 
 static bool ring_has_plus(int type)
 {

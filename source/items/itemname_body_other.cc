@@ -91,14 +91,13 @@ static const char* const ring_names[] = {"ring of regeneration",
                                          "ring of fire",
                                          "ring of ice",
                                          "ring of teleport control"};
-static_assert(std::size(ring_names) == RING_TELEPORT_CONTROL + 1, "one name per ring kind");
+static_assert(std::size(ring_names) == LAST_RING + 1, "one name per ring kind");
 static const char* const amulet_names[] = {
     "amulet of rage",           "amulet of resist slowing",    "amulet of clarity",
     "amulet of warding",        "amulet of resist corrosion",  "amulet of the gourmand",
     "amulet of conservation",   "amulet of controlled flight", "amulet of inaccuracy",
     "amulet of resist mutation"};
-// The amulets run from AMU_FIRST_AMULET to resist mutation, one past inaccuracy.
-static_assert(std::size(amulet_names) == AMU_INACCURACY + 2 - AMU_FIRST_AMULET,
+static_assert(std::size(amulet_names) == LAST_AMULET + 1 - AMU_FIRST_AMULET,
               "one name per amulet kind");
 
 static const char* const potion_qualities[] = {

@@ -198,6 +198,11 @@ enum jewellery_type
     AMU_INACCURACY = 43,
     AMU_RESIST_MUTATION = 44
 };
+// The rings run from 0 to LAST_RING and the amulets from AMU_FIRST_AMULET to
+// LAST_AMULET; the numbers between are no kind. A new ring or amulet moves
+// its bound, and every table and draw over the kinds follows it.
+constexpr int LAST_RING = RING_TELEPORT_CONTROL;
+constexpr int LAST_AMULET = AMU_RESIST_MUTATION;
 
 // Wand kinds.
 enum wand_type

@@ -37,8 +37,8 @@
 
 REVISION("$Rev: 10541 $");
 
-// The jewellery names of `subtype`: rings 0..23 by sub-type, amulets 35..44
-// from entry 24 on.
+// The jewellery names of `subtype`: the rings by sub-type, then the amulets
+// from the entry after the last ring on.
 static const char* const jewellery_names[] = {
     "regeneration",
     "protection",
@@ -75,14 +75,15 @@ static const char* const jewellery_names[] = {
     "inaccuracy",
     "resist mutation",
 };
-static_assert(std::size(jewellery_names) == 34, "24 rings and 10 amulets");
+static_assert(std::size(jewellery_names) == LAST_RING + 1 + LAST_AMULET + 1 - AMU_FIRST_AMULET,
+              "one name per ring and amulet kind");
 // Amulet sub-types start past a gap; their names follow the rings'.
-constexpr int AMULET_NAME_OFFSET = AMU_FIRST_AMULET - (RING_TELEPORT_CONTROL + 1);
+constexpr int AMULET_NAME_OFFSET = AMU_FIRST_AMULET - (LAST_RING + 1);
 
 static const char* jewellery_name(int sub_type)
 {
     const int entry = sub_type >= AMU_FIRST_AMULET ? sub_type - AMULET_NAME_OFFSET : sub_type;
-    if (sub_type > RING_TELEPORT_CONTROL && sub_type < AMU_FIRST_AMULET)
+    if (sub_type > LAST_RING && sub_type < AMU_FIRST_AMULET)
         return nullptr;
     if (entry < 0 || entry >= static_cast<int>(std::size(jewellery_names)))
         return nullptr;

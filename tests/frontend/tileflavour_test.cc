@@ -279,13 +279,17 @@ TEST_F(FlavourTest, FlavourIsKeptAcrossARoundTrip)
 
 TEST_F(FlavourTest, FlavourOutsideTheAtlasMarksTheReaderDamaged)
 {
+    // The last tile of the dungeon sheet and the first number past it, high
+    // byte first as the file holds them.
+    const unsigned char last_hi = (TILE_DNGN_MAX - 1) >> 8, last_lo = (TILE_DNGN_MAX - 1) & 0xFF;
+    const unsigned char past_hi = TILE_DNGN_MAX >> 8, past_lo = TILE_DNGN_MAX & 0xFF;
     const struct
     {
         std::vector<unsigned char> bytes;
         bool damaged;
     } cases[] = {
-        {{0x01, 0x40, 0x00, 0x05, 0x01, 0x00}, false}, // wall 320, floor 5, special 256
-        {{0x01, 0x41, 0x00, 0x05, 0x00, 0x00}, true},  // wall 321
+        {{last_hi, last_lo, 0x00, 0x05, 0x01, 0x00}, false}, // the last wall, floor 5, special 256
+        {{past_hi, past_lo, 0x00, 0x05, 0x00, 0x00}, true},  // a wall past the sheet
         {{0x00, 0x01, 0xFF, 0xFF, 0x00, 0x07}, true},  // floor 65535
         {{0x00, 0x01, 0x00}, true},                    // cut short
     };
@@ -300,7 +304,7 @@ TEST_F(FlavourTest, FlavourOutsideTheAtlasMarksTheReaderDamaged)
     }
     tag_reader th(&cases[0].bytes);
     const tile_flavour good = unmarshall_tile_flavour(th);
-    EXPECT_EQ(320, good.wall);
+    EXPECT_EQ(TILE_DNGN_MAX - 1, good.wall);
     EXPECT_EQ(5, good.floor);
     EXPECT_EQ(256, good.special);
 }

@@ -11,6 +11,7 @@
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/item_record.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "monsters/monster_type.h"
@@ -207,6 +208,30 @@ TEST_F(ItemTileTest, RandomAppearancesUntilTheKindIsKnown)
     // Tried is not known.
     get_typeid_array()[IDCLASS_SCROLLS][SCR_FOG] = IDSTATE_TRIED;
     EXPECT_EQ(TILE_SCROLL, item_tile(make_item(OBJ_SCROLLS, SCR_FOG)));
+}
+
+TEST_F(ItemTileTest, EveryRingAndAmuletKindShowsItsOwnTileOnceKnown)
+{
+    // Each kind the name table calls a ring or an amulet, wherever it stands
+    // among the jewellery numbers, shows its place in its run of the atlas.
+    int rings = 0, amulets = 0;
+    for (int sub = 0; sub < 256; ++sub)
+    {
+        const item_record item = make_item(OBJ_JEWELLERY, sub, 0, 0, ISFLAG_TYPE_KNOWN);
+        const std::string name = item_name(item, DESC_DATABASE_NAME);
+        if (name.rfind("ring of ", 0) == 0)
+        {
+            ++rings;
+            EXPECT_EQ(TILE_RING_REGENERATION + sub, item_tile(item)) << name;
+        }
+        else if (name.rfind("amulet of ", 0) == 0)
+        {
+            ++amulets;
+            EXPECT_EQ(TILE_AMU_RAGE + sub - AMU_RAGE, item_tile(item)) << name;
+        }
+    }
+    EXPECT_GT(rings, 0);
+    EXPECT_GT(amulets, 0);
 }
 
 TEST_F(ItemTileTest, ArtefactJewelleryShowsItsColour)

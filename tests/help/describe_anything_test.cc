@@ -299,7 +299,7 @@ TEST_F(DescribeAnythingTest, MonstersBySymbolSortByToughnessThenByName)
 TEST_F(DescribeAnythingTest, GodAndBranchListsNeedNoQuery)
 {
     const std::vector<std::string> gods = god_name_list();
-    ASSERT_EQ(gods.size(), 14u);
+    ASSERT_EQ(gods.size(), static_cast<size_t>(NUM_GODS - 1));
     std::vector<std::string> sorted = gods;
     std::sort(sorted.begin(), sorted.end());
     const int zin =

@@ -175,7 +175,7 @@ TEST_F(ShippedRandomNames, EveryKeyIsAskedForOrReferredTo)
                                    "generic_monster_name"};
     for (const char* kind : {"weapon", "armour", "ring", "amulet", "book", "artefact"})
         asked.insert(std::string(kind) + " appearance");
-    for (int god = 1; god <= GOD_BEOGH; ++god)
+    for (int god = 1; god < NUM_GODS; ++god)
     {
         const std::string name = lower(god_display_name(god, false));
         asked.insert(name);
@@ -242,7 +242,7 @@ TEST_F(ShippedRandomNames, ReferencesResolveWithoutLoops)
                                          || ends_with(key, " armour")
                                          || ends_with(key, " jewellery");
         bool god_key = false;
-        for (int god = 1; god <= GOD_BEOGH; ++god)
+        for (int god = 1; god < NUM_GODS; ++god)
             god_key |= key == lower(god_display_name(god, false));
         const bool level_title = key.find(" level book") != std::string::npos;
 
@@ -317,7 +317,7 @@ TEST_F(ShippedRandomNames, ArtefactNamesOfEveryKindAndGiver)
         {OBJ_JEWELLERY, AMU_RAGE},     {OBJ_BOOKS, BOOK_RANDART_THEME}};
     std::set<std::string> names;
     for (const auto& [cls, sub] : kinds)
-        for (int god = GOD_NO_GOD; god <= GOD_BEOGH; ++god)
+        for (int god = GOD_NO_GOD; god < NUM_GODS; ++god)
             for (int seed = 1; seed <= 60; ++seed)
             {
                 item_record item = make_item(cls, sub, ISFLAG_RANDOM_ARTEFACT, seed * 7919 + god);
@@ -339,7 +339,7 @@ TEST_F(ShippedRandomNames, ArtefactNamesOfEveryKindAndGiver)
     // The database's own names, drawn and filled in as the namer does: for
     // each kind and giver nearly all fit.
     for (const auto& [cls, sub] : kinds)
-        for (int god = GOD_NO_GOD; god <= GOD_BEOGH; ++god)
+        for (int god = GOD_NO_GOD; god < NUM_GODS; ++god)
         {
             if (cls == OBJ_BOOKS)
                 continue;

@@ -223,12 +223,12 @@ TEST_F(OtherGeneration, RingAndAmuletChoosers)
     // Four kinds redrawn unless 1/3: a redraw chance of 1/9.
     EXPECT_NEAR(rate[RING_SLAYING], 1.0 / 72 + 1.0 / 216, tolerance(0.019, runs));
     EXPECT_NEAR(rate[RING_PROTECTION], 10.0 / 216, tolerance(0.046, runs));
-    EXPECT_EQ(rate.rbegin()->first, RING_TELEPORT_CONTROL);
+    EXPECT_EQ(rate.rbegin()->first, LAST_RING);
     for (int i = 0; i < 2000; ++i)
     {
         const int a = get_random_amulet_type();
-        EXPECT_GE(a, AMU_RAGE);
-        EXPECT_LE(a, AMU_RESIST_MUTATION);
+        EXPECT_GE(a, AMU_FIRST_AMULET);
+        EXPECT_LE(a, LAST_AMULET);
     }
 }
 

@@ -227,7 +227,7 @@ static int count_altars()
     int altars = 0;
     for (int x = 0; x < GXM; ++x)
         for (int y = 0; y < GYM; ++y)
-            altars += grd[x][y] >= DNGN_ALTAR_ZIN && grd[x][y] <= DNGN_ALTAR_BEOGH;
+            altars += grd[x][y] >= DNGN_ALTAR_ZIN && grd[x][y] <= LAST_ALTAR_FEATURE;
     return altars;
 }
 
@@ -304,7 +304,7 @@ TEST_F(FixupsTest, AltarRoomClearsItsBoxAroundTheAltar)
             continue;
         for (int x = 0; x < GXM; ++x)
             for (int y = 0; y < GYM; ++y)
-                if (grd[x][y] >= DNGN_ALTAR_ZIN && grd[x][y] <= DNGN_ALTAR_BEOGH)
+                if (grd[x][y] >= DNGN_ALTAR_ZIN && grd[x][y] <= LAST_ALTAR_FEATURE)
                 {
                     EXPECT_EQ(24, count_feature_in_box(x - 2, y - 2, x + 3, y + 3, DNGN_FLOOR));
                     return;

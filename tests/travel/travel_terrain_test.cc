@@ -144,7 +144,7 @@ TEST(TravelFeatureClasses, EveryFeatureNumber)
         EXPECT_EQ(is_gate(f), gates.count(f) == 1) << f;
         EXPECT_EQ(is_stair_or_gate(f), stairs.count(f) + gates.count(f) > 0) << f;
         EXPECT_EQ(is_escape_hatch(f), f == 85 || f == 89) << f;
-        EXPECT_EQ(is_altar(f), f >= 180 && f <= 193) << f;
+        EXPECT_EQ(is_altar(f), f >= DNGN_ALTAR_ZIN && f <= LAST_ALTAR_FEATURE) << f;
     }
 }
 

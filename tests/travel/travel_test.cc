@@ -4,6 +4,7 @@
 #include "foundation/stuff.h"
 #include "travel/travel.h"
 #include "world/env.h"
+#include "world/terrain.h"
 
 TEST(TravelFeatures, GatesAndAltars)
 {
@@ -16,7 +17,7 @@ TEST(TravelFeatures, GatesAndAltars)
     for (int f : {70, 80, 82, 110, 130, 180})
         EXPECT_FALSE(is_gate(f)) << f;
     EXPECT_TRUE(is_altar(DNGN_ALTAR_ZIN));
-    EXPECT_TRUE(is_altar(DNGN_ALTAR_BEOGH));
-    EXPECT_FALSE(is_altar(DNGN_ALTAR_BEOGH + 1));
+    EXPECT_TRUE(is_altar(LAST_ALTAR_FEATURE));
+    EXPECT_FALSE(is_altar(LAST_ALTAR_FEATURE + 1));
     EXPECT_FALSE(is_altar(DNGN_FLOOR));
 }
