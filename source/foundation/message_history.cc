@@ -213,49 +213,52 @@ static constexpr size_t ENTRY_NUMBER_BYTES = 4 + 4 + 1 + 4;
 
 void save_message_history(tag_writer& th)
 {
-    // Oldest first, so that a wrapped ring is saved whole.
+    // Oldest first, so that a wrapped ring is saved whole: the slots from
+    // the next one to the end, then those before it.
     const bool wrapped = history_wrapped();
-    const int start = wrapped ? next_message : 0;
     const int count = wrapped ? NUM_STORED_MESSAGES : next_message;
-    const auto entry_at = [&](int i) -> const message_entry&
-    { return message_history[(start + i) % NUM_STORED_MESSAGES]; };
+    const message_entry* const ring = message_history.data();
+    const std::pair<const message_entry*, const message_entry*> spans[] = {
+        {ring + (wrapped ? next_message : 0), ring + (wrapped ? NUM_STORED_MESSAGES : next_message)},
+        {ring, ring + (wrapped ? next_message : 0)}};
     // A buffer writer takes the whole history's room at once, and each
     // entry is packed straight into it as the marshall_* calls write it.
     size_t bytes = 4;
-    for (int i = 0; i < count; ++i)
-        bytes += 4 + entry_at(i).text.size() + ENTRY_NUMBER_BYTES;
+    for (const auto& span : spans)
+        for (const message_entry* entry = span.first; entry != span.second; ++entry)
+            bytes += 4 + entry->text.size() + ENTRY_NUMBER_BYTES;
     if (unsigned char* const room = th.room(bytes))
     {
-        byte_packer pack(room);
-        pack.long32(count);
-        unsigned char* out = room + pack.size();
-        for (int i = 0; i < count; ++i)
-        {
-            const message_entry& entry = entry_at(i);
-            const size_t size = entry.text.size();
-            store_big_endian32(out, static_cast<uint32_t>(size));
-            if (size)
-                memcpy(out + 4, entry.text.data(), size);
-            byte_packer numbers(out + 4 + size);
-            numbers.long32(entry.channel);
-            numbers.long32(entry.param);
-            numbers.byte(entry.colour);
-            numbers.long32(entry.repeats);
-            out += 4 + size + ENTRY_NUMBER_BYTES;
-        }
+        store_big_endian32(room, static_cast<uint32_t>(count));
+        unsigned char* out = room + 4;
+        for (const auto& span : spans)
+            for (const message_entry* entry = span.first; entry != span.second; ++entry)
+            {
+                const size_t size = entry->text.size();
+                store_big_endian32(out, static_cast<uint32_t>(size));
+                if (size)
+                    memcpy(out + 4, entry->text.data(), size);
+                byte_packer numbers(out + 4 + size);
+                numbers.long32(entry->channel);
+                numbers.long32(entry->param);
+                numbers.byte(entry->colour);
+                numbers.long32(entry->repeats);
+                out += 4 + size + ENTRY_NUMBER_BYTES;
+            }
         return;
     }
     marshall_long(th, count);
-    for (int i = 0; i < count; ++i)
-    {
-        const message_entry& entry = entry_at(i);
-        marshall_long(th, static_cast<int32_t>(entry.text.size()));
-        th.write_bytes(reinterpret_cast<const unsigned char*>(entry.text.data()), entry.text.size());
-        marshall_long(th, entry.channel);
-        marshall_long(th, entry.param);
-        marshall_byte(th, entry.colour);
-        marshall_long(th, entry.repeats);
-    }
+    for (const auto& span : spans)
+        for (const message_entry* entry = span.first; entry != span.second; ++entry)
+        {
+            marshall_long(th, static_cast<int32_t>(entry->text.size()));
+            th.write_bytes(reinterpret_cast<const unsigned char*>(entry->text.data()),
+                           entry->text.size());
+            marshall_long(th, entry->channel);
+            marshall_long(th, entry->param);
+            marshall_byte(th, entry->colour);
+            marshall_long(th, entry->repeats);
+        }
 }
 
 // A text of at most MAX_STORED_TEXT bytes that the reader still holds, read
@@ -287,47 +290,41 @@ namespace
 {
 // Stores the entries read from a ".msg" file in the emptied ring as saying
 // each line again would (store_message for each), all at once: the slots
-// filled in turn, the window's line counts and the text colour set once for
-// all the lines said.
-class restored_entries
+// filled in turn, then the next slot, the window's line counts and the text
+// colour set once for all the lines said. `TextsKept`: the entries' texts
+// lie in the text buffer already.
+template <bool TextsKept> class restored_entries
 {
 public:
-    // `texts_kept`: the entries' texts lie in the text buffer already.
-    restored_entries(bool condense, bool texts_kept) : _condense(condense), _kept(texts_kept) {}
+    explicit restored_entries(bool condense) : _condense(condense), _next(next_message) {}
 
     void add(const message_entry& entry)
     {
-        // With repeats condensed, one line with all the repeats stands for
-        // one line per repeat; the ring was merged as it was said, so an
-        // entry equal to the one before it is a line of a longer message and
-        // stays apart. Else each repeat is a line of its own, and past a
-        // full ring of copies further copies change nothing that is kept.
-        const int lines = _condense ? 1 : std::min(entry.repeats, NUM_STORED_MESSAGES);
-        _lines += lines;
-        if (entry.channel != MSGCH_PROMPT)
-            _counted_lines += lines;
-        if (!channel_is_stored(entry.channel))
-            return;
-        _stored = true;
-        message_entry* slot = &message_history[next_message];
-        *slot = entry;
-        if (!_kept)
-            store_text(*slot, entry.text);
-        if (!_condense)
-            slot->repeats = 1;
-        const message_entry first = *slot;
-        next_message = next_message + 1 == NUM_STORED_MESSAGES ? 0 : next_message + 1;
-        for (int line = 1; line < lines; ++line)
+        if (_condense)
         {
-            message_history[next_message] = first;
-            next_message = next_message + 1 == NUM_STORED_MESSAGES ? 0 : next_message + 1;
+            // One line with all the repeats stands for one line per repeat.
+            // The ring was merged as it was said, so an entry equal to the
+            // one before it is a line of a longer message and stays apart.
+            said(entry, entry.repeats);
+            return;
         }
+        // Each repeat is a line of its own; past a full ring of copies,
+        // further copies change nothing that is kept.
+        const int lines = std::min(entry.repeats, NUM_STORED_MESSAGES);
+        if (!channel_is_stored(entry.channel))
+        {
+            count_lines(entry.channel, lines);
+            return;
+        }
+        for (int line = 0; line < lines; ++line)
+            said(entry, 1);
     }
 
     // What the lines said leave: the counts of the window's lines and the
     // colour.
     void finish()
     {
+        next_message = _next;
         if (_lines == 0)
             return;
         lines_since_more += _counted_lines;
@@ -340,8 +337,32 @@ public:
     }
 
 private:
+    void count_lines(int channel, int lines)
+    {
+        _lines += lines;
+        if (channel != MSGCH_PROMPT)
+            _counted_lines += lines;
+    }
+
+    // One line of the entry said, with the repeats, and stored when the ring
+    // keeps its channel.
+    void said(const message_entry& entry, int repeats)
+    {
+        count_lines(entry.channel, 1);
+        if (!channel_is_stored(entry.channel))
+            return;
+        _stored = true;
+        message_entry& slot = message_history[_next];
+        slot = entry;
+        slot.repeats = repeats;
+        if constexpr (!TextsKept)
+            store_text(slot, entry.text);
+        _next = _next + 1 == NUM_STORED_MESSAGES ? 0 : _next + 1;
+    }
+
     bool _condense;
-    bool _kept;
+    // The slot the next line takes.
+    int _next;
     long long _lines = 0;
     int _counted_lines = 0;
     bool _stored = false;
@@ -354,7 +375,7 @@ private:
 static bool store_entries_in_place(const unsigned char* data, size_t size, int32_t count,
                                    bool condense)
 {
-    restored_entries restored(condense, true);
+    restored_entries<true> restored(condense);
     const unsigned char* at = data;
     const unsigned char* const end = data + size;
     for (int32_t i = 0; i < count; ++i)
@@ -451,7 +472,7 @@ static bool read_message_history(tag_reader& th, std::vector<unsigned char>* who
 
     // Room for every text at once.
     make_text_room(text_bytes);
-    restored_entries restored(condense, false);
+    restored_entries<false> restored(condense);
     for (const message_entry& entry : entries)
         restored.add(entry);
     restored.finish();

@@ -1,6 +1,7 @@
 // The message history: the ring and its wrap, condensing, the dump and recent
 // texts, the viewer's pages, and the ".msg" side file round trip and its
 // damaged forms.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -47,6 +48,18 @@ std::string save_bytes()
     tag_writer th(&buf);
     save_message_history(th);
     return std::string(buf.begin(), buf.end());
+}
+
+// The history as the save writes it: packed into a block that keeps the
+// bytes of what was written into it before.
+std::string save_bytes_through_a_used_block()
+{
+    tag_buffer block;
+    std::fill_n(block.extend(4096), 4096, 0xEE);
+    block.clear();
+    tag_writer th(&block);
+    save_message_history(th);
+    return std::string(block.data(), block.data() + block.size());
 }
 
 bool load_bytes(const std::string& content)
@@ -280,6 +293,7 @@ TEST_F(MessageHistoryTest, TheHistoryRoundTripsByteForByte)
                            1 + i % 3);
         }
         const std::string saved = save_bytes();
+        EXPECT_EQ(saved, save_bytes_through_a_used_block()) << count;
         ASSERT_TRUE(load_bytes(saved)) << count;
         EXPECT_EQ(save_bytes(), saved) << count;
         EXPECT_EQ(message_line, 0);
