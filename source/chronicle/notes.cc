@@ -168,8 +168,7 @@ std::vector<unsigned char> journal_store::take_room()
     return room;
 }
 
-void journal_store::assign(std::vector<unsigned char>&& bytes, size_t size,
-                           start_list&& starts)
+void journal_store::assign(std::vector<unsigned char>&& bytes, size_t size, start_list&& starts)
 {
     _changes.touch();
     _bytes = std::move(bytes);
@@ -597,7 +596,8 @@ void save_notes(tag_writer& th)
     marshall_long(th, NOTES_VERSION);
     marshall_long(th, static_cast<int32_t>(count));
     // The journal holds its notes as the file does: one run of bytes.
-    th.write_bytes(journal_notes.note_bytes(), journal_notes.note_bytes_size(count));
+    if (count > 0)
+        th.write_bytes(journal_notes.note_bytes(), journal_notes.note_bytes_size(count));
 }
 
 // A text of a note: its 32-bit length, then its bytes, read into `kept`.
@@ -654,9 +654,10 @@ static inline size_t whole_note_bytes(const unsigned char* at, size_t left)
 }
 
 // Finds up to `count` notes lying whole, one after another, at the front of
-// the `size` bytes at `start`, each within the journal's memory bound, and
-// writes where each starts (counted from the store's head) into `starts`:
-// the number found; `bytes` is what they take.
+// the `size` bytes at `start`, which the caller found to be within the
+// journal's memory bound however they lie, and writes where each starts
+// (counted from the store's head) into `starts`: the number found; `bytes`
+// is what they take.
 static int32_t find_whole_notes(const unsigned char* start, size_t size, int32_t count,
                                 uint32_t* starts, size_t& bytes)
 {
@@ -698,7 +699,8 @@ static notes_index index_whole_notes(const unsigned char* start, size_t size, in
         index.whole_bytes = index.kept_bytes = bytes;
         // What the notes found take: their records and their texts with
         // their lengths.
-        memory += uintmax_t(index.whole) * (journal_store::RECORD_BYTES - NOTE_RECORD_BYTES) + bytes;
+        memory +=
+            uintmax_t(index.whole) * (journal_store::RECORD_BYTES - NOTE_RECORD_BYTES) + bytes;
         return index;
     }
     index.starts.reserve(static_cast<size_t>(count));
@@ -751,9 +753,10 @@ static bool read_notes(tag_reader& th, journal_store& read, std::vector<unsigned
         th.take(index.whole_bytes);
         i = index.whole;
         const bool in_file = whole_file && whole_file->data() + NOTES_FILE_HEADER_BYTES == start;
-        // The file's bytes are kept when they are all notes kept but for a
-        // little, else the notes kept are copied out.
-        if (in_file && i == count && index.kept_bytes >= index.whole_bytes / 2)
+        // The file's bytes are kept when the notes kept take half of them or
+        // more, else the notes kept are copied out.
+        if (in_file && i == count
+            && index.kept_bytes >= (whole_file->size() - NOTES_FILE_HEADER_BYTES) / 2)
         {
             read.assign(std::move(*whole_file), NOTES_FILE_HEADER_BYTES + index.kept_bytes,
                         std::move(index.starts));

@@ -178,18 +178,17 @@ public:
     // read that fills a store again.
     std::vector<unsigned char> take_room();
 
-
     // The bytes of the notes' texts, with their lengths.
     size_t text_bytes() const
     {
         return _starts.empty() ? 0 : _size - HEAD_BYTES - NUMBER_BYTES * _starts.size();
     }
-    // The first `count` notes as the file holds them, and their size.
+    // The first `count` notes as the file holds them, and their size; the
+    // store has notes.
     const unsigned char* note_bytes() const { return _bytes.data() + HEAD_BYTES; }
     size_t note_bytes_size(size_t count) const
     {
-        return count == 0 ? 0
-                          : (count < _starts.size() ? _starts[count] : _size) - HEAD_BYTES;
+        return count == 0 ? 0 : (count < _starts.size() ? _starts[count] : _size) - HEAD_BYTES;
     }
     // Touched by every change of the store, a copy and an assignment too.
     uint64_t stamp() const { return _changes.value(); }

@@ -219,7 +219,8 @@ void save_message_history(tag_writer& th)
     const int count = wrapped ? NUM_STORED_MESSAGES : next_message;
     const message_entry* const ring = message_history.data();
     const std::pair<const message_entry*, const message_entry*> spans[] = {
-        {ring + (wrapped ? next_message : 0), ring + (wrapped ? NUM_STORED_MESSAGES : next_message)},
+        {ring + (wrapped ? next_message : 0),
+         ring + (wrapped ? NUM_STORED_MESSAGES : next_message)},
         {ring, ring + (wrapped ? next_message : 0)}};
     // A buffer writer takes the whole history's room at once, and each
     // entry is packed straight into it as the marshall_* calls write it.

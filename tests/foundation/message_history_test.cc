@@ -413,7 +413,10 @@ TEST_F(MessageHistoryTest, EveryReaderTakesTheSameRing)
                              + entry_bytes("", MSGCH_GOD, -3, 12, 2)
                              + entry_bytes("hidden", MSGCH_PROMPT, 0, 7, 3)
                              + entry_bytes(std::string(200, 'w'), MSGCH_WARN, 9, 4, 1200);
-    std::vector<std::string> contents = {good, good + "x", be32(0), be32(0) + "x",
+    std::vector<std::string> contents = {good,
+                                         good + "x",
+                                         be32(0),
+                                         be32(0) + "x",
                                          be32(1) + entry_bytes("x", 0, 0, MSGCOL_MUTED, 1),
                                          be32(1) + be32(MAX_STORED_TEXT + 1)};
     for (size_t cut = 0; cut < good.size(); ++cut)
