@@ -1,6 +1,9 @@
 // The item record's encoding.
 #include "files/item_tags.h"
 
+#include <algorithm>
+#include <string>
+
 #include "files/store_item_value.h"
 #include "files/tag_file.h"
 #include "foundation/store.h"
@@ -188,11 +191,38 @@ bool unmarshall_item(tag_reader& th, item_record& item, int depth)
     return read_item_tail(th, item, depth);
 }
 
+// The inscription, as unmarshall_string16_to reads it with the
+// inscription's limit: in place when the bytes are there (most items have
+// none), else by the reader, which finds and marks the end.
+static void read_inscription(tag_reader& th, std::string& text)
+{
+    const unsigned char* length = th.take(2);
+    if (!length)
+    {
+        unmarshall_string16_to(th, INSCRIPTION_LIMIT, text);
+        return;
+    }
+    const int len = static_cast<int16_t>(load_big_endian16(length));
+    if (len == 0)
+    {
+        text.clear();
+        return;
+    }
+    const unsigned char* body = !th.damaged() && len > 0 ? th.take(len) : nullptr;
+    if (!body)
+    {
+        th.mark_damaged();
+        text.clear();
+        return;
+    }
+    text.assign(reinterpret_cast<const char*>(body), std::min(len, INSCRIPTION_LIMIT - 1));
+}
+
 // The inscription and the properties after an item's fixed fields, and the
 // checks of the whole record.
 static bool read_item_tail(tag_reader& th, item_record& item, int depth)
 {
-    unmarshall_string16_to(th, INSCRIPTION_LIMIT, item.inscription);
+    read_inscription(th, item.inscription);
     if (th.damaged() || !stored_item_is_sound(item))
     {
         th.mark_damaged();
