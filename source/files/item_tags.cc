@@ -2,6 +2,7 @@
 #include "files/item_tags.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "files/store_item_value.h"
@@ -39,7 +40,7 @@ void marshall_item(tag_writer& th, const item_record& item)
     const bool on_map = item.pos.x >= 0 && item.pos.y >= 0 && map_bounds(item.pos);
     // The fixed fields are packed and appended at once, as the marshall_*
     // calls would write them one by one.
-    unsigned char block[ITEM_FIXED_BYTES];
+    unsigned char block[ITEM_FIXED_BYTES + 2 + INSCRIPTION_LIMIT - 1 + 1];
     byte_packer pack(block);
     pack.byte(item.base_type);
     pack.byte(item.sub_type);
@@ -56,9 +57,21 @@ void marshall_item(tag_writer& th, const item_record& item)
     pack.byte(item.slot);
     pack.short16(static_cast<int16_t>(item.orig_place));
     pack.short16(item.orig_monnum);
-    pack.flush_to(th);
-    marshall_string16(th, item.inscription, INSCRIPTION_LIMIT - 1);
-    item.props.write(th);
+    // The inscription as marshall_string16 writes it, and after it, for
+    // the empty table of most items, the table's one byte: appended with
+    // the fixed fields at once.
+    const size_t len = std::min<size_t>(item.inscription.size(), INSCRIPTION_LIMIT - 1);
+    unsigned char* at = block + ITEM_FIXED_BYTES;
+    store_big_endian16(at, static_cast<uint16_t>(len));
+    if (len > 0)
+        std::memcpy(at + 2, item.inscription.data(), len);
+    at += 2 + len;
+    const bool no_props = item.props.empty();
+    if (no_props)
+        *at++ = 0;
+    th.write_bytes(block, static_cast<size_t>(at - block));
+    if (!no_props)
+        item.props.write(th);
 }
 
 // The number of sub types that items of each class 0..15 may have; 0 for the

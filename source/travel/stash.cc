@@ -285,14 +285,20 @@ constexpr size_t MIN_SHOP_BYTES = 12;
 constexpr size_t MIN_LEVEL_BYTES = 10;
 constexpr int SHOP_NOT_ENTERED = 0x400;
 
+// A record's head: its item count, square, feature, trap and flags.
+constexpr size_t RECORD_HEAD_BYTES = 2 + 5;
+
 void write_record(tag_writer& th, const StashRecord& record)
 {
-    marshall_short(th, static_cast<int>(record.items.size()));
-    marshall_byte(th, record.x);
-    marshall_byte(th, record.y);
-    marshall_byte(th, record.feature);
-    marshall_byte(th, record.trap_kind);
-    marshall_byte(th, (record.contents_known ? 1 : 0) | (record.tracked ? 0 : 2));
+    unsigned char head[RECORD_HEAD_BYTES];
+    byte_packer pack(head);
+    pack.short16(static_cast<int>(record.items.size()));
+    pack.byte(record.x);
+    pack.byte(record.y);
+    pack.byte(record.feature);
+    pack.byte(record.trap_kind);
+    pack.byte((record.contents_known ? 1 : 0) | (record.tracked ? 0 : 2));
+    pack.flush_to(th);
     for (const item_record& item : record.items)
         marshall_item(th, item);
 }
@@ -328,9 +334,6 @@ int read_count(tag_reader& th, int most, size_t min_bytes)
 }
 
 bool trap_kind_is_sound(int kind) { return kind <= NUM_TRAPS || kind == TRAP_NONE; }
-
-// A record's head: its item count, square, feature, trap and flags.
-constexpr size_t RECORD_HEAD_BYTES = 2 + 5;
 
 struct record_head
 {
