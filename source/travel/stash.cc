@@ -2,6 +2,7 @@
 // ".st" side file. Following what the player sees is in stash_update.cc.
 #include "travel/stash.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -335,6 +336,20 @@ int read_count(tag_reader& th, int most, size_t min_bytes)
 
 bool trap_kind_is_sound(int kind) { return kind <= NUM_TRAPS || kind == TRAP_NONE; }
 
+// Whether a record's feature byte names a feature: the features' key table
+// asked once for every byte.
+bool feature_byte_is_sound(unsigned char feature)
+{
+    static const std::array<bool, 256> named = []
+    {
+        std::array<bool, 256> known{};
+        for (int f = 0; f < 256; ++f)
+            known[f] = *feature_key_name(f) != 0;
+        return known;
+    }();
+    return named[feature];
+}
+
 struct record_head
 {
     int count = 0;
@@ -380,7 +395,8 @@ bool read_record_head(tag_reader& th, record_head& head)
         head.trap = unmarshall_raw_byte(th);
         head.flags = unmarshall_raw_byte(th);
     }
-    if (th.damaged() || head.x >= GXM || head.y >= GYM || !*feature_key_name(head.feature)
+    if (th.damaged() || head.x >= GXM || head.y >= GYM
+        || !feature_byte_is_sound(static_cast<unsigned char>(head.feature))
         || !trap_kind_is_sound(head.trap))
     {
         th.mark_damaged();
