@@ -100,6 +100,54 @@ TEST(ItemEncoding, RoundTripsExactly)
     EXPECT_EQ(out.orig_place, 0x0A23);
 }
 
+// After the 30 fixed bytes come the inscription, as marshall_string16 writes
+// it with a limit of 79, and the property table as it writes itself, for
+// every kind of inscription and table.
+TEST(ItemEncoding, TheInscriptionAndTableFollowAsTheirOwnWritersWriteThem)
+{
+    const struct
+    {
+        const char* what;
+        const char* inscription;
+        size_t repeat; // the inscription's text this many times
+        bool props;
+        bool typed_empty;
+    } cases[] = {
+        {"nothing", "", 1, false, false},
+        {"a short inscription", "=g hello", 1, false, false},
+        {"79 bytes", "x", 79, false, false},
+        {"200 bytes, cut", "y", 200, false, false},
+        {"a table", "=f", 1, true, false},
+        {"a long inscription and a table", "z", 120, true, false},
+        {"an empty typed table", "", 1, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        item_record item = sample_item();
+        item.inscription.clear();
+        for (size_t i = 0; i < c.repeat; ++i)
+            item.inscription += c.inscription;
+        if (c.props)
+        {
+            item.props["charges"] = 4;
+            item.props["name"] = std::string("kept");
+        }
+        if (c.typed_empty)
+            item.props = StoreHashTable(SV_LONG, SFLAG_CONST_TYPE);
+        bytes buf;
+        tag_writer w(&buf);
+        marshall_item(w, item);
+
+        ASSERT_GE(buf.size(), 30u);
+        bytes expected(buf.begin(), buf.begin() + 30);
+        tag_writer e(&expected);
+        marshall_string16(e, item.inscription, 79);
+        item.props.write(e);
+        EXPECT_EQ(buf, expected);
+    }
+}
+
 TEST(ItemEncoding, TruncatedInputIsRefused)
 {
     bytes buf;
