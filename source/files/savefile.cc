@@ -93,28 +93,21 @@ void note_side_file_read(size_t i, const std::string& path)
     note_family_file_read(path);
 }
 
-// The side files and the player file are made whole in memory, one after
-// another in one buffer that keeps its room from one save to the next.
-tag_buffer& file_bytes()
-{
-    static tag_buffer bytes;
-    bytes.clear();
-    return bytes;
-}
-
+// The side files and the player file are made whole in memory, each in
+// the room the family keeps for it, which the save then keeps as it lies.
 bool write_side_file(const std::string& path, side_writer write)
 {
-    tag_buffer& bytes = file_bytes();
+    tag_buffer& bytes = family_file_buffer(path);
     tag_writer th(&bytes);
     write(th);
-    return write_family_bytes(path, bytes.data(), bytes.size());
+    return write_family_buffer(path, bytes);
 }
 
 bool write_player_file(const std::string& path)
 {
-    tag_buffer& bytes = file_bytes();
+    tag_buffer& bytes = family_file_buffer(path);
     write_tag_file(bytes, TAGTYPE_PLAYER, false);
-    return write_family_bytes(path, bytes.data(), bytes.size());
+    return write_family_buffer(path, bytes);
 }
 
 std::string family_path(const char* ext) { return save_path_for(you.your_name, "", ext); }

@@ -2,8 +2,10 @@
 #include "foundation/tags.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "foundation/debug.h"
 #include "foundation/safe_file.h"
@@ -11,10 +13,53 @@
 
 REVISION("$Rev: 10470 $");
 
+tag_buffer::~tag_buffer() { free(_data); }
+
+void tag_buffer::release()
+{
+    free(_data);
+    _data = nullptr;
+    _size = _room = 0;
+}
+
+void tag_buffer::assign(const unsigned char* data, size_t count)
+{
+    _size = 0;
+    if (count)
+        memcpy(extend(count), data, count);
+}
+
+void tag_buffer::reserve(size_t room)
+{
+    if (room > _room)
+        make_room(room);
+}
+
 void tag_buffer::grow(size_t count)
 {
-    const size_t want = std::max<size_t>({_size + count, 2 * _data.size(), 4096});
-    _data.resize(want);
+    if (count > SIZE_MAX / 2 - _size)
+        throw std::bad_alloc();
+    make_room(std::max<size_t>({_size + count, 2 * _room, 4096}));
+}
+
+void tag_buffer::make_room(size_t want)
+{
+    // The room past what is written is left as the allocator gives it: only
+    // the written bytes are kept, by realloc (in place when it can) when
+    // they fill most of the room, else by a copy of them alone.
+    void* grown;
+    if (_size >= _room / 2)
+        grown = realloc(_data, want);
+    else if ((grown = malloc(want)))
+    {
+        if (_size)
+            memcpy(grown, _data, _size);
+        free(_data);
+    }
+    if (!grown)
+        throw std::bad_alloc();
+    _data = static_cast<unsigned char*>(grown);
+    _room = want;
 }
 
 void tag_writer::write_bytes_slow(const unsigned char* data, size_t count)

@@ -64,19 +64,46 @@ inline uint32_t load_big_endian32(const unsigned char* at)
 // A block of bytes that a writer fills: it grows by doubling and takes
 // numbers and runs of bytes with plain copies, so a tag body costs no more
 // than its bytes. A tag body is written into one and then to its file whole.
+// Its room is never cleared: a byte is only ever read once it is written,
+// and growing copies only the bytes written. A buffer can be handed on whole
+// (moved or swapped) without a copy of its bytes.
 class tag_buffer
 {
 public:
     tag_buffer() = default;
+    ~tag_buffer();
     tag_buffer(const tag_buffer&) = delete;
     tag_buffer& operator=(const tag_buffer&) = delete;
+    tag_buffer(tag_buffer&& other) noexcept { swap(other); }
+    tag_buffer& operator=(tag_buffer&& other) noexcept
+    {
+        if (this != &other)
+        {
+            tag_buffer gone(static_cast<tag_buffer&&>(*this));
+            swap(other);
+        }
+        return *this;
+    }
+    void swap(tag_buffer& other) noexcept
+    {
+        unsigned char* data = _data;
+        _data = other._data;
+        other._data = data;
+        const size_t size = _size, room = _room;
+        _size = other._size;
+        _room = other._room;
+        other._size = size;
+        other._room = room;
+    }
 
-    const unsigned char* data() const { return _data.data(); }
+    const unsigned char* data() const { return _data; }
     // The bytes written, to fill in a field left open (a length known only
     // once what follows it is written).
-    unsigned char* data() { return _data.data(); }
+    unsigned char* data() { return _data; }
     size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
+    // The bytes it can hold before it grows.
+    size_t capacity() const { return _room; }
     // Forgets what is written and keeps the room.
     void clear() { _size = 0; }
     // Forgets what is written past the first `size` bytes.
@@ -85,29 +112,38 @@ public:
         if (size < _size)
             _size = size;
     }
+    // Forgets what is written and lets go of the room.
+    void release();
+    // Makes room for `room` bytes in all, keeping what is written.
+    void reserve(size_t room);
+    // Replaces what is written with a copy of the `count` bytes at `data`.
+    void assign(const unsigned char* data, size_t count);
 
     void put(unsigned char ch)
     {
-        if (_size == _data.size())
+        if (_size == _room)
             grow(1);
         _data[_size++] = ch;
     }
     // Room for count more bytes at the end, which the caller fills at once.
     unsigned char* extend(size_t count)
     {
-        if (_data.size() - _size < count)
+        if (_room - _size < count)
             grow(count);
-        unsigned char* at = _data.data() + _size;
+        unsigned char* at = _data + _size;
         _size += count;
         return at;
     }
 
 private:
     void grow(size_t count);
+    void make_room(size_t want);
 
-    // Its size is the room; only the first _size bytes are written.
-    std::vector<unsigned char> _data;
+    // _room bytes from the C library's allocator; only the first _size are
+    // written.
+    unsigned char* _data = nullptr;
     size_t _size = 0;
+    size_t _room = 0;
 };
 
 // A file writer or reader keeps no bytes of its own: everything goes
