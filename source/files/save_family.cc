@@ -329,13 +329,14 @@ namespace
 std::string record_text_of(const std::vector<std::pair<std::string, bool>>& members,
                            const std::map<std::string, member_proof>& known, std::string* error)
 {
-    std::ostringstream out;
-    out << RECORD_HEADER << "\n" << members.size() << "\n";
+    // Made by appends, without a stream and its locale.
+    std::string out = RECORD_HEADER;
+    out += "\n" + std::to_string(members.size()) + "\n";
     for (const auto& entry : members)
     {
         if (entry.second)
         {
-            out << "remove " << get_base_filename(entry.first) << "\n";
+            out += "remove " + get_base_filename(entry.first) + "\n";
             continue;
         }
         member_proof read_back;
@@ -351,13 +352,13 @@ std::string record_text_of(const std::vector<std::pair<std::string, bool>>& memb
             }
         }
         const member_proof& proof = kept == known.end() ? read_back : kept->second;
-        out << "write " << proof.size << " " << proof.checksum << " "
-            << get_base_filename(entry.first) << "\n";
+        out += "write " + std::to_string(proof.size) + " " + proof.checksum + " "
+               + get_base_filename(entry.first) + "\n";
     }
-    const std::string body = out.str();
     // The last line proves the lines above it: a byte changed anywhere in
     // the record makes the whole record refused.
-    return body + "end " + checksum_of(body) + "\n";
+    const std::string end_sum = checksum_of(out);
+    return out + "end " + end_sum + "\n";
 }
 } // namespace
 

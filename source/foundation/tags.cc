@@ -76,6 +76,18 @@ long tag_writer::tell() const
     return ftell(_file);
 }
 
+unsigned char tag_reader::read_byte_slow()
+{
+    if (_file)
+    {
+        const int ch = getc_unlocked(_file);
+        if (ch != EOF)
+            return static_cast<unsigned char>(ch);
+    }
+    _damaged = true;
+    return 255;
+}
+
 size_t tag_reader::read_bytes(unsigned char* dest, size_t count)
 {
     if (_file)

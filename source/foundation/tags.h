@@ -10,6 +10,7 @@
 // after a record and refuse the file that held it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -225,7 +226,7 @@ public:
     }
     // Reads the `size` bytes at `data`.
     tag_reader(const unsigned char* data, size_t size, int offset = 0)
-        : _file(nullptr), _data(data), _size(size), _at(static_cast<size_t>(offset))
+        : _file(nullptr), _data(data), _size(size), _at(std::min(static_cast<size_t>(offset), size))
     {
     }
 
@@ -233,29 +234,17 @@ public:
     // for a vector; a file's end is how the tag reader finds its last tag).
     unsigned char read_byte()
     {
-        if (_file)
-        {
-            const int ch = getc_unlocked(_file);
-            if (ch == EOF)
-            {
-                _damaged = true;
-                return 255;
-            }
-            return static_cast<unsigned char>(ch);
-        }
-        if (_at >= _size)
-        {
-            _damaged = true;
-            return 255;
-        }
-        return _data[_at++];
+        // A file reader holds no bytes (_at == _size == 0), so one bound
+        // check serves both kinds.
+        if (_at < _size)
+            return _data[_at++];
+        return read_byte_slow();
     }
     // The next count (at most 4) bytes as one big-endian number; past the
     // end each missing byte reads as read_byte's 255.
     uint32_t read_big_endian(size_t count)
     {
-        uint32_t u = 0;
-        if (!_file && remaining() >= count)
+        if (_size - _at >= count)
         {
             const unsigned char* p = _data + _at;
             _at += count;
@@ -263,10 +252,12 @@ public:
                 return load_big_endian32(p);
             if (count == 2)
                 return load_big_endian16(p);
+            uint32_t u = 0;
             for (size_t i = 0; i < count; ++i)
                 u = (u << 8) | p[i];
             return u;
         }
+        uint32_t u = 0;
         for (size_t i = 0; i < count; ++i)
             u = (u << 8) | read_byte();
         return u;
@@ -279,7 +270,7 @@ public:
     {
         if (_file)
             return SIZE_MAX;
-        return _at < _size ? _size - _at : 0;
+        return _size - _at;
     }
     bool at_end() const;
     // The next count bytes of a vector in place, when that many are left;
@@ -288,7 +279,7 @@ public:
     // and marked the same way.
     const unsigned char* take(size_t count)
     {
-        if (_file || remaining() < count)
+        if (_size - _at < count || !_data)
             return nullptr;
         const unsigned char* p = _data + _at;
         _at += count;
@@ -297,13 +288,18 @@ public:
 
     bool damaged() const { return _damaged; }
     // The next byte of a vector, not read; -1 for a file or at the end.
-    int peek() const { return !_file && _at < _size ? _data[_at] : -1; }
+    int peek() const { return _at < _size ? _data[_at] : -1; }
     void mark_damaged() { _damaged = true; }
     // Reads bytes held in memory, not a stream.
     bool in_memory() const { return !_file; }
 
 private:
+    // read_byte from a file, or past the end of the bytes in memory.
+    unsigned char read_byte_slow();
+
     FILE* _file;
+    // For bytes in memory, the bytes and how far they are read
+    // (_at <= _size always); a file reader has none.
     const unsigned char* _data = nullptr;
     size_t _size = 0;
     size_t _at = 0;

@@ -398,7 +398,9 @@ TEST(DamagedInput, LengthsAndCountsAreCappedByWhatIsLeft)
     {
         const char* what;
         bytes data;
-        int read; // 0 string, 1 string16, 2 set count, 3 past end
+        // 0 string, 1 string16, 2 set count, 3 past end, 4 from past the
+        // end, 5 a long of three bytes
+        int read;
     } cases[] = {
         {"string longer than the data", {0x7F, 0xFF, 0xFF, 0xFF, 'a'}, 0},
         {"negative string length", {0xFF, 0xFF, 0xFF, 0xF0}, 0},
@@ -406,10 +408,12 @@ TEST(DamagedInput, LengthsAndCountsAreCappedByWhatIsLeft)
         {"negative string16 length", {0x80, 0x00}, 1},
         {"set count beyond the data", {0x7F, 0, 0, 0, 1, 2}, 2},
         {"byte past the end", {}, 3},
+        {"reader started past the end", {1, 2, 3}, 4},
+        {"number cut short", {1, 2, 3}, 5},
     };
     for (const auto& c : cases)
     {
-        tag_reader r(&c.data);
+        tag_reader r(&c.data, c.read == 4 ? 5 : 0);
         switch (c.read)
         {
         case 0:
@@ -428,6 +432,16 @@ TEST(DamagedInput, LengthsAndCountsAreCappedByWhatIsLeft)
         }
         case 3:
             EXPECT_EQ(unmarshall_raw_byte(r), 255) << c.what;
+            break;
+        case 4:
+            EXPECT_EQ(0u, r.remaining()) << c.what;
+            EXPECT_EQ(nullptr, r.take(1)) << c.what;
+            EXPECT_EQ(-1, r.peek()) << c.what;
+            EXPECT_EQ(0xFFFF, unmarshall_short(r) & 0xFFFF) << c.what;
+            break;
+        case 5:
+            EXPECT_EQ(0x010203FF, unmarshall_long(r)) << c.what;
+            EXPECT_EQ(0u, r.remaining()) << c.what;
             break;
         }
         EXPECT_TRUE(r.damaged()) << c.what;
