@@ -181,15 +181,15 @@ static void restore_lua_side_file()
 // The player file, read whole and its tags from memory.
 static void read_player_file(const std::string& path)
 {
-    kept_file_buffer buffer;
-    std::vector<unsigned char>& content = buffer.bytes;
+    kept_file_block buffer;
+    tag_buffer& content = buffer.bytes;
     const safe_read_result opened = read_file_safely(path, MAX_FAMILY_FILE_BYTES, content);
     if (opened.status == safe_read_status::not_regular
         || opened.status == safe_read_status::too_large)
         end_program(EXIT_SAVE_ERROR, false, "\nSave file refused: %s\n", opened.error.c_str());
     if (!opened.ok())
         end_program(EXIT_SAVE_ERROR, true, "Unable to open %s for reading!\n", path.c_str());
-    tag_reader file(&content);
+    tag_reader file(content.data(), content.size());
     unsigned char major = 0, minor = 0;
     std::string reason;
     if (!check_save_version(file, major, minor, &reason))
@@ -256,12 +256,12 @@ void read_saved_game()
             continue;
         }
         // The tutorial state: read whole, within its bound.
-        kept_file_buffer buffer;
-        std::vector<unsigned char>& content = buffer.bytes;
+        kept_file_block buffer;
+        tag_buffer& content = buffer.bytes;
         const whole_file_read got = read_whole_file(path, MAX_TUTORIAL_FILE_BYTES, content);
         if (got == whole_file_read::read)
         {
-            tag_reader th(&content);
+            tag_reader th(content.data(), content.size());
             side_files[i].read(th);
         }
         else if (got == whole_file_read::failed)

@@ -321,6 +321,45 @@ whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes,
     return got.ok() ? whole_file_read::read : whole_file_read::failed;
 }
 
+whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes, tag_buffer& content)
+{
+    const safe_read_result got = read_file_safely(path, max_bytes, content);
+    if (got.status == safe_read_status::missing)
+        return whole_file_read::missing;
+    return got.ok() ? whole_file_read::read : whole_file_read::failed;
+}
+
+namespace
+{
+struct kept_block_room
+{
+    tag_buffer bytes;
+    bool lent = false;
+};
+thread_local kept_block_room kept_block;
+constexpr size_t KEPT_BLOCK_ROOM_LIMIT = 1 << 20;
+} // namespace
+
+kept_file_block::kept_file_block()
+{
+    if (kept_block.lent)
+        return;
+    kept_block.lent = true;
+    kept = true;
+    bytes.swap(kept_block.bytes);
+}
+
+kept_file_block::~kept_file_block()
+{
+    if (!kept)
+        return;
+    if (bytes.capacity() > KEPT_BLOCK_ROOM_LIMIT)
+        bytes.release();
+    bytes.clear();
+    bytes.swap(kept_block.bytes);
+    kept_block.lent = false;
+}
+
 int unmarshall_count(tag_reader& th, size_t min_element_bytes)
 {
     const int32_t count = unmarshall_long(th);

@@ -428,6 +428,29 @@ enum class whole_file_read
 };
 whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes,
                                 std::vector<unsigned char>& content);
+whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes, tag_buffer& content);
+
+// A buffer for a file read whole and parsed at once, as kept_file_buffer
+// (foundation/safe_file.h) but read through data() and size(): its room is
+// kept for the next such read on the thread (past 1 MiB it is let go of
+// when the buffer is done with; one made while another is in use has room
+// of its own), and a read puts the file's bytes straight into it, never
+// clearing the room first, so a restore reading one file after another
+// neither clears nor copies bytes to make room. It starts empty;
+// tag_reader(bytes.data(), bytes.size()) reads what is read into it.
+class kept_file_block
+{
+public:
+    kept_file_block();
+    ~kept_file_block();
+    kept_file_block(const kept_file_block&) = delete;
+    kept_file_block& operator=(const kept_file_block&) = delete;
+
+    tag_buffer bytes;
+
+private:
+    bool kept = false;
+};
 
 // Reads a count and refuses (marks the reader damaged, returns 0) a negative
 // one or one larger than the bytes left at min_element_bytes an element.
