@@ -29,12 +29,12 @@ REVISION("$Rev: 10562 $");
 journal_store journal_notes;
 
 // A note record's five numbers in the file.
-static constexpr size_t NOTE_NUMBER_BYTES = 4 + 4 + 2 + 4 + 4;
+static constexpr size_t NOTE_NUMBER_BYTES = journal_store::NUMBER_BYTES;
 // A note record without its three texts' bytes: five numbers and three
 // lengths.
 static constexpr size_t NOTE_RECORD_BYTES = NOTE_NUMBER_BYTES + journal_store::TEXT_LENGTH_BYTES;
 // The version and the count.
-static constexpr uintmax_t NOTES_FILE_HEADER_BYTES = 8;
+static constexpr uintmax_t NOTES_FILE_HEADER_BYTES = journal_store::HEAD_BYTES;
 
 journal_note::journal_note() : turn(you.num_turns), packed_place(current_packed_place())
 {
@@ -54,120 +54,126 @@ journal_note::journal_note(const note_view& kept)
 
 note_view journal_store::operator[](size_t i) const
 {
-    const record& kept = _records[i];
+    const unsigned char* const at = _bytes.data() + _starts[i];
     note_view note;
-    note.type = kept.type;
-    note.first = kept.first;
-    note.second = kept.second;
-    note.turn = kept.turn;
-    note.packed_place = kept.packed_place;
-    const char* text = _texts.data() + kept.text_at + 4;
-    note.name = std::string_view(text, kept.name_size);
-    text += kept.name_size + 4;
-    note.place_text = std::string_view(text, kept.place_size);
-    text += kept.place_size + 4;
-    note.desc = std::string_view(text, kept.desc_size);
+    note.type = static_cast<int32_t>(load_big_endian32(at));
+    note.turn = static_cast<int32_t>(load_big_endian32(at + 4));
+    note.packed_place = load_big_endian16(at + 8);
+    note.first = static_cast<int32_t>(load_big_endian32(at + 10));
+    note.second = static_cast<int32_t>(load_big_endian32(at + 14));
+    const char* text = reinterpret_cast<const char*>(at + NUMBER_BYTES);
+    const uint32_t name_size = load_big_endian32(at + NUMBER_BYTES);
+    note.name = std::string_view(text + 4, name_size);
+    text += 4 + name_size;
+    const uint32_t place_size = load_big_endian32(reinterpret_cast<const unsigned char*>(text));
+    note.place_text = std::string_view(text + 4, place_size);
+    text += 4 + place_size;
+    const uint32_t desc_size = load_big_endian32(reinterpret_cast<const unsigned char*>(text));
+    note.desc = std::string_view(text + 4, desc_size);
     return note;
 }
 
-void journal_store::reserve(size_t notes, size_t text_bytes)
+template <typename Fill> void journal_store::extend(size_t count, Fill fill)
 {
-    _records.reserve(_records.size() + notes);
-    _texts.reserve(_texts.size() + text_bytes);
+    const size_t end = _size + count;
+    if (end <= _bytes.size())
+    {
+        fill(_bytes.data() + _size);
+        _size = end;
+        return;
+    }
+    std::vector<unsigned char> grown(std::max(end, 2 * _bytes.size()));
+    if (_size)
+        memcpy(grown.data(), _bytes.data(), _size);
+    fill(grown.data() + _size);
+    _bytes.swap(grown);
+    _size = end;
 }
 
 void journal_store::push_back(const note_view& note)
 {
     _changes.touch();
-    _records.push_back(record{note.type, note.first, note.second, note.turn, note.packed_place,
-                              static_cast<uint32_t>(_texts.size()),
-                              static_cast<uint32_t>(note.name.size()),
-                              static_cast<uint32_t>(note.place_text.size()),
-                              static_cast<uint32_t>(note.desc.size())});
-    for (const std::string_view text : {note.name, note.place_text, note.desc})
-    {
-        char size[4];
-        store_big_endian32(reinterpret_cast<unsigned char*>(size),
-                           static_cast<uint32_t>(text.size()));
-        _texts.insert(_texts.end(), size, size + 4);
-        _texts.insert(_texts.end(), text.begin(), text.end());
-    }
-}
-
-void journal_store::push_back_run(const note_view& note, const unsigned char* texts)
-{
-    _changes.touch();
-    _records.push_back(record{note.type, note.first, note.second, note.turn, note.packed_place,
-                              static_cast<uint32_t>(_texts.size()),
-                              static_cast<uint32_t>(note.name.size()),
-                              static_cast<uint32_t>(note.place_text.size()),
-                              static_cast<uint32_t>(note.desc.size())});
-    const char* run = reinterpret_cast<const char*>(texts);
-    _texts.insert(_texts.end(), run,
-                  run + 12 + note.name.size() + note.place_text.size() + note.desc.size());
-}
-
-void journal_store::push_back_runs(const std::vector<note_view>& notes,
-                                   const std::vector<const unsigned char*>& runs)
-{
-    _changes.touch();
-    const auto run_size = [](const note_view& note)
-    { return 12 + note.name.size() + note.place_text.size() + note.desc.size(); };
-    size_t bytes = 0;
-    for (const note_view& note : notes)
-        bytes += run_size(note);
-    _records.reserve(_records.size() + notes.size());
-    size_t at = _texts.size();
-    _texts.resize(at + bytes);
-    for (size_t i = 0; i < notes.size(); ++i)
-    {
-        const note_view& note = notes[i];
-        _records.push_back(record{note.type, note.first, note.second, note.turn,
-                                  note.packed_place, static_cast<uint32_t>(at),
-                                  static_cast<uint32_t>(note.name.size()),
-                                  static_cast<uint32_t>(note.place_text.size()),
-                                  static_cast<uint32_t>(note.desc.size())});
-        const size_t size = run_size(note);
-        std::memcpy(_texts.data() + at, runs[i], size);
-        at += size;
-    }
+    if (_size == 0)
+        extend(HEAD_BYTES, [](unsigned char* head) { memset(head, 0, HEAD_BYTES); });
+    _starts.push_back(static_cast<uint32_t>(_size));
+    const size_t bytes = NUMBER_BYTES + TEXT_LENGTH_BYTES + note.name.size()
+                         + note.place_text.size() + note.desc.size();
+    extend(bytes,
+           [&note](unsigned char* at)
+           {
+               byte_packer pack(at);
+               pack.long32(note.type);
+               pack.long32(note.turn);
+               pack.short16(note.packed_place);
+               pack.long32(note.first);
+               pack.long32(note.second);
+               unsigned char* out = at + pack.size();
+               for (const std::string_view text : {note.name, note.place_text, note.desc})
+               {
+                   store_big_endian32(out, static_cast<uint32_t>(text.size()));
+                   if (!text.empty())
+                       memcpy(out + 4, text.data(), text.size());
+                   out += 4 + text.size();
+               }
+           });
 }
 
 void journal_store::resize(size_t count)
 {
-    if (count >= _records.size())
+    if (count >= _starts.size())
         return;
     _changes.touch();
-    _texts.resize(_records[count].text_at);
-    _records.resize(count);
+    _size = count == 0 ? 0 : _starts[count];
+    _starts.resize(count);
 }
 
 void journal_store::clear()
 {
     _changes.touch();
-    _records.clear();
-    _texts.clear();
+    _starts.clear();
+    _size = 0;
 }
 
 void journal_store::append(journal_store&& other)
 {
     _changes.touch();
-    if (_records.empty())
+    if (_starts.empty())
     {
-        _records.swap(other._records);
-        _texts.swap(other._texts);
+        _starts.swap(other._starts);
+        _bytes.swap(other._bytes);
+        std::swap(_size, other._size);
     }
-    else
+    else if (!other._starts.empty())
     {
-        const uint32_t shift = static_cast<uint32_t>(_texts.size());
-        _texts.insert(_texts.end(), other._texts.begin(), other._texts.end());
-        for (record kept : other._records)
-        {
-            kept.text_at += shift;
-            _records.push_back(kept);
-        }
+        const uint32_t shift = static_cast<uint32_t>(_size - HEAD_BYTES);
+        const size_t bytes = other._size - HEAD_BYTES;
+        extend(bytes, [&other, bytes](unsigned char* at)
+               { memcpy(at, other._bytes.data() + HEAD_BYTES, bytes); });
+        _starts.reserve(_starts.size() + other._starts.size());
+        for (const uint32_t start : other._starts)
+            _starts.push_back(start + shift);
     }
     other.clear();
+}
+
+std::vector<unsigned char> journal_store::take_room()
+{
+    // An empty store handing over its room is no change.
+    if (!_starts.empty())
+        _changes.touch();
+    _starts.clear();
+    _size = 0;
+    std::vector<unsigned char> room;
+    room.swap(_bytes);
+    return room;
+}
+
+void journal_store::assign(std::vector<unsigned char>&& bytes, size_t size, start_list&& starts)
+{
+    _changes.touch();
+    _bytes = std::move(bytes);
+    _starts = std::move(starts);
+    _size = _starts.empty() ? 0 : size;
 }
 
 journal_note make_journal_note(int type, int first, int second, const std::string& name,
@@ -589,52 +595,16 @@ void save_notes(tag_writer& th)
     }
     marshall_long(th, NOTES_VERSION);
     marshall_long(th, static_cast<int32_t>(count));
-    // A buffer writer takes the notes' room at once, and each note is
-    // packed straight into it as the marshall_* calls would write it: its
-    // numbers, then the run of its texts as the journal holds them. Else
-    // each goes through a block appended at once, or, too long for the
-    // block, in two writes.
-    unsigned char* room = th.room(static_cast<size_t>(bytes - NOTES_FILE_HEADER_BYTES));
-    unsigned char block[512];
-    for (size_t i = 0; i < count; ++i)
-    {
-        const note_view note = journal_notes[i];
-        const size_t run = journal_notes.text_run_size(i);
-        unsigned char* const out = room ? room : block;
-        byte_packer pack(out);
-        pack.long32(note.type);
-        pack.long32(note.turn);
-        pack.short16(note.packed_place);
-        pack.long32(note.first);
-        pack.long32(note.second);
-        const size_t numbers = pack.size();
-        const auto* texts = reinterpret_cast<const unsigned char*>(journal_notes.text_run(i));
-        if (room)
-        {
-            memcpy(out + numbers, texts, run);
-            room += numbers + run;
-        }
-        else if (numbers + run <= sizeof block)
-        {
-            memcpy(out + numbers, texts, run);
-            th.write_bytes(block, numbers + run);
-        }
-        else
-        {
-            th.write_bytes(block, numbers);
-            th.write_bytes(texts, run);
-        }
-    }
+    // The journal holds its notes as the file does: one run of bytes.
+    if (count > 0)
+        th.write_bytes(journal_notes.note_bytes(), journal_notes.note_bytes_size(count));
 }
 
-// A text of a note: its 32-bit length, then its bytes, which the reader
-// holds in memory; a file reader's are read into `kept`. The reader is
-// marked damaged for a length past the bytes left.
+// A text of a note: its 32-bit length, then its bytes, read into `kept`.
+// The reader is marked damaged for a length past the bytes left.
 static std::string_view read_note_text(tag_reader& th, std::string& kept)
 {
-    const unsigned char* length = th.take(4);
-    const int32_t size =
-        length ? static_cast<int32_t>(load_big_endian32(length)) : unmarshall_long(th);
+    const int32_t size = unmarshall_long(th);
     if (th.damaged() || size < 0 || static_cast<size_t>(size) > th.remaining())
     {
         th.mark_damaged();
@@ -642,109 +612,129 @@ static std::string_view read_note_text(tag_reader& th, std::string& kept)
     }
     if (size == 0)
         return std::string_view();
-    if (const unsigned char* whole = th.take(size))
-        return std::string_view(reinterpret_cast<const char*>(whole), size);
     kept.assign(size, '\0');
     th.read_bytes(reinterpret_cast<unsigned char*>(&kept[0]), size);
     return kept;
 }
 
-// The note's three texts, each after its length, where a reader holds them
-// in memory and all their bytes are left; false, with nothing read, when
-// not (the texts are then read one by one, which marks the damage).
-static inline bool read_note_texts_in_memory(tag_reader& th, note_view& note)
+namespace
 {
-    const unsigned char* const start = th.take(0);
-    if (!start)
-        return false;
-    const size_t left = th.remaining();
-    size_t used = 0;
-    std::string_view* const texts[] = {&note.name, &note.place_text, &note.desc};
-    for (std::string_view* text : texts)
-    {
-        if (left - used < 4)
-            return false;
-        const uint32_t size = load_big_endian32(start + used);
-        used += 4;
-        if (size > left - used)
-            return false;
-        *text = std::string_view(reinterpret_cast<const char*>(start + used), size);
-        used += size;
-    }
-    th.take(used);
-    return true;
+// Where the notes lying whole at the front of some bytes start.
+struct notes_index
+{
+    // The start of each note kept, counted from the bytes' start plus the
+    // store's head.
+    journal_store::start_list starts;
+    // The notes found whole, and the bytes they take.
+    int32_t whole = 0;
+    size_t whole_bytes = 0;
+    // The bytes the notes kept take.
+    size_t kept_bytes = 0;
+};
+} // namespace
+
+// The bytes the note at `at` takes, when it lies whole within the `left`
+// bytes from there, which hold at least its numbers and its texts' lengths;
+// else 0.
+static inline size_t whole_note_bytes(const unsigned char* at, size_t left)
+{
+    // The lengths are 32-bit, so none of the sums below wraps.
+    const size_t room = left - NOTE_RECORD_BYTES;
+    const unsigned char* const text = at + NOTE_NUMBER_BYTES;
+    const size_t name = load_big_endian32(text);
+    if (name > room)
+        return 0;
+    const size_t name_place = name + load_big_endian32(text + 4 + name);
+    if (name_place > room)
+        return 0;
+    const size_t texts = name_place + load_big_endian32(text + 8 + name_place);
+    if (texts > room)
+        return 0;
+    return NOTE_RECORD_BYTES + texts;
 }
 
-// Reads notes from a reader's bytes held in memory into `read`, straight
-// from the bytes, for as long as each next note lies whole in them; the
-// number read, the reader left after the last. A note whose bytes are cut
-// short or whose lengths run past them is left to the readers one number at
-// a time, which find and mark the damage.
-static int32_t read_whole_notes_in_memory(tag_reader& th, int32_t count, uintmax_t& memory,
-                                          journal_store& read)
+// Finds up to `count` notes lying whole, one after another, at the front of
+// the `size` bytes at `start`, which the caller found to be within the
+// journal's memory bound however they lie, and writes where each starts
+// (counted from the store's head) into `starts`: the number found; `bytes`
+// is what they take.
+static int32_t find_whole_notes(const unsigned char* start, size_t size, int32_t count,
+                                uint32_t* starts, size_t& bytes)
 {
-    const unsigned char* const start = th.take(0);
-    if (!start)
-        return 0;
-    const size_t size = th.remaining();
     size_t at = 0;
     int32_t i = 0;
-    // The notes kept and their runs, stored a batch at a time: a batch of
-    // a few hundred takes a small block, used again for the next.
-    constexpr size_t BATCH = 256;
-    std::vector<note_view> notes;
-    std::vector<const unsigned char*> runs;
-    notes.reserve(BATCH);
-    runs.reserve(BATCH);
     for (; i < count; ++i)
     {
-        if (notes.size() == BATCH)
-        {
-            read.push_back_runs(notes, runs);
-            notes.clear();
-            runs.clear();
-        }
-        if (size - at < NOTE_RECORD_BYTES)
+        const size_t left = size - at;
+        if (left < NOTE_RECORD_BYTES)
             break;
-        const unsigned char* const numbers = start + at;
-        const unsigned char* const run = numbers + NOTE_NUMBER_BYTES;
-        const size_t left = size - at - NOTE_NUMBER_BYTES;
-        const uint32_t name_size = load_big_endian32(run);
-        if (name_size > left - 12)
+        const size_t note = whole_note_bytes(start + at, left);
+        if (note == 0)
             break;
-        const uint32_t place_size = load_big_endian32(run + 4 + name_size);
-        if (place_size > left - 12 - name_size)
-            break;
-        const uint32_t desc_size = load_big_endian32(run + 8 + name_size + place_size);
-        const size_t texts = size_t(name_size) + place_size;
-        if (desc_size > left - 12 - texts)
-            break;
-        at += NOTE_RECORD_BYTES + texts + desc_size;
-        memory += journal_store::RECORD_BYTES + texts + desc_size;
-        if (memory > MAX_NOTES_MEMORY_BYTES)
-            continue;
-        note_view note;
-        note.type = static_cast<int32_t>(load_big_endian32(numbers));
-        note.turn = static_cast<int32_t>(load_big_endian32(numbers + 4));
-        note.packed_place = load_big_endian16(numbers + 8);
-        note.first = static_cast<int32_t>(load_big_endian32(numbers + 10));
-        note.second = static_cast<int32_t>(load_big_endian32(numbers + 14));
-        const char* const text = reinterpret_cast<const char*>(run);
-        note.name = std::string_view(text + 4, name_size);
-        note.place_text = std::string_view(text + 8 + name_size, place_size);
-        note.desc = std::string_view(text + 12 + texts, desc_size);
-        notes.push_back(note);
-        runs.push_back(run);
+        starts[i] = static_cast<uint32_t>(journal_store::HEAD_BYTES + at);
+        at += note;
     }
-    read.push_back_runs(notes, runs);
-    th.take(at);
+    bytes = at;
     return i;
 }
 
-void load_notes(tag_reader& th)
+// Finds up to `count` notes lying whole, one after another, at the front of
+// the `size` bytes at `start`, stopping before the first whose bytes are
+// cut short or whose lengths run past them (the readers one number at a
+// time find and mark that damage). `memory` counts each note's memory; the
+// notes past the journal's memory bound are found and not kept.
+static notes_index index_whole_notes(const unsigned char* start, size_t size, int32_t count,
+                                     uintmax_t& memory)
+{
+    notes_index index;
+    // Notes that take no more than all the bytes are within the memory
+    // bound: then each note is only found.
+    const uintmax_t most = memory + uintmax_t(count) * journal_store::RECORD_BYTES + size;
+    if (most <= MAX_NOTES_MEMORY_BYTES)
+    {
+        index.starts.resize(static_cast<size_t>(count));
+        size_t bytes = 0;
+        index.whole = find_whole_notes(start, size, count, index.starts.data(), bytes);
+        index.starts.resize(static_cast<size_t>(index.whole));
+        index.whole_bytes = index.kept_bytes = bytes;
+        // What the notes found take: their records and their texts with
+        // their lengths.
+        memory +=
+            uintmax_t(index.whole) * (journal_store::RECORD_BYTES - NOTE_RECORD_BYTES) + bytes;
+        return index;
+    }
+    index.starts.reserve(static_cast<size_t>(count));
+    size_t at = 0;
+    int32_t i = 0;
+    for (; i < count && size - at >= NOTE_RECORD_BYTES; ++i)
+    {
+        const size_t bytes = whole_note_bytes(start + at, size - at);
+        if (bytes == 0)
+            break;
+        memory += journal_store::RECORD_BYTES + bytes - NOTE_RECORD_BYTES;
+        if (memory <= MAX_NOTES_MEMORY_BYTES)
+        {
+            index.starts.push_back(static_cast<uint32_t>(journal_store::HEAD_BYTES + at));
+            index.kept_bytes = at + bytes;
+        }
+        at += bytes;
+    }
+    index.whole = i;
+    index.whole_bytes = at;
+    return index;
+}
+
+// Reads the notes' version and count and the notes into `read`, which is
+// empty. A reader over bytes in memory has the notes that lie whole indexed
+// in place and copied as one run, or, when `whole_file` holds those bytes as
+// a ".nts" file's whole content, kept as they are; the rest, and a file
+// reader's, are read one number at a time. True when the notes are to be
+// taken; false for another version (quietly) and for damage (the reader
+// marked).
+static bool read_notes(tag_reader& th, journal_store& read, std::vector<unsigned char>* whole_file)
 {
     if (unmarshall_long(th) != NOTES_VERSION || th.damaged())
-        return;
+        return false;
     const int32_t count = unmarshall_long(th);
     // A count the bytes left cannot hold damages the reader before anything
     // is allocated (a file reader cannot tell, and reads on until its bytes
@@ -752,75 +742,83 @@ void load_notes(tag_reader& th)
     if (count < 0 || static_cast<size_t>(count) > th.remaining() / NOTE_RECORD_BYTES)
     {
         th.mark_damaged();
-        return;
+        return false;
     }
-    // Read aside, so that a damaged file leaves the journal as it was; the
-    // texts with their lengths take at most the bytes left past the
-    // records' numbers, and no more than the journal's memory bound.
-    journal_store read;
-    const size_t text_room = th.remaining() - static_cast<size_t>(count) * NOTE_NUMBER_BYTES;
-    read.reserve(count, std::min<size_t>(text_room, MAX_NOTES_MEMORY_BYTES));
     // The notes past the journal's memory bound are read and dropped.
     uintmax_t memory = journal_memory_bytes();
-    int32_t i = read_whole_notes_in_memory(th, count, memory, read);
+    int32_t i = 0;
+    if (const unsigned char* const start = th.take(0))
+    {
+        notes_index index = index_whole_notes(start, th.remaining(), count, memory);
+        th.take(index.whole_bytes);
+        i = index.whole;
+        const bool in_file = whole_file && whole_file->data() + NOTES_FILE_HEADER_BYTES == start;
+        // The file's bytes are kept when the notes kept take half of them or
+        // more, else the notes kept are copied out.
+        if (in_file && i == count
+            && index.kept_bytes >= (whole_file->size() - NOTES_FILE_HEADER_BYTES) / 2)
+        {
+            read.assign(std::move(*whole_file), NOTES_FILE_HEADER_BYTES + index.kept_bytes,
+                        std::move(index.starts));
+            return true;
+        }
+        if (!index.starts.empty())
+        {
+            const size_t size = NOTES_FILE_HEADER_BYTES + index.kept_bytes;
+            std::vector<unsigned char> bytes;
+            bytes.reserve(size);
+            bytes.resize(NOTES_FILE_HEADER_BYTES);
+            bytes.insert(bytes.end(), start, start + index.kept_bytes);
+            read.assign(std::move(bytes), size, std::move(index.starts));
+        }
+    }
     std::string name_kept, place_kept, desc_kept;
     for (; i < count && !th.damaged(); ++i)
     {
         note_view note;
-        // The five numbers in place when the bytes are there; else the
-        // readers, which find and mark the end.
-        if (const unsigned char* numbers = th.take(18))
-        {
-            note.type = static_cast<int32_t>(load_big_endian32(numbers));
-            note.turn = static_cast<int32_t>(load_big_endian32(numbers + 4));
-            note.packed_place = load_big_endian16(numbers + 8);
-            note.first = static_cast<int32_t>(load_big_endian32(numbers + 10));
-            note.second = static_cast<int32_t>(load_big_endian32(numbers + 14));
-        }
-        else
-        {
-            note.type = unmarshall_long(th);
-            note.turn = unmarshall_long(th);
-            note.packed_place = static_cast<uint16_t>(unmarshall_short(th));
-            note.first = unmarshall_long(th);
-            note.second = unmarshall_long(th);
-        }
-        // The texts with their lengths lie as one run in a reader's bytes
-        // held in memory, and are kept as that run.
-        const unsigned char* run = th.take(0);
-        if (!read_note_texts_in_memory(th, note))
-        {
-            note.name = read_note_text(th, name_kept);
-            note.place_text = read_note_text(th, place_kept);
-            note.desc = read_note_text(th, desc_kept);
-        }
+        note.type = unmarshall_long(th);
+        note.turn = unmarshall_long(th);
+        note.packed_place = static_cast<uint16_t>(unmarshall_short(th));
+        note.first = unmarshall_long(th);
+        note.second = unmarshall_long(th);
+        note.name = read_note_text(th, name_kept);
+        note.place_text = read_note_text(th, place_kept);
+        note.desc = read_note_text(th, desc_kept);
         if (th.damaged())
             break;
         memory += journal_note_memory_bytes(note);
         if (memory > MAX_NOTES_MEMORY_BYTES)
             continue;
-        if (th.in_memory())
-            read.push_back_run(note, run);
-        else
-            read.push_back(note);
+        read.push_back(note);
     }
-    if (th.damaged())
-        return;
-    journal_notes.append(std::move(read));
+    return !th.damaged();
+}
+
+void load_notes(tag_reader& th)
+{
+    // Read aside, so that a damaged file leaves the journal as it was.
+    journal_store read;
+    if (read_notes(th, read, nullptr))
+        journal_notes.append(std::move(read));
 }
 
 bool load_notes_file(const std::string& path)
 {
-    kept_file_buffer buffer;
-    std::vector<unsigned char>& content = buffer.bytes;
+    // Read into a buffer of its own, which the journal keeps: an empty
+    // journal's room when it has some.
+    std::vector<unsigned char> content;
+    if (journal_notes.empty())
+        content = journal_notes.take_room();
     const whole_file_read got = read_whole_file(path, MAX_NOTES_FILE_BYTES, content);
     if (got == whole_file_read::missing)
         return true;
     bool ok = got == whole_file_read::read;
     if (ok)
     {
+        journal_store read;
         tag_reader th(&content);
-        load_notes(th);
+        if (read_notes(th, read, &content))
+            journal_notes.append(std::move(read));
         ok = !th.damaged();
     }
     if (!ok)

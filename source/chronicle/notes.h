@@ -7,8 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/change_stamp.h"
@@ -63,37 +66,48 @@ struct note_view
     }
 };
 
-// The journal's store: the notes' numbers side by side in one list, and
-// their texts one after another in one buffer, each after its 32-bit length
-// (high byte first) as the ".nts" file holds them, so that a journal of
-// thousands of notes is two blocks of memory, reading or copying it
-// allocates no block per note, and a note's texts are read and written as
-// one run of bytes. Its notes are read as note_view values.
+// The journal's store: the notes as the ".nts" file holds them, one after
+// another in one buffer behind room for the file's version and count (each
+// note its five numbers, then its three texts after their 32-bit lengths,
+// high byte first), and where each note starts. A restore keeps the bytes it
+// read and only finds where its notes start; a save writes them as one run;
+// a journal of thousands of notes is two blocks of memory. The buffer's
+// size is its room, of which the notes take the first bytes, so that room
+// is never filled twice: a restore reads the file over the room an emptied
+// store hands over. Its notes are read as note_view values.
 class journal_store
 {
-    // One note: its numbers, and where its texts lie in the buffer (the
-    // name, the place and the description, in that order, each after its
-    // length).
-    struct record
+    // Leaves a number it makes without a value: a restore sizes the list of
+    // starts and then writes each, with no zeros written first.
+    template <typename T> struct unfilled_allocator : std::allocator<T>
     {
-        int32_t type;
-        int32_t first;
-        int32_t second;
-        int32_t turn;
-        uint16_t packed_place;
-        uint32_t text_at;
-        uint32_t name_size;
-        uint32_t place_size;
-        uint32_t desc_size;
+        template <typename U> struct rebind
+        {
+            using other = unfilled_allocator<U>;
+        };
+        unfilled_allocator() = default;
+        template <typename U> unfilled_allocator(const unfilled_allocator<U>&) {}
+        template <typename U> void construct(U* at) { ::new (static_cast<void*>(at)) U; }
+        template <typename U, typename... Args> void construct(U* at, Args&&... args)
+        {
+            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+        }
     };
 
 public:
-    // The bytes of a note's three texts' lengths, which the store keeps
-    // with the texts (`text_bytes` counts them).
+    // Where each note starts in the buffer.
+    using start_list = std::vector<uint32_t, unfilled_allocator<uint32_t>>;
+
+    // The file's version and count, whose room leads the buffer.
+    static constexpr size_t HEAD_BYTES = 8;
+    // A note's five numbers: type, turn, place, first and second.
+    static constexpr size_t NUMBER_BYTES = 4 + 4 + 2 + 4 + 4;
+    // The bytes of a note's three texts' lengths (`text_bytes` counts them).
     static constexpr size_t TEXT_LENGTH_BYTES = 3 * 4;
-    // The memory one note takes in the store past its texts' bytes: its
-    // record and the texts' lengths.
-    static constexpr size_t RECORD_BYTES = sizeof(record) + TEXT_LENGTH_BYTES;
+    // The memory a note is counted as taking past its texts' bytes, for the
+    // journal's memory bound; what it takes (its start, its numbers and its
+    // texts' lengths) is less.
+    static constexpr size_t RECORD_BYTES = 48;
 
     class iterator
     {
@@ -142,44 +156,53 @@ public:
         size_t _at;
     };
 
-    size_t size() const { return _records.size(); }
-    bool empty() const { return _records.empty(); }
+    size_t size() const { return _starts.size(); }
+    bool empty() const { return _starts.empty(); }
     note_view operator[](size_t i) const;
-    note_view back() const { return (*this)[_records.size() - 1]; }
+    note_view back() const { return (*this)[_starts.size() - 1]; }
     iterator begin() const { return iterator(this, 0); }
-    iterator end() const { return iterator(this, _records.size()); }
+    iterator end() const { return iterator(this, _starts.size()); }
 
-    // Room for `notes` more notes with `text_bytes` more bytes of text.
-    void reserve(size_t notes, size_t text_bytes);
     void push_back(const note_view& note);
-    // A note whose texts lie, each after its length, in the run of bytes
-    // from `texts` (as the ".nts" file holds them).
-    void push_back_run(const note_view& note, const unsigned char* texts);
-    // As push_back_run for each note and its run in turn, the texts' room
-    // made once for all of them.
-    void push_back_runs(const std::vector<note_view>& notes,
-                        const std::vector<const unsigned char*>& runs);
     // Keeps the first `count` notes (fewer or as many as there are).
     void resize(size_t count);
     void clear();
     // Takes the other store's notes after its own, leaving the other empty.
     void append(journal_store&& other);
+    // Replaces the notes with those of the first `size` bytes of `bytes`,
+    // the head's room first, each note starting at its offset in `starts`
+    // (ascending, the first at HEAD_BYTES), the last ending at `size`. The
+    // caller has checked that they lie so.
+    void assign(std::vector<unsigned char>&& bytes, size_t size, start_list&& starts);
+    // Empties the store and hands over its buffer, its size the room, for a
+    // read that fills a store again.
+    std::vector<unsigned char> take_room();
 
     // The bytes of the notes' texts, with their lengths.
-    size_t text_bytes() const { return _texts.size(); }
-    // The run of the note's texts, each after its length, and its size.
-    const char* text_run(size_t i) const { return _texts.data() + _records[i].text_at; }
-    size_t text_run_size(size_t i) const
+    size_t text_bytes() const
     {
-        const record& kept = _records[i];
-        return 12 + kept.name_size + kept.place_size + kept.desc_size;
+        return _starts.empty() ? 0 : _size - HEAD_BYTES - NUMBER_BYTES * _starts.size();
+    }
+    // The first `count` notes as the file holds them, and their size; the
+    // store has notes.
+    const unsigned char* note_bytes() const { return _bytes.data() + HEAD_BYTES; }
+    size_t note_bytes_size(size_t count) const
+    {
+        return count == 0 ? 0 : (count < _starts.size() ? _starts[count] : _size) - HEAD_BYTES;
     }
     // Touched by every change of the store, a copy and an assignment too.
     uint64_t stamp() const { return _changes.value(); }
 
 private:
-    std::vector<record> _records;
-    std::vector<char> _texts;
+    // Room for `count` more bytes after the notes, the buffer grown when it
+    // has none; the old buffer is dropped only after `fill` wrote them, for
+    // a note whose texts lie in it.
+    template <typename Fill> void extend(size_t count, Fill fill);
+
+    std::vector<unsigned char> _bytes;
+    // The bytes the head and the notes take.
+    size_t _size = 0;
+    start_list _starts;
     change_stamp _changes;
 };
 

@@ -1,6 +1,10 @@
 // The item record's encoding.
 #include "files/item_tags.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "files/store_item_value.h"
 #include "files/tag_file.h"
 #include "foundation/store.h"
@@ -36,7 +40,7 @@ void marshall_item(tag_writer& th, const item_record& item)
     const bool on_map = item.pos.x >= 0 && item.pos.y >= 0 && map_bounds(item.pos);
     // The fixed fields are packed and appended at once, as the marshall_*
     // calls would write them one by one.
-    unsigned char block[ITEM_FIXED_BYTES];
+    unsigned char block[ITEM_FIXED_BYTES + 2 + INSCRIPTION_LIMIT - 1 + 1];
     byte_packer pack(block);
     pack.byte(item.base_type);
     pack.byte(item.sub_type);
@@ -53,9 +57,21 @@ void marshall_item(tag_writer& th, const item_record& item)
     pack.byte(item.slot);
     pack.short16(static_cast<int16_t>(item.orig_place));
     pack.short16(item.orig_monnum);
-    pack.flush_to(th);
-    marshall_string16(th, item.inscription, INSCRIPTION_LIMIT - 1);
-    item.props.write(th);
+    // The inscription as marshall_string16 writes it, and after it, for
+    // the empty table of most items, the table's one byte: appended with
+    // the fixed fields at once.
+    const size_t len = std::min<size_t>(item.inscription.size(), INSCRIPTION_LIMIT - 1);
+    unsigned char* at = block + ITEM_FIXED_BYTES;
+    store_big_endian16(at, static_cast<uint16_t>(len));
+    if (len > 0)
+        std::memcpy(at + 2, item.inscription.data(), len);
+    at += 2 + len;
+    const bool no_props = item.props.empty();
+    if (no_props)
+        *at++ = 0;
+    th.write_bytes(block, static_cast<size_t>(at - block));
+    if (!no_props)
+        item.props.write(th);
 }
 
 // The number of sub types that items of each class 0..15 may have; 0 for the
@@ -144,32 +160,30 @@ static bool stored_item_is_sound(const item_record& item)
            || link_names_monster(item.link);
 }
 
-static bool read_item_tail(tag_reader& th, item_record& item, int depth);
-
-bool unmarshall_item(tag_reader& th, item_record& item, int depth)
+// The fixed fields of an item taken whole.
+static void unpack_fixed_fields(const unsigned char* fixed, item_record& item)
 {
-    // The fixed fields in place when the bytes are there; else the readers,
-    // which find and mark the end.
-    if (const unsigned char* fixed = th.take(ITEM_FIXED_BYTES))
-    {
-        byte_unpacker unpack(fixed);
-        item.base_type = static_cast<item_class_type>(static_cast<int8_t>(unpack.raw_byte()));
-        item.sub_type = unpack.raw_byte();
-        item.plus = unpack.short16();
-        item.plus2 = unpack.short16();
-        item.special = unpack.long32();
-        item.quantity = unpack.short16();
-        item.colour = unpack.raw_byte();
-        item.pos.x = unpack.short16();
-        item.pos.y = unpack.short16();
-        item.flags = static_cast<uint32_t>(unpack.long32());
-        item.link = unpack.short16();
-        unpack.short16(); // the item grid's head, dropped
-        item.slot = static_cast<int8_t>(unpack.raw_byte());
-        item.orig_place = static_cast<uint16_t>(unpack.short16());
-        item.orig_monnum = unpack.short16();
-        return read_item_tail(th, item, depth);
-    }
+    byte_unpacker unpack(fixed);
+    item.base_type = static_cast<item_class_type>(static_cast<int8_t>(unpack.raw_byte()));
+    item.sub_type = unpack.raw_byte();
+    item.plus = unpack.short16();
+    item.plus2 = unpack.short16();
+    item.special = unpack.long32();
+    item.quantity = unpack.short16();
+    item.colour = unpack.raw_byte();
+    item.pos.x = unpack.short16();
+    item.pos.y = unpack.short16();
+    item.flags = static_cast<uint32_t>(unpack.long32());
+    item.link = unpack.short16();
+    unpack.short16(); // the item grid's head, dropped
+    item.slot = static_cast<int8_t>(unpack.raw_byte());
+    item.orig_place = static_cast<uint16_t>(unpack.short16());
+    item.orig_monnum = unpack.short16();
+}
+
+// The fixed fields by the readers, which find and mark the end.
+static void __attribute__((noinline)) read_fixed_fields(tag_reader& th, item_record& item)
+{
     item.base_type = static_cast<item_class_type>(unmarshall_byte(th));
     item.sub_type = static_cast<uint8_t>(unmarshall_byte(th));
     item.plus = unmarshall_short(th);
@@ -185,29 +199,45 @@ bool unmarshall_item(tag_reader& th, item_record& item, int depth)
     item.slot = unmarshall_byte(th);
     item.orig_place = static_cast<uint16_t>(unmarshall_short(th));
     item.orig_monnum = unmarshall_short(th);
-    return read_item_tail(th, item, depth);
 }
 
-// The inscription and the properties after an item's fixed fields, and the
-// checks of the whole record.
-static bool read_item_tail(tag_reader& th, item_record& item, int depth)
+// The inscription, as unmarshall_string16_to reads it with the
+// inscription's limit: in place when the bytes are there (most items have
+// none), else by the reader, which finds and marks the end.
+static void read_inscription(tag_reader& th, std::string& text)
 {
-    unmarshall_string16_to(th, INSCRIPTION_LIMIT, item.inscription);
-    if (th.damaged() || !stored_item_is_sound(item))
+    const unsigned char* length = th.take(2);
+    if (!length)
+    {
+        unmarshall_string16_to(th, INSCRIPTION_LIMIT, text);
+        return;
+    }
+    const int len = static_cast<int16_t>(load_big_endian16(length));
+    if (len == 0)
+    {
+        text.clear();
+        return;
+    }
+    const unsigned char* body = !th.damaged() && len > 0 ? th.take(len) : nullptr;
+    if (!body)
     {
         th.mark_damaged();
-        return false;
+        text.clear();
+        return;
     }
+    text.assign(reinterpret_cast<const char*>(body), std::min(len, INSCRIPTION_LIMIT - 1));
+}
 
-    // Most items have no properties: an empty table over an empty one
-    // changes nothing, and needs no table read aside.
-    if (item.props.empty() && skip_empty_store_table(th, depth))
-    {
-        if (artefact_storage_is_sound(item))
-            return true;
-        th.mark_damaged();
-        return false;
-    }
+static bool refuse_item(tag_reader& th)
+{
+    th.mark_damaged();
+    return false;
+}
+
+// An item's table of properties that is not empty (or an empty one read
+// over a table that is not), and the checks of the whole record.
+static bool __attribute__((noinline)) read_item_props(tag_reader& th, item_record& item, int depth)
+{
     // The table is read aside and then replaces the old one whole: clearing
     // would fail on cells that may not be erased.
     StoreHashTable props;
@@ -215,22 +245,31 @@ static bool read_item_tail(tag_reader& th, item_record& item, int depth)
     // fixes one type for every key would make the first cell of another
     // type that play adds (a deck's counters, say) fail the store's checks.
     if (!read_store_table(th, props, depth) || props.get_type() != SV_NONE)
-    {
-        th.mark_damaged();
-        return false;
-    }
+        return refuse_item(th);
     // Most items have no properties: an empty table over an empty one
     // changes nothing. The table read is handed over whole, not copied.
     if (!props.empty() || !item.props.empty())
         item.props.swap(props);
     // The artefact readers assert the shapes of their cells; a file that
     // breaks them is damaged.
-    if (!artefact_storage_is_sound(item))
-    {
-        th.mark_damaged();
-        return false;
-    }
-    return true;
+    return artefact_storage_is_sound(item) || refuse_item(th);
+}
+
+bool unmarshall_item(tag_reader& th, item_record& item, int depth)
+{
+    // The fixed fields in place when the bytes are there.
+    if (const unsigned char* fixed = th.take(ITEM_FIXED_BYTES))
+        unpack_fixed_fields(fixed, item);
+    else
+        read_fixed_fields(th, item);
+    read_inscription(th, item.inscription);
+    if (th.damaged() || !stored_item_is_sound(item))
+        return refuse_item(th);
+    // Most items have no properties: an empty table over an empty one
+    // changes nothing, and needs no table read aside.
+    if (item.props.empty() && skip_empty_store_table(th, depth))
+        return artefact_storage_is_sound(item) || refuse_item(th);
+    return read_item_props(th, item, depth);
 }
 
 // The classes of the identification table's rows, in row order.

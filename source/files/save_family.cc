@@ -23,6 +23,7 @@
 #include "foundation/file_release.h"
 #include "foundation/message_history.h"
 #include "foundation/safe_file.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "chronicle/kills.h"
 #include "chronicle/notes.h"
@@ -64,7 +65,7 @@ const uintmax_t RECORD_LIMIT = 1 << 20;
 struct committed_copy
 {
     bool has_bytes = false;
-    std::string bytes;
+    tag_buffer bytes;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
@@ -87,7 +88,7 @@ struct family_state
     // Every staged file by its place in the family: true for a removal.
     std::map<std::string, bool> staged;
     // The bytes of each small staged file, until its commit.
-    std::map<std::string, std::string> staged_bytes;
+    std::map<std::string, tag_buffer> staged_bytes;
     // The size and checksum of each staged copy this process wrote, taken
     // from its bytes as they were written; a member without one (a copy
     // another writer left) is read back at the commit.
@@ -95,6 +96,10 @@ struct family_state
     // The small files committed or read by this process and still in
     // place.
     std::map<std::string, committed_copy> committed;
+    // The room each file made through family_file_buffer is made in next:
+    // the bytes of the copy its commit replaced, so that a file made again
+    // finds room of its size, and its bytes, staged, are handed on whole.
+    std::map<std::string, tag_buffer> rooms;
 };
 
 family_state& family()
@@ -213,6 +218,17 @@ std::string checksum_of(const std::string& bytes)
     return checksum_of(bytes.data(), bytes.size());
 }
 
+// The 8-byte little-endian word at `at`.
+uint64_t little_endian_word(const char* at)
+{
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    return word;
+}
+
 // The checksum of a member in a format 3 record, as sixteen hex digits: the
 // same multiply and exclusive-or as FNV-1a, but over 8-byte little-endian
 // words in four lanes (lane i takes the words i, i + 4, ...), the bytes
@@ -224,25 +240,36 @@ std::string checksum_of(const std::string& bytes)
 std::string member_checksum_of(const char* data, size_t size)
 {
     const uint64_t prime = 1099511628211ULL;
-    uint64_t lane[4] = {14695981039346656037ULL, 14695981039346656037ULL ^ 1,
-                        14695981039346656037ULL ^ 2, 14695981039346656037ULL ^ 3};
+    // The lanes are kept apart in registers, two groups a step, so that a
+    // step is a load, an exclusive-or and a multiply a word.
+    uint64_t lane0 = 14695981039346656037ULL, lane1 = 14695981039346656037ULL ^ 1;
+    uint64_t lane2 = 14695981039346656037ULL ^ 2, lane3 = 14695981039346656037ULL ^ 3;
     size_t at = 0;
-    for (; at + 32 <= size; at += 32)
+    for (; at + 64 <= size; at += 64)
     {
-        for (int i = 0; i < 4; ++i)
-        {
-            uint64_t word;
-            std::memcpy(&word, data + at + 8 * i, sizeof word);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-            word = __builtin_bswap64(word);
-#endif
-            lane[i] = (lane[i] ^ word) * prime;
-        }
+        const char* group = data + at;
+        lane0 = (lane0 ^ little_endian_word(group)) * prime;
+        lane1 = (lane1 ^ little_endian_word(group + 8)) * prime;
+        lane2 = (lane2 ^ little_endian_word(group + 16)) * prime;
+        lane3 = (lane3 ^ little_endian_word(group + 24)) * prime;
+        lane0 = (lane0 ^ little_endian_word(group + 32)) * prime;
+        lane1 = (lane1 ^ little_endian_word(group + 40)) * prime;
+        lane2 = (lane2 ^ little_endian_word(group + 48)) * prime;
+        lane3 = (lane3 ^ little_endian_word(group + 56)) * prime;
+    }
+    if (at + 32 <= size)
+    {
+        const char* group = data + at;
+        lane0 = (lane0 ^ little_endian_word(group)) * prime;
+        lane1 = (lane1 ^ little_endian_word(group + 8)) * prime;
+        lane2 = (lane2 ^ little_endian_word(group + 16)) * prime;
+        lane3 = (lane3 ^ little_endian_word(group + 24)) * prime;
+        at += 32;
     }
     for (; at < size; ++at)
-        lane[0] = (lane[0] ^ static_cast<unsigned char>(data[at])) * prime;
+        lane0 = (lane0 ^ static_cast<unsigned char>(data[at])) * prime;
     uint64_t hash = 14695981039346656037ULL;
-    const uint64_t tail[5] = {lane[0], lane[1], lane[2], lane[3], static_cast<uint64_t>(size)};
+    const uint64_t tail[5] = {lane0, lane1, lane2, lane3, static_cast<uint64_t>(size)};
     for (uint64_t value : tail)
         for (int b = 0; b < 8; ++b)
             hash = (hash ^ ((value >> (8 * b)) & 0xff)) * prime;
@@ -302,13 +329,14 @@ namespace
 std::string record_text_of(const std::vector<std::pair<std::string, bool>>& members,
                            const std::map<std::string, member_proof>& known, std::string* error)
 {
-    std::ostringstream out;
-    out << RECORD_HEADER << "\n" << members.size() << "\n";
+    // Made by appends, without a stream and its locale.
+    std::string out = RECORD_HEADER;
+    out += "\n" + std::to_string(members.size()) + "\n";
     for (const auto& entry : members)
     {
         if (entry.second)
         {
-            out << "remove " << get_base_filename(entry.first) << "\n";
+            out += "remove " + get_base_filename(entry.first) + "\n";
             continue;
         }
         member_proof read_back;
@@ -324,13 +352,13 @@ std::string record_text_of(const std::vector<std::pair<std::string, bool>>& memb
             }
         }
         const member_proof& proof = kept == known.end() ? read_back : kept->second;
-        out << "write " << proof.size << " " << proof.checksum << " "
-            << get_base_filename(entry.first) << "\n";
+        out += "write " + std::to_string(proof.size) + " " + proof.checksum + " "
+               + get_base_filename(entry.first) + "\n";
     }
-    const std::string body = out.str();
     // The last line proves the lines above it: a byte changed anywhere in
     // the record makes the whole record refused.
-    return body + "end " + checksum_of(body) + "\n";
+    const std::string end_sum = checksum_of(out);
+    return out + "end " + end_sum + "\n";
 }
 } // namespace
 
@@ -863,6 +891,7 @@ void open_save_family(const std::string& name)
     state.staged.clear();
     state.staged_bytes.clear();
     state.proofs.clear();
+    state.rooms.clear();
     // What a restore of this character read before the family opened stays
     // known; every other file is forgotten.
     const std::string prefix = family_prefix(name);
@@ -883,6 +912,7 @@ void close_save_family()
     state.staged_bytes.clear();
     state.proofs.clear();
     state.committed.clear();
+    state.rooms.clear();
 }
 
 bool save_family_open() { return family().open; }
@@ -942,7 +972,8 @@ bool unchanged_in_place(const std::string& path, const unsigned char* data, size
     if (known == family().committed.end() || !known->second.has_bytes)
         return false;
     struct stat st;
-    return known->second.bytes.size() == size && memcmp(known->second.bytes.data(), data, size) == 0
+    return known->second.bytes.size() == size
+           && (size == 0 || memcmp(known->second.bytes.data(), data, size) == 0)
            && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && same_file(known->second, st);
 }
 
@@ -959,7 +990,13 @@ void note_committed(const std::string& path, bool removal)
     }
     committed_copy& copy = state.committed[path];
     copy.has_bytes = true;
-    copy.bytes = std::move(bytes->second);
+    // The staged bytes become the committed copy's, and the copy they
+    // replace becomes the room the file is made in next, when it is made
+    // through family_file_buffer.
+    copy.bytes.swap(bytes->second);
+    const auto room = state.rooms.find(path);
+    if (room != state.rooms.end() && room->second.capacity() < bytes->second.capacity())
+        room->second.swap(bytes->second);
     copy.device = st.st_dev;
     copy.inode = st.st_ino;
     copy.size = st.st_size;
@@ -999,8 +1036,13 @@ bool write_family_file(const std::string& path, void (*write)(FILE* file, void* 
                               bytes.buffer.size(), may_be_unchanged);
 }
 
-bool write_family_bytes(const std::string& path, const unsigned char* data, size_t size,
-                        bool may_be_unchanged)
+namespace
+{
+// Stages the `size` bytes at `data` as the file at `path` (see
+// write_family_bytes). Bytes kept for the commit are taken from `owner`
+// whole when they are its bytes, else copied.
+bool stage_family_bytes(const std::string& path, const unsigned char* data, size_t size,
+                        bool may_be_unchanged, tag_buffer* owner)
 {
     if (!save_family_open())
         return write_bytes_atomically(path, data, size);
@@ -1016,11 +1058,54 @@ bool write_family_bytes(const std::string& path, const unsigned char* data, size
     // The record's proof of the member, taken from the very bytes staged,
     // so that the commit need not read the staged copy back.
     state.proofs[path] = proof_of(data, size);
-    if (may_be_unchanged && size <= UNCHANGED_CHECK_LIMIT)
-        state.staged_bytes[path].assign(reinterpret_cast<const char*>(data), size);
-    else
+    if (!may_be_unchanged || size > UNCHANGED_CHECK_LIMIT)
         state.staged_bytes.erase(path);
+    else if (owner)
+    {
+        // The owner takes the room of a copy staged before, if any.
+        tag_buffer& kept = state.staged_bytes[path];
+        kept.swap(*owner);
+        owner->clear();
+    }
+    else
+        state.staged_bytes[path].assign(data, size);
     return true;
+}
+} // namespace
+
+bool write_family_bytes(const std::string& path, const unsigned char* data, size_t size,
+                        bool may_be_unchanged)
+{
+    return stage_family_bytes(path, data, size, may_be_unchanged, nullptr);
+}
+
+tag_buffer& family_file_buffer(const std::string& path)
+{
+    static tag_buffer outside_family;
+    if (!save_family_open())
+    {
+        outside_family.clear();
+        return outside_family;
+    }
+    family_state& state = family();
+    tag_buffer& room = state.rooms[path];
+    room.clear();
+    // Before the file's first commit in this process, room for the file in
+    // place as it was read or committed, and a little more, so that the
+    // file made again is made without growing.
+    const auto known = state.committed.find(path);
+    if (known != state.committed.end() && known->second.size > 0)
+    {
+        const size_t size = static_cast<size_t>(known->second.size);
+        if (room.capacity() < size)
+            room.reserve(size + size / 4 + 4096);
+    }
+    return room;
+}
+
+bool write_family_buffer(const std::string& path, tag_buffer& bytes, bool may_be_unchanged)
+{
+    return stage_family_bytes(path, bytes.data(), bytes.size(), may_be_unchanged, &bytes);
 }
 
 bool family_file_unchanged(const std::string& path)

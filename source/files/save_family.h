@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+class tag_buffer;
+
 // The most a player or level file of the family may hold; a larger one (or
 // one that is not a regular file) is refused by name when it is read.
 constexpr uintmax_t MAX_FAMILY_FILE_BYTES = 64 * 1024 * 1024;
@@ -55,6 +57,16 @@ bool write_family_file(const std::string& path, void (*write)(FILE* file, void* 
 // The same for a file the caller has already made in memory.
 bool write_family_bytes(const std::string& path, const unsigned char* data, size_t size,
                         bool may_be_unchanged = true);
+// The buffer to make the family file at `path` in for write_family_buffer,
+// empty. While the family is open each file has one of its own, which
+// takes the room of the copy the file's last commit replaced: a file made
+// again is made in room of its own size, and its bytes are then kept for
+// the commit as they lie, not copied. It holds until the next call for the
+// same file.
+tag_buffer& family_file_buffer(const std::string& path);
+// write_family_bytes of the bytes in `bytes`, which it may take over whole
+// (the buffer is then left empty, with other room).
+bool write_family_buffer(const std::string& path, tag_buffer& bytes, bool may_be_unchanged = true);
 // True when the family is open, nothing is staged for the file, and the
 // file in place is the one this process last committed or read there, with
 // nothing else having touched it since (the same file, size and change

@@ -93,28 +93,21 @@ void note_side_file_read(size_t i, const std::string& path)
     note_family_file_read(path);
 }
 
-// The side files and the player file are made whole in memory, one after
-// another in one buffer that keeps its room from one save to the next.
-tag_buffer& file_bytes()
-{
-    static tag_buffer bytes;
-    bytes.clear();
-    return bytes;
-}
-
+// The side files and the player file are made whole in memory, each in
+// the room the family keeps for it, which the save then keeps as it lies.
 bool write_side_file(const std::string& path, side_writer write)
 {
-    tag_buffer& bytes = file_bytes();
+    tag_buffer& bytes = family_file_buffer(path);
     tag_writer th(&bytes);
     write(th);
-    return write_family_bytes(path, bytes.data(), bytes.size());
+    return write_family_buffer(path, bytes);
 }
 
 bool write_player_file(const std::string& path)
 {
-    tag_buffer& bytes = file_bytes();
+    tag_buffer& bytes = family_file_buffer(path);
     write_tag_file(bytes, TAGTYPE_PLAYER, false);
-    return write_family_bytes(path, bytes.data(), bytes.size());
+    return write_family_buffer(path, bytes);
 }
 
 std::string family_path(const char* ext) { return save_path_for(you.your_name, "", ext); }
@@ -188,15 +181,15 @@ static void restore_lua_side_file()
 // The player file, read whole and its tags from memory.
 static void read_player_file(const std::string& path)
 {
-    kept_file_buffer buffer;
-    std::vector<unsigned char>& content = buffer.bytes;
+    kept_file_block buffer;
+    tag_buffer& content = buffer.bytes;
     const safe_read_result opened = read_file_safely(path, MAX_FAMILY_FILE_BYTES, content);
     if (opened.status == safe_read_status::not_regular
         || opened.status == safe_read_status::too_large)
         end_program(EXIT_SAVE_ERROR, false, "\nSave file refused: %s\n", opened.error.c_str());
     if (!opened.ok())
         end_program(EXIT_SAVE_ERROR, true, "Unable to open %s for reading!\n", path.c_str());
-    tag_reader file(&content);
+    tag_reader file(content.data(), content.size());
     unsigned char major = 0, minor = 0;
     std::string reason;
     if (!check_save_version(file, major, minor, &reason))
@@ -263,12 +256,12 @@ void read_saved_game()
             continue;
         }
         // The tutorial state: read whole, within its bound.
-        kept_file_buffer buffer;
-        std::vector<unsigned char>& content = buffer.bytes;
+        kept_file_block buffer;
+        tag_buffer& content = buffer.bytes;
         const whole_file_read got = read_whole_file(path, MAX_TUTORIAL_FILE_BYTES, content);
         if (got == whole_file_read::read)
         {
-            tag_reader th(&content);
+            tag_reader th(content.data(), content.size());
             side_files[i].read(th);
         }
         else if (got == whole_file_read::failed)

@@ -30,8 +30,17 @@ static std::array<message_entry, NUM_STORED_MESSAGES> message_history;
 // slot's text is a view into it. The texts of slots taken again stay until
 // the buffer is full; then the texts in use are copied into a new buffer of
 // twice their size and the views moved there, so a text costs its bytes,
-// not a block of its own. Only make_text_room moves the buffer.
-static std::vector<char> history_texts;
+// not a block of its own. A restore from the side file keeps the file's
+// bytes as the buffer, the texts where they lie among the entries' numbers.
+// Only make_text_room and the restore replace the buffer. Its size is its
+// room, of which `history_used` bytes are taken, so that no room is filled
+// twice.
+static std::vector<unsigned char> history_texts;
+static size_t history_used = 0;
+// The text buffer a restore last replaced, with its room, which the next
+// restore reads its file over (a buffer of more than a mebibyte is let go).
+static std::vector<unsigned char> spare_texts;
+static constexpr size_t SPARE_TEXTS_LIMIT = 1 << 20;
 static int next_message = 0;
 // Touched by every change of the ring.
 static change_stamp history_changes;
@@ -60,22 +69,24 @@ uint64_t message_history_stamp() { return history_changes.value(); }
 // use moved into a new buffer when there is not.
 static void make_text_room(size_t bytes)
 {
-    if (history_texts.capacity() - history_texts.size() >= bytes)
+    if (history_texts.size() - history_used >= bytes)
         return;
     size_t used = bytes;
     for (const message_entry& entry : message_history)
         used += entry.text.size();
-    std::vector<char> moved;
-    moved.reserve(std::max<size_t>(2 * used, 4096));
+    std::vector<unsigned char> moved(std::max<size_t>(2 * used, 4096));
+    size_t at = 0;
     for (message_entry& entry : message_history)
     {
         if (entry.text.empty())
             continue;
-        const size_t at = moved.size();
-        moved.insert(moved.end(), entry.text.begin(), entry.text.end());
-        entry.text = std::string_view(moved.data() + at, entry.text.size());
+        memcpy(moved.data() + at, entry.text.data(), entry.text.size());
+        entry.text =
+            std::string_view(reinterpret_cast<const char*>(moved.data()) + at, entry.text.size());
+        at += entry.text.size();
     }
     history_texts.swap(moved);
+    history_used = at;
 }
 
 // The text kept as the slot's.
@@ -87,27 +98,22 @@ static void store_text(message_entry& slot, std::string_view text)
         return;
     }
     make_text_room(text.size());
-    const size_t at = history_texts.size();
-    history_texts.insert(history_texts.end(), text.begin(), text.end());
-    slot.text = std::string_view(history_texts.data() + at, text.size());
+    const size_t at = history_used;
+    memcpy(history_texts.data() + at, text.data(), text.size());
+    history_used += text.size();
+    slot.text =
+        std::string_view(reinterpret_cast<const char*>(history_texts.data()) + at, text.size());
 }
 
 void clear_message_history()
 {
     history_changes.touch();
-    // Only the slots in use need emptying: a restore at start-up finds none.
-    for (message_entry& entry : message_history)
-        if (entry.repeats != 0 || entry.channel != message_entry().channel || !entry.text.empty()
-            || entry.param != 0 || entry.colour != 0)
-        {
-            entry = message_entry();
-        }
-    history_texts.clear();
+    message_history.fill(message_entry());
+    history_used = 0;
     next_message = 0;
 }
 
-// record_message's work, which a restore calls with the texts where its
-// reader holds them.
+// record_message's work.
 static void store_message(std::string_view text, int channel, int param, int colour, int repeats,
                           bool joins_repeats)
 {
@@ -202,56 +208,251 @@ std::vector<std::string> get_recent_messages(int& message_pos, bool dumpworthy_o
 
 // The ".msg" layout, through the save files' persistence primitives.
 
+// An entry's numbers past its text: channel, param, colour and repeats.
+static constexpr size_t ENTRY_NUMBER_BYTES = 4 + 4 + 1 + 4;
+
 void save_message_history(tag_writer& th)
 {
-    // Oldest first, so that a wrapped ring is saved whole.
+    // Oldest first, so that a wrapped ring is saved whole: the slots from
+    // the next one to the end, then those before it.
     const bool wrapped = history_wrapped();
-    const int start = wrapped ? next_message : 0;
     const int count = wrapped ? NUM_STORED_MESSAGES : next_message;
-    marshall_long(th, count);
-    for (int i = 0; i < count; ++i)
+    const message_entry* const ring = message_history.data();
+    const std::pair<const message_entry*, const message_entry*> spans[] = {
+        {ring + (wrapped ? next_message : 0),
+         ring + (wrapped ? NUM_STORED_MESSAGES : next_message)},
+        {ring, ring + (wrapped ? next_message : 0)}};
+    // A buffer writer takes the whole history's room at once, and each
+    // entry is packed straight into it as the marshall_* calls write it.
+    size_t bytes = 4;
+    for (const auto& span : spans)
+        for (const message_entry* entry = span.first; entry != span.second; ++entry)
+            bytes += 4 + entry->text.size() + ENTRY_NUMBER_BYTES;
+    if (unsigned char* const room = th.room(bytes))
     {
-        const message_entry& entry = message_history[(start + i) % NUM_STORED_MESSAGES];
-        marshall_long(th, static_cast<int32_t>(entry.text.size()));
-        th.write_bytes(reinterpret_cast<const unsigned char*>(entry.text.data()), entry.text.size());
-        marshall_long(th, entry.channel);
-        marshall_long(th, entry.param);
-        marshall_byte(th, entry.colour);
-        marshall_long(th, entry.repeats);
+        store_big_endian32(room, static_cast<uint32_t>(count));
+        unsigned char* out = room + 4;
+        for (const auto& span : spans)
+            for (const message_entry* entry = span.first; entry != span.second; ++entry)
+            {
+                const size_t size = entry->text.size();
+                store_big_endian32(out, static_cast<uint32_t>(size));
+                if (size)
+                    memcpy(out + 4, entry->text.data(), size);
+                byte_packer numbers(out + 4 + size);
+                numbers.long32(entry->channel);
+                numbers.long32(entry->param);
+                numbers.byte(entry->colour);
+                numbers.long32(entry->repeats);
+                out += 4 + size + ENTRY_NUMBER_BYTES;
+            }
+        return;
     }
+    marshall_long(th, count);
+    for (const auto& span : spans)
+        for (const message_entry* entry = span.first; entry != span.second; ++entry)
+        {
+            marshall_long(th, static_cast<int32_t>(entry->text.size()));
+            th.write_bytes(reinterpret_cast<const unsigned char*>(entry->text.data()),
+                           entry->text.size());
+            marshall_long(th, entry->channel);
+            marshall_long(th, entry->param);
+            marshall_byte(th, entry->colour);
+            marshall_long(th, entry->repeats);
+        }
 }
 
-// A text of at most MAX_STORED_TEXT bytes that the reader still holds:
-// where a reader holds it in memory, else read into a string `kept` adds;
-// empty, with the reader marked damaged, otherwise.
+// A text of at most MAX_STORED_TEXT bytes that the reader still holds, read
+// into a string `kept` adds; empty, with the reader marked damaged,
+// otherwise.
 static std::string_view read_stored_text(tag_reader& th, std::deque<std::string>& kept)
 {
-    const unsigned char* at = th.take(4);
-    const int32_t length = at ? static_cast<int32_t>(load_big_endian32(at)) : unmarshall_long(th);
+    const int32_t length = unmarshall_long(th);
     if (th.damaged() || length < 0 || static_cast<size_t>(length) > MAX_STORED_TEXT
         || static_cast<size_t>(length) > th.remaining())
     {
         th.mark_damaged();
         return std::string_view();
     }
-    if (const unsigned char* whole = th.take(length))
-        return std::string_view(reinterpret_cast<const char*>(whole), length);
     std::string& text = kept.emplace_back(length, '\0');
     if (length > 0)
         th.read_bytes(reinterpret_cast<unsigned char*>(&text[0]), length);
     return text;
 }
 
-bool load_message_history(tag_reader& th)
+// An entry's numbers are those the game stores.
+static bool entry_is_sound(const message_entry& entry)
+{
+    return entry.channel >= 0 && entry.channel < NUM_MESSAGE_CHANNELS
+           && entry.colour != MSGCOL_MUTED && entry.repeats >= 1;
+}
+
+namespace
+{
+// Stores the entries read from a ".msg" file in the emptied ring as saying
+// each line again would (store_message for each), all at once: the slots
+// filled in turn, then the next slot, the window's line counts and the text
+// colour set once for all the lines said. `TextsKept`: the entries' texts
+// lie in the text buffer already.
+template <bool TextsKept> class restored_entries
+{
+public:
+    explicit restored_entries(bool condense) : _condense(condense), _next(next_message) {}
+
+    void add(const message_entry& entry)
+    {
+        if (_condense)
+        {
+            // One line with all the repeats stands for one line per repeat.
+            // The ring was merged as it was said, so an entry equal to the
+            // one before it is a line of a longer message and stays apart.
+            said(entry, entry.repeats);
+            return;
+        }
+        // Each repeat is a line of its own; past a full ring of copies,
+        // further copies change nothing that is kept.
+        const int lines = std::min(entry.repeats, NUM_STORED_MESSAGES);
+        if (!channel_is_stored(entry.channel))
+        {
+            count_lines(entry.channel, lines);
+            return;
+        }
+        for (int line = 0; line < lines; ++line)
+            said(entry, 1);
+    }
+
+    // What the lines said leave: the counts of the window's lines and the
+    // colour.
+    void finish()
+    {
+        next_message = _next;
+        if (_lines == 0)
+            return;
+        lines_since_more += _counted_lines;
+        const int last_line = yorel_view.msg_size.y - 1;
+        if (message_line < last_line)
+            message_line = static_cast<int>(std::min<long long>(message_line + _lines, last_line));
+        set_text_colour(LIGHTGREY);
+        if (_stored)
+            history_changes.touch();
+    }
+
+private:
+    void count_lines(int channel, int lines)
+    {
+        _lines += lines;
+        if (channel != MSGCH_PROMPT)
+            _counted_lines += lines;
+    }
+
+    // One line of the entry said, with the repeats, and stored when the ring
+    // keeps its channel.
+    void said(const message_entry& entry, int repeats)
+    {
+        count_lines(entry.channel, 1);
+        if (!channel_is_stored(entry.channel))
+            return;
+        _stored = true;
+        message_entry& slot = message_history[_next];
+        slot = entry;
+        slot.repeats = repeats;
+        if constexpr (!TextsKept)
+            store_text(slot, entry.text);
+        _next = _next + 1 == NUM_STORED_MESSAGES ? 0 : _next + 1;
+    }
+
+    bool _condense;
+    // The slot the next line takes.
+    int _next;
+    long long _lines = 0;
+    int _counted_lines = 0;
+    bool _stored = false;
+};
+} // namespace
+
+// Checks and stores the `size` bytes at `data`, which lie in the text
+// buffer: `count` sound entries, ending where the last one does. False, with
+// the ring emptied, when they are not.
+static bool store_entries_in_place(const unsigned char* data, size_t size, int32_t count,
+                                   bool condense)
+{
+    restored_entries<true> restored(condense);
+    const unsigned char* at = data;
+    const unsigned char* const end = data + size;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const size_t left = static_cast<size_t>(end - at);
+        if (left < 4 + ENTRY_NUMBER_BYTES)
+            break;
+        const uint32_t length = load_big_endian32(at);
+        if (length > MAX_STORED_TEXT || length > left - 4 - ENTRY_NUMBER_BYTES)
+            break;
+        message_entry entry;
+        entry.text = std::string_view(reinterpret_cast<const char*>(at + 4), length);
+        const unsigned char* const numbers = at + 4 + length;
+        entry.channel = static_cast<int32_t>(load_big_endian32(numbers));
+        entry.param = static_cast<int32_t>(load_big_endian32(numbers + 4));
+        entry.colour = numbers[8];
+        entry.repeats = static_cast<int32_t>(load_big_endian32(numbers + 9));
+        if (!entry_is_sound(entry))
+            break;
+        restored.add(entry);
+        at = numbers + ENTRY_NUMBER_BYTES;
+        if (i + 1 == count && at == end)
+        {
+            restored.finish();
+            return true;
+        }
+    }
+    if (count == 0 && size == 0)
+        return true;
+    clear_message_history();
+    return false;
+}
+
+// load_message_history's work. A reader over bytes in memory has its entries
+// checked and stored straight from the bytes: when `whole_file` holds them
+// as a ".msg" file's whole content, that buffer becomes the text buffer and
+// the texts stay where they lie; else the bytes are copied into the text
+// buffer first. A file reader's are read one number at a time.
+static bool read_message_history(tag_reader& th, std::vector<unsigned char>* whole_file)
 {
     clear_message_history();
 
     const int32_t count = unmarshall_long(th);
     if (th.damaged() || count < 0 || count > NUM_STORED_MESSAGES)
         return false;
+    // The setting is read once for all the lines (its copy out of the
+    // options stalls each time it is made).
+    const bool condense = message_sinks->settings().condense_repeats;
 
-    // The entries are read with their texts where the reader holds them,
-    // then stored.
+    if (const unsigned char* const start = th.take(0))
+    {
+        const size_t size = th.remaining();
+        th.take(size);
+        if (whole_file && whole_file->data() + 4 == start)
+        {
+            history_texts.swap(*whole_file);
+            history_used = history_texts.size();
+        }
+        else
+        {
+            make_text_room(size);
+            memcpy(history_texts.data(), start, size);
+            history_used = size;
+        }
+        const unsigned char* const data = history_texts.data() + (history_used - size);
+        if (!store_entries_in_place(data, size, count, condense))
+        {
+            // A damaged file's bytes are not kept as room.
+            std::vector<unsigned char>().swap(history_texts);
+            return false;
+        }
+        mesclr(true);
+        return true;
+    }
+
+    // The entries are read with their texts, then stored.
     std::vector<message_entry> entries(count);
     std::deque<std::string> kept;
     size_t text_bytes = 0;
@@ -259,27 +460,12 @@ bool load_message_history(tag_reader& th)
     {
         message_entry& entry = entries[i];
         entry.text = read_stored_text(th, kept);
-        // The numbers in place when the bytes are there; else the readers,
-        // which find and mark the end.
-        if (const unsigned char* numbers = th.take(13))
-        {
-            entry.channel = static_cast<int32_t>(load_big_endian32(numbers));
-            entry.param = static_cast<int32_t>(load_big_endian32(numbers + 4));
-            entry.colour = numbers[8];
-            entry.repeats = static_cast<int32_t>(load_big_endian32(numbers + 9));
-        }
-        else
-        {
-            entry.channel = unmarshall_long(th);
-            entry.param = unmarshall_long(th);
-            entry.colour = unmarshall_raw_byte(th);
-            entry.repeats = unmarshall_long(th);
-        }
-        if (th.damaged() || entry.channel < 0 || entry.channel >= NUM_MESSAGE_CHANNELS
-            || entry.colour == MSGCOL_MUTED || entry.repeats < 1)
-        {
+        entry.channel = unmarshall_long(th);
+        entry.param = unmarshall_long(th);
+        entry.colour = unmarshall_raw_byte(th);
+        entry.repeats = unmarshall_long(th);
+        if (th.damaged() || !entry_is_sound(entry))
             return false;
-        }
         text_bytes += entry.text.size();
     }
     if (!th.at_end())
@@ -287,33 +473,15 @@ bool load_message_history(tag_reader& th)
 
     // Room for every text at once.
     make_text_room(text_bytes);
-    // The setting is read once for all the lines (its copy out of the
-    // options stalls each time it is made).
-    const bool condense = message_sinks->settings().condense_repeats;
-    for (int32_t i = 0; i < count; ++i)
-    {
-        const message_entry& entry = entries[i];
-        if (condense)
-        {
-            // One call with all the repeats stands for one call per
-            // repeat. The ring was merged as it was said, so an entry equal
-            // to the one before it is a line of a longer message and stays
-            // apart.
-            store_message(entry.text, entry.channel, entry.param, entry.colour, entry.repeats,
-                          false);
-        }
-        else
-        {
-            // Past a full ring of copies, further copies change nothing that
-            // is kept.
-            const int copies = std::min(entry.repeats, NUM_STORED_MESSAGES);
-            for (int copy = 0; copy < copies; ++copy)
-                store_message(entry.text, entry.channel, entry.param, entry.colour, 1, true);
-        }
-    }
+    restored_entries<false> restored(condense);
+    for (const message_entry& entry : entries)
+        restored.add(entry);
+    restored.finish();
     mesclr(true);
     return true;
 }
+
+bool load_message_history(tag_reader& th) { return read_message_history(th, nullptr); }
 
 bool save_message_history_file(const std::string& path)
 {
@@ -326,17 +494,21 @@ bool save_message_history_file(const std::string& path)
 
 bool load_message_history_file(const std::string& path)
 {
-    kept_file_buffer buffer;
-    std::vector<unsigned char>& content = buffer.bytes;
+    // Read over the spare room into a buffer the history keeps; the buffer
+    // it replaces is the next restore's room.
+    std::vector<unsigned char> content;
+    content.swap(spare_texts);
     const whole_file_read got = read_whole_file(path, MAX_MESSAGE_HISTORY_FILE_BYTES, content);
-    if (got == whole_file_read::missing)
-        return true;
-    bool ok = got == whole_file_read::read;
-    if (ok)
+    bool ok = got != whole_file_read::failed;
+    if (got == whole_file_read::read)
     {
         tag_reader th(&content);
-        ok = load_message_history(th);
+        ok = read_message_history(th, &content);
     }
+    if (content.capacity() <= SPARE_TEXTS_LIMIT)
+        spare_texts.swap(content);
+    if (got == whole_file_read::missing)
+        return true;
     if (!ok)
     {
         clear_message_history();

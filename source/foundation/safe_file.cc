@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/tags.h"
 #include "foundation/version.h"
 
 #if defined(__has_feature)
@@ -121,15 +122,47 @@ static int open_regular(const std::string& path, uintmax_t max_bytes, uintmax_t&
     return fd;
 }
 
-template <typename Buffer>
-static safe_read_result read_whole(const std::string& path, uintmax_t max_bytes, Buffer& content)
+namespace
 {
+// Where read_whole puts a file's bytes: a vector or a string, grown (and
+// so cleared) only where its size is short of a read's end, or a buffer,
+// whose room is never cleared.
+template <typename Content> struct read_target
+{
+    Content& content;
+    unsigned char* room_at(size_t have, size_t want)
+    {
+        if (content.size() < have + want)
+            content.resize(have + want);
+        return reinterpret_cast<unsigned char*>(&content[have]);
+    }
+    void keep(size_t have) { content.resize(have); }
+    void drop() { content.clear(); }
+};
+
+template <> struct read_target<tag_buffer>
+{
+    tag_buffer& content;
+    unsigned char* room_at(size_t have, size_t want)
+    {
+        content.truncate(have);
+        return content.extend(want);
+    }
+    void keep(size_t have) { content.truncate(have); }
+    void drop() { content.clear(); }
+};
+} // namespace
+
+template <typename Buffer>
+static safe_read_result read_whole(const std::string& path, uintmax_t max_bytes, Buffer& buffer)
+{
+    read_target<Buffer> content{buffer};
     safe_read_result result;
     uintmax_t size = 0;
     const int fd = open_regular(path, max_bytes, size, result);
     if (fd < 0)
     {
-        content.clear();
+        content.drop();
         return result;
     }
     // Reads to the end rather than to the size seen at opening, still
@@ -137,9 +170,8 @@ static safe_read_result read_whole(const std::string& path, uintmax_t max_bytes,
     // refused instead of read without end. The bytes go straight into the
     // content: each read asks for the rest of the size seen and one byte
     // more (so an unchanged file takes one read and the one-byte read that
-    // finds its end), and a file past that size for 64 KiB at a time. The
-    // content is grown only where its size is short of a read's end: what
-    // it held before is read over, not filled with zeros first (a kept
+    // finds its end), and a file past that size for 64 KiB at a time. What
+    // the content held before is read over, never cleared first (a kept
     // buffer comes with the last file's bytes in it).
     size_t have = 0;
     for (;;)
@@ -147,9 +179,7 @@ static safe_read_result read_whole(const std::string& path, uintmax_t max_bytes,
         const uintmax_t room = max_bytes - std::min<uintmax_t>(max_bytes, have);
         const uintmax_t expected = have <= size ? size - have + 1 : 65536;
         const size_t want = static_cast<size_t>(std::min<uintmax_t>(expected, room + 1));
-        if (content.size() < have + want)
-            content.resize(have + want);
-        const ssize_t n = read(fd, &content[have], want);
+        const ssize_t n = read(fd, content.room_at(have, want), want);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -166,10 +196,10 @@ static safe_read_result read_whole(const std::string& path, uintmax_t max_bytes,
         }
         have += static_cast<size_t>(n);
     }
-    content.resize(have);
+    content.keep(have);
     close(fd);
     if (!result.ok())
-        content.clear();
+        content.drop();
     return result;
 }
 
@@ -181,6 +211,11 @@ safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
 
 safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
                                   std::vector<unsigned char>& content)
+{
+    return read_whole(path, max_bytes, content);
+}
+
+safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes, tag_buffer& content)
 {
     return read_whole(path, max_bytes, content);
 }

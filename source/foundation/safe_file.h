@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class tag_buffer;
+
 enum class safe_read_status
 {
     ok,
@@ -39,6 +41,11 @@ safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
                                   std::string& content);
 safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
                                   std::vector<unsigned char>& content);
+// The same into a buffer, whose room is never cleared: the file's bytes go
+// straight into it, and it grows only past its room (see
+// kept_file_block, foundation/tags.h).
+safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
+                                  tag_buffer& content);
 
 // A buffer for a file read whole and parsed at once (a save's side file, a
 // level): its room is kept for the next such read on the thread, so that a

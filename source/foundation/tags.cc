@@ -2,8 +2,10 @@
 #include "foundation/tags.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "foundation/debug.h"
 #include "foundation/safe_file.h"
@@ -11,10 +13,53 @@
 
 REVISION("$Rev: 10470 $");
 
+tag_buffer::~tag_buffer() { free(_data); }
+
+void tag_buffer::release()
+{
+    free(_data);
+    _data = nullptr;
+    _size = _room = 0;
+}
+
+void tag_buffer::assign(const unsigned char* data, size_t count)
+{
+    _size = 0;
+    if (count)
+        memcpy(extend(count), data, count);
+}
+
+void tag_buffer::reserve(size_t room)
+{
+    if (room > _room)
+        make_room(room);
+}
+
 void tag_buffer::grow(size_t count)
 {
-    const size_t want = std::max<size_t>({_size + count, 2 * _data.size(), 4096});
-    _data.resize(want);
+    if (count > SIZE_MAX / 2 - _size)
+        throw std::bad_alloc();
+    make_room(std::max<size_t>({_size + count, 2 * _room, 4096}));
+}
+
+void tag_buffer::make_room(size_t want)
+{
+    // The room past what is written is left as the allocator gives it: only
+    // the written bytes are kept, by realloc (in place when it can) when
+    // they fill most of the room, else by a copy of them alone.
+    void* grown;
+    if (_size >= _room / 2)
+        grown = realloc(_data, want);
+    else if ((grown = malloc(want)))
+    {
+        if (_size)
+            memcpy(grown, _data, _size);
+        free(_data);
+    }
+    if (!grown)
+        throw std::bad_alloc();
+    _data = static_cast<unsigned char*>(grown);
+    _room = want;
 }
 
 void tag_writer::write_bytes_slow(const unsigned char* data, size_t count)
@@ -29,6 +74,18 @@ long tag_writer::tell() const
 {
     ASSERT(_file);
     return ftell(_file);
+}
+
+unsigned char tag_reader::read_byte_slow()
+{
+    if (_file)
+    {
+        const int ch = getc_unlocked(_file);
+        if (ch != EOF)
+            return static_cast<unsigned char>(ch);
+    }
+    _damaged = true;
+    return 255;
 }
 
 size_t tag_reader::read_bytes(unsigned char* dest, size_t count)
@@ -262,6 +319,45 @@ whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes,
     if (got.status == safe_read_status::missing)
         return whole_file_read::missing;
     return got.ok() ? whole_file_read::read : whole_file_read::failed;
+}
+
+whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes, tag_buffer& content)
+{
+    const safe_read_result got = read_file_safely(path, max_bytes, content);
+    if (got.status == safe_read_status::missing)
+        return whole_file_read::missing;
+    return got.ok() ? whole_file_read::read : whole_file_read::failed;
+}
+
+namespace
+{
+struct kept_block_room
+{
+    tag_buffer bytes;
+    bool lent = false;
+};
+thread_local kept_block_room kept_block;
+constexpr size_t KEPT_BLOCK_ROOM_LIMIT = 1 << 20;
+} // namespace
+
+kept_file_block::kept_file_block()
+{
+    if (kept_block.lent)
+        return;
+    kept_block.lent = true;
+    kept = true;
+    bytes.swap(kept_block.bytes);
+}
+
+kept_file_block::~kept_file_block()
+{
+    if (!kept)
+        return;
+    if (bytes.capacity() > KEPT_BLOCK_ROOM_LIMIT)
+        bytes.release();
+    bytes.clear();
+    bytes.swap(kept_block.bytes);
+    kept_block.lent = false;
 }
 
 int unmarshall_count(tag_reader& th, size_t min_element_bytes)

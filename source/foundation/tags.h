@@ -10,6 +10,7 @@
 // after a record and refuse the file that held it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -64,19 +65,46 @@ inline uint32_t load_big_endian32(const unsigned char* at)
 // A block of bytes that a writer fills: it grows by doubling and takes
 // numbers and runs of bytes with plain copies, so a tag body costs no more
 // than its bytes. A tag body is written into one and then to its file whole.
+// Its room is never cleared: a byte is only ever read once it is written,
+// and growing copies only the bytes written. A buffer can be handed on whole
+// (moved or swapped) without a copy of its bytes.
 class tag_buffer
 {
 public:
     tag_buffer() = default;
+    ~tag_buffer();
     tag_buffer(const tag_buffer&) = delete;
     tag_buffer& operator=(const tag_buffer&) = delete;
+    tag_buffer(tag_buffer&& other) noexcept { swap(other); }
+    tag_buffer& operator=(tag_buffer&& other) noexcept
+    {
+        if (this != &other)
+        {
+            tag_buffer gone(static_cast<tag_buffer&&>(*this));
+            swap(other);
+        }
+        return *this;
+    }
+    void swap(tag_buffer& other) noexcept
+    {
+        unsigned char* data = _data;
+        _data = other._data;
+        other._data = data;
+        const size_t size = _size, room = _room;
+        _size = other._size;
+        _room = other._room;
+        other._size = size;
+        other._room = room;
+    }
 
-    const unsigned char* data() const { return _data.data(); }
+    const unsigned char* data() const { return _data; }
     // The bytes written, to fill in a field left open (a length known only
     // once what follows it is written).
-    unsigned char* data() { return _data.data(); }
+    unsigned char* data() { return _data; }
     size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
+    // The bytes it can hold before it grows.
+    size_t capacity() const { return _room; }
     // Forgets what is written and keeps the room.
     void clear() { _size = 0; }
     // Forgets what is written past the first `size` bytes.
@@ -85,29 +113,38 @@ public:
         if (size < _size)
             _size = size;
     }
+    // Forgets what is written and lets go of the room.
+    void release();
+    // Makes room for `room` bytes in all, keeping what is written.
+    void reserve(size_t room);
+    // Replaces what is written with a copy of the `count` bytes at `data`.
+    void assign(const unsigned char* data, size_t count);
 
     void put(unsigned char ch)
     {
-        if (_size == _data.size())
+        if (_size == _room)
             grow(1);
         _data[_size++] = ch;
     }
     // Room for count more bytes at the end, which the caller fills at once.
     unsigned char* extend(size_t count)
     {
-        if (_data.size() - _size < count)
+        if (_room - _size < count)
             grow(count);
-        unsigned char* at = _data.data() + _size;
+        unsigned char* at = _data + _size;
         _size += count;
         return at;
     }
 
 private:
     void grow(size_t count);
+    void make_room(size_t want);
 
-    // Its size is the room; only the first _size bytes are written.
-    std::vector<unsigned char> _data;
+    // _room bytes from the C library's allocator; only the first _size are
+    // written.
+    unsigned char* _data = nullptr;
     size_t _size = 0;
+    size_t _room = 0;
 };
 
 // A file writer or reader keeps no bytes of its own: everything goes
@@ -189,7 +226,7 @@ public:
     }
     // Reads the `size` bytes at `data`.
     tag_reader(const unsigned char* data, size_t size, int offset = 0)
-        : _file(nullptr), _data(data), _size(size), _at(static_cast<size_t>(offset))
+        : _file(nullptr), _data(data), _size(size), _at(std::min(static_cast<size_t>(offset), size))
     {
     }
 
@@ -197,29 +234,17 @@ public:
     // for a vector; a file's end is how the tag reader finds its last tag).
     unsigned char read_byte()
     {
-        if (_file)
-        {
-            const int ch = getc_unlocked(_file);
-            if (ch == EOF)
-            {
-                _damaged = true;
-                return 255;
-            }
-            return static_cast<unsigned char>(ch);
-        }
-        if (_at >= _size)
-        {
-            _damaged = true;
-            return 255;
-        }
-        return _data[_at++];
+        // A file reader holds no bytes (_at == _size == 0), so one bound
+        // check serves both kinds.
+        if (_at < _size)
+            return _data[_at++];
+        return read_byte_slow();
     }
     // The next count (at most 4) bytes as one big-endian number; past the
     // end each missing byte reads as read_byte's 255.
     uint32_t read_big_endian(size_t count)
     {
-        uint32_t u = 0;
-        if (!_file && remaining() >= count)
+        if (_size - _at >= count)
         {
             const unsigned char* p = _data + _at;
             _at += count;
@@ -227,10 +252,12 @@ public:
                 return load_big_endian32(p);
             if (count == 2)
                 return load_big_endian16(p);
+            uint32_t u = 0;
             for (size_t i = 0; i < count; ++i)
                 u = (u << 8) | p[i];
             return u;
         }
+        uint32_t u = 0;
         for (size_t i = 0; i < count; ++i)
             u = (u << 8) | read_byte();
         return u;
@@ -243,7 +270,7 @@ public:
     {
         if (_file)
             return SIZE_MAX;
-        return _at < _size ? _size - _at : 0;
+        return _size - _at;
     }
     bool at_end() const;
     // The next count bytes of a vector in place, when that many are left;
@@ -252,7 +279,7 @@ public:
     // and marked the same way.
     const unsigned char* take(size_t count)
     {
-        if (_file || remaining() < count)
+        if (_size - _at < count || !_data)
             return nullptr;
         const unsigned char* p = _data + _at;
         _at += count;
@@ -261,13 +288,18 @@ public:
 
     bool damaged() const { return _damaged; }
     // The next byte of a vector, not read; -1 for a file or at the end.
-    int peek() const { return !_file && _at < _size ? _data[_at] : -1; }
+    int peek() const { return _at < _size ? _data[_at] : -1; }
     void mark_damaged() { _damaged = true; }
     // Reads bytes held in memory, not a stream.
     bool in_memory() const { return !_file; }
 
 private:
+    // read_byte from a file, or past the end of the bytes in memory.
+    unsigned char read_byte_slow();
+
     FILE* _file;
+    // For bytes in memory, the bytes and how far they are read
+    // (_at <= _size always); a file reader has none.
     const unsigned char* _data = nullptr;
     size_t _size = 0;
     size_t _at = 0;
@@ -396,6 +428,29 @@ enum class whole_file_read
 };
 whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes,
                                 std::vector<unsigned char>& content);
+whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes, tag_buffer& content);
+
+// A buffer for a file read whole and parsed at once, as kept_file_buffer
+// (foundation/safe_file.h) but read through data() and size(): its room is
+// kept for the next such read on the thread (past 1 MiB it is let go of
+// when the buffer is done with; one made while another is in use has room
+// of its own), and a read puts the file's bytes straight into it, never
+// clearing the room first, so a restore reading one file after another
+// neither clears nor copies bytes to make room. It starts empty;
+// tag_reader(bytes.data(), bytes.size()) reads what is read into it.
+class kept_file_block
+{
+public:
+    kept_file_block();
+    ~kept_file_block();
+    kept_file_block(const kept_file_block&) = delete;
+    kept_file_block& operator=(const kept_file_block&) = delete;
+
+    tag_buffer bytes;
+
+private:
+    bool kept = false;
+};
 
 // Reads a count and refuses (marks the reader damaged, returns 0) a negative
 // one or one larger than the bytes left at min_element_bytes an element.

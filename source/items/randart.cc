@@ -330,11 +330,23 @@ static bool is_artefact_vector(const YorelStoreValue* cell, store_val_type type)
 
 bool artefact_storage_is_sound(const item_record& item)
 {
+    // One walk over the table finds every cell looked at: each look-up of a
+    // key would check the whole table again.
+    const YorelStoreValue* known = nullptr;
+    const YorelStoreValue* props = nullptr;
     if (!item.props.empty())
-        for (const char* key : {RANDART_NAME_KEY, RANDART_APPEAR_KEY})
-            if (const YorelStoreValue* cell = item.props.find(key))
-                if (cell->get_type() != SV_STR)
+        for (const auto& [key, cell] : item.props)
+        {
+            if (key == RANDART_NAME_KEY || key == RANDART_APPEAR_KEY)
+            {
+                if (cell.get_type() != SV_STR)
                     return false;
+            }
+            else if (key == KNOWN_PROPS_KEY)
+                known = &cell;
+            else if (key == RANDART_PROPS_KEY)
+                props = &cell;
+        }
     // A used-up pack slot keeps its flags until the slot is reused (its
     // table is cleared): it is no artefact, and no namer ever reads it.
     if (item.base_type == OBJ_UNASSIGNED || !is_random_artefact(item))
@@ -345,9 +357,8 @@ bool artefact_storage_is_sound(const item_record& item)
     {
         return false;
     }
-    if (!is_artefact_vector(item.props.find(KNOWN_PROPS_KEY), SV_BOOL))
+    if (!is_artefact_vector(known, SV_BOOL))
         return false;
-    const YorelStoreValue* props = item.props.find(RANDART_PROPS_KEY);
     return !props || is_artefact_vector(props, SV_SHORT);
 }
 

@@ -3,7 +3,9 @@
 // erase, [], iteration in key order over (key, record) pairs), but the
 // records lie side by side in blocks that hold many, and the key order is
 // one array of pointers to them, so reading a level's thousands of records
-// makes a few blocks, not a tree node each.
+// makes a few blocks, not a tree node each. A list reserved for the records
+// a file says it holds takes one block for them all; an empty list, or one
+// moved from, holds no block at all.
 //
 // As in a map, a record stays where it is while others come and go: a
 // reference to one is valid until that record is erased or the list is
@@ -12,8 +14,9 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
 #include <iterator>
+#include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -71,7 +74,13 @@ public:
 
     square_keyed_list() = default;
     square_keyed_list(const square_keyed_list& other) { copy_from(other); }
-    square_keyed_list(square_keyed_list&&) = default;
+    // The blocks change hands; the list moved from is left empty.
+    square_keyed_list(square_keyed_list&& other) noexcept
+        : _blocks(std::move(other._blocks)), _order(std::move(other._order)),
+          _free(std::move(other._free))
+    {
+        other.forget();
+    }
     square_keyed_list& operator=(const square_keyed_list& other)
     {
         if (this != &other)
@@ -81,7 +90,19 @@ public:
         }
         return *this;
     }
-    square_keyed_list& operator=(square_keyed_list&&) = default;
+    square_keyed_list& operator=(square_keyed_list&& other) noexcept
+    {
+        if (this != &other)
+        {
+            clear();
+            _blocks = std::move(other._blocks);
+            _order = std::move(other._order);
+            _free = std::move(other._free);
+            other.forget();
+        }
+        return *this;
+    }
+    ~square_keyed_list() { release_blocks(); }
 
     iterator begin() { return iterator(_order.begin()); }
     iterator end() { return iterator(_order.end()); }
@@ -91,12 +112,20 @@ public:
     bool empty() const { return _order.empty(); }
     void clear()
     {
+        release_blocks();
         _order.clear();
         _free.clear();
-        _slots.clear();
     }
-    // Room in the key order for `count` records.
-    void reserve(size_t count) { _order.reserve(count); }
+    // Room for `count` more records: in the key order, and slots for them
+    // in the slots freed for reuse and one block (a new one leaves what the
+    // last one had left unused).
+    void reserve(size_t count)
+    {
+        _order.reserve(_order.size() + count);
+        const size_t room = _free.size() + (_blocks.empty() ? 0 : _blocks.back().room());
+        if (room < count)
+            add_block(count - _free.size());
+    }
 
     iterator find(int key)
     {
@@ -134,6 +163,25 @@ public:
             return (*it)->second;
         }
         return (*_order.insert(it, new_slot(key, std::move(record))))->second;
+    }
+
+    // The record at the key made blank (a default record, made when
+    // missing), for the caller to fill in place. A key past every other
+    // goes at the end without a search: records read in key order take it.
+    Record& put_blank(int key)
+    {
+        if (_order.empty() || _order.back()->first < key)
+        {
+            _order.push_back(blank_slot(key));
+            return _order.back()->second;
+        }
+        const auto it = lower_bound(key);
+        if (it != _order.end() && (*it)->first == key)
+        {
+            (*it)->second = Record();
+            return (*it)->second;
+        }
+        return (*_order.insert(it, blank_slot(key)))->second;
     }
 
     // The number erased (0 or 1).
@@ -189,10 +237,68 @@ private:
                                 [](const value_type* entry, int k) { return entry->first < k; });
     }
 
+    // Raw room for slots, constructed in order from the front; the slots
+    // made stay made (a freed one holds a blank record) until the block goes.
+    class block
+    {
+    public:
+        explicit block(size_t capacity)
+            : _slots(std::allocator<value_type>().allocate(capacity)), _capacity(capacity)
+        {
+        }
+        block(block&& other) noexcept
+            : _slots(other._slots), _capacity(other._capacity), _made(other._made)
+        {
+            other._slots = nullptr;
+            other._capacity = other._made = 0;
+        }
+        block(const block&) = delete;
+        block& operator=(const block&) = delete;
+        block& operator=(block&&) = delete;
+        ~block()
+        {
+            if (!_slots)
+                return;
+            std::destroy(_slots, _slots + _made);
+            std::allocator<value_type>().deallocate(_slots, _capacity);
+        }
+
+        size_t room() const { return _capacity - _made; }
+        template <typename... Args>
+        value_type* make(Args&&... args)
+        {
+            value_type* slot = ::new (static_cast<void*>(_slots + _made))
+                value_type(std::forward<Args>(args)...);
+            ++_made;
+            return slot;
+        }
+
+    private:
+        value_type* _slots;
+        size_t _capacity;
+        size_t _made = 0;
+    };
+
+    // A block grown one record at a time holds this many.
+    static constexpr size_t BLOCK_SLOTS = 16;
+
+    void add_block(size_t capacity)
+    {
+        _blocks.emplace_back(std::max(capacity, BLOCK_SLOTS));
+    }
+
+    template <typename... Args>
+    value_type* make_slot(Args&&... args)
+    {
+        if (_blocks.empty() || _blocks.back().room() == 0)
+            add_block(BLOCK_SLOTS);
+        return _blocks.back().make(std::forward<Args>(args)...);
+    }
+
     value_type* new_slot(int key, Record&& record)
     {
         if (_free.empty())
-            return &_slots.emplace_back(key, std::move(record));
+            return make_slot(key, std::move(record));
         value_type* slot = _free.back();
         _free.pop_back();
         slot->first = key;
@@ -200,16 +306,41 @@ private:
         return slot;
     }
 
-    void copy_from(const square_keyed_list& other)
+    // A slot holding a default record: a freed slot holds one already.
+    value_type* blank_slot(int key)
     {
-        _order.reserve(other.size());
-        for (const value_type* entry : other._order)
-            _order.push_back(&_slots.emplace_back(*entry));
+        if (_free.empty())
+            return make_slot(std::piecewise_construct, std::forward_as_tuple(key),
+                             std::forward_as_tuple());
+        value_type* slot = _free.back();
+        _free.pop_back();
+        slot->first = key;
+        return slot;
     }
 
-    // The records, which never move while they are kept: a deque grows by
-    // whole blocks and leaves its elements where they are.
-    std::deque<value_type> _slots;
+    void copy_from(const square_keyed_list& other)
+    {
+        if (other._order.empty())
+            return;
+        _order.reserve(other.size());
+        add_block(other.size());
+        for (const value_type* entry : other._order)
+            _order.push_back(make_slot(*entry));
+    }
+
+    void release_blocks() { _blocks.clear(); }
+
+    // After the blocks changed hands: an empty list.
+    void forget()
+    {
+        _blocks.clear();
+        _order.clear();
+        _free.clear();
+    }
+
+    // The records, which never move while they are kept: a block is never
+    // reallocated, and the list of blocks moves only their handles.
+    std::vector<block> _blocks;
     // The records in key order.
     order_list _order;
     // Slots of erased records, for reuse.

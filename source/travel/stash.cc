@@ -2,9 +2,11 @@
 // ".st" side file. Following what the player sees is in stash_update.cc.
 #include "travel/stash.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <tuple>
 #include <utility>
 
 #include "config/stash_filters.h"
@@ -284,14 +286,20 @@ constexpr size_t MIN_SHOP_BYTES = 12;
 constexpr size_t MIN_LEVEL_BYTES = 10;
 constexpr int SHOP_NOT_ENTERED = 0x400;
 
+// A record's head: its item count, square, feature, trap and flags.
+constexpr size_t RECORD_HEAD_BYTES = 2 + 5;
+
 void write_record(tag_writer& th, const StashRecord& record)
 {
-    marshall_short(th, static_cast<int>(record.items.size()));
-    marshall_byte(th, record.x);
-    marshall_byte(th, record.y);
-    marshall_byte(th, record.feature);
-    marshall_byte(th, record.trap_kind);
-    marshall_byte(th, (record.contents_known ? 1 : 0) | (record.tracked ? 0 : 2));
+    unsigned char head[RECORD_HEAD_BYTES];
+    byte_packer pack(head);
+    pack.short16(static_cast<int>(record.items.size()));
+    pack.byte(record.x);
+    pack.byte(record.y);
+    pack.byte(record.feature);
+    pack.byte(record.trap_kind);
+    pack.byte((record.contents_known ? 1 : 0) | (record.tracked ? 0 : 2));
+    pack.flush_to(th);
     for (const item_record& item : record.items)
         marshall_item(th, item);
 }
@@ -328,36 +336,92 @@ int read_count(tag_reader& th, int most, size_t min_bytes)
 
 bool trap_kind_is_sound(int kind) { return kind <= NUM_TRAPS || kind == TRAP_NONE; }
 
-bool read_record(tag_reader& th, StashRecord& record)
+// Whether a record's feature byte names a feature: the features' key table
+// asked once for every byte.
+bool feature_byte_is_sound(unsigned char feature)
 {
-    const int count = read_count(th, MAX_ITEMS, MIN_ITEM_BYTES);
-    const int x = unmarshall_raw_byte(th);
-    const int y = unmarshall_raw_byte(th);
-    const int feature = unmarshall_raw_byte(th);
-    const int trap = unmarshall_raw_byte(th);
-    const int flags = unmarshall_raw_byte(th);
-    if (th.damaged() || x >= GXM || y >= GYM || !*feature_key_name(feature)
-        || !trap_kind_is_sound(trap))
+    static const std::array<bool, 256> named = []
+    {
+        std::array<bool, 256> known{};
+        for (int f = 0; f < 256; ++f)
+            known[f] = *feature_key_name(f) != 0;
+        return known;
+    }();
+    return named[feature];
+}
+
+struct record_head
+{
+    int count = 0;
+    int x = 0;
+    int y = 0;
+    int feature = 0;
+    int trap = 0;
+    int flags = 0;
+
+    int square_index() const { return x + GXM * y; }
+    // Tracked, with no items, on plain floor: the record is not kept.
+    bool forgettable() const { return !(flags & 2) && count == 0 && feature == DNGN_FLOOR; }
+};
+
+bool read_record_head(tag_reader& th, record_head& head)
+{
+    if (const unsigned char* bytes = th.take(RECORD_HEAD_BYTES))
+    {
+        // The whole head in place, checked as read_count and the byte
+        // readers below check it: the count against the bytes after it.
+        byte_unpacker unpack(bytes);
+        head.count = unpack.short16();
+        if (th.damaged() || head.count < 0 || head.count > MAX_ITEMS
+            || static_cast<size_t>(head.count) * MIN_ITEM_BYTES
+                   > th.remaining() + RECORD_HEAD_BYTES - 2)
+        {
+            th.mark_damaged();
+            return false;
+        }
+        head.x = unpack.raw_byte();
+        head.y = unpack.raw_byte();
+        head.feature = unpack.raw_byte();
+        head.trap = unpack.raw_byte();
+        head.flags = unpack.raw_byte();
+    }
+    else
+    {
+        // Too few bytes left: the readers find and mark the end.
+        head.count = read_count(th, MAX_ITEMS, MIN_ITEM_BYTES);
+        head.x = unmarshall_raw_byte(th);
+        head.y = unmarshall_raw_byte(th);
+        head.feature = unmarshall_raw_byte(th);
+        head.trap = unmarshall_raw_byte(th);
+        head.flags = unmarshall_raw_byte(th);
+    }
+    if (th.damaged() || head.x >= GXM || head.y >= GYM
+        || !feature_byte_is_sound(static_cast<unsigned char>(head.feature))
+        || !trap_kind_is_sound(head.trap))
     {
         th.mark_damaged();
         return false;
     }
-    record.x = static_cast<uint8_t>(x);
-    record.y = static_cast<uint8_t>(y);
-    record.square_index = x + GXM * y;
-    record.feature = static_cast<dungeon_feature_type>(feature);
-    record.trap_kind = trap;
-    record.contents_known = flags & 1;
-    record.tracked = !(flags & 2);
-    record.items.clear();
-    record.items.reserve(count);
-    for (int i = 0; i < count; ++i)
-    {
-        // Read in place: an item's properties are copied, never moved.
-        record.items.emplace_back();
-        if (!unmarshall_item(th, record.items.back()))
+    return true;
+}
+
+// The record of the head and its items, read into a blank record.
+bool read_record_body(tag_reader& th, const record_head& head, StashRecord& record)
+{
+    record.x = static_cast<uint8_t>(head.x);
+    record.y = static_cast<uint8_t>(head.y);
+    record.square_index = head.square_index();
+    record.feature = static_cast<dungeon_feature_type>(head.feature);
+    record.trap_kind = head.trap;
+    record.contents_known = head.flags & 1;
+    record.tracked = !(head.flags & 2);
+    // The items are made in one block and read in place: an item's
+    // properties are copied, never moved.
+    stash_item_list items(static_cast<size_t>(head.count));
+    record.items.swap(items);
+    for (item_record& item : record.items)
+        if (!unmarshall_item(th, item))
             return false;
-    }
     return !th.damaged();
 }
 
@@ -396,31 +460,40 @@ bool read_shop(tag_reader& th, StashShop& shop)
     return true;
 }
 
-bool read_level(tag_reader& th, StashLevel& level)
+// A level's head: its record count and place, refused for a place that
+// keeps no stashes. The count is 0 when damaged.
+int read_level_head(tag_reader& th, level_id& place)
 {
     const int records = read_count(th, MAX_STASHES_PER_LEVEL, MIN_RECORD_BYTES);
-    level.place = unmarshall_level_id(th);
+    place = unmarshall_level_id(th);
     // Only an ordinary level, Pandemonium or a portal vault keeps stashes.
-    if (th.damaged() || !level.place.is_valid() || level.place.level_type == LEVEL_LABYRINTH
-        || level.place.level_type == LEVEL_ABYSS)
+    if (th.damaged() || !place.is_valid() || place.level_type == LEVEL_LABYRINTH
+        || place.level_type == LEVEL_ABYSS)
     {
         th.mark_damaged();
-        return false;
+        return 0;
     }
-    level.stashes.clear();
+    return records;
+}
+
+// The records and shops after the head, into a fresh level.
+bool read_level_body(tag_reader& th, StashLevel& level, int records)
+{
     level.stashes.reserve(records);
     for (int i = 0; i < records; ++i)
     {
-        StashRecord record;
-        if (!read_record(th, record))
+        record_head head;
+        if (!read_record_head(th, head))
             return false;
+        // A record not worth keeping has nothing after its head.
+        if (head.forgettable())
+            continue;
         // The records come in the order they are written, by square: each
-        // goes in at the end, and a square written twice keeps its last.
-        const int square = record.square_index;
-        if (!record.is_forgettable())
-            level.stashes.insert_or_assign(square, std::move(record));
+        // is read in place at the end, and a square written twice keeps its
+        // last. A damaged record leaves the whole file unread.
+        if (!read_record_body(th, head, level.stashes.put_blank(head.square_index())))
+            return false;
     }
-    level.shops.clear();
     const int shops = read_count(th, MAX_STASHES_PER_LEVEL, MIN_SHOP_BYTES);
     for (int i = 0; i < shops && !th.damaged(); ++i)
     {
@@ -436,6 +509,35 @@ bool read_level(tag_reader& th, StashLevel& level)
         level.shops.push_back(std::move(shop));
     }
     return !th.damaged();
+}
+
+// Reads a level into the levels read so far; a level that keeps nothing
+// is not kept, and a place read again is replaced by its last level that
+// keeps something.
+bool read_level(tag_reader& th, std::map<level_id, StashLevel>& levels)
+{
+    level_id place;
+    const int records = read_level_head(th, place);
+    if (th.damaged())
+        return false;
+    if (levels.empty() || levels.rbegin()->first < place)
+    {
+        // The levels are written in order: each new one is read in place
+        // at the end.
+        const auto at = levels.emplace_hint(levels.end(), std::piecewise_construct,
+                                            std::forward_as_tuple(place),
+                                            std::forward_as_tuple(place));
+        const bool ok = read_level_body(th, at->second, records);
+        if (ok && at->second.empty())
+            levels.erase(at);
+        return ok;
+    }
+    StashLevel level(place);
+    if (!read_level_body(th, level, records))
+        return false;
+    if (!level.empty())
+        levels.insert_or_assign(place, std::move(level));
+    return true;
 }
 } // namespace
 
@@ -475,17 +577,8 @@ void read_stash_tracker(tag_reader& th)
     read.last_corpse_update = when;
     const int count = read_count(th, INT16_MAX, MIN_LEVEL_BYTES);
     for (int i = 0; i < count && !th.damaged(); ++i)
-    {
-        StashLevel level;
-        if (!read_level(th, level))
+        if (!read_level(th, read.levels))
             break;
-        if (!level.empty())
-        {
-            // In the order written: each level goes in at the end.
-            const level_id place = level.place;
-            read.levels.insert_or_assign(read.levels.end(), place, std::move(level));
-        }
-    }
     if (th.damaged())
     {
         stash_tracker = StashRegistry();

@@ -127,6 +127,8 @@ struct StashLevel
 
     // A fresh list of the current level.
     StashLevel();
+    // A fresh list of the level.
+    explicit StashLevel(const level_id& where) : place(where) {}
 
     // x or y -1 names the player's square below.
     const StashRecord* find_stash(int x, int y) const;

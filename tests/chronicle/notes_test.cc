@@ -555,6 +555,131 @@ TEST_F(NotesJournal, DamagedAndOtherVersionFiles)
     EXPECT_TRUE(yorel_state.startup_errors.empty());
 }
 
+// The three ways a journal is read (the bytes in memory, found in place; a
+// stream, one number at a time; the side file, whose bytes the journal
+// keeps) take the same notes from a file and from every cut of it, after
+// the notes taken before, or refuse it alike and leave the journal as it
+// was.
+TEST_F(NotesJournal, EveryReaderTakesTheSameNotesFromEveryCut)
+{
+    journal_note vault = make_journal_note(NOTE_ENTER_LEVEL, 3, -4, "", "into the vault");
+    vault.place_text = "Ziggurat";
+    vault.turn = 77;
+    vault.packed_place = 0x0aff;
+    journal_notes.push_back(vault);
+    journal_notes.push_back(make_journal_note(NOTE_USER, 0, 0, std::string(300, 'n'), ""));
+    journal_notes.push_back(make_journal_note(NOTE_GET_ITEM, 1, 2, "a rune", "d"));
+    const std::vector<unsigned char> good = saved_bytes();
+    temp_directory dir;
+    const std::string path = dir.path + "game.nts";
+
+    enum class reader
+    {
+        memory,
+        stream,
+        side_file
+    };
+    // The journal's file after the read, and whether the read took the bytes.
+    const auto read_with = [&](reader how, const std::vector<unsigned char>& content)
+    {
+        journal_notes.clear();
+        journal_notes.push_back(make_journal_note(NOTE_USER, 5, 0, "taken before", ""));
+        bool ok = true;
+        if (how == reader::memory)
+        {
+            tag_reader th(&content);
+            load_notes(th);
+            ok = !th.damaged();
+        }
+        else if (how == reader::stream)
+        {
+            FILE* file = file_with(content);
+            tag_reader th(file);
+            load_notes(th);
+            ok = !th.damaged();
+            fclose(file);
+        }
+        else
+        {
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(content.data()),
+                       static_cast<long>(content.size()));
+            ok = load_notes_file(path);
+        }
+        return std::make_pair(ok, saved_bytes());
+    };
+
+    for (size_t cut = 0; cut <= good.size(); ++cut)
+    {
+        const std::vector<unsigned char> content(good.begin(), good.begin() + cut);
+        const auto in_memory = read_with(reader::memory, content);
+        EXPECT_EQ(cut == good.size(), in_memory.first) << cut;
+        EXPECT_EQ(in_memory, read_with(reader::stream, content)) << cut;
+        EXPECT_EQ(in_memory, read_with(reader::side_file, content)) << cut;
+    }
+    // Read whole, the notes follow the one taken before, as they were.
+    const auto whole = read_with(reader::side_file, good);
+    ASSERT_EQ(4u, journal_notes.size());
+    EXPECT_EQ("taken before", journal_notes[0].name);
+    EXPECT_EQ("Ziggurat", journal_notes[1].place_text);
+    EXPECT_EQ("into the vault", journal_notes[1].desc);
+    EXPECT_EQ(77, journal_notes[1].turn);
+    EXPECT_EQ(-4, journal_notes[1].second);
+    EXPECT_EQ(std::string(300, 'n'), journal_notes[2].name);
+    EXPECT_EQ("d", journal_notes[3].desc);
+}
+
+// A restore into an emptied journal reads the file over the journal's old
+// room and keeps the file's bytes: it holds the file's notes alone, bytes
+// after the last note are no note, and later notes follow the read ones.
+TEST_F(NotesJournal, AJournalReadIntoOldRoomHoldsTheFilesNotesAlone)
+{
+    journal_notes.push_back(make_journal_note(NOTE_USER, 0, 0, "short", ""));
+    const std::vector<unsigned char> file = saved_bytes();
+    temp_directory dir;
+    const std::string path = dir.path + "game.nts";
+    std::vector<unsigned char> with_tail = file;
+    with_tail.insert(with_tail.end(), {0, 0, 0, 9, 'x', 'y'});
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(with_tail.data()),
+               static_cast<long>(with_tail.size()));
+
+    // Room far larger than the file, full of other notes.
+    journal_notes.clear();
+    for (int i = 0; i < 200; ++i)
+        journal_notes.push_back(make_journal_note(NOTE_MESSAGE, i, 0, "an older note", "o"));
+    journal_notes.clear();
+    ASSERT_TRUE(load_notes_file(path));
+    ASSERT_EQ(1u, journal_notes.size());
+    EXPECT_EQ("short", journal_notes[0].name);
+    EXPECT_EQ(file, saved_bytes());
+
+    journal_notes.push_back(make_journal_note(NOTE_USER, 0, 0, "later", ""));
+    ASSERT_EQ(2u, journal_notes.size());
+    EXPECT_EQ("short", journal_notes[0].name);
+    EXPECT_EQ("later", journal_notes[1].name);
+    journal_notes.resize(1);
+    EXPECT_EQ(file, saved_bytes());
+}
+
+// A note of the journal taken again, its texts in the journal's own
+// buffer, keeps them whole while the buffer grows under it.
+TEST_F(NotesJournal, ANoteOfTheJournalTakenAgainKeepsItsTexts)
+{
+    journal_note note = make_journal_note(NOTE_IDENTIFY, 0, 0, std::string(500, 'a'), "desc");
+    note.place_text = "Lab";
+    journal_notes.push_back(note);
+    for (int i = 0; i < 12; ++i)
+        journal_notes.push_back(journal_notes.back());
+    ASSERT_EQ(13u, journal_notes.size());
+    for (const note_view kept : journal_notes)
+    {
+        EXPECT_EQ(std::string(500, 'a'), kept.name);
+        EXPECT_EQ("Lab", kept.place_text);
+        EXPECT_EQ("desc", kept.desc);
+    }
+}
+
 TEST_F(NotesJournal, ScreenLinesWrapUnderTheNoteColumn)
 {
     journal_note note = make_journal_note(NOTE_USER, 0, 0, "one two three four five six", "");

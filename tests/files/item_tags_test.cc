@@ -1,5 +1,7 @@
 // The item record's on-disk encoding: its 30-byte head, exact round trips and
 // damaged input.
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -96,6 +98,54 @@ TEST(ItemEncoding, RoundTripsExactly)
     EXPECT_EQ(out.base_type, OBJ_WEAPONS);
     EXPECT_EQ(out.pos, coord_def(12, 34));
     EXPECT_EQ(out.orig_place, 0x0A23);
+}
+
+// After the 30 fixed bytes come the inscription, as marshall_string16 writes
+// it with a limit of 79, and the property table as it writes itself, for
+// every kind of inscription and table.
+TEST(ItemEncoding, TheInscriptionAndTableFollowAsTheirOwnWritersWriteThem)
+{
+    const struct
+    {
+        const char* what;
+        const char* inscription;
+        size_t repeat; // the inscription's text this many times
+        bool props;
+        bool typed_empty;
+    } cases[] = {
+        {"nothing", "", 1, false, false},
+        {"a short inscription", "=g hello", 1, false, false},
+        {"79 bytes", "x", 79, false, false},
+        {"200 bytes, cut", "y", 200, false, false},
+        {"a table", "=f", 1, true, false},
+        {"a long inscription and a table", "z", 120, true, false},
+        {"an empty typed table", "", 1, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        item_record item = sample_item();
+        item.inscription.clear();
+        for (size_t i = 0; i < c.repeat; ++i)
+            item.inscription += c.inscription;
+        if (c.props)
+        {
+            item.props["charges"] = 4;
+            item.props["name"] = std::string("kept");
+        }
+        if (c.typed_empty)
+            item.props = StoreHashTable(SV_LONG, SFLAG_CONST_TYPE);
+        bytes buf;
+        tag_writer w(&buf);
+        marshall_item(w, item);
+
+        ASSERT_GE(buf.size(), 30u);
+        bytes expected(buf.begin(), buf.begin() + 30);
+        tag_writer e(&expected);
+        marshall_string16(e, item.inscription, 79);
+        item.props.write(e);
+        EXPECT_EQ(buf, expected);
+    }
 }
 
 TEST(ItemEncoding, TruncatedInputIsRefused)
@@ -302,6 +352,176 @@ TEST(ItemEncoding, ArtefactCellsOfTheWrongShapeAreDamage)
     used_up.quantity = 0;
     used_up.props.clear();
     EXPECT_TRUE(read_back(used_up, damaged));
+}
+
+// The cells the artefact readers assert on, judged wherever they stand in
+// the table: each case changes a sound random artefact (or, marked, a plain
+// item) and says whether the record still reads.
+TEST(ItemEncoding, ArtefactShapesAreJudgedByEveryCell)
+{
+    item_record art = sample_item();
+    art.flags |= ISFLAG_RANDOM_ARTEFACT;
+    make_artefact_vector(art, KNOWN_PROPS_KEY, true);
+    make_artefact_vector(art, RANDART_PROPS_KEY, false);
+    art.props[RANDART_NAME_KEY] = std::string("Blade of Tests");
+    art.props[RANDART_APPEAR_KEY] = std::string("a humming blade");
+
+    const struct
+    {
+        const char* what;
+        bool plain; // the change is made to a plain item, not the artefact
+        void (*change)(item_record&);
+        bool sound;
+    } cases[] = {
+        {"as made", false, [](item_record&) {}, true},
+        {"other cells beside", false, [](item_record& i) { i.props["charges"] = 3; }, true},
+        {"no values, only knowledge", false, [](item_record& i) { i.props.erase(RANDART_PROPS_KEY); },
+         true},
+        {"a name that is a number", false,
+         [](item_record& i) { i.props.erase(RANDART_NAME_KEY), i.props[RANDART_NAME_KEY] = 4; },
+         false},
+        {"an appearance that is a number", false,
+         [](item_record& i)
+         { i.props.erase(RANDART_APPEAR_KEY), i.props[RANDART_APPEAR_KEY] = 4; },
+         false},
+        {"knowledge of shorts", false,
+         [](item_record& i)
+         {
+             i.props.erase(KNOWN_PROPS_KEY);
+             make_artefact_vector(i, KNOWN_PROPS_KEY, false);
+         },
+         false},
+        {"values of booleans", false,
+         [](item_record& i)
+         {
+             i.props.erase(RANDART_PROPS_KEY);
+             make_artefact_vector(i, RANDART_PROPS_KEY, true);
+         },
+         false},
+        {"a potion artefact", false, [](item_record& i) { i.base_type = OBJ_POTIONS; }, false},
+        {"a plain item's name that is a number", true,
+         [](item_record& i) { i.props[RANDART_NAME_KEY] = 4; }, false},
+        {"a plain item with a stray knowledge cell", true,
+         [](item_record& i) { make_artefact_vector(i, KNOWN_PROPS_KEY, false); }, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        item_record in = c.plain ? sample_item() : art;
+        c.change(in);
+        EXPECT_EQ(artefact_storage_is_sound(in), c.sound);
+        bytes buf;
+        tag_writer w(&buf);
+        marshall_item(w, in);
+        tag_reader r(&buf);
+        item_record out;
+        EXPECT_EQ(unmarshall_item(r, out), c.sound);
+        EXPECT_EQ(r.damaged(), !c.sound);
+    }
+}
+
+namespace
+{
+// The bytes as a stream: a reader of a file takes nothing in place, so it
+// reads every field by the byte readers.
+struct stream_of
+{
+    explicit stream_of(const bytes& data) : file(std::tmpfile())
+    {
+        if (!data.empty())
+            std::fwrite(data.data(), 1, data.size(), file);
+        std::rewind(file);
+    }
+    ~stream_of() { std::fclose(file); }
+    stream_of(const stream_of&) = delete;
+    stream_of& operator=(const stream_of&) = delete;
+    FILE* file;
+};
+
+// What a reader made of a run of items: each record as it writes again
+// (an item read only in part too) and its inscription, and where the
+// reader stopped.
+std::string read_items(tag_reader& r, size_t count)
+{
+    std::string text;
+    for (size_t i = 0; i < count; ++i)
+    {
+        item_record item;
+        const bool ok = unmarshall_item(r, item);
+        bytes again;
+        tag_writer w(&again);
+        marshall_item(w, item);
+        // The writer cuts the inscription; the record's own is compared too.
+        text += std::string(again.begin(), again.end()) + "|" + item.inscription
+                + (ok ? "|ok|" : "|bad|");
+        if (!ok)
+            break;
+    }
+    return text + (r.damaged() ? "damaged" : "sound");
+}
+} // namespace
+
+// Items are read in place from bytes held in memory, and by the byte
+// readers from a stream or near the end: both give the same records, whole
+// or cut short anywhere, inscriptions long and short, tables and none.
+TEST(ItemEncoding, InPlaceAndStreamedReadsGiveTheSameRecords)
+{
+    std::vector<item_record> items;
+    items.push_back(sample_item());
+    item_record plain = sample_item();
+    plain.inscription.clear();
+    items.push_back(plain);
+    item_record long_text = sample_item();
+    long_text.inscription = std::string(79, 'x');
+    items.push_back(long_text);
+    item_record with_props = plain;
+    with_props.props["charges"] = 4;
+    with_props.props["name"] = std::string("kept");
+    items.push_back(with_props);
+    item_record art = plain;
+    art.flags |= ISFLAG_RANDOM_ARTEFACT;
+    make_artefact_vector(art, KNOWN_PROPS_KEY, true);
+    make_artefact_vector(art, RANDART_PROPS_KEY, false);
+    items.push_back(art);
+    items.push_back(item_record());
+
+    bytes buf;
+    tag_writer w(&buf);
+    for (const item_record& item : items)
+        marshall_item(w, item);
+    // A stored length past what is left, and one below zero, in place of
+    // the first inscription's.
+    bytes too_long = buf;
+    too_long[30] = 0x7f;
+    bytes negative = buf;
+    negative[30] = 0x80;
+    // A stored inscription longer than the reader keeps (no writer makes
+    // one): its first 79 bytes are kept, the rest skipped.
+    bytes long_stored;
+    {
+        tag_writer first(&long_stored);
+        marshall_item(first, plain);
+    }
+    long_stored[30] = 0;
+    long_stored[31] = 100;
+    long_stored.insert(long_stored.begin() + 32, 100, 'y');
+    long_stored.insert(long_stored.end(), buf.begin(), buf.end());
+
+    for (const bytes* whole : {&buf, &too_long, &negative, &long_stored})
+        for (size_t cut = 0; cut <= whole->size(); ++cut)
+        {
+            SCOPED_TRACE(cut);
+            const bytes part(whole->begin(), whole->begin() + cut);
+            tag_reader in_place(&part);
+            stream_of stream(part);
+            tag_reader streamed(stream.file);
+            const std::string got = read_items(in_place, items.size());
+            EXPECT_EQ(got, read_items(streamed, items.size()));
+            if (whole == &buf && cut == whole->size())
+            {
+                EXPECT_EQ(got.substr(got.size() - 5), "sound");
+            }
+        }
 }
 
 #include "files/tag_file.h"

@@ -24,6 +24,7 @@
 #include "config/options.h"
 #include "foundation/file_release.h"
 #include "foundation/message_history.h"
+#include "foundation/tags.h"
 #include "temp_files.h"
 #include "world/branch.h"
 
@@ -270,6 +271,105 @@ TEST_F(SaveFamily, AFileWrittenAsItLiesCommittedIsLeftInPlace)
     open_save_family("Bo");
     ASSERT_TRUE(write_family_file(at("Bo.st"), write_text, const_cast<char*>("stash")));
     EXPECT_TRUE(fs::exists(at("Bo.st.pending")));
+}
+
+// A file made in the buffer the family keeps for it is staged from those
+// bytes as they lie; they are the copy a later write is checked against,
+// and the room the buffer is left with is never that copy. Outside the
+// family the buffer's bytes are written in place.
+TEST_F(SaveFamily, AFileMadeInItsFamilyBufferIsKeptAsItLies)
+{
+    const auto make = [&](const std::string& file, const std::string& text)
+    {
+        tag_buffer& bytes = family_file_buffer(at(file));
+        EXPECT_TRUE(bytes.empty());
+        memcpy(bytes.extend(text.size()), text.data(), text.size());
+        return write_family_buffer(at(file), bytes);
+    };
+    ASSERT_TRUE(make("Bo.st", "in place"));
+    EXPECT_EQ("in place", text_of(at("Bo.st")));
+
+    // A file read before the family opens gets room for its size at once.
+    put(at("Bo.nts"), std::string(10000, 'n'));
+    note_family_file_read(at("Bo.nts"));
+    open_save_family("Bo");
+    EXPECT_GE(family_file_buffer(at("Bo.nts")).capacity(), 10000u);
+
+    ASSERT_TRUE(make("Bo.st", "stash one"));
+    EXPECT_TRUE(fs::exists(at("Bo.st.pending")));
+    commit_save_family();
+    EXPECT_EQ("stash one", text_of(at("Bo.st")));
+    ASSERT_TRUE(make("Bo.st", "stash two"));
+    ASSERT_TRUE(make("Bo.nts", "notes"));
+    commit_save_family();
+    EXPECT_EQ("stash two", text_of(at("Bo.st")));
+    EXPECT_EQ("notes", text_of(at("Bo.nts")));
+
+    // The buffer filled with other bytes and not written leaves the copy
+    // a write is checked against as committed.
+    tag_buffer& scratch = family_file_buffer(at("Bo.st"));
+    memcpy(scratch.extend(9), "scribbled", 9);
+    ASSERT_TRUE(write_family_file(at("Bo.st"), write_text, const_cast<char*>("stash two")));
+    EXPECT_FALSE(fs::exists(at("Bo.st.pending")));
+    ASSERT_TRUE(make("Bo.st", "stash two"));
+    EXPECT_FALSE(fs::exists(at("Bo.st.pending")));
+    ASSERT_TRUE(make("Bo.st", "stash one"));
+    EXPECT_TRUE(fs::exists(at("Bo.st.pending")));
+    commit_save_family();
+    EXPECT_EQ("stash one", text_of(at("Bo.st")));
+    ASSERT_TRUE(make("Bo.nts", "notes"));
+    EXPECT_FALSE(fs::exists(at("Bo.nts.pending")));
+}
+
+namespace
+{
+// The member checksum of a format 3 record, as its sum is defined: FNV-1a's
+// step over 8-byte little-endian words in four lanes (lane i takes the
+// words i, i + 4, ...), the bytes after the last whole group of four words
+// through the first lane, then the lanes and the size folded byte by byte.
+std::string lane_checksum(const std::string& bytes)
+{
+    const uint64_t prime = 1099511628211ULL, basis = 14695981039346656037ULL;
+    uint64_t lane[4] = {basis, basis ^ 1, basis ^ 2, basis ^ 3};
+    size_t at = 0;
+    for (; at + 32 <= bytes.size(); at += 32)
+        for (int i = 0; i < 4; ++i)
+        {
+            uint64_t word = 0;
+            for (int b = 7; b >= 0; --b)
+                word = (word << 8) | static_cast<unsigned char>(bytes[at + 8 * i + b]);
+            lane[i] = (lane[i] ^ word) * prime;
+        }
+    for (; at < bytes.size(); ++at)
+        lane[0] = (lane[0] ^ static_cast<unsigned char>(bytes[at])) * prime;
+    uint64_t hash = basis;
+    for (uint64_t value : {lane[0], lane[1], lane[2], lane[3], uint64_t(bytes.size())})
+        for (int b = 0; b < 8; ++b)
+            hash = (hash ^ ((value >> (8 * b)) & 0xff)) * prime;
+    char text[17];
+    snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+} // namespace
+
+// A record names each member by that sum, whatever its length: no whole
+// group, whole groups with and without the bytes after them, and lengths
+// on each side of the steps a faster sum may take.
+TEST_F(SaveFamily, ARecordNamesEachMemberByItsLaneChecksum)
+{
+    for (const size_t size :
+         {0, 1, 7, 8, 31, 32, 33, 40, 63, 64, 65, 95, 96, 97, 127, 128, 129, 1000, 4096 + 13})
+    {
+        SCOPED_TRACE(size);
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * 167 + size);
+        put(at("Bo.sav.pending"), bytes);
+        const std::string expected = "yorel save family commit 3\n1\nwrite " + std::to_string(size)
+                                     + " " + lane_checksum(bytes) + " Bo.sav\n";
+        EXPECT_EQ(expected,
+                  save_family_record_text({{at("Bo.sav"), false}}).substr(0, expected.size()));
+    }
 }
 
 // What a kill leaves at each moment, and what the next start makes of it.

@@ -1,6 +1,7 @@
 // The message history: the ring and its wrap, condensing, the dump and recent
 // texts, the viewer's pages, and the ".msg" side file round trip and its
 // damaged forms.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -47,6 +48,18 @@ std::string save_bytes()
     tag_writer th(&buf);
     save_message_history(th);
     return std::string(buf.begin(), buf.end());
+}
+
+// The history as the save writes it: packed into a block that keeps the
+// bytes of what was written into it before.
+std::string save_bytes_through_a_used_block()
+{
+    tag_buffer block;
+    std::fill_n(block.extend(4096), 4096, 0xEE);
+    block.clear();
+    tag_writer th(&block);
+    save_message_history(th);
+    return std::string(block.data(), block.data() + block.size());
 }
 
 bool load_bytes(const std::string& content)
@@ -280,6 +293,7 @@ TEST_F(MessageHistoryTest, TheHistoryRoundTripsByteForByte)
                            1 + i % 3);
         }
         const std::string saved = save_bytes();
+        EXPECT_EQ(saved, save_bytes_through_a_used_block()) << count;
         ASSERT_TRUE(load_bytes(saved)) << count;
         EXPECT_EQ(save_bytes(), saved) << count;
         EXPECT_EQ(message_line, 0);
@@ -384,6 +398,125 @@ TEST_F(MessageHistoryTest, DamagedContentIsRefusedAndLeavesTheRingEmpty)
     EXPECT_TRUE(load_message_history(th));
     fclose(f);
     EXPECT_EQ(stored_message(1).repeats, 2);
+}
+
+// The three ways a history is read (the bytes in memory, checked and stored
+// in place; a stream, one number at a time; the side file, whose bytes the
+// ring keeps) take the same ring from good and damaged content and from
+// every cut of it, with repeats condensed or not, and leave the window's
+// line counts alike.
+TEST_F(MessageHistoryTest, EveryReaderTakesTheSameRing)
+{
+    const own_test_directory own;
+    const std::string path = (std::filesystem::path(own.path) / "Hero.msg").string();
+    const std::string good = be32(4) + entry_bytes("one", MSGCH_PLAIN, 0, 7, 1)
+                             + entry_bytes("", MSGCH_GOD, -3, 12, 2)
+                             + entry_bytes("hidden", MSGCH_PROMPT, 0, 7, 3)
+                             + entry_bytes(std::string(200, 'w'), MSGCH_WARN, 9, 4, 1200);
+    std::vector<std::string> contents = {good,
+                                         good + "x",
+                                         be32(0),
+                                         be32(0) + "x",
+                                         be32(1) + entry_bytes("x", 0, 0, MSGCOL_MUTED, 1),
+                                         be32(1) + be32(MAX_STORED_TEXT + 1)};
+    for (size_t cut = 0; cut < good.size(); ++cut)
+        contents.push_back(good.substr(0, cut));
+
+    enum class reader
+    {
+        memory,
+        stream,
+        side_file
+    };
+    struct outcome
+    {
+        bool ok;
+        std::string saved;
+        int next;
+        int lines_said;
+        bool operator==(const outcome& other) const
+        {
+            return ok == other.ok && saved == other.saved && next == other.next
+                   && lines_said == other.lines_said;
+        }
+    };
+    const auto read_with = [&](reader how, const std::string& content)
+    {
+        store("before");
+        lines_since_more = 0;
+        bool ok = false;
+        if (how == reader::memory)
+            ok = load_bytes(content);
+        else if (how == reader::stream)
+        {
+            FILE* f = file_with(std::vector<unsigned char>(content.begin(), content.end()));
+            tag_reader th(f);
+            ok = load_message_history(th);
+            fclose(f);
+        }
+        else
+        {
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+            ok = load_message_history_file(path);
+        }
+        return outcome{ok, save_bytes(), next_message_slot(), lines_since_more};
+    };
+    for (const bool condense : {true, false})
+    {
+        options.msg_condense_repeats = condense;
+        for (const std::string& content : contents)
+        {
+            const outcome in_memory = read_with(reader::memory, content);
+            EXPECT_EQ(content == good || content == be32(0), in_memory.ok) << content.size();
+            EXPECT_TRUE(in_memory == read_with(reader::stream, content)) << content.size();
+            EXPECT_TRUE(in_memory == read_with(reader::side_file, content)) << content.size();
+        }
+    }
+    // Condensed, the prompt's line is not stored and the others keep their
+    // repeats; else each repeat is a line, up to a full ring of them.
+    options.msg_condense_repeats = true;
+    ASSERT_TRUE(read_with(reader::side_file, good).ok);
+    EXPECT_EQ(3, next_message_slot());
+    EXPECT_EQ("one", stored_message(0).text);
+    EXPECT_EQ(2, stored_message(1).repeats);
+    EXPECT_EQ(std::string(200, 'w'), stored_message(2).text);
+    EXPECT_EQ(1200, stored_message(2).repeats);
+    options.msg_condense_repeats = false;
+    ASSERT_TRUE(read_with(reader::side_file, good).ok);
+    EXPECT_EQ(3, next_message_slot()) << "1 + 2 + 1000 lines stored";
+    EXPECT_EQ(std::string(200, 'w'), stored_message(999).text);
+    EXPECT_EQ(1, stored_message(999).repeats);
+}
+
+// A side file read over the room of the one read before holds its own texts
+// alone, and the lines said after it keep theirs and the read ones whole as
+// the texts move out of the file's bytes.
+TEST_F(MessageHistoryTest, ASideFileReadOverOldRoomKeepsItsTexts)
+{
+    const own_test_directory own;
+    const std::string path = (std::filesystem::path(own.path) / "Hero.msg").string();
+    std::string longer = be32(NUM_STORED_MESSAGES);
+    for (int i = 0; i < NUM_STORED_MESSAGES; ++i)
+        longer += entry_bytes(std::string(40, 'a' + i % 26), MSGCH_PLAIN, 0, 7, 1);
+    const std::string shorter =
+        be32(2) + entry_bytes("first", MSGCH_PLAIN, 0, 7, 1) + entry_bytes("second", 0, 0, 7, 1);
+    for (const std::string* content :
+         std::initializer_list<const std::string*>{&longer, &shorter, &longer, &shorter})
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << *content;
+        ASSERT_TRUE(load_message_history_file(path));
+        EXPECT_EQ(*content, save_bytes());
+    }
+    EXPECT_EQ("second", stored_message(1).text);
+    store_numbered(1, 3 * NUM_STORED_MESSAGES);
+    EXPECT_EQ("message 3000", stored_message(next_message_slot() - 1).text);
+    EXPECT_EQ("message 2001", stored_message(next_message_slot()).text);
+
+    ASSERT_TRUE(load_message_history_file(path));
+    store("third");
+    EXPECT_EQ("first", stored_message(0).text);
+    EXPECT_EQ("second", stored_message(1).text);
+    EXPECT_EQ("third", stored_message(2).text);
 }
 
 TEST_F(MessageHistoryTest, RandomBytesNeverCrashTheReader)

@@ -1,6 +1,7 @@
 // Bounded reads of regular files only, and writes through a fresh temporary
 // that never follow a link planted at the target's name.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -87,6 +88,10 @@ TEST(SafeFileRead, RefusesSpecialAndOversizedFilesByName)
         else
             EXPECT_EQ(got.error, r.says);
         EXPECT_EQ(text, "");
+        tag_buffer block;
+        block.put('x');
+        EXPECT_EQ(read_file_safely(r.path, bound, block).status, r.status) << r.path;
+        EXPECT_TRUE(block.empty()) << r.path;
 
         safe_read_result streamed;
         FILE* f = open_file_safely(r.path, bound, &streamed);
@@ -120,6 +125,54 @@ TEST(SafeFileRead, StreamEndsAtItsBound)
     EXPECT_EQ(ftell(f), 4);
     EXPECT_EQ(fgetc(f), 'd');
     fclose(f);
+}
+
+// A file read into a buffer holds the same bytes as read into a vector or
+// a string, whatever the buffer held before: a kept room with a longer
+// file's bytes in it, with too little room, or none. A file past its bound
+// leaves each empty.
+TEST(SafeFileRead, EveryKindOfContentReadsTheSameBytes)
+{
+    temp_directory dir;
+    std::string longest(200000, '\0');
+    for (size_t i = 0; i < longest.size(); ++i)
+        longest[i] = static_cast<char>(i * 37 + i / 1000);
+    for (const size_t size : {size_t(0), size_t(1), size_t(4095), size_t(70000), size_t(200000)})
+    {
+        SCOPED_TRACE(size);
+        const std::string path = dir.path + "file";
+        put(path, longest.substr(0, size));
+        std::string text(3, 's');
+        std::vector<unsigned char> bytes(5, 'v');
+        ASSERT_TRUE(read_file_safely(path, 1 << 20, text).ok());
+        ASSERT_TRUE(read_file_safely(path, 1 << 20, bytes).ok());
+        EXPECT_EQ(longest.substr(0, size), text);
+        EXPECT_EQ(text, std::string(bytes.begin(), bytes.end()));
+        for (const std::string& before : {std::string(), std::string("ab"), longest})
+        {
+            kept_file_block block;
+            memcpy(block.bytes.extend(before.size() + 1), (before + "z").data(), before.size() + 1);
+            EXPECT_EQ(whole_file_read::read, read_whole_file(path, 1 << 20, block.bytes));
+            EXPECT_EQ(text, std::string(reinterpret_cast<const char*>(block.bytes.data()),
+                                        block.bytes.size()));
+        }
+        tag_buffer block;
+        block.put('x');
+        EXPECT_EQ(size == 0, read_file_safely(path, size / 2, block).ok());
+        EXPECT_TRUE(block.empty());
+    }
+    // A kept room comes back empty, with its room.
+    size_t room = 0;
+    {
+        kept_file_block block;
+        ASSERT_TRUE(read_file_safely(dir.path + "file", 1 << 20, block.bytes).ok());
+        room = block.bytes.capacity();
+    }
+    kept_file_block again;
+    EXPECT_TRUE(again.bytes.empty());
+    EXPECT_EQ(room, again.bytes.capacity());
+    kept_file_block while_lent;
+    EXPECT_EQ(0u, while_lent.bytes.capacity());
 }
 
 TEST(SafeFileRead, ReadWholeFileRefusesSpecialFiles)

@@ -1,5 +1,6 @@
 // The persistence encoding: byte layouts of every primitive on a vector and
 // on a file, the container and run-length codings, and damaged input.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -18,13 +19,19 @@ typedef std::vector<unsigned char> bytes;
 
 namespace
 {
-// Writes through fn into a vector and, separately, into a temporary file,
-// and checks that both hold the same bytes.
+// Writes through fn into a vector, into a buffer and, separately, into a
+// temporary file, and checks that all hold the same bytes.
 template <typename F> bytes written(F fn)
 {
     bytes buf;
     tag_writer vw(&buf);
     fn(vw);
+
+    tag_buffer block;
+    tag_writer bw(&block);
+    fn(bw);
+    EXPECT_EQ(buf, bytes(block.data(), block.data() + block.size()))
+        << "buffer and vector encodings differ";
 
     FILE* f = test_tmpfile();
     tag_writer fw(f);
@@ -114,6 +121,66 @@ TEST(Encoding, EveryPrimitiveRoundTripsThroughFileAndVector)
     tag_reader fr(f);
     check_all(fr);
     fclose(f);
+}
+
+// A buffer keeps every byte written through its growth, however the room
+// was made, and hands its bytes on whole when moved or swapped.
+TEST(TagBuffer, KeepsItsBytesThroughGrowthMovesAndSwaps)
+{
+    const auto pattern = [](size_t i) { return static_cast<unsigned char>(i * 131 + i / 251); };
+    const auto holds = [&](const tag_buffer& block, size_t count)
+    {
+        if (block.size() != count)
+            return false;
+        for (size_t i = 0; i < count; ++i)
+            if (block.data()[i] != pattern(i))
+                return false;
+        return true;
+    };
+    const size_t count = 300000;
+    for (const size_t reserved : {size_t(0), size_t(10), count / 3, count})
+    {
+        SCOPED_TRACE(reserved);
+        tag_buffer block;
+        block.reserve(reserved);
+        EXPECT_GE(block.capacity(), reserved);
+        // Single bytes and runs, so that both ways of growing are taken,
+        // with little written and with the room full.
+        for (size_t i = 0; i < count;)
+        {
+            if (i % 7)
+                block.put(pattern(i++));
+            else
+            {
+                const size_t run = std::min<size_t>(count - i, 1 + i % 5000);
+                unsigned char* at = block.extend(run);
+                for (size_t j = 0; j < run; ++j)
+                    at[j] = pattern(i + j);
+                i += run;
+            }
+        }
+        EXPECT_TRUE(holds(block, count));
+        block.reserve(2 * count);
+        EXPECT_TRUE(holds(block, count));
+
+        tag_buffer moved(std::move(block));
+        EXPECT_TRUE(holds(moved, count));
+        EXPECT_TRUE(block.empty());
+        tag_buffer other;
+        other.put(1);
+        other.swap(moved);
+        EXPECT_TRUE(holds(other, count));
+        ASSERT_EQ(1u, moved.size());
+        EXPECT_EQ(1, moved.data()[0]);
+        moved = std::move(other);
+        EXPECT_TRUE(holds(moved, count));
+        moved.truncate(5);
+        EXPECT_TRUE(holds(moved, 5));
+        moved.release();
+        EXPECT_EQ(0u, moved.capacity());
+        moved.put(pattern(0));
+        EXPECT_TRUE(holds(moved, 1));
+    }
 }
 
 TEST(Encoding, ReadersSignExtendAndTakeOnlyOneAsTrue)
@@ -331,7 +398,9 @@ TEST(DamagedInput, LengthsAndCountsAreCappedByWhatIsLeft)
     {
         const char* what;
         bytes data;
-        int read; // 0 string, 1 string16, 2 set count, 3 past end
+        // 0 string, 1 string16, 2 set count, 3 past end, 4 from past the
+        // end, 5 a long of three bytes
+        int read;
     } cases[] = {
         {"string longer than the data", {0x7F, 0xFF, 0xFF, 0xFF, 'a'}, 0},
         {"negative string length", {0xFF, 0xFF, 0xFF, 0xF0}, 0},
@@ -339,10 +408,12 @@ TEST(DamagedInput, LengthsAndCountsAreCappedByWhatIsLeft)
         {"negative string16 length", {0x80, 0x00}, 1},
         {"set count beyond the data", {0x7F, 0, 0, 0, 1, 2}, 2},
         {"byte past the end", {}, 3},
+        {"reader started past the end", {1, 2, 3}, 4},
+        {"number cut short", {1, 2, 3}, 5},
     };
     for (const auto& c : cases)
     {
-        tag_reader r(&c.data);
+        tag_reader r(&c.data, c.read == 4 ? 5 : 0);
         switch (c.read)
         {
         case 0:
@@ -361,6 +432,16 @@ TEST(DamagedInput, LengthsAndCountsAreCappedByWhatIsLeft)
         }
         case 3:
             EXPECT_EQ(unmarshall_raw_byte(r), 255) << c.what;
+            break;
+        case 4:
+            EXPECT_EQ(0u, r.remaining()) << c.what;
+            EXPECT_EQ(nullptr, r.take(1)) << c.what;
+            EXPECT_EQ(-1, r.peek()) << c.what;
+            EXPECT_EQ(0xFFFF, unmarshall_short(r) & 0xFFFF) << c.what;
+            break;
+        case 5:
+            EXPECT_EQ(0x010203FF, unmarshall_long(r)) << c.what;
+            EXPECT_EQ(0u, r.remaining()) << c.what;
             break;
         }
         EXPECT_TRUE(r.damaged()) << c.what;

@@ -72,3 +72,54 @@ TEST(SquareKeyedList, RecordsStayPutAndCopiesAreTheirOwn)
     l = moved;
     EXPECT_EQ(keys_and_values(l), keys_and_values(moved));
 }
+
+// A blank record put at a key: at the end, between others, or over a record
+// there (which is emptied in place); slots reserved up front and slots freed
+// are both used, and the records stay put as more come.
+TEST(SquareKeyedList, PutBlankMakesOrEmptiesTheRecordInPlace)
+{
+    list l;
+    l.reserve(3);
+    l.put_blank(10) = "a";
+    l.put_blank(30) = "c";
+    std::string& b = l.put_blank(20);
+    b = "b";
+    std::string& a = l[10];
+    EXPECT_EQ(keys_and_values(l), "10=a 20=b 30=c ");
+    EXPECT_EQ(&l.put_blank(20), &b);
+    EXPECT_EQ(b, "");
+    l.erase(30);
+    l.put_blank(40) = "d"; // the freed slot
+    for (int key = 100; key < 200; ++key)
+        l.put_blank(key) = "filler";
+    EXPECT_EQ(&a, &l[10]);
+    EXPECT_EQ(a, "a");
+    EXPECT_EQ(l.size(), 103u);
+    EXPECT_EQ(l.find(40)->second, "d");
+}
+
+// A list moved from, by construction or assignment, is empty and takes new
+// records; a list moved over lets its own go.
+TEST(SquareKeyedList, AListMovedFromIsEmptyAndUsable)
+{
+    list from;
+    from.reserve(2);
+    from[1] = "one";
+    from[2] = "two";
+    list to(std::move(from));
+    EXPECT_TRUE(from.empty());
+    EXPECT_TRUE(from.begin() == from.end());
+    from[3] = "three";
+    EXPECT_EQ(keys_and_values(from), "3=three ");
+    EXPECT_EQ(keys_and_values(to), "1=one 2=two ");
+
+    list over;
+    over[9] = "nine";
+    over = std::move(to);
+    EXPECT_TRUE(to.empty());
+    EXPECT_EQ(keys_and_values(over), "1=one 2=two ");
+    to.put_blank(5) = "five";
+    EXPECT_EQ(keys_and_values(to), "5=five ");
+    over = list();
+    EXPECT_TRUE(over.empty());
+}

@@ -2,6 +2,7 @@
 // features and shops in view, the commands that mark or ignore a square,
 // the ageing of remembered corpses, the filters, and the ".st" file.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -711,6 +712,190 @@ TEST_F(StashTest, ReadingDropsWhatTheTrackerWouldNotKeep)
     read_back(other);
     EXPECT_EQ(stash_tracker.last_corpse_update, 5);
     EXPECT_TRUE(yorel_state.startup_errors.empty());
+}
+
+// The tracker as its written bytes, and whether the reader was damaged.
+std::string read_outcome(tag_reader& th)
+{
+    stash_tracker = StashRegistry();
+    read_stash_tracker(th);
+    const std::vector<unsigned char> bytes = written();
+    return std::string(bytes.begin(), bytes.end()) + (th.damaged() ? "|damaged" : "|sound");
+}
+
+std::string read_outcome_of(const std::vector<unsigned char>& bytes)
+{
+    tag_reader th(&bytes);
+    return read_outcome(th);
+}
+
+// The same bytes through a stream, which takes nothing in place: every
+// field goes by the byte readers.
+std::string streamed_outcome_of(const std::vector<unsigned char>& bytes)
+{
+    FILE* file = std::tmpfile();
+    if (!bytes.empty())
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+    tag_reader th(file);
+    const std::string outcome = read_outcome(th);
+    std::fclose(file);
+    return outcome;
+}
+
+// Records and items are read in place from bytes held in memory, and by the
+// byte readers from a stream: both give the same tracker, whole or cut
+// short anywhere.
+TEST_F(StashTest, InPlaceAndStreamedReadsGiveTheSameTracker)
+{
+    item_record named = make_item(OBJ_WEAPONS, WPN_DAGGER);
+    named.inscription = "=f mine";
+    item_record with_props = gold(7);
+    with_props.props["charges"] = 3;
+    StashLevel& d1 = stash_tracker.get_current_level();
+    StashRecord three(3, 2);
+    three.items = {named, gold(2), with_props};
+    three.contents_known = true;
+    d1.stashes[three.square_index] = three;
+    StashRecord fountain(40, 20);
+    fountain.feature = DNGN_FOUNTAIN_BLUE;
+    d1.stashes[fountain.square_index] = fountain;
+    StashRecord ignored(10, 10);
+    ignored.tracked = false;
+    ignored.items = {gold(1)};
+    d1.stashes[ignored.square_index] = ignored;
+    StashShop shop;
+    shop.x = 8;
+    shop.y = 8;
+    shop.name = "A Shop";
+    shop.entered = true;
+    shop.add_item(make_item(OBJ_ARMOUR, 1), 10);
+    d1.shops.push_back(shop);
+    level_id d2 = current_level_id();
+    ++d2.depth;
+    StashLevel second;
+    second.place = d2;
+    second.stashes[85] = StashRecord(5, 1);
+    second.stashes[85].items = {gold(9)};
+    stash_tracker.levels[d2] = second;
+    const std::vector<unsigned char> good = written();
+
+    EXPECT_EQ(read_outcome_of(good), std::string(good.begin(), good.end()) + "|sound");
+    for (size_t cut = 0; cut <= good.size(); ++cut)
+    {
+        SCOPED_TRACE(cut);
+        const std::vector<unsigned char> part(good.begin(), good.begin() + cut);
+        EXPECT_EQ(read_outcome_of(part), streamed_outcome_of(part));
+    }
+}
+
+namespace
+{
+// One record block of a hand-made file: the item count is that of gold.
+struct made_record
+{
+    int x;
+    int y;
+    int feature;
+    int gold_items;
+};
+
+struct made_level
+{
+    int depth; // of the current branch
+    std::vector<made_record> records;
+};
+
+std::vector<unsigned char> made_file(const std::vector<made_level>& levels)
+{
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    marshall_byte(th, 4);
+    marshall_byte(th, 8);
+    marshall_float(th, 0);
+    marshall_short(th, static_cast<int>(levels.size()));
+    for (const made_level& level : levels)
+    {
+        marshall_short(th, static_cast<int>(level.records.size()));
+        level_id place = current_level_id();
+        place.depth = level.depth;
+        marshall_level_id(th, place);
+        for (const made_record& r : level.records)
+        {
+            marshall_short(th, r.gold_items);
+            marshall_byte(th, r.x);
+            marshall_byte(th, r.y);
+            marshall_byte(th, r.feature);
+            marshall_byte(th, NUM_TRAPS);
+            marshall_byte(th, 1);
+            for (int i = 0; i < r.gold_items; ++i)
+            {
+                item_record coins = make_item(OBJ_GOLD, 0);
+                coins.quantity = static_cast<int16_t>(i + 1);
+                marshall_item(th, coins);
+            }
+        }
+        marshall_short(th, 0);
+    }
+    return bytes;
+}
+
+// "depth: x,y,items ..." for each level kept, in order.
+std::string tracker_text()
+{
+    std::string text;
+    for (const auto& [place, level] : stash_tracker.levels)
+    {
+        text += std::to_string(place.depth) + ":";
+        for (const auto& [square, record] : level.stashes)
+            text += " " + std::to_string(record.x) + "," + std::to_string(record.y) + ","
+                    + std::to_string(record.items.size());
+        text += "; ";
+    }
+    return text;
+}
+} // namespace
+
+// A file no save writes (levels out of order or twice, a square twice, a
+// square's record followed by one not worth keeping) reads as the tracker
+// always read it: a level read again is replaced by its last one that keeps
+// something, and a square's record by its last one worth keeping.
+TEST_F(StashTest, LevelsAndSquaresWrittenTwiceOrOutOfOrderKeepTheLastKept)
+{
+    const int floor = DNGN_FLOOR;
+    const int fountain = DNGN_FOUNTAIN_BLUE;
+    const struct
+    {
+        const char* what;
+        std::vector<made_level> levels;
+        const char* kept;
+    } cases[] = {
+        {"levels out of order", {{3, {{1, 1, floor, 1}}}, {1, {{2, 2, floor, 2}}}},
+         "1: 2,2,2; 3: 1,1,1; "},
+        {"a level again", {{1, {{1, 1, floor, 1}}}, {2, {}}, {1, {{5, 5, floor, 3}}}},
+         "1: 5,5,3; "},
+        {"a level again with nothing kept",
+         {{1, {{1, 1, floor, 1}}}, {1, {{5, 5, floor, 0}}}},
+         "1: 1,1,1; "},
+        {"a level again after a later one",
+         {{1, {{1, 1, floor, 1}}}, {4, {{3, 3, fountain, 0}}}, {1, {{6, 6, floor, 2}}}},
+         "1: 6,6,2; 4: 3,3,0; "},
+        {"squares out of order", {{1, {{9, 9, floor, 1}, {1, 1, floor, 2}, {5, 1, floor, 1}}}},
+         "1: 1,1,2 5,1,1 9,9,1; "},
+        {"a square again", {{1, {{4, 4, floor, 1}, {7, 7, floor, 1}, {4, 4, fountain, 2}}}},
+         "1: 4,4,2 7,7,1; "},
+        {"a square again with nothing to keep",
+         {{1, {{4, 4, floor, 1}, {4, 4, floor, 0}}}},
+         "1: 4,4,1; "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::vector<unsigned char> bytes = made_file(c.levels);
+        read_back(bytes);
+        EXPECT_EQ(tracker_text(), c.kept);
+        EXPECT_EQ(read_outcome_of(bytes), streamed_outcome_of(bytes));
+    }
 }
 
 TEST_F(StashTest, DamagedFilesAreRefusedWhole)
