@@ -173,19 +173,35 @@ bool unpack_tile_flavour(byte_unpacker& in, tile_flavour& flv)
     return flv.wall < TILE_DNGN_MAX && flv.floor < TILE_DNGN_MAX;
 }
 
+// The columns go straight to and from the bytes, a record every six: a
+// packer or unpacker of the block would be reloaded after every byte stored.
 void pack_tile_flavours(unsigned char* out, const tile_flavour* flv, int count)
 {
-    byte_packer pack(out);
-    for (int i = 0; i < count; ++i)
-        pack_tile_flavour(pack, flv[i]);
+    for (int i = 0; i < count; ++i, out += TILE_FLAVOUR_BYTES)
+    {
+        store_big_endian16(out, flv[i].wall);
+        store_big_endian16(out + 2, flv[i].floor);
+        store_big_endian16(out + 4, flv[i].special);
+    }
 }
 
 bool unpack_tile_flavours(const unsigned char* in, tile_flavour* flv, int count)
 {
-    byte_unpacker unpack(in);
-    for (int i = 0; i < count; ++i)
-        if (!unpack_tile_flavour(unpack, flv[i]))
+    for (int i = 0; i < count; ++i, in += TILE_FLAVOUR_BYTES)
+    {
+        const uint16_t wall = load_big_endian16(in);
+        const uint16_t floor = load_big_endian16(in + 2);
+        flv[i].wall = wall;
+        flv[i].floor = floor;
+        flv[i].special = load_big_endian16(in + 4);
+        if ((wall >= TILE_DNGN_MAX) | (floor >= TILE_DNGN_MAX))
+        {
+            // As the number reader leaves it: a tile beyond the atlas is 0.
+            flv[i].wall = wall < TILE_DNGN_MAX ? wall : 0;
+            flv[i].floor = floor < TILE_DNGN_MAX ? floor : 0;
             return false;
+        }
+    }
     return true;
 }
 
