@@ -258,7 +258,8 @@ static bool read_level_cell(tag_reader& th, Source& in, int x, int y, cells_seen
 }
 
 // A column whose bytes are all there, decoded in place as read_level_cell
-// decodes one cell (the cells' monsters are already cleared).
+// decodes one cell (the cells' monsters are already cleared). The checks of
+// the common cell (a feature's display row, no cloud) come first.
 static bool read_level_column(const unsigned char* block, int x, int height, cells_seen& seen)
 {
     dungeon_feature_type* features = grd[x].buffer();
@@ -267,25 +268,36 @@ static bool read_level_column(const unsigned char* block, int x, int height, cel
     uint32_t flags = 0;
     int named = 0;
     bool fits = true;
-    int y = 0;
-    for (; y < height; ++y, block += LEVEL_CELL_BYTES)
+    for (int y = 0; y < height; ++y, block += LEVEL_CELL_BYTES)
     {
-        const int feature = block[0];
+        const unsigned feature = block[0];
+        const int16_t object = static_cast<int16_t>(load_big_endian16(block + 1));
+        const uint32_t cell_flags = load_big_endian32(block + 7);
+        const unsigned cloud = load_big_endian16(block + 11);
         remembered_cell& cell = cells[y];
-        cell.object = static_cast<int16_t>(load_big_endian16(block + 1));
+        cell.object = object;
         cell.colour = load_big_endian16(block + 3);
         cell.knowledge = load_big_endian16(block + 5);
-        cell.flags = load_big_endian32(block + 7);
-        const int cloud = load_big_endian16(block + 11);
-        if (!level_cell_fits(feature, cell.object, cloud))
+        cell.flags = cell_flags;
+        if (feature >= NUM_REAL_FEATURES
+            || (static_cast<unsigned>(object) >= NUM_FEATURE_DISPLAY_ROWS
+                && !is_valid_remembered_object(object)))
         {
             fits = false;
             break;
         }
+        if (cloud != NO_CLOUD)
+        {
+            if (cloud >= MAX_LEVEL_CLOUDS)
+            {
+                fits = false;
+                break;
+            }
+            ++named;
+        }
         features[y] = static_cast<dungeon_feature_type>(feature);
         clouds[y] = static_cast<uint16_t>(cloud);
-        flags |= cell.flags;
-        named += cloud != NO_CLOUD;
+        flags |= cell_flags;
     }
     seen.flags |= flags;
     seen.clouds += named;

@@ -1,5 +1,10 @@
 #include "world/tile_flavour.h"
 
+#include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/stuff.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
@@ -175,9 +180,102 @@ bool unpack_tile_flavour(byte_unpacker& in, tile_flavour& flv)
 
 // The columns go straight to and from the bytes, a record every six: a
 // packer or unpacker of the block would be reloaded after every byte stored.
+// Where the machine has 128-bit vectors and stores numbers low byte first,
+// eight records go at once, the rest one at a time.
+#if defined(__SSE2__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define TILE_FLAVOUR_VECTORS 1
+static_assert(sizeof(tile_flavour) == TILE_FLAVOUR_BYTES, "records lie side by side");
+static_assert(offsetof(tile_flavour, floor) == 0 && offsetof(tile_flavour, wall) == 2
+                  && offsetof(tile_flavour, special) == 4,
+              "a record holds floor, wall, special");
+
+namespace
+{
+// Eight records, 24 numbers in three vectors of eight lanes. Turning the
+// file's form (wall, floor, special, each high byte first) into the
+// record's (floor, wall, special, each low byte first), or back, swaps the
+// bytes of every number and the first two numbers of every record.
+struct flavour_block
+{
+    __m128i lanes[3];
+
+    explicit flavour_block(const void* from)
+    {
+        const __m128i* in = static_cast<const __m128i*>(from);
+        for (int i = 0; i < 3; ++i)
+        {
+            const __m128i v = _mm_loadu_si128(in + i);
+            lanes[i] = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+        }
+    }
+
+    // Whether any wall or floor is at or past `end` (the numbers in the
+    // machine's order, compared unsigned).
+    bool any_tile_from(int end) const
+    {
+        const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
+        const __m128i last = _mm_set1_epi16(static_cast<short>((end - 1) ^ 0x8000));
+        __m128i over = _mm_setzero_si128();
+        for (int i = 0; i < 3; ++i)
+        {
+            const __m128i big = _mm_cmpgt_epi16(_mm_xor_si128(lanes[i], bias), last);
+            over = _mm_or_si128(over, _mm_andnot_si128(third_lanes(i), big));
+        }
+        return _mm_movemask_epi8(over) != 0;
+    }
+
+    // Stores the records with the first two numbers of each swapped.
+    void store_swapped(void* to) const
+    {
+        __m128i* out = static_cast<__m128i*>(to);
+        const __m128i none = _mm_setzero_si128();
+        for (int i = 0; i < 3; ++i)
+        {
+            const __m128i before = i > 0 ? lanes[i - 1] : none;
+            const __m128i after = i < 2 ? lanes[i + 1] : none;
+            const __m128i next =
+                _mm_or_si128(_mm_srli_si128(lanes[i], 2), _mm_slli_si128(after, 14));
+            const __m128i prev =
+                _mm_or_si128(_mm_slli_si128(lanes[i], 2), _mm_srli_si128(before, 14));
+            const __m128i v = _mm_or_si128(_mm_or_si128(_mm_and_si128(next, first_lanes(i)),
+                                                        _mm_and_si128(prev, second_lanes(i))),
+                                           _mm_and_si128(lanes[i], third_lanes(i)));
+            _mm_storeu_si128(out + i, v);
+        }
+    }
+
+    // The lanes of vector i that hold the first, the second and the third
+    // number of a record.
+    static __m128i first_lanes(int i)
+    {
+        return i == 0   ? _mm_setr_epi16(-1, 0, 0, -1, 0, 0, -1, 0)
+               : i == 1 ? _mm_setr_epi16(0, -1, 0, 0, -1, 0, 0, -1)
+                        : _mm_setr_epi16(0, 0, -1, 0, 0, -1, 0, 0);
+    }
+    static __m128i second_lanes(int i)
+    {
+        return i == 0   ? _mm_setr_epi16(0, -1, 0, 0, -1, 0, 0, -1)
+               : i == 1 ? _mm_setr_epi16(0, 0, -1, 0, 0, -1, 0, 0)
+                        : _mm_setr_epi16(-1, 0, 0, -1, 0, 0, -1, 0);
+    }
+    static __m128i third_lanes(int i)
+    {
+        return i == 0   ? _mm_setr_epi16(0, 0, -1, 0, 0, -1, 0, 0)
+               : i == 1 ? _mm_setr_epi16(-1, 0, 0, -1, 0, 0, -1, 0)
+                        : _mm_setr_epi16(0, -1, 0, 0, -1, 0, 0, -1);
+    }
+};
+} // namespace
+#endif
+
 void pack_tile_flavours(unsigned char* out, const tile_flavour* flv, int count)
 {
-    for (int i = 0; i < count; ++i, out += TILE_FLAVOUR_BYTES)
+    int i = 0;
+#ifdef TILE_FLAVOUR_VECTORS
+    for (; i + 8 <= count; i += 8, out += 8 * TILE_FLAVOUR_BYTES)
+        flavour_block(flv + i).store_swapped(out);
+#endif
+    for (; i < count; ++i, out += TILE_FLAVOUR_BYTES)
     {
         store_big_endian16(out, flv[i].wall);
         store_big_endian16(out + 2, flv[i].floor);
@@ -187,7 +285,19 @@ void pack_tile_flavours(unsigned char* out, const tile_flavour* flv, int count)
 
 bool unpack_tile_flavours(const unsigned char* in, tile_flavour* flv, int count)
 {
-    for (int i = 0; i < count; ++i, in += TILE_FLAVOUR_BYTES)
+    int i = 0;
+#ifdef TILE_FLAVOUR_VECTORS
+    // A block holding a tile beyond the atlas is left to the records' loop,
+    // which stops at the first such record.
+    for (; i + 8 <= count; i += 8, in += 8 * TILE_FLAVOUR_BYTES)
+    {
+        const flavour_block block(in);
+        if (block.any_tile_from(TILE_DNGN_MAX))
+            break;
+        block.store_swapped(flv + i);
+    }
+#endif
+    for (; i < count; ++i, in += TILE_FLAVOUR_BYTES)
     {
         const uint16_t wall = load_big_endian16(in);
         const uint16_t floor = load_big_endian16(in + 2);
