@@ -202,11 +202,14 @@ struct flavour_block
     explicit flavour_block(const void* from)
     {
         const __m128i* in = static_cast<const __m128i*>(from);
-        for (int i = 0; i < 3; ++i)
-        {
-            const __m128i v = _mm_loadu_si128(in + i);
-            lanes[i] = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
-        }
+        lanes[0] = swap_bytes(_mm_loadu_si128(in));
+        lanes[1] = swap_bytes(_mm_loadu_si128(in + 1));
+        lanes[2] = swap_bytes(_mm_loadu_si128(in + 2));
+    }
+
+    static __m128i swap_bytes(__m128i v)
+    {
+        return _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
     }
 
     // Whether any wall or floor is at or past `end` (the numbers in the
@@ -215,55 +218,48 @@ struct flavour_block
     {
         const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
         const __m128i last = _mm_set1_epi16(static_cast<short>((end - 1) ^ 0x8000));
-        __m128i over = _mm_setzero_si128();
-        for (int i = 0; i < 3; ++i)
-        {
-            const __m128i big = _mm_cmpgt_epi16(_mm_xor_si128(lanes[i], bias), last);
-            over = _mm_or_si128(over, _mm_andnot_si128(third_lanes(i), big));
-        }
+        const __m128i over0 = _mm_cmpgt_epi16(_mm_xor_si128(lanes[0], bias), last);
+        const __m128i over1 = _mm_cmpgt_epi16(_mm_xor_si128(lanes[1], bias), last);
+        const __m128i over2 = _mm_cmpgt_epi16(_mm_xor_si128(lanes[2], bias), last);
+        const __m128i over = _mm_or_si128(_mm_andnot_si128(third_lanes0(), over0),
+                                          _mm_or_si128(_mm_andnot_si128(third_lanes1(), over1),
+                                                       _mm_andnot_si128(third_lanes2(), over2)));
         return _mm_movemask_epi8(over) != 0;
     }
 
-    // Stores the records with the first two numbers of each swapped.
+    // Stores the records with the first two numbers of each swapped: a
+    // record's first lane takes the next lane's number, its second the
+    // number before it, its third keeps its own.
     void store_swapped(void* to) const
     {
         __m128i* out = static_cast<__m128i*>(to);
-        const __m128i none = _mm_setzero_si128();
-        for (int i = 0; i < 3; ++i)
-        {
-            const __m128i before = i > 0 ? lanes[i - 1] : none;
-            const __m128i after = i < 2 ? lanes[i + 1] : none;
-            const __m128i next =
-                _mm_or_si128(_mm_srli_si128(lanes[i], 2), _mm_slli_si128(after, 14));
-            const __m128i prev =
-                _mm_or_si128(_mm_slli_si128(lanes[i], 2), _mm_srli_si128(before, 14));
-            const __m128i v = _mm_or_si128(_mm_or_si128(_mm_and_si128(next, first_lanes(i)),
-                                                        _mm_and_si128(prev, second_lanes(i))),
-                                           _mm_and_si128(lanes[i], third_lanes(i)));
-            _mm_storeu_si128(out + i, v);
-        }
+        const __m128i v0 = lanes[0], v1 = lanes[1], v2 = lanes[2];
+        const __m128i next0 = _mm_or_si128(_mm_srli_si128(v0, 2), _mm_slli_si128(v1, 14));
+        const __m128i next1 = _mm_or_si128(_mm_srli_si128(v1, 2), _mm_slli_si128(v2, 14));
+        const __m128i next2 = _mm_srli_si128(v2, 2);
+        const __m128i prev0 = _mm_slli_si128(v0, 2);
+        const __m128i prev1 = _mm_or_si128(_mm_slli_si128(v1, 2), _mm_srli_si128(v0, 14));
+        const __m128i prev2 = _mm_or_si128(_mm_slli_si128(v2, 2), _mm_srli_si128(v1, 14));
+        // Vector 0 opens with a record's first lane, vector 1 with its
+        // third, vector 2 with its second.
+        const __m128i a = _mm_setr_epi16(-1, 0, 0, -1, 0, 0, -1, 0);
+        const __m128i b = _mm_setr_epi16(0, -1, 0, 0, -1, 0, 0, -1);
+        const __m128i c = _mm_setr_epi16(0, 0, -1, 0, 0, -1, 0, 0);
+        _mm_storeu_si128(
+            out, _mm_or_si128(_mm_or_si128(_mm_and_si128(next0, a), _mm_and_si128(prev0, b)),
+                              _mm_and_si128(v0, c)));
+        _mm_storeu_si128(
+            out + 1, _mm_or_si128(_mm_or_si128(_mm_and_si128(next1, b), _mm_and_si128(prev1, c)),
+                                  _mm_and_si128(v1, a)));
+        _mm_storeu_si128(
+            out + 2, _mm_or_si128(_mm_or_si128(_mm_and_si128(next2, c), _mm_and_si128(prev2, a)),
+                                  _mm_and_si128(v2, b)));
     }
 
-    // The lanes of vector i that hold the first, the second and the third
-    // number of a record.
-    static __m128i first_lanes(int i)
-    {
-        return i == 0   ? _mm_setr_epi16(-1, 0, 0, -1, 0, 0, -1, 0)
-               : i == 1 ? _mm_setr_epi16(0, -1, 0, 0, -1, 0, 0, -1)
-                        : _mm_setr_epi16(0, 0, -1, 0, 0, -1, 0, 0);
-    }
-    static __m128i second_lanes(int i)
-    {
-        return i == 0   ? _mm_setr_epi16(0, -1, 0, 0, -1, 0, 0, -1)
-               : i == 1 ? _mm_setr_epi16(0, 0, -1, 0, 0, -1, 0, 0)
-                        : _mm_setr_epi16(-1, 0, 0, -1, 0, 0, -1, 0);
-    }
-    static __m128i third_lanes(int i)
-    {
-        return i == 0   ? _mm_setr_epi16(0, 0, -1, 0, 0, -1, 0, 0)
-               : i == 1 ? _mm_setr_epi16(-1, 0, 0, -1, 0, 0, -1, 0)
-                        : _mm_setr_epi16(0, -1, 0, 0, -1, 0, 0, -1);
-    }
+    // The lanes of each vector that hold the third number of a record.
+    static __m128i third_lanes0() { return _mm_setr_epi16(0, 0, -1, 0, 0, -1, 0, 0); }
+    static __m128i third_lanes1() { return _mm_setr_epi16(-1, 0, 0, -1, 0, 0, -1, 0); }
+    static __m128i third_lanes2() { return _mm_setr_epi16(0, -1, 0, 0, -1, 0, 0, -1); }
 };
 } // namespace
 #endif
