@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "files/tag_file.h"
 #include "foundation/stuff.h"
@@ -126,23 +129,30 @@ static void write_grid_colours(tag_writer& th)
         columns[x] = env.grid_colours[x].buffer();
     unsigned char runs[2 * GXM * GYM];
     unsigned char* out = runs;
+    // A run of count cells of the current value, as runs of at most 255.
+    auto put_run = [&out](int count, uint16_t value)
+    {
+        for (; count > 0; count -= MAX_COLOUR_RUN)
+        {
+            *out++ = static_cast<unsigned char>(std::min(count, MAX_COLOUR_RUN));
+            *out++ = static_cast<unsigned char>(value & 0xFF);
+        }
+    };
     uint16_t current = columns[0][0];
     int count = 0;
     for (int y = 0; y < GYM; ++y)
         for (int x = 0; x < GXM; ++x)
         {
             const uint16_t cell = columns[x][y];
-            if (cell != current || count == MAX_COLOUR_RUN)
+            if (cell != current)
             {
-                *out++ = static_cast<unsigned char>(count);
-                *out++ = static_cast<unsigned char>(current & 0xFF);
+                put_run(count, current);
                 current = cell;
                 count = 0;
             }
             ++count;
         }
-    *out++ = static_cast<unsigned char>(count);
-    *out++ = static_cast<unsigned char>(current & 0xFF);
+    put_run(count, current);
     th.write_bytes(runs, static_cast<size_t>(out - runs));
 }
 
@@ -485,6 +495,34 @@ void read_level_tag(tag_reader& th, int minor_version)
 
 static constexpr int MAX_TILE_RUN = 255;
 
+// The first cell from `at` on that does not hold `value`, or `end`; four
+// cells a comparison where the machine has 128-bit vectors.
+static const uint32_t* end_of_run(const uint32_t* at, const uint32_t* end, uint32_t value)
+{
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(value));
+    for (; end - at >= 4; at += 4)
+    {
+        const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(cells, wanted)) != 0xFFFF)
+            break;
+    }
+#endif
+    while (at != end && *at == value)
+        ++at;
+    return at;
+}
+
+// A run of `count` cells of one word, as runs of at most 255.
+static void marshall_tile_run(tag_writer& th, uint32_t value, int count)
+{
+    for (; count > 0; count -= MAX_TILE_RUN)
+    {
+        marshall_long(th, static_cast<int32_t>(value));
+        marshall_byte(th, std::min(count, MAX_TILE_RUN));
+    }
+}
+
 // A grid's runs, (word, length) with the length at most 255, over the
 // cells x outer, y inner.
 static void marshall_tile_grid(tag_writer& th, const FixedArray<uint32_t, GXM, GYM>& grid)
@@ -493,22 +531,21 @@ static void marshall_tile_grid(tag_writer& th, const FixedArray<uint32_t, GXM, G
     int count = 0;
     for (int x = 0; x < GXM; ++x)
     {
-        const uint32_t* column = grid[x].buffer();
-        for (int y = 0; y < GYM; ++y)
+        const uint32_t* at = grid[x].buffer();
+        const uint32_t* const end = at + GYM;
+        while (true)
         {
-            const uint32_t cell = column[y];
-            if (cell != value || count == MAX_TILE_RUN)
-            {
-                marshall_long(th, static_cast<int32_t>(value));
-                marshall_byte(th, count);
-                value = cell;
-                count = 0;
-            }
-            ++count;
+            const uint32_t* run_end = end_of_run(at, end, value);
+            count += static_cast<int>(run_end - at);
+            if (run_end == end)
+                break;
+            marshall_tile_run(th, value, count);
+            value = *run_end;
+            count = 0;
+            at = run_end;
         }
     }
-    marshall_long(th, static_cast<int32_t>(value));
-    marshall_byte(th, count);
+    marshall_tile_run(th, value, count);
 }
 
 // Reads a grid's runs into width by height cells, x outer; the cells of a

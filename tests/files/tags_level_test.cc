@@ -463,7 +463,13 @@ void fill_varied_level(unsigned seed)
                 colour = static_cast<uint16_t>(rng() % 3 == 0 ? 0x100 | (colour & 0xFF) : rng());
             else if (x <= 40 && runs(400))
                 colour = 0;
-            env.grid_colours[x][y] = colour;
+            // The colour runs go in row order: the first rows hold runs of
+            // 640, 255 and 510 cells, the last two of one low byte.
+            const int in_rows = y * GXM + x;
+            env.grid_colours[x][y] = in_rows < 640         ? 0
+                                     : in_rows < 640 + 255 ? 0x103
+                                     : in_rows < 640 + 765 ? 3
+                                                           : colour;
             if (runs(x < 20 ? 2 : 300))
                 bg = static_cast<uint32_t>(rng());
             env.tile_bg_memory[x][y] = bg;
@@ -560,7 +566,7 @@ TEST_F(LevelTags, EveryWriterMakesTheSamePinnedBytes)
     {
         void (*writer)(tag_writer&);
         uint64_t digest;
-    } tags[] = {{write_level_tag, 0x9dca81dd0a7d5116ULL},
+    } tags[] = {{write_level_tag, 0xad4107877c9806a7ULL},
                 {write_level_vezaz_tag, 0x22affcd238821dbfULL}};
     for (const auto& tag : tags)
     {
