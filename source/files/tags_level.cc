@@ -40,6 +40,9 @@ static void marshall_cloud(tag_writer& th, const cloud_record& cloud)
     marshall_byte(th, cloud.killer);
 }
 
+// Position, type, decay, spread rate, credit and killer.
+static constexpr size_t CLOUD_RECORD_BYTES = 8;
+
 static bool valid_cloud_type(int type) { return type >= CLOUD_NONE && type <= CLOUD_CHAOS; }
 
 // False for a record the game never writes: an unknown type or credit, or a
@@ -47,13 +50,29 @@ static bool valid_cloud_type(int type) { return type >= CLOUD_NONE && type <= CL
 static bool unmarshall_cloud(tag_reader& th, cloud_record& cloud)
 {
     cloud = cloud_record();
-    cloud.pos.x = unmarshall_byte(th);
-    cloud.pos.y = unmarshall_byte(th);
-    const int type = unmarshall_byte(th);
-    cloud.decay = unmarshall_short(th);
-    cloud.spread_rate = unmarshall_raw_byte(th);
-    const int whose = unmarshall_byte(th);
-    const int killer = unmarshall_byte(th);
+    int type, whose, killer;
+    // The record in place when its bytes are all there; else the number
+    // readers, which find and mark the end.
+    if (const unsigned char* at = th.take(CLOUD_RECORD_BYTES))
+    {
+        cloud.pos.x = static_cast<int8_t>(at[0]);
+        cloud.pos.y = static_cast<int8_t>(at[1]);
+        type = static_cast<int8_t>(at[2]);
+        cloud.decay = static_cast<int16_t>(load_big_endian16(at + 3));
+        cloud.spread_rate = at[5];
+        whose = static_cast<int8_t>(at[6]);
+        killer = static_cast<int8_t>(at[7]);
+    }
+    else
+    {
+        cloud.pos.x = unmarshall_byte(th);
+        cloud.pos.y = unmarshall_byte(th);
+        type = unmarshall_byte(th);
+        cloud.decay = unmarshall_short(th);
+        cloud.spread_rate = unmarshall_raw_byte(th);
+        whose = unmarshall_byte(th);
+        killer = unmarshall_byte(th);
+    }
     if (th.damaged() || !valid_cloud_type(type) || !map_bounds(cloud.pos) || whose < KC_YOU
         || whose >= KC_NCATEGORIES || killer < KILL_NONE || killer > KILL_REMOVED)
     {

@@ -597,7 +597,9 @@ TEST_F(LevelTags, MemoryAndFileReadersLeaveTheSameLevel)
         fill_varied_level(7);
         const bytes good = body_of(writer);
         std::vector<bytes> bodies = {good};
-        for (size_t cut : {size_t(20), good.size() / 3, good.size() / 2, good.size() - 7})
+        // Cut in the cells, the colours, the cloud records and the last fields.
+        for (size_t cut : {size_t(20), good.size() / 3, good.size() / 2, good.size() - 900,
+                           good.size() - 300, good.size() - 7})
             bodies.emplace_back(good.begin(), good.begin() + cut);
         // A feature, or a flavour's wall, the game never makes, in the
         // middle of the grid.
