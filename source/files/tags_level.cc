@@ -29,19 +29,20 @@ static constexpr int LEVEL_CELL_BYTES = 13;
 // Tag 4
 // ---------------------------------------------------------------------------
 
-static void marshall_cloud(tag_writer& th, const cloud_record& cloud)
-{
-    marshall_byte(th, cloud.pos.x);
-    marshall_byte(th, cloud.pos.y);
-    marshall_byte(th, cloud.type);
-    marshall_short(th, cloud.decay);
-    marshall_byte(th, cloud.spread_rate);
-    marshall_byte(th, cloud.whose);
-    marshall_byte(th, cloud.killer);
-}
-
-// Position, type, decay, spread rate, credit and killer.
+// A cloud record's bytes.
 static constexpr size_t CLOUD_RECORD_BYTES = 8;
+
+// Position, type, decay, spread rate, credit and killer, packed at `out`.
+static void pack_cloud(unsigned char* out, const cloud_record& cloud)
+{
+    out[0] = static_cast<unsigned char>(cloud.pos.x);
+    out[1] = static_cast<unsigned char>(cloud.pos.y);
+    out[2] = static_cast<unsigned char>(cloud.type);
+    store_big_endian16(out + 3, static_cast<uint16_t>(cloud.decay));
+    out[5] = static_cast<unsigned char>(cloud.spread_rate);
+    out[6] = static_cast<unsigned char>(cloud.whose);
+    out[7] = static_cast<unsigned char>(cloud.killer);
+}
 
 static bool valid_cloud_type(int type) { return type >= CLOUD_NONE && type <= CLOUD_CHAOS; }
 
@@ -143,9 +144,12 @@ static constexpr int MAX_COLOUR_RUN = 255;
 // the low byte is written. Made in one block and appended at once.
 static void write_grid_colours(tag_writer& th)
 {
-    const uint16_t* columns[GXM];
-    for (int x = 0; x < GXM; ++x)
-        columns[x] = env.grid_colours[x].buffer();
+    // The grid's columns lie side by side in its bytes: a row is every
+    // GYM-th cell.
+    static_assert(sizeof env.grid_colours == sizeof(uint16_t) * GXM * GYM,
+                  "a grid's cells lie side by side");
+    const unsigned char* cells = reinterpret_cast<const unsigned char*>(&env.grid_colours);
+    constexpr size_t column_bytes = sizeof(uint16_t) * GYM;
     unsigned char runs[2 * GXM * GYM];
     unsigned char* out = runs;
     // A run of count cells of the current value, as runs of at most 255.
@@ -157,12 +161,15 @@ static void write_grid_colours(tag_writer& th)
             *out++ = static_cast<unsigned char>(value & 0xFF);
         }
     };
-    uint16_t current = columns[0][0];
+    uint16_t current = env.grid_colours[0][0];
     int count = 0;
     for (int y = 0; y < GYM; ++y)
-        for (int x = 0; x < GXM; ++x)
+    {
+        const unsigned char* at = cells + y * sizeof(uint16_t);
+        for (int x = 0; x < GXM; ++x, at += column_bytes)
         {
-            const uint16_t cell = columns[x][y];
+            uint16_t cell;
+            memcpy(&cell, at, sizeof cell);
             if (cell != current)
             {
                 put_run(count, current);
@@ -171,6 +178,7 @@ static void write_grid_colours(tag_writer& th)
             }
             ++count;
         }
+    }
     put_run(count, current);
     th.write_bytes(runs, static_cast<size_t>(out - runs));
 }
@@ -200,8 +208,11 @@ void write_level_tag(tag_writer& th)
 
     marshall_short(th, env.cloud_no);
     marshall_short(th, MAX_LEVEL_CLOUDS);
-    for (const cloud_record& cloud : env.cloud)
-        marshall_cloud(th, cloud);
+    // The records are packed whole and appended at once.
+    unsigned char clouds[MAX_LEVEL_CLOUDS * CLOUD_RECORD_BYTES];
+    for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+        pack_cloud(clouds + i * CLOUD_RECORD_BYTES, env.cloud[i]);
+    th.write_bytes(clouds, sizeof clouds);
 
     marshall_byte(th, MAX_SHOPS);
     for (const shop_record& shop : env.shop)
