@@ -124,6 +124,7 @@ static void pack_level_column(unsigned char* out, int x)
     const dungeon_feature_type* features = grd[x].buffer();
     const remembered_cell* cells = env.remembered_map[x].buffer();
     const uint16_t* clouds = cgrid[x].buffer();
+#pragma GCC unroll 2
     for (int y = 0; y < GYM; ++y, out += LEVEL_CELL_BYTES)
     {
         const remembered_cell& cell = cells[y];
@@ -308,6 +309,7 @@ static bool read_level_column(const unsigned char* block, int x, int height, cel
     uint32_t flags = 0;
     int named = 0;
     bool fits = true;
+#pragma GCC unroll 2
     for (int y = 0; y < height; ++y, block += LEVEL_CELL_BYTES)
     {
         const unsigned feature = block[0];
