@@ -450,7 +450,8 @@ bool level_monster_items_are_sound()
     for (int i = 0; i < MAX_ITEMS; ++i)
     {
         const item_record& item = mitm[i];
-        if (!is_valid_item(item) || item.pos != ITEM_IN_MONSTER)
+        // The place first: most items lie on the floor or are not there.
+        if (item.pos != ITEM_IN_MONSTER || !is_valid_item(item))
             continue;
         const monsters* holder = item.holding_monster();
         if (!holder || holder->type == -1
