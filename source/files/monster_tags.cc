@@ -132,6 +132,79 @@ static bool valid_foe(int foe)
     return (foe >= 0 && foe < MAX_MONSTERS) || foe == MHITNOT || foe == MHITYOU;
 }
 
+namespace
+{
+// The number readers under the names byte_unpacker uses, for a part of a
+// record whose bytes are not all there: they find and mark the end.
+struct field_reader
+{
+    tag_reader& th;
+    unsigned char raw_byte() { return unmarshall_raw_byte(th); }
+    int16_t short16() { return unmarshall_short(th); }
+    int32_t long32() { return unmarshall_long(th); }
+};
+} // namespace
+
+// The parts of a record of a fixed size are read in place when their bytes
+// are all there (tag_reader::take), else number by number; both give the
+// same fields. From the armour class to the travel target: six bytes, four
+// of positions, the patrol point, the travel target.
+static constexpr size_t MONSTER_HEAD_BYTES = 6 + 4 + 4 + 1;
+// The type, hit points, maximum hit points, number, base monster and
+// colour, then the item slots, as shorts.
+static constexpr int MONSTER_BODY_SHORTS = 6 + NUM_MONSTER_SLOTS;
+
+template <typename Source> static bool read_monster_head(Source& in, monsters& m)
+{
+    m.ac = static_cast<int8_t>(in.raw_byte());
+    m.ev = static_cast<int8_t>(in.raw_byte());
+    m.hit_dice = static_cast<int8_t>(in.raw_byte());
+    m.speed = static_cast<int8_t>(in.raw_byte());
+    m.energy = in.raw_byte();
+    const int behaviour = static_cast<int8_t>(in.raw_byte());
+    m.position.x = static_cast<int8_t>(in.raw_byte());
+    m.position.y = static_cast<int8_t>(in.raw_byte());
+    m.target.x = static_cast<int8_t>(in.raw_byte());
+    m.target.y = static_cast<int8_t>(in.raw_byte());
+    m.patrol_point.x = in.short16();
+    m.patrol_point.y = in.short16();
+    m.travel_target = static_cast<int8_t>(in.raw_byte());
+    if (behaviour < BEH_SLEEP || behaviour >= NUM_BEHAVIOURS)
+        return false;
+    m.behaviour = static_cast<monster_behaviour>(behaviour);
+    return true;
+}
+
+template <typename Source> static bool read_monster_body(Source& in, monsters& m)
+{
+    m.type = in.short16();
+    m.hp = in.short16();
+    m.max_hp = in.short16();
+    m.number = in.short16();
+    m.base_monster = in.short16();
+    m.colour = in.short16();
+    if (!valid_monster_type(m.type) || !valid_base_monster(m.base_monster))
+        return false;
+    for (short& item : m.inv)
+    {
+        item = in.short16();
+        if (!valid_item_index(item))
+            return false;
+    }
+    return true;
+}
+
+template <typename Source> static monster_enchantment read_enchantment(Source& in)
+{
+    monster_enchantment e;
+    e.type = in.short16();
+    e.degree = in.short16();
+    e.who = in.short16();
+    e.duration = in.short16();
+    e.max_duration = in.short16();
+    return e;
+}
+
 // Reads the enchantments into the record; a type read twice keeps the later
 // values. False for a type or credit the game never writes.
 static bool unmarshall_enchantments(tag_reader& th, monsters& m)
@@ -140,11 +213,16 @@ static bool unmarshall_enchantments(tag_reader& th, monsters& m)
     for (int i = 0; i < count && !th.damaged(); ++i)
     {
         monster_enchantment e;
-        e.type = unmarshall_short(th);
-        e.degree = unmarshall_short(th);
-        e.who = unmarshall_short(th);
-        e.duration = unmarshall_short(th);
-        e.max_duration = unmarshall_short(th);
+        if (const unsigned char* bytes = th.take(ENCHANTMENT_BYTES))
+        {
+            byte_unpacker in(bytes);
+            e = read_enchantment(in);
+        }
+        else
+        {
+            field_reader in{th};
+            e = read_enchantment(in);
+        }
         if (e.type <= ENCH_NONE || e.type >= NUM_ENCHANTMENTS || e.who < KC_YOU
             || e.who >= KC_NCATEGORIES)
         {
@@ -158,21 +236,18 @@ static bool unmarshall_enchantments(tag_reader& th, monsters& m)
 static bool unmarshall_monster_fields(tag_reader& th, monsters& m)
 {
     m.given_name = unmarshall_string16(th, MONSTER_NAME_LIMIT);
-    m.ac = unmarshall_byte(th);
-    m.ev = unmarshall_byte(th);
-    m.hit_dice = unmarshall_byte(th);
-    m.speed = unmarshall_byte(th);
-    m.energy = unmarshall_raw_byte(th);
-    const int behaviour = unmarshall_byte(th);
-    if (behaviour < BEH_SLEEP || behaviour >= NUM_BEHAVIOURS)
-        return false;
-    m.behaviour = static_cast<monster_behaviour>(behaviour);
-    m.position.x = unmarshall_byte(th);
-    m.position.y = unmarshall_byte(th);
-    m.target.x = unmarshall_byte(th);
-    m.target.y = unmarshall_byte(th);
-    m.patrol_point = unmarshall_coord(th);
-    m.travel_target = unmarshall_byte(th);
+    if (const unsigned char* head = th.take(MONSTER_HEAD_BYTES))
+    {
+        byte_unpacker in(head);
+        if (!read_monster_head(in, m))
+            return false;
+    }
+    else
+    {
+        field_reader in{th};
+        if (!read_monster_head(in, m))
+            return false;
+    }
 
     const int points = unmarshall_short_count(th, PATH_POINT_BYTES);
     for (int i = 0; i < points && !th.damaged(); ++i)
@@ -184,19 +259,16 @@ static bool unmarshall_monster_fields(tag_reader& th, monsters& m)
         return false;
     m.ench_countdown = unmarshall_byte(th);
 
-    m.type = unmarshall_short(th);
-    m.hp = unmarshall_short(th);
-    m.max_hp = unmarshall_short(th);
-    m.number = unmarshall_short(th);
-    m.base_monster = unmarshall_short(th);
-    m.colour = unmarshall_short(th);
-    if (!valid_monster_type(m.type) || !valid_base_monster(m.base_monster))
-        return false;
-
-    for (short& item : m.inv)
+    if (const unsigned char* body = th.take(MONSTER_BODY_SHORTS * 2))
     {
-        item = unmarshall_short(th);
-        if (!valid_item_index(item))
+        byte_unpacker in(body);
+        if (!read_monster_body(in, m))
+            return false;
+    }
+    else
+    {
+        field_reader in{th};
+        if (!read_monster_body(in, m))
             return false;
     }
     unmarshall_spells(th, m.spells);
@@ -378,7 +450,8 @@ bool level_monster_items_are_sound()
     for (int i = 0; i < MAX_ITEMS; ++i)
     {
         const item_record& item = mitm[i];
-        if (!is_valid_item(item) || item.pos != ITEM_IN_MONSTER)
+        // The place first: most items lie on the floor or are not there.
+        if (item.pos != ITEM_IN_MONSTER || !is_valid_item(item))
             continue;
         const monsters* holder = item.holding_monster();
         if (!holder || holder->type == -1

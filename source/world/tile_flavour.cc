@@ -1,5 +1,10 @@
 #include "world/tile_flavour.h"
 
+#include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/stuff.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
@@ -173,19 +178,136 @@ bool unpack_tile_flavour(byte_unpacker& in, tile_flavour& flv)
     return flv.wall < TILE_DNGN_MAX && flv.floor < TILE_DNGN_MAX;
 }
 
+// The columns go straight to and from the bytes, a record every six: a
+// packer or unpacker of the block would be reloaded after every byte stored.
+// Where the machine has 128-bit vectors and stores numbers low byte first,
+// eight records go at once, the rest one at a time.
+#if defined(__SSE2__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define TILE_FLAVOUR_VECTORS 1
+static_assert(sizeof(tile_flavour) == TILE_FLAVOUR_BYTES, "records lie side by side");
+static_assert(offsetof(tile_flavour, floor) == 0 && offsetof(tile_flavour, wall) == 2
+                  && offsetof(tile_flavour, special) == 4,
+              "a record holds floor, wall, special");
+
+namespace
+{
+// Eight records, 24 numbers in three vectors of eight lanes. Turning the
+// file's form (wall, floor, special, each high byte first) into the
+// record's (floor, wall, special, each low byte first), or back, swaps the
+// bytes of every number and the first two numbers of every record.
+struct flavour_block
+{
+    __m128i lanes[3];
+
+    explicit flavour_block(const void* from)
+    {
+        const __m128i* in = static_cast<const __m128i*>(from);
+        lanes[0] = swap_bytes(_mm_loadu_si128(in));
+        lanes[1] = swap_bytes(_mm_loadu_si128(in + 1));
+        lanes[2] = swap_bytes(_mm_loadu_si128(in + 2));
+    }
+
+    static __m128i swap_bytes(__m128i v)
+    {
+        return _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+    }
+
+    // Whether any wall or floor is at or past `end` (the numbers in the
+    // machine's order, compared unsigned).
+    bool any_tile_from(int end) const
+    {
+        const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
+        const __m128i last = _mm_set1_epi16(static_cast<short>((end - 1) ^ 0x8000));
+        const __m128i over0 = _mm_cmpgt_epi16(_mm_xor_si128(lanes[0], bias), last);
+        const __m128i over1 = _mm_cmpgt_epi16(_mm_xor_si128(lanes[1], bias), last);
+        const __m128i over2 = _mm_cmpgt_epi16(_mm_xor_si128(lanes[2], bias), last);
+        const __m128i over = _mm_or_si128(_mm_andnot_si128(third_lanes0(), over0),
+                                          _mm_or_si128(_mm_andnot_si128(third_lanes1(), over1),
+                                                       _mm_andnot_si128(third_lanes2(), over2)));
+        return _mm_movemask_epi8(over) != 0;
+    }
+
+    // Stores the records with the first two numbers of each swapped: a
+    // record's first lane takes the next lane's number, its second the
+    // number before it, its third keeps its own.
+    void store_swapped(void* to) const
+    {
+        __m128i* out = static_cast<__m128i*>(to);
+        const __m128i v0 = lanes[0], v1 = lanes[1], v2 = lanes[2];
+        const __m128i next0 = _mm_or_si128(_mm_srli_si128(v0, 2), _mm_slli_si128(v1, 14));
+        const __m128i next1 = _mm_or_si128(_mm_srli_si128(v1, 2), _mm_slli_si128(v2, 14));
+        const __m128i next2 = _mm_srli_si128(v2, 2);
+        const __m128i prev0 = _mm_slli_si128(v0, 2);
+        const __m128i prev1 = _mm_or_si128(_mm_slli_si128(v1, 2), _mm_srli_si128(v0, 14));
+        const __m128i prev2 = _mm_or_si128(_mm_slli_si128(v2, 2), _mm_srli_si128(v1, 14));
+        // Vector 0 opens with a record's first lane, vector 1 with its
+        // third, vector 2 with its second.
+        const __m128i a = _mm_setr_epi16(-1, 0, 0, -1, 0, 0, -1, 0);
+        const __m128i b = _mm_setr_epi16(0, -1, 0, 0, -1, 0, 0, -1);
+        const __m128i c = _mm_setr_epi16(0, 0, -1, 0, 0, -1, 0, 0);
+        _mm_storeu_si128(
+            out, _mm_or_si128(_mm_or_si128(_mm_and_si128(next0, a), _mm_and_si128(prev0, b)),
+                              _mm_and_si128(v0, c)));
+        _mm_storeu_si128(
+            out + 1, _mm_or_si128(_mm_or_si128(_mm_and_si128(next1, b), _mm_and_si128(prev1, c)),
+                                  _mm_and_si128(v1, a)));
+        _mm_storeu_si128(
+            out + 2, _mm_or_si128(_mm_or_si128(_mm_and_si128(next2, c), _mm_and_si128(prev2, a)),
+                                  _mm_and_si128(v2, b)));
+    }
+
+    // The lanes of each vector that hold the third number of a record.
+    static __m128i third_lanes0() { return _mm_setr_epi16(0, 0, -1, 0, 0, -1, 0, 0); }
+    static __m128i third_lanes1() { return _mm_setr_epi16(-1, 0, 0, -1, 0, 0, -1, 0); }
+    static __m128i third_lanes2() { return _mm_setr_epi16(0, -1, 0, 0, -1, 0, 0, -1); }
+};
+} // namespace
+#endif
+
 void pack_tile_flavours(unsigned char* out, const tile_flavour* flv, int count)
 {
-    byte_packer pack(out);
-    for (int i = 0; i < count; ++i)
-        pack_tile_flavour(pack, flv[i]);
+    int i = 0;
+#ifdef TILE_FLAVOUR_VECTORS
+    for (; i + 8 <= count; i += 8, out += 8 * TILE_FLAVOUR_BYTES)
+        flavour_block(flv + i).store_swapped(out);
+#endif
+    for (; i < count; ++i, out += TILE_FLAVOUR_BYTES)
+    {
+        store_big_endian16(out, flv[i].wall);
+        store_big_endian16(out + 2, flv[i].floor);
+        store_big_endian16(out + 4, flv[i].special);
+    }
 }
 
 bool unpack_tile_flavours(const unsigned char* in, tile_flavour* flv, int count)
 {
-    byte_unpacker unpack(in);
-    for (int i = 0; i < count; ++i)
-        if (!unpack_tile_flavour(unpack, flv[i]))
+    int i = 0;
+#ifdef TILE_FLAVOUR_VECTORS
+    // A block holding a tile beyond the atlas is left to the records' loop,
+    // which stops at the first such record.
+    for (; i + 8 <= count; i += 8, in += 8 * TILE_FLAVOUR_BYTES)
+    {
+        const flavour_block block(in);
+        if (block.any_tile_from(TILE_DNGN_MAX))
+            break;
+        block.store_swapped(flv + i);
+    }
+#endif
+    for (; i < count; ++i, in += TILE_FLAVOUR_BYTES)
+    {
+        const uint16_t wall = load_big_endian16(in);
+        const uint16_t floor = load_big_endian16(in + 2);
+        flv[i].wall = wall;
+        flv[i].floor = floor;
+        flv[i].special = load_big_endian16(in + 4);
+        if ((wall >= TILE_DNGN_MAX) | (floor >= TILE_DNGN_MAX))
+        {
+            // As the number reader leaves it: a tile beyond the atlas is 0.
+            flv[i].wall = wall < TILE_DNGN_MAX ? wall : 0;
+            flv[i].floor = floor < TILE_DNGN_MAX ? floor : 0;
             return false;
+        }
+    }
     return true;
 }
 

@@ -37,6 +37,7 @@ void pack_tile_flavour(byte_packer& pack, const tile_flavour& flv);
 bool unpack_tile_flavour(byte_unpacker& in, tile_flavour& flv);
 // A column of `count` records packed into, or read from, count *
 // TILE_FLAVOUR_BYTES bytes at once. The reading form stops with false at the
-// first record whose floor or wall is beyond the atlas (that record read).
+// first record whose floor or wall is beyond the atlas, that record read as
+// unmarshall_tile_flavour reads it (the tile beyond the atlas as 0).
 void pack_tile_flavours(unsigned char* out, const tile_flavour* flv, int count);
 bool unpack_tile_flavours(const unsigned char* in, tile_flavour* flv, int count);

@@ -14,11 +14,11 @@
 
 #include "plain_enchantment.h"
 
-#include "monster_level_fixture.h"
 #include "files/ghost.h"
 #include "files/tag_file.h"
 #include "foundation/message_history.h"
 #include "foundation/tags.h"
+#include "monster_level_fixture.h"
 #include "monster_rules/ench_changes.h"
 #include "temp_files.h"
 
@@ -687,6 +687,66 @@ TEST_F(MonsterTags, BadCountsAreRefused)
 
 // Cut short anywhere, or filled with noise, a tag body is either read or
 // refused, and the level stays sound.
+// The reader of bytes in memory, which takes the fixed parts of a record
+// whole, and the reader of a file, number by number, leave the same
+// monsters and grid from a whole body, from one cut short at every byte and
+// from damaged ones.
+TEST_F(MonsterTags, MemoryAndFileReadersLeaveTheSameMonsters)
+{
+    place(0, MONS_GOBLIN, coord_def(5, 5)).travel_path = {coord_def(1, 2), coord_def(3, 4)};
+    add_enchantment_without_effect(menv[0], monster_enchantment(ENCH_POIS, 2, KC_YOU, 30));
+    add_enchantment_without_effect(menv[0], monster_enchantment(ENCH_SLOW, 1, KC_OTHER, 9));
+    monster_set_ghost(place(1, MONS_PLAYER_GHOST, coord_def(6, 5)), sample_ghost("Wendel"));
+    monsters& hydra = place(3, MONS_HYDRA, coord_def(7, 5));
+    hydra.given_name = "Hy";
+    hydra.inv[4] = 17;
+    hydra.patrol_point = coord_def(-2, 300);
+    place(9, MONS_ORC, coord_def(8, 6)).target = coord_def(20, 30);
+    const bytes body = tag_body(write_level_monsters_tag);
+
+    auto read_from = [](const bytes& b, bool from_file)
+    {
+        clear_level();
+        bool read;
+        if (from_file)
+        {
+            FILE* f = file_with(b);
+            tag_reader r(f);
+            read_level_monsters_tag(r, SAVE_VERSION_MINOR);
+            fclose(f);
+            read = !r.damaged();
+        }
+        else
+            read = read_monsters(b);
+        // The monsters the level holds (a refused record is reset) and the
+        // grid.
+        bytes state = tag_body(write_level_monsters_tag);
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+                state.push_back(static_cast<unsigned char>(mgrd[x][y] & 0xFF));
+        return std::make_pair(read, state);
+    };
+    std::vector<bytes> bodies;
+    for (size_t cut = 0; cut <= body.size(); ++cut)
+        bodies.emplace_back(body.begin(), body.begin() + cut);
+    std::mt19937 rng(11);
+    for (int round = 0; round < 300; ++round)
+    {
+        bytes noisy = body;
+        noisy[rng() % noisy.size()] = static_cast<unsigned char>(rng());
+        bodies.push_back(noisy);
+    }
+    for (size_t i = 0; i < bodies.size(); ++i)
+    {
+        const auto from_memory = read_from(bodies[i], false);
+        if (i <= body.size())
+        {
+            EXPECT_EQ(i == body.size(), from_memory.first) << "body " << i;
+        }
+        EXPECT_TRUE(from_memory == read_from(bodies[i], true)) << "body " << i;
+    }
+}
+
 TEST_F(MonsterTags, TruncatedAndRandomBodiesEndInCleanRefusals)
 {
     place(0, MONS_GOBLIN, coord_def(5, 5)).travel_path = {coord_def(1, 2), coord_def(3, 4)};
@@ -713,13 +773,15 @@ TEST_F(MonsterTags, TruncatedAndRandomBodiesEndInCleanRefusals)
     for (size_t cut = 0; cut < body.size(); ++cut)
     {
         clear_level();
-        EXPECT_FALSE(read_monsters(bytes(body.begin(), body.begin() + cut), 16)) << "cut at " << cut;
+        EXPECT_FALSE(read_monsters(bytes(body.begin(), body.begin() + cut), 16))
+            << "cut at " << cut;
         expect_sound_level();
     }
     for (size_t cut = 0; cut < sparse.size(); ++cut)
     {
         clear_level();
-        EXPECT_FALSE(read_monsters(bytes(sparse.begin(), sparse.begin() + cut))) << "cut at " << cut;
+        EXPECT_FALSE(read_monsters(bytes(sparse.begin(), sparse.begin() + cut)))
+            << "cut at " << cut;
         expect_sound_level();
     }
     const bytes eight = tag_body(write_level_attitude_tag);

@@ -26,7 +26,9 @@
 #include "player/player.h"
 #include "temp_files.h"
 #include "test_items.h"
+#include "tiledefs/tiledef-dngn.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 #include "world/map_knowledge.h"
 #include "world/mapmark.h"
 
@@ -435,6 +437,204 @@ TEST_F(LevelTags, DamagedTileBodiesAreRefused)
     for (size_t cut : {size_t(1), size_t(7), size_t(6 + 22 * 5 + 3), good.size() - 1})
         EXPECT_FALSE(read_body(read_level_vezaz_tag, bytes(good.begin(), good.begin() + cut)))
             << "cut at " << cut;
+}
+
+// A level whose cells differ in every field, with runs of every length in
+// its grids (longer than a run holds, single cells, colours of one low byte
+// but different high bytes), a few live clouds and cells marked as a
+// sanctuary's on a level without one.
+void fill_varied_level(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    reset_level();
+    auto runs = [&rng](int change_in) { return rng() % change_in == 0; };
+    uint16_t colour = 0;
+    uint32_t bg = 0, fg = 0;
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            grd[x][y] = static_cast<dungeon_feature_type>(rng() % NUM_REAL_FEATURES);
+            remembered_cell& cell = env.remembered_map[x][y];
+            cell.object = static_cast<short>(rng() % NUM_FEATURE_DISPLAY_ROWS);
+            cell.colour = static_cast<uint16_t>(rng());
+            cell.knowledge = static_cast<uint16_t>(rng());
+            cell.flags = static_cast<uint32_t>(rng());
+            if (x > 40 && runs(3))
+                colour = static_cast<uint16_t>(rng() % 3 == 0 ? 0x100 | (colour & 0xFF) : rng());
+            else if (x <= 40 && runs(400))
+                colour = 0;
+            // The colour runs go in row order: the first rows hold runs of
+            // 640, 255 and 510 cells, the last two of one low byte.
+            const int in_rows = y * GXM + x;
+            env.grid_colours[x][y] = in_rows < 640         ? 0
+                                     : in_rows < 640 + 255 ? 0x103
+                                     : in_rows < 640 + 765 ? 3
+                                                           : colour;
+            if (runs(x < 20 ? 2 : 300))
+                bg = static_cast<uint32_t>(rng());
+            env.tile_bg_memory[x][y] = bg;
+            if (runs(90))
+                fg = runs(2) ? 0 : static_cast<uint32_t>(rng() % 0x100);
+            env.tile_fg_memory[x][y] = fg;
+            tile_flavour& flv = env.tile_flavours[x][y];
+            flv.wall = static_cast<uint16_t>(rng() % TILE_DNGN_MAX);
+            flv.floor = static_cast<uint16_t>(rng() % TILE_DNGN_MAX);
+            flv.special = static_cast<uint16_t>(rng());
+        }
+    for (int i = 0; i < 5; ++i)
+    {
+        cloud_record& cloud = env.cloud[i * 30];
+        cloud.pos = coord_def(3 + i * 15, 2 + i * 13);
+        cloud.type = CLOUD_FIRE;
+        cloud.decay = static_cast<short>(100 + i);
+        cloud.whose = KC_YOU;
+        cloud.killer = KILL_PLAYER_MISSILE;
+        cgrid(cloud.pos) = static_cast<uint16_t>(i * 30);
+    }
+    env.cloud_no = 5;
+    for (shop_record& shop : env.shop)
+        shop.type = SHOP_UNASSIGNED;
+    env.sanctuary_pos = coord_def(-1, -1);
+    env.tile_default_flavour.wall = 7;
+    env.tile_default_flavour.floor = 8;
+}
+
+uint64_t digest_of(const bytes& b)
+{
+    uint64_t digest = 1469598103934665603ULL;
+    for (const unsigned char ch : b)
+        digest = (digest ^ ch) * 1099511628211ULL;
+    return digest;
+}
+
+// The level's part of what the two tags fill, as bytes: the grids and the
+// clouds the reader sets.
+bytes level_state()
+{
+    bytes out;
+    auto add = [&out](const void* data, size_t size)
+    {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        out.insert(out.end(), p, p + size);
+    };
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            const remembered_cell& cell = env.remembered_map[x][y];
+            const uint32_t fields[] = {static_cast<uint32_t>(grd[x][y]),
+                                       mgrd[x][y],
+                                       cgrid[x][y],
+                                       env.grid_colours[x][y],
+                                       static_cast<uint16_t>(cell.object),
+                                       cell.colour,
+                                       cell.knowledge,
+                                       cell.flags,
+                                       env.tile_bg_memory[x][y],
+                                       env.tile_fg_memory[x][y],
+                                       env.tile_flavours[x][y].wall,
+                                       env.tile_flavours[x][y].floor,
+                                       env.tile_flavours[x][y].special};
+            add(fields, sizeof fields);
+        }
+    for (const cloud_record& cloud : env.cloud)
+    {
+        const int fields[] = {cloud.pos.x, cloud.pos.y, cloud.type, cloud.decay};
+        add(fields, sizeof fields);
+    }
+    return out;
+}
+
+// A body read from memory (whole columns decoded in place) or from a file
+// (number by number), from a level that holds something else.
+bool read_body_from(void (*reader)(tag_reader&, int), const bytes& body, bool from_file)
+{
+    fill_varied_level(99);
+    if (!from_file)
+        return read_body(reader, body);
+    FILE* f = file_with(body);
+    tag_reader r(f);
+    reader(r, SAVE_VERSION_MINOR);
+    fclose(f);
+    return !r.damaged();
+}
+
+// Every kind of writer makes the same bytes, and they are the bytes these
+// tags have always had.
+TEST_F(LevelTags, EveryWriterMakesTheSamePinnedBytes)
+{
+    const struct
+    {
+        void (*writer)(tag_writer&);
+        uint64_t digest;
+    } tags[] = {{write_level_tag, 0xad4107877c9806a7ULL},
+                {write_level_vezaz_tag, 0x22affcd238821dbfULL}};
+    for (const auto& tag : tags)
+    {
+        fill_varied_level(7);
+        const bytes in_vector = body_of(tag.writer);
+        tag_buffer block;
+        tag_writer to_block(&block);
+        tag.writer(to_block);
+        FILE* f = test_tmpfile();
+        tag_writer to_file(f);
+        tag.writer(to_file);
+        const bytes in_file = file_bytes(f);
+        fclose(f);
+        EXPECT_EQ(in_vector, bytes(block.data(), block.data() + block.size()));
+        EXPECT_EQ(in_vector, in_file);
+        EXPECT_EQ(tag.digest, digest_of(in_vector)) << std::hex << digest_of(in_vector);
+    }
+}
+
+// The reader of bytes in memory and the reader of a file leave the same
+// level, from a whole body and from one cut short anywhere or damaged.
+TEST_F(LevelTags, MemoryAndFileReadersLeaveTheSameLevel)
+{
+    for (void (*writer)(tag_writer&) : {write_level_tag, write_level_vezaz_tag})
+    {
+        void (*reader)(tag_reader&, int) =
+            writer == write_level_tag ? read_level_tag : read_level_vezaz_tag;
+        fill_varied_level(7);
+        const bytes good = body_of(writer);
+        std::vector<bytes> bodies = {good};
+        // Cut in the cells, the colours, the cloud records and the last fields.
+        for (size_t cut : {size_t(20), good.size() / 3, good.size() / 2, good.size() - 900,
+                           good.size() - 300, good.size() - 7})
+            bodies.emplace_back(good.begin(), good.begin() + cut);
+        // A feature, or a flavour's wall, the game never makes, in the
+        // middle of the grid.
+        bytes bad = good;
+        if (writer == write_level_tag)
+            bad[CELLS_AT + (40 * 70 + 3) * CELL_BYTES] = 250;
+        else
+            bad[good.size() - 4 - 40 * 70 * 6] = 0x7F;
+        bodies.push_back(bad);
+        for (size_t i = 0; i < bodies.size(); ++i)
+        {
+            const bool from_memory = read_body_from(reader, bodies[i], false);
+            const bytes memory_state = level_state();
+            const bool from_file = read_body_from(reader, bodies[i], true);
+            EXPECT_EQ(i == 0, from_memory) << i;
+            EXPECT_EQ(from_memory, from_file) << i;
+            EXPECT_TRUE(memory_state == level_state()) << "body " << i;
+        }
+    }
+    // The whole body comes back as written, but for the sanctuary marks of
+    // a level without a sanctuary and the high bytes of the colours.
+    fill_varied_level(7);
+    const bytes ten = body_of(write_level_vezaz_tag);
+    ASSERT_TRUE(read_body_from(read_level_vezaz_tag, ten, true));
+    EXPECT_EQ(ten, body_of(write_level_vezaz_tag));
+    fill_varied_level(7);
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            env.remembered_map[x][y].flags &= ~(MAP_SANCTUARY_1 | MAP_SANCTUARY_2);
+            env.grid_colours[x][y] &= 0xFF;
+        }
+    const bytes four = body_of(write_level_tag);
+    ASSERT_TRUE(read_body_from(read_level_tag, four, false));
+    EXPECT_EQ(four, body_of(write_level_tag));
 }
 
 // A whole level file and a player file's transit tag, through the real tag

@@ -309,6 +309,65 @@ TEST_F(FlavourTest, FlavourOutsideTheAtlasMarksTheReaderDamaged)
     EXPECT_EQ(256, good.special);
 }
 
+// A column read whole gives each record as the record-by-record reader
+// does, up to and including the first whose wall or floor is beyond the
+// atlas, and leaves the records after it alone; packed again it gives back
+// its bytes. The bad record sits at each edge of the blocks of eight records
+// read at once and in the tail read one at a time.
+TEST_F(FlavourTest, AColumnReadWholeStopsAtItsFirstTileBeyondTheAtlas)
+{
+    constexpr int count = GYM;
+    std::vector<unsigned char> good(count * TILE_FLAVOUR_BYTES);
+    for (int i = 0; i < count; ++i)
+    {
+        // Walls and floors up to the atlas's last tile, specials of every
+        // high bit.
+        const int wall = (i * 37) % TILE_DNGN_MAX, floor = i % 2 ? TILE_DNGN_MAX - 1 : i;
+        const int special = i % 3 ? 0x8000 + i : 0xFFFF - i;
+        const int numbers[] = {wall, floor, special};
+        for (int n = 0; n < 3; ++n)
+        {
+            good[i * 6 + n * 2] = static_cast<unsigned char>(numbers[n] >> 8);
+            good[i * 6 + n * 2 + 1] = static_cast<unsigned char>(numbers[n] & 0xFF);
+        }
+    }
+    auto record_read = [](const unsigned char* at)
+    {
+        const std::vector<unsigned char> bytes(at, at + TILE_FLAVOUR_BYTES);
+        tag_reader th(&bytes);
+        return unmarshall_tile_flavour(th);
+    };
+    auto same = [](const tile_flavour& a, const tile_flavour& b)
+    { return a.wall == b.wall && a.floor == b.floor && a.special == b.special; };
+    tile_flavour sentinel;
+    sentinel.wall = sentinel.floor = sentinel.special = 0xABCD;
+
+    std::vector<tile_flavour> column(count, sentinel);
+    ASSERT_TRUE(unpack_tile_flavours(good.data(), column.data(), count));
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(same(record_read(&good[i * 6]), column[i])) << i;
+    for (const int n : {1, 8, 9, 17, count})
+    {
+        std::vector<unsigned char> packed(n * TILE_FLAVOUR_BYTES);
+        pack_tile_flavours(packed.data(), column.data(), n);
+        EXPECT_EQ(std::vector<unsigned char>(good.begin(), good.begin() + n * 6), packed) << n;
+    }
+
+    for (const int at : {0, 2, 3, 7, 8, 10, 13, 15, 16, 23, 56, 63, 64, 69})
+        for (const int field : {0, 1})
+            for (const int value : {static_cast<int>(TILE_DNGN_MAX), 0x8000, 0xFFFF})
+            {
+                std::vector<unsigned char> bad = good;
+                bad[at * 6 + field * 2] = static_cast<unsigned char>(value >> 8);
+                bad[at * 6 + field * 2 + 1] = static_cast<unsigned char>(value & 0xFF);
+                std::vector<tile_flavour> read(count, sentinel);
+                EXPECT_FALSE(unpack_tile_flavours(bad.data(), read.data(), count)) << at;
+                for (int i = 0; i < count; ++i)
+                    ASSERT_TRUE(same(i <= at ? record_read(&bad[i * 6]) : sentinel, read[i]))
+                        << "bad record " << at << ", field " << field << ", record " << i;
+            }
+}
+
 TEST_F(FlavourTest, ASeededRunRepeatsFamiliesAndFlavour)
 {
     auto run = []
