@@ -29,12 +29,22 @@ void marshall_place_statistics(tag_writer& th, const place_statistics& s)
                          s.mon_kills[2],     s.turns_total,      s.turns_explore, s.turns_travel,
                          s.turns_interlevel, s.turns_resting,    s.turns_other};
     static_assert(KC_NCATEGORIES == 3, "three kill categories are saved");
-    for (int value : longs)
-        marshall_long(th, value);
     const double floats[] = {s.elapsed_total,      s.elapsed_explore, s.elapsed_travel,
                              s.elapsed_interlevel, s.elapsed_resting, s.elapsed_other};
+    // Packed and appended at once.
+    unsigned char record[4 * (std::size(longs) + std::size(floats))];
+    byte_packer out(record);
+    for (int value : longs)
+        out.long32(value);
     for (double value : floats)
-        marshall_float(th, static_cast<float>(value));
+    {
+        // As marshall_float: the float's bits as a long.
+        const float f = static_cast<float>(value);
+        int32_t bits;
+        memcpy(&bits, &f, sizeof(bits));
+        out.long32(bits);
+    }
+    out.flush_to(th);
 }
 
 place_statistics unmarshall_place_statistics(tag_reader& th)
@@ -109,16 +119,23 @@ static void read_ordered_set(tag_reader& th, std::set<T>& set, R read_element)
 
 void write_player_dungeon_tag(tag_writer& th)
 {
-    marshall_short(th, NUM_MONSTER_TYPES);
+    // The flags and the branch rows are packed and appended at once.
+    unsigned char uniques[2 + NUM_MONSTER_TYPES];
+    byte_packer flags(uniques);
+    flags.short16(NUM_MONSTER_TYPES);
     for (int i = 0; i < NUM_MONSTER_TYPES; ++i)
-        marshall_byte(th, you.uniques_placed[i] ? 1 : 0);
+        flags.byte(you.uniques_placed[i] ? 1 : 0);
+    flags.flush_to(th);
 
-    marshall_byte(th, NUM_BRANCHES);
+    unsigned char rows[1 + 8 * NUM_BRANCHES];
+    byte_packer row(rows);
+    row.byte(NUM_BRANCHES);
     for (int i = 0; i < NUM_BRANCHES; ++i)
     {
-        marshall_long(th, branches[i].start_depth);
-        marshall_long(th, static_cast<int32_t>(branches[i].branch_flags));
+        row.long32(branches[i].start_depth);
+        row.long32(static_cast<int32_t>(branches[i].branch_flags));
     }
+    row.flush_to(th);
 
     marshall_set(th, existing_levels, marshall_tag_level_id);
     marshall_overview(th);
@@ -223,9 +240,12 @@ void register_dungeon_tag()
 
 void marshall_tag_level_id(tag_writer& th, const level_id& id)
 {
-    marshall_byte(th, id.branch);
-    marshall_long(th, id.depth);
-    marshall_byte(th, id.level_type);
+    unsigned char bytes[6];
+    byte_packer out(bytes);
+    out.byte(id.branch);
+    out.long32(id.depth);
+    out.byte(id.level_type);
+    out.flush_to(th);
 }
 
 void marshall_tag_level_pos(tag_writer& th, const level_position& pos)

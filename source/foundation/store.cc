@@ -1125,10 +1125,10 @@ struct store_writing
     // Packs a set cell of a plain number (a bool, byte, short, long or
     // float) as value() writes it; false, with nothing packed, for any
     // other cell.
-    static bool pack_number(byte_packer& out, const YorelStoreValue& val);
+    static inline bool pack_number(byte_packer& out, const YorelStoreValue& val);
 };
 
-bool store_writing::pack_number(byte_packer& out, const YorelStoreValue& val)
+inline bool store_writing::pack_number(byte_packer& out, const YorelStoreValue& val)
 {
     switch (val.type)
     {
@@ -1262,6 +1262,13 @@ void YorelStoreValue::write(tag_writer& th) const
 
 void StoreHashTable::write(tag_writer& th) const
 {
+    // Most items' tables are empty: a single zero byte, nothing to walk.
+    if (hash_map.empty())
+    {
+        ASSERT(!(default_flags & SFLAG_UNSET));
+        marshall_byte(th, 0);
+        return;
+    }
     assert_validity();
     store_writing::table(th, *this);
 }
