@@ -99,8 +99,8 @@ void travel_stair::write(tag_writer& th) const
 
 // Stores the fields read when they are in range; false otherwise, with
 // nothing stored.
-bool travel_stair::take_fields(int x, int y, int feat, const level_position& dest, int guess,
-                               int kind)
+inline bool travel_stair::take_fields(int x, int y, int feat, const level_position& dest, int guess,
+                                      int kind)
 {
     if (!in_map(x, y) || (feat != DNGN_FLOOR && !is_stair(feat)) || guess > 1
         || (kind != PHYSICAL && kind != PLACEHOLDER))
