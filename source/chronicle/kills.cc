@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "chronicle/kills_hook.h"
+#include "chronicle/kills_lua.h"
 #include "config/options.h"
 #include "files/ghost.h"
 #include "foundation/debug.h"
@@ -18,8 +20,6 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "chronicle/kills_hook.h"
-#include "chronicle/kills_lua.h"
 
 REVISION("$Rev: 10531 $");
 
@@ -406,15 +406,24 @@ static constexpr int KILLS_MINOR_VERSION = 1;
 void kill_list::save(tag_writer& th) const
 {
     marshall_long(th, static_cast<int32_t>(entries.size()));
+    // Each entry's shorts are packed and appended at once; a unique kind
+    // may keep more places than the block holds, which go in further blocks.
+    unsigned char block[64];
+    byte_packer out(block);
     for (const auto& [key, entry] : entries)
     {
-        marshall_short(th, key.monster_class);
-        marshall_short(th, key.modifier);
-        marshall_short(th, entry.count);
-        marshall_short(th, entry.exp);
-        marshall_short(th, static_cast<int>(entry.places.size()));
+        out.short16(key.monster_class);
+        out.short16(key.modifier);
+        out.short16(entry.count);
+        out.short16(entry.exp);
+        out.short16(static_cast<int>(entry.places.size()));
         for (const packed_place place : entry.places)
-            marshall_short(th, place);
+        {
+            if (out.size() + 2 > sizeof block)
+                out.flush_to(th);
+            out.short16(place);
+        }
+        out.flush_to(th);
     }
     marshall_short(th, static_cast<int>(ghosts.size()));
     for (const kill_ghost& ghost : ghosts)
@@ -453,21 +462,36 @@ bool kill_list::load(tag_reader& th)
     const int num_entries = read_kill_count(th, unmarshall_long(th), KILL_ENTRY_BYTES);
     for (int i = 0; i < num_entries && !th.damaged(); ++i)
     {
+        // The entry's five shorts are taken whole when they are in memory;
+        // a file, or bytes cut short, reads them one by one.
+        const unsigned char* head = th.take(KILL_ENTRY_BYTES);
+        byte_unpacker in(head);
         kill_key key;
-        key.monster_class = unmarshall_short(th);
-        key.modifier = unmarshall_short(th);
+        key.monster_class = head ? in.short16() : unmarshall_short(th);
+        key.modifier = head ? in.short16() : unmarshall_short(th);
         // A class the game does not know has no name to list it by: the
         // file is damaged.
         if (!th.damaged() && key.monster_class != MONS_PANDEMONIUM_LORD
             && invalid_monster_class(key.monster_class))
             th.mark_damaged();
         kill_entry entry;
-        entry.count = static_cast<uint16_t>(unmarshall_short(th));
-        entry.exp = unmarshall_short(th);
-        const int num_places = read_kill_count(th, unmarshall_short(th), 2);
-        entry.places.reserve(static_cast<size_t>(num_places));
-        for (int p = 0; p < num_places && !th.damaged(); ++p)
-            entry.places.push_back(static_cast<packed_place>(unmarshall_short(th)));
+        entry.count = static_cast<uint16_t>(head ? in.short16() : unmarshall_short(th));
+        entry.exp = head ? in.short16() : unmarshall_short(th);
+        const int num_places = read_kill_count(th, head ? in.short16() : unmarshall_short(th), 2);
+        const unsigned char* places = th.damaged() ? nullptr : th.take(2 * num_places);
+        if (places)
+        {
+            byte_unpacker at(places);
+            entry.places.resize(static_cast<size_t>(num_places));
+            for (packed_place& place : entry.places)
+                place = static_cast<packed_place>(at.short16());
+        }
+        else
+        {
+            entry.places.reserve(static_cast<size_t>(num_places));
+            for (int p = 0; p < num_places && !th.damaged(); ++p)
+                entry.places.push_back(static_cast<packed_place>(unmarshall_short(th)));
+        }
         // The file holds the keys in order: each goes in at the end, and a
         // key written twice keeps its last entry.
         entries.insert_or_assign(entries.end(), key, std::move(entry));
@@ -504,8 +528,11 @@ void load_kill_records(tag_reader& th)
     if (th.damaged() || major != KILLS_MAJOR_VERSION || (minor != 0 && minor != 1))
         return;
 
-    // Read into a copy: a damaged file leaves no half-read list behind.
-    kill_records read = *you.kills;
+    // Read aside: a damaged file leaves no half-read list behind. A file of
+    // the player's list alone keeps the other two lists as they are.
+    kill_records read;
+    if (minor == 0)
+        read = *you.kills;
     const int lists = minor == 0 ? 1 : KC_NCATEGORIES;
     for (int category = 0; category < lists; ++category)
         if (!read.categories[category].load(th))

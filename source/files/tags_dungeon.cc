@@ -1,6 +1,10 @@
 // Tag 3: the player's knowledge of the dungeon.
 #include "files/tags_dungeon.h"
 
+#include <cstring>
+#include <iterator>
+#include <set>
+
 #include "dungeon_rules/overmap.h"
 #include "files/savefile.h"
 #include "files/tag_file.h"
@@ -25,12 +29,22 @@ void marshall_place_statistics(tag_writer& th, const place_statistics& s)
                          s.mon_kills[2],     s.turns_total,      s.turns_explore, s.turns_travel,
                          s.turns_interlevel, s.turns_resting,    s.turns_other};
     static_assert(KC_NCATEGORIES == 3, "three kill categories are saved");
-    for (int value : longs)
-        marshall_long(th, value);
     const double floats[] = {s.elapsed_total,      s.elapsed_explore, s.elapsed_travel,
                              s.elapsed_interlevel, s.elapsed_resting, s.elapsed_other};
+    // Packed and appended at once.
+    unsigned char record[4 * (std::size(longs) + std::size(floats))];
+    byte_packer out(record);
+    for (int value : longs)
+        out.long32(value);
     for (double value : floats)
-        marshall_float(th, static_cast<float>(value));
+    {
+        // As marshall_float: the float's bits as a long.
+        const float f = static_cast<float>(value);
+        int32_t bits;
+        memcpy(&bits, &f, sizeof(bits));
+        out.long32(bits);
+    }
+    out.flush_to(th);
 }
 
 place_statistics unmarshall_place_statistics(tag_reader& th)
@@ -41,10 +55,28 @@ place_statistics unmarshall_place_statistics(tag_reader& th)
                           &s.mon_kills[0],     &s.mon_kills[1],  &s.mon_kills[2],
                           &s.turns_total,      &s.turns_explore, &s.turns_travel,
                           &s.turns_interlevel, &s.turns_resting, &s.turns_other};
-    for (int* field : longs)
-        *field = unmarshall_long(th);
     double* const floats[] = {&s.elapsed_total,      &s.elapsed_explore, &s.elapsed_travel,
                               &s.elapsed_interlevel, &s.elapsed_resting, &s.elapsed_other};
+    constexpr size_t record_bytes = 4 * (std::size(longs) + std::size(floats));
+    // Taken whole when the record is in memory; a file, or a record cut
+    // short, is read number by number.
+    if (const unsigned char* bytes = th.take(record_bytes))
+    {
+        byte_unpacker in(bytes);
+        for (int* field : longs)
+            *field = in.long32();
+        for (double* field : floats)
+        {
+            // As unmarshall_float: a long's bits as a float.
+            const int32_t bits = in.long32();
+            float f;
+            memcpy(&f, &bits, sizeof(f));
+            *field = f;
+        }
+        return s;
+    }
+    for (int* field : longs)
+        *field = unmarshall_long(th);
     for (double* field : floats)
         *field = unmarshall_float(th);
     return s;
@@ -74,18 +106,36 @@ static void write_text(tag_writer& th, const std::string& text) { marshall_strin
 
 static std::string read_text(tag_reader& th) { return unmarshall_string16(th, TEXT_LIMIT); }
 
+// As unmarshall_set(th, set, read_element): the elements were written in
+// the set's order, so each goes in at the end without a search.
+template <typename T, typename R>
+static void read_ordered_set(tag_reader& th, std::set<T>& set, R read_element)
+{
+    set.clear();
+    const int count = unmarshall_count(th, 1);
+    for (int i = 0; i < count && !th.damaged(); ++i)
+        set.emplace_hint(set.end(), read_element(th));
+}
+
 void write_player_dungeon_tag(tag_writer& th)
 {
-    marshall_short(th, NUM_MONSTER_TYPES);
+    // The flags and the branch rows are packed and appended at once.
+    unsigned char uniques[2 + NUM_MONSTER_TYPES];
+    byte_packer flags(uniques);
+    flags.short16(NUM_MONSTER_TYPES);
     for (int i = 0; i < NUM_MONSTER_TYPES; ++i)
-        marshall_byte(th, you.uniques_placed[i] ? 1 : 0);
+        flags.byte(you.uniques_placed[i] ? 1 : 0);
+    flags.flush_to(th);
 
-    marshall_byte(th, NUM_BRANCHES);
+    unsigned char rows[1 + 8 * NUM_BRANCHES];
+    byte_packer row(rows);
+    row.byte(NUM_BRANCHES);
     for (int i = 0; i < NUM_BRANCHES; ++i)
     {
-        marshall_long(th, branches[i].start_depth);
-        marshall_long(th, static_cast<int32_t>(branches[i].branch_flags));
+        row.long32(branches[i].start_depth);
+        row.long32(static_cast<int32_t>(branches[i].branch_flags));
     }
+    row.flush_to(th);
 
     marshall_set(th, existing_levels, marshall_tag_level_id);
     marshall_overview(th);
@@ -120,11 +170,21 @@ void read_player_dungeon_tag(tag_reader& th, int)
 {
     const int uniques = unmarshall_short(th);
     you.uniques_placed.init(false);
-    for (int i = 0; i < uniques && !th.damaged(); ++i)
+    const unsigned char* placed_bytes =
+        uniques > 0 && !th.damaged() ? th.take(static_cast<size_t>(uniques)) : nullptr;
+    if (placed_bytes)
     {
-        const bool placed = unmarshall_byte(th) != 0;
-        if (i < NUM_MONSTER_TYPES)
-            you.uniques_placed[i] = placed;
+        for (int i = 0; i < uniques && i < NUM_MONSTER_TYPES; ++i)
+            you.uniques_placed[i] = placed_bytes[i] != 0;
+    }
+    else
+    {
+        for (int i = 0; i < uniques && !th.damaged(); ++i)
+        {
+            const bool placed = unmarshall_byte(th) != 0;
+            if (i < NUM_MONSTER_TYPES)
+                you.uniques_placed[i] = placed;
+        }
     }
 
     const int branch_rows = unmarshall_byte(th);
@@ -146,7 +206,7 @@ void read_player_dungeon_tag(tag_reader& th, int)
         branches[i].branch_flags = flags;
     }
 
-    unmarshall_set(th, existing_levels, read_existing_level);
+    read_ordered_set(th, existing_levels, read_existing_level);
     if (th.damaged())
         return;
     unmarshall_overview(th);
@@ -165,8 +225,8 @@ void read_player_dungeon_tag(tag_reader& th, int)
         if (!store_place_statistics(th, unmarshall_place_statistics(th), false))
             return;
 
-    unmarshall_set(th, you.used_unique_map_tags, read_text);
-    unmarshall_set(th, you.used_unique_map_names, read_text);
+    read_ordered_set(th, you.used_unique_map_tags, read_text);
+    read_ordered_set(th, you.used_unique_map_names, read_text);
     if (th.damaged())
         return;
 
@@ -180,9 +240,12 @@ void register_dungeon_tag()
 
 void marshall_tag_level_id(tag_writer& th, const level_id& id)
 {
-    marshall_byte(th, id.branch);
-    marshall_long(th, id.depth);
-    marshall_byte(th, id.level_type);
+    unsigned char bytes[6];
+    byte_packer out(bytes);
+    out.byte(id.branch);
+    out.long32(id.depth);
+    out.byte(id.level_type);
+    out.flush_to(th);
 }
 
 void marshall_tag_level_pos(tag_writer& th, const level_position& pos)
@@ -195,6 +258,14 @@ void marshall_tag_level_pos(tag_writer& th, const level_position& pos)
 level_id unmarshall_tag_level_id(tag_reader& th)
 {
     level_id id;
+    if (const unsigned char* bytes = th.take(6))
+    {
+        byte_unpacker in(bytes);
+        id.branch = static_cast<int8_t>(in.raw_byte());
+        id.depth = in.long32();
+        id.level_type = static_cast<int8_t>(in.raw_byte());
+        return id;
+    }
     id.branch = unmarshall_byte(th);
     id.depth = unmarshall_long(th);
     id.level_type = unmarshall_byte(th);

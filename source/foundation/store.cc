@@ -641,11 +641,17 @@ StoreVector& YorelStoreValue::new_vector(store_val_type _type, store_flags defau
     return *static_cast<StoreVector*>(val.ptr);
 }
 
-// The containers' checks of one set cell: an owned payload is there, and a
-// nested container is itself sound.
+// The containers' checks of one set cell: an owned payload is there, and,
+// when `nested`, a nested container is itself sound all the way down.
+//
+// The containers' own operations and destructors check only their own
+// cells: a nested container checks itself whenever it is used and when it
+// is destroyed, so every cell of a tree is still checked as it is reached,
+// without a look-up in an outer table walking the whole tree below it.
+// Writing checks the whole tree once, at the container written.
 struct store_checks
 {
-    static void owned_payload(const YorelStoreValue& val)
+    static void payload(const YorelStoreValue& val, bool nested)
     {
         switch (val.type)
         {
@@ -656,11 +662,13 @@ struct store_checks
             break;
         case SV_HASH:
             ASSERT(val.val.ptr != NULL);
-            static_cast<const StoreHashTable*>(val.val.ptr)->assert_validity();
+            if (nested)
+                static_cast<const StoreHashTable*>(val.val.ptr)->assert_validity();
             break;
         case SV_VEC:
             ASSERT(val.val.ptr != NULL);
-            static_cast<const StoreVector*>(val.val.ptr)->assert_validity();
+            if (nested)
+                static_cast<const StoreVector*>(val.val.ptr)->assert_validity();
             break;
         default:
             break;
@@ -704,7 +712,7 @@ StoreHashTable& StoreHashTable::operator=(const StoreHashTable& other)
     return *this;
 }
 
-StoreHashTable::~StoreHashTable() { assert_validity(); }
+StoreHashTable::~StoreHashTable() { check_entries(false); }
 
 void StoreHashTable::swap(StoreHashTable& other)
 {
@@ -713,7 +721,9 @@ void StoreHashTable::swap(StoreHashTable& other)
     hash_map.swap(other.hash_map);
 }
 
-void StoreHashTable::assert_validity() const
+void StoreHashTable::assert_validity() const { check_entries(true); }
+
+void StoreHashTable::check_entries(bool nested) const
 {
     ASSERT(!(default_flags & SFLAG_UNSET));
     size_t actual_size = 0;
@@ -727,7 +737,7 @@ void StoreHashTable::assert_validity() const
             assertion_failed("key == trimmed", __FILE__, __LINE__);
         ASSERT(val.type != SV_NONE);
         ASSERT(!(val.flags & SFLAG_UNSET));
-        store_checks::owned_payload(val);
+        store_checks::payload(val, nested);
         ++actual_size;
     }
     ASSERT(size() == actual_size);
@@ -751,19 +761,19 @@ bool StoreHashTable::is_sound() const
 
 store_val_type StoreHashTable::get_type() const
 {
-    assert_validity();
+    check_entries(false);
     return static_cast<store_val_type>(type);
 }
 
 store_flags StoreHashTable::get_default_flags() const
 {
-    assert_validity();
+    check_entries(false);
     return default_flags;
 }
 
 store_flags StoreHashTable::set_default_flags(store_flags flags)
 {
-    assert_validity();
+    check_entries(false);
     ASSERT(!(flags & SFLAG_UNSET));
     default_flags |= flags;
     return default_flags;
@@ -771,7 +781,7 @@ store_flags StoreHashTable::set_default_flags(store_flags flags)
 
 store_flags StoreHashTable::unset_default_flags(store_flags flags)
 {
-    assert_validity();
+    check_entries(false);
     ASSERT(!(flags & SFLAG_UNSET));
     default_flags &= ~flags;
     return default_flags;
@@ -779,20 +789,20 @@ store_flags StoreHashTable::unset_default_flags(store_flags flags)
 
 bool StoreHashTable::exists(const std::string& key) const
 {
-    assert_validity();
+    check_entries(false);
     return hash_map.find(key) != hash_map.end();
 }
 
 const YorelStoreValue* StoreHashTable::find(const std::string& key) const
 {
-    assert_validity();
+    check_entries(false);
     const auto i = hash_map.find(key);
     return i == hash_map.end() ? nullptr : &i->second;
 }
 
 const YorelStoreValue& StoreHashTable::get_value(const std::string& key) const
 {
-    assert_validity();
+    check_entries(false);
     const auto i = hash_map.find(key);
     ASSERT(i != hash_map.end());
     ASSERT(i->second.type != SV_NONE);
@@ -807,7 +817,7 @@ const YorelStoreValue& StoreHashTable::operator[](const std::string& key) const
 
 YorelStoreValue& StoreHashTable::operator[](const std::string& key)
 {
-    assert_validity();
+    check_entries(false);
     auto i = hash_map.find(key);
     if (i != hash_map.end())
         return i->second;
@@ -823,7 +833,7 @@ YorelStoreValue& StoreHashTable::operator[](const std::string& key)
 
 void StoreHashTable::erase(const std::string& key)
 {
-    assert_validity();
+    check_entries(false);
     auto i = hash_map.find(key);
     if (i == hash_map.end())
         return;
@@ -834,7 +844,7 @@ void StoreHashTable::erase(const std::string& key)
 
 void StoreHashTable::clear()
 {
-    assert_validity();
+    check_entries(false);
     ASSERT(!(default_flags & SFLAG_NO_ERASE));
     for (auto i = hash_map.begin(); i != hash_map.end(); ++i)
         ASSERT(!(i->second.flags & SFLAG_NO_ERASE));
@@ -845,25 +855,25 @@ void StoreHashTable::clear()
 
 StoreHashTable::iterator StoreHashTable::begin()
 {
-    assert_validity();
+    check_entries(false);
     return hash_map.begin();
 }
 
 StoreHashTable::iterator StoreHashTable::end()
 {
-    assert_validity();
+    check_entries(false);
     return hash_map.end();
 }
 
 StoreHashTable::const_iterator StoreHashTable::begin() const
 {
-    assert_validity();
+    check_entries(false);
     return hash_map.begin();
 }
 
 StoreHashTable::const_iterator StoreHashTable::end() const
 {
-    assert_validity();
+    check_entries(false);
     return hash_map.end();
 }
 
@@ -906,9 +916,11 @@ StoreVector& StoreVector::operator=(const StoreVector& other)
     return *this;
 }
 
-StoreVector::~StoreVector() { assert_validity(); }
+StoreVector::~StoreVector() { check_cells(false); }
 
-void StoreVector::assert_validity() const
+void StoreVector::assert_validity() const { check_cells(true); }
+
+void StoreVector::check_cells(bool nested) const
 {
     ASSERT(!(default_flags & SFLAG_UNSET));
     ASSERT(max_size > 0);
@@ -917,7 +929,7 @@ void StoreVector::assert_validity() const
     {
         if (val.type == SV_NONE || (val.flags & SFLAG_UNSET))
             continue;
-        store_checks::owned_payload(val);
+        store_checks::payload(val, nested);
     }
 }
 
@@ -932,19 +944,19 @@ void StoreVector::set_max_size(int _size)
 
 store_val_type StoreVector::get_type() const
 {
-    assert_validity();
+    check_cells(false);
     return static_cast<store_val_type>(type);
 }
 
 store_flags StoreVector::get_default_flags() const
 {
-    assert_validity();
+    check_cells(false);
     return default_flags;
 }
 
 store_flags StoreVector::set_default_flags(store_flags flags)
 {
-    assert_validity();
+    check_cells(false);
     ASSERT(!(flags & SFLAG_UNSET));
     default_flags |= flags;
     return default_flags;
@@ -952,7 +964,7 @@ store_flags StoreVector::set_default_flags(store_flags flags)
 
 store_flags StoreVector::unset_default_flags(store_flags flags)
 {
-    assert_validity();
+    check_cells(false);
     ASSERT(!(flags & SFLAG_UNSET));
     default_flags &= ~flags;
     return default_flags;
@@ -960,14 +972,14 @@ store_flags StoreVector::unset_default_flags(store_flags flags)
 
 const YorelStoreValue& StoreVector::get_value(int index) const
 {
-    assert_validity();
+    check_cells(false);
     ASSERT(index >= 0 && index < static_cast<int>(vector.size()));
     return vector[index];
 }
 
 YorelStoreValue& StoreVector::get_value(int index)
 {
-    assert_validity();
+    check_cells(false);
     ASSERT(index >= 0 && index < static_cast<int>(vector.size()));
     return vector[index];
 }
@@ -991,7 +1003,7 @@ void StoreVector::_prepare_element(YorelStoreValue& val) const
 
 void StoreVector::push_back(const YorelStoreValue& value)
 {
-    assert_validity();
+    check_cells(false);
     const size_t max_size = this->max_size;
     ASSERT(vector.size() < max_size);
     YorelStoreValue val(value);
@@ -1001,7 +1013,7 @@ void StoreVector::push_back(const YorelStoreValue& value)
 
 void StoreVector::insert(int index, const YorelStoreValue& value)
 {
-    assert_validity();
+    check_cells(false);
     const size_t max_size = this->max_size;
     ASSERT(vector.size() < max_size);
     ASSERT(index >= 0 && index <= static_cast<int>(vector.size()));
@@ -1012,14 +1024,14 @@ void StoreVector::insert(int index, const YorelStoreValue& value)
 
 void StoreVector::pop_back()
 {
-    assert_validity();
+    check_cells(false);
     ASSERT(vector.size() > 0);
     vector.pop_back();
 }
 
 void StoreVector::erase(int index)
 {
-    assert_validity();
+    check_cells(false);
     ASSERT(index >= 0 && index < static_cast<int>(vector.size()));
     // The cells after it move down one place as they are, flags and all,
     // so an untyped cell may follow a typed one in an untyped vector.
@@ -1033,7 +1045,7 @@ void StoreVector::erase(int index)
 
 void StoreVector::clear()
 {
-    assert_validity();
+    check_cells(false);
     ASSERT(!(default_flags & SFLAG_NO_ERASE));
     for (size_t i = 0; i < vector.size(); ++i)
         ASSERT(!(vector[i].flags & SFLAG_NO_ERASE));
@@ -1044,7 +1056,7 @@ void StoreVector::clear()
 
 void StoreVector::resize(int _size)
 {
-    assert_validity();
+    check_cells(false);
     ASSERT(max_size == VEC_MAX_SIZE);
     ASSERT(_size < max_size);
     YorelStoreValue fresh(default_flags, SV_NONE);
@@ -1053,25 +1065,25 @@ void StoreVector::resize(int _size)
 
 StoreVector::iterator StoreVector::begin()
 {
-    assert_validity();
+    check_cells(false);
     return vector.begin();
 }
 
 StoreVector::iterator StoreVector::end()
 {
-    assert_validity();
+    check_cells(false);
     return vector.end();
 }
 
 StoreVector::const_iterator StoreVector::begin() const
 {
-    assert_validity();
+    check_cells(false);
     return vector.begin();
 }
 
 StoreVector::const_iterator StoreVector::end() const
 {
-    assert_validity();
+    check_cells(false);
     return vector.end();
 }
 
@@ -1099,86 +1111,172 @@ static std::string _stored_key(const std::string& key)
     return _trimmed(key.substr(0, STORE_STRING_LIMIT - 1));
 }
 
-void YorelStoreValue::write(tag_writer& th) const
+// The writers of a tree already checked whole: each cell's own rules are
+// still asserted as it is written, the nesting not checked again. Plain
+// numbers are packed into a block and appended together.
+struct store_writing
 {
-    ASSERT(!(flags & SFLAG_UNSET));
-    marshall_byte(th, type);
-    marshall_byte(th, flags);
-    switch (type)
+    static void value(tag_writer& th, const YorelStoreValue& val);
+    static void table(tag_writer& th, const StoreHashTable& table);
+    static void vector(tag_writer& th, const StoreVector& vec);
+
+    // The most bytes of a plain number cell: type, flags, a long.
+    static constexpr size_t NUMBER_CELL_BYTES = 6;
+    // Packs a set cell of a plain number (a bool, byte, short, long or
+    // float) as value() writes it; false, with nothing packed, for any
+    // other cell.
+    static inline bool pack_number(byte_packer& out, const YorelStoreValue& val);
+};
+
+inline bool store_writing::pack_number(byte_packer& out, const YorelStoreValue& val)
+{
+    switch (val.type)
     {
     case SV_BOOL:
-        marshall_boolean(th, val.boolean);
-        break;
+        out.byte(val.type);
+        out.byte(val.flags);
+        out.byte(val.val.boolean ? 1 : 0);
+        return true;
     case SV_BYTE:
-        marshall_byte(th, val.byte);
-        break;
+        out.byte(val.type);
+        out.byte(val.flags);
+        out.byte(val.val.byte);
+        return true;
     case SV_SHORT:
-        marshall_short(th, val._short);
-        break;
+        out.byte(val.type);
+        out.byte(val.flags);
+        out.short16(val.val._short);
+        return true;
     case SV_LONG:
-        marshall_long(th, val._int);
-        break;
+        out.byte(val.type);
+        out.byte(val.flags);
+        out.long32(val.val._int);
+        return true;
     case SV_FLOAT:
-        marshall_float(th, val._float);
-        break;
+    {
+        // As marshall_float: the float's bits as a long.
+        int32_t bits;
+        static_assert(sizeof(bits) == sizeof(val.val._float), "float must be 32 bits");
+        memcpy(&bits, &val.val._float, sizeof(bits));
+        out.byte(val.type);
+        out.byte(val.flags);
+        out.long32(bits);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void store_writing::value(tag_writer& th, const YorelStoreValue& val)
+{
+    ASSERT(!(val.flags & SFLAG_UNSET));
+    unsigned char number[NUMBER_CELL_BYTES];
+    byte_packer out(number);
+    if (pack_number(out, val))
+    {
+        out.flush_to(th);
+        return;
+    }
+    marshall_byte(th, val.type);
+    marshall_byte(th, val.flags);
+    switch (val.type)
+    {
     case SV_STR:
-        marshall_string16(th, *static_cast<const std::string*>(val.ptr), STORE_STRING_LIMIT - 1);
+        marshall_string16(th, *static_cast<const std::string*>(val.val.ptr),
+                          STORE_STRING_LIMIT - 1);
         break;
     case SV_COORD:
-        marshall_coord(th, *static_cast<const coord_def*>(val.ptr));
+        marshall_coord(th, *static_cast<const coord_def*>(val.val.ptr));
         break;
     case SV_ITEM:
-        object_at(val.ptr)->write(th);
+        object_at(val.val.ptr)->write(th);
         break;
     case SV_HASH:
-        static_cast<const StoreHashTable*>(val.ptr)->write(th);
+        table(th, *static_cast<const StoreHashTable*>(val.val.ptr));
         break;
     case SV_VEC:
-        static_cast<const StoreVector*>(val.ptr)->write(th);
+        vector(th, *static_cast<const StoreVector*>(val.val.ptr));
         break;
     default:
         ASSERT(false);
     }
 }
 
-void StoreHashTable::write(tag_writer& th) const
+void store_writing::table(tag_writer& th, const StoreHashTable& table)
 {
-    assert_validity();
-    if (hash_map.empty())
+    if (table.hash_map.empty())
     {
         marshall_byte(th, 0);
         return;
     }
-    marshall_byte(th, size());
-    marshall_byte(th, type);
-    marshall_byte(th, default_flags);
-    for (const auto& entry : hash_map)
+    marshall_byte(th, table.size());
+    marshall_byte(th, table.type);
+    marshall_byte(th, table.default_flags);
+    for (const auto& entry : table.hash_map)
     {
-        marshall_string16(th, _stored_key(entry.first));
-        entry.second.write(th);
+        // Written as it is, unless it is longer than the reader keeps.
+        if (entry.first.size() < static_cast<size_t>(STORE_STRING_LIMIT))
+            marshall_string16(th, entry.first);
+        else
+            marshall_string16(th, _stored_key(entry.first));
+        value(th, entry.second);
+    }
+}
+
+void store_writing::vector(tag_writer& th, const StoreVector& vec)
+{
+    if (vec.vector.empty())
+    {
+        marshall_byte(th, 0);
+        return;
+    }
+    // The head and the runs of plain numbers go out in blocks of this.
+    unsigned char block[32 * NUMBER_CELL_BYTES];
+    byte_packer out(block);
+    out.byte(vec.size());
+    out.byte(vec.max_size);
+    out.byte(vec.type);
+    out.byte(vec.default_flags);
+    for (const YorelStoreValue& val : vec.vector)
+    {
+        ASSERT(val.type != SV_NONE);
+        ASSERT(!(val.flags & SFLAG_UNSET));
+        if (out.size() + NUMBER_CELL_BYTES > sizeof block)
+            out.flush_to(th);
+        if (!pack_number(out, val))
+        {
+            out.flush_to(th);
+            value(th, val);
+        }
+    }
+    out.flush_to(th);
+}
+
+void YorelStoreValue::write(tag_writer& th) const
+{
+    ASSERT(!(flags & SFLAG_UNSET));
+    store_checks::payload(*this, true);
+    store_writing::value(th, *this);
+}
+
+void StoreHashTable::write(tag_writer& th) const
+{
+    // Most items' tables are empty: a single zero byte, nothing to walk.
+    if (hash_map.empty())
+    {
+        ASSERT(!(default_flags & SFLAG_UNSET));
+        marshall_byte(th, 0);
+        return;
     }
     assert_validity();
+    store_writing::table(th, *this);
 }
 
 void StoreVector::write(tag_writer& th) const
 {
     assert_validity();
-    if (vector.empty())
-    {
-        marshall_byte(th, 0);
-        return;
-    }
-    marshall_byte(th, size());
-    marshall_byte(th, max_size);
-    marshall_byte(th, type);
-    marshall_byte(th, default_flags);
-    for (const YorelStoreValue& val : vector)
-    {
-        ASSERT(val.type != SV_NONE);
-        ASSERT(!(val.flags & SFLAG_UNSET));
-        val.write(th);
-    }
-    assert_validity();
+    store_writing::vector(th, *this);
 }
 
 // Reading checks every stored byte before the containers see it, so that a
@@ -1190,6 +1288,12 @@ struct store_reading
     static bool value(tag_reader& th, YorelStoreValue& cell, int depth);
     static bool table(tag_reader& th, StoreHashTable& table, int depth);
     static bool vector(tag_reader& th, StoreVector& vec, int depth);
+    static inline void set_number(YorelStoreValue& cell, int type, store_flags flags,
+                                  int32_t number);
+    // A plain number held in memory, taken whole (type, flags, payload) into
+    // the cell: 1 when read, -1 when refused (the reader marked damaged), 0
+    // when the next record is no such number and nothing was read.
+    static inline int take_number(tag_reader& th, YorelStoreValue& cell);
 
     static bool refuse(tag_reader& th)
     {
@@ -1209,16 +1313,82 @@ struct store_reading
     }
 };
 
+// The payload bytes of a plain number type (bool, byte, short, long); 0
+// for any other type.
+static size_t _number_payload_bytes(int type)
+{
+    switch (type)
+    {
+    case SV_BOOL:
+    case SV_BYTE:
+        return 1;
+    case SV_SHORT:
+        return 2;
+    case SV_LONG:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+// A plain number goes straight into the cell, as the typed reader leaves it
+// (the payload cleared, then the number set), without a cell read aside:
+// the property tables' lists hold dozens of them.
+inline void store_reading::set_number(YorelStoreValue& cell, int type, store_flags flags,
+                                      int32_t number)
+{
+    if (!(cell.flags & SFLAG_UNSET))
+        cell.unset(true);
+    cell.type = type;
+    cell.flags = flags & ~GAME_ONLY_FLAGS;
+    cell.val.ptr = nullptr;
+    if (type == SV_BOOL)
+        cell.val.boolean = number != 0;
+    else if (type == SV_BYTE)
+        cell.val.byte = static_cast<int8_t>(number);
+    else if (type == SV_SHORT)
+        cell.val._short = static_cast<int16_t>(number);
+    else
+        cell.val._int = number;
+}
+
+inline int store_reading::take_number(tag_reader& th, YorelStoreValue& cell)
+{
+    const int type = th.peek();
+    const size_t payload = _number_payload_bytes(type);
+    const unsigned char* bytes = payload ? th.take(2 + payload) : nullptr;
+    if (!bytes)
+        return 0;
+    const store_flags flags = bytes[1];
+    if (th.damaged() || (flags & SFLAG_UNSET))
+    {
+        refuse(th);
+        return -1;
+    }
+    byte_unpacker in(bytes + 2);
+    int32_t number = 0;
+    if (type == SV_BOOL)
+        number = in.raw_byte() == 1;
+    else if (type == SV_BYTE)
+        number = static_cast<int8_t>(in.raw_byte());
+    else if (type == SV_SHORT)
+        number = in.short16();
+    else
+        number = in.long32();
+    set_number(cell, type, flags, number);
+    return 1;
+}
+
 bool store_reading::value(tag_reader& th, YorelStoreValue& cell, int depth)
 {
+    if (const int taken = take_number(th, cell))
+        return taken > 0;
+
     const int type = unmarshall_byte(th);
     const store_flags flags = unmarshall_raw_byte(th);
     if (th.damaged() || (flags & SFLAG_UNSET) || type <= SV_NONE || type >= NUM_STORE_VAL_TYPES)
         return refuse(th);
 
-    // A plain number goes straight into the cell, as the typed reader below
-    // leaves it (the payload cleared, then the number set), without a cell
-    // read aside: the property tables' lists hold dozens of them.
     if (type == SV_BOOL || type == SV_BYTE || type == SV_SHORT || type == SV_LONG)
     {
         int32_t number = 0;
@@ -1232,18 +1402,7 @@ bool store_reading::value(tag_reader& th, YorelStoreValue& cell, int depth)
             number = unmarshall_long(th);
         if (th.damaged())
             return refuse(th);
-        cell.unset(true);
-        cell.type = type;
-        cell.flags = flags & ~GAME_ONLY_FLAGS;
-        cell.val.ptr = nullptr;
-        if (type == SV_BOOL)
-            cell.val.boolean = number != 0;
-        else if (type == SV_BYTE)
-            cell.val.byte = static_cast<int8_t>(number);
-        else if (type == SV_SHORT)
-            cell.val._short = static_cast<int16_t>(number);
-        else
-            cell.val._int = number;
+        set_number(cell, type, flags, number);
         return true;
     }
 
@@ -1319,17 +1478,28 @@ bool store_reading::table(tag_reader& th, StoreHashTable& target, int depth)
     StoreHashTable::hash_map_type entries;
     for (int i = 0; i < count; ++i)
     {
-        const std::string key = unmarshall_string16(th, STORE_STRING_LIMIT);
+        std::string key = unmarshall_string16(th, STORE_STRING_LIMIT);
         if (th.damaged() || key.empty() || !_is_trimmed(key))
             return refuse(th);
-        YorelStoreValue cell;
-        if (!value(th, cell, depth))
-            return refuse(th);
-        // Two keys longer than the limit that share their first 999
-        // characters are written as one key twice; the first one wins.
-        const auto placed = entries.try_emplace(key);
-        if (placed.second)
-            take(placed.first->second, cell);
+        // The keys are written in order, so each goes in at the end. Two
+        // keys longer than the limit that share their first 999 characters
+        // are written as one key twice; the first one wins, and the second
+        // one's value is read and dropped.
+        const size_t before = entries.size();
+        const auto placed = entries.try_emplace(entries.end(), std::move(key));
+        if (entries.size() != before)
+        {
+            // Read into the fresh cell in place: the entries are dropped
+            // whole if any record is damaged.
+            if (!value(th, placed->second, depth))
+                return refuse(th);
+        }
+        else
+        {
+            YorelStoreValue dropped;
+            if (!value(th, dropped, depth))
+                return refuse(th);
+        }
     }
     target.type = type;
     target.default_flags = default_flags & ~GAME_ONLY_FLAGS;
@@ -1360,10 +1530,12 @@ bool store_reading::vector(tag_reader& th, StoreVector& target, int depth)
     elements.reserve(std::min<size_t>(size, th.remaining() / MIN_VALUE_RECORD_BYTES));
     for (int i = 0; i < size; ++i)
     {
-        YorelStoreValue cell;
-        if (!value(th, cell, depth))
+        // Read into the fresh cell in place: the elements are dropped whole
+        // if any record is damaged.
+        YorelStoreValue& cell = elements.emplace_back();
+        const int taken = take_number(th, cell);
+        if (taken < 0 || (taken == 0 && !value(th, cell, depth)))
             return refuse(th);
-        take(elements.emplace_back(), cell);
     }
     target.type = type;
     target.default_flags = default_flags & ~GAME_ONLY_FLAGS;

@@ -174,6 +174,7 @@ private:
     friend class StoreHashTable;
     friend class StoreVector;
     friend struct store_reading;
+    friend struct store_writing;
     friend struct store_checks;
 };
 
@@ -223,7 +224,8 @@ public:
     // leaves it born.
     void read(tag_reader& th);
 
-    // The table's consistency: every entry keyed, typed and set.
+    // The table's consistency: every entry keyed, typed and set, and every
+    // table and vector nested in it sound too.
     void assert_validity() const;
     // The same checks of the table's own entries, answered instead of
     // asserted, for the readers that run while a crash is reported.
@@ -234,7 +236,12 @@ private:
     store_flags default_flags;
     hash_map_type hash_map;
 
+    // The checks of assert_validity, of the table's own entries alone
+    // unless `nested`.
+    void check_entries(bool nested) const;
+
     friend struct store_reading;
+    friend struct store_writing;
 };
 
 class StoreVector
@@ -285,6 +292,7 @@ public:
     // Into a born vector (also unbounded); damaged input leaves it born.
     void read(tag_reader& th);
 
+    // The vector's bounds, and every table and vector nested in it sound.
     void assert_validity() const;
 
 private:
@@ -294,8 +302,12 @@ private:
     vector_type vector;
 
     void _prepare_element(YorelStoreValue& val) const;
+    // The checks of assert_validity, of the vector's own cells alone unless
+    // `nested`.
+    void check_cells(bool nested) const;
 
     friend struct store_reading;
+    friend struct store_writing;
 };
 
 // Reads a table record into a born table for a record nested depth levels

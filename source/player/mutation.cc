@@ -114,7 +114,17 @@ bool mutation_levels_valid(int id, int level, int innate)
 {
     if (id < 0 || id >= NUM_MUTATIONS || level < 0 || innate < 0)
         return false;
-    return level <= mutation_definition_of(id).max_level && innate <= level;
+    // A save holds a level for every mutation: the row is looked for where
+    // the table's order puts it (at its id, or one past it after the marker
+    // row) before the search of every row.
+    const mutation_definition* rows = mutation_table_rows();
+    const mutation_definition* row = nullptr;
+    for (const int at : {id, id + 1})
+        if (!row && at < NUM_MUTATION_ROWS && rows[at].id == id)
+            row = &rows[at];
+    if (!row)
+        row = &mutation_definition_of(id);
+    return level <= row->max_level && innate <= level;
 }
 
 // Species words for two mutations that every member of the species has in

@@ -35,8 +35,8 @@ constexpr int MAX_STORED_STAIRS = 5600;
 // The smallest records: a level (its id and two empty counts), a stair,
 // an exclusion, a distance.
 constexpr size_t MIN_LEVEL_BYTES = 10;
-constexpr size_t STAIR_BYTES = 18;
 constexpr size_t EXCLUSION_BYTES = 6;
+static_assert(travel_stair::STAIR_BYTES == 6 + SAVED_LEVEL_POS_BYTES + 2, "a stair's bytes");
 
 bool in_map(int x, int y) { return x >= 0 && x < GXM && y >= 0 && y < GYM; }
 
@@ -73,28 +73,38 @@ void unset_position(level_position& lp) { lp = level_position(); }
 // ---------------------------------------------------------------------------
 // Stairs
 
-void travel_stair::write(tag_writer& th) const
+// The 18 bytes of a stair: x, y and feature as shorts, the destination's
+// level and square as five shorts, the guess and the kind as bytes.
+void travel_stair::pack(byte_packer& out) const
 {
-    marshall_short(th, position.x);
-    marshall_short(th, position.y);
-    marshall_short(th, feature);
-    marshall_level_pos(th, destination);
-    marshall_byte(th, guessed ? 1 : 0);
-    marshall_byte(th, type);
+    out.short16(position.x);
+    out.short16(position.y);
+    out.short16(feature);
+    out.short16(destination.id.branch);
+    out.short16(destination.id.depth);
+    out.short16(destination.id.level_type);
+    out.short16(destination.pos.x);
+    out.short16(destination.pos.y);
+    out.byte(guessed ? 1 : 0);
+    out.byte(type);
 }
 
-bool travel_stair::read(tag_reader& th)
+void travel_stair::write(tag_writer& th) const
 {
-    const int x = unmarshall_short(th);
-    const int y = unmarshall_short(th);
-    const int feat = unmarshall_short(th);
-    const level_position dest = unmarshall_level_pos(th);
-    const int guess = unmarshall_raw_byte(th);
-    const int kind = unmarshall_raw_byte(th);
-    if (th.damaged() || !in_map(x, y) || (feat != DNGN_FLOOR && !is_stair(feat)) || guess > 1
+    unsigned char bytes[STAIR_BYTES];
+    byte_packer out(bytes);
+    pack(out);
+    out.flush_to(th);
+}
+
+// Stores the fields read when they are in range; false otherwise, with
+// nothing stored.
+inline bool travel_stair::take_fields(int x, int y, int feat, const level_position& dest, int guess,
+                                      int kind)
+{
+    if (!in_map(x, y) || (feat != DNGN_FLOOR && !is_stair(feat)) || guess > 1
         || (kind != PHYSICAL && kind != PLACEHOLDER))
     {
-        th.mark_damaged();
         return false;
     }
     position = coord_def(x, y);
@@ -102,6 +112,41 @@ bool travel_stair::read(tag_reader& th)
     destination = dest;
     guessed = guess == 1;
     type = kind;
+    return true;
+}
+
+bool travel_stair::read(tag_reader& th)
+{
+    if (const unsigned char* bytes = th.take(STAIR_BYTES))
+    {
+        byte_unpacker in(bytes);
+        const int x = in.short16();
+        const int y = in.short16();
+        const int feat = in.short16();
+        level_position dest;
+        const bool dest_ok = unpack_level_pos(bytes + 6, dest);
+        const int guess = bytes[6 + SAVED_LEVEL_POS_BYTES];
+        const int kind = bytes[7 + SAVED_LEVEL_POS_BYTES];
+        if (th.damaged() || !dest_ok || !take_fields(x, y, feat, dest, guess, kind))
+        {
+            th.mark_damaged();
+            return false;
+        }
+        return true;
+    }
+    // Too few bytes left: read field by field, so the reader is marked
+    // damaged at the end as every reader marks it.
+    const int x = unmarshall_short(th);
+    const int y = unmarshall_short(th);
+    const int feat = unmarshall_short(th);
+    const level_position dest = unmarshall_level_pos(th);
+    const int guess = unmarshall_raw_byte(th);
+    const int kind = unmarshall_raw_byte(th);
+    if (th.damaged() || !take_fields(x, y, feat, dest, guess, kind))
+    {
+        th.mark_damaged();
+        return false;
+    }
     return true;
 }
 
@@ -333,36 +378,56 @@ void level_travel_info::load_exclusions() const { travel_exclusions = exclusions
 void level_travel_info::write(tag_writer& th) const
 {
     const size_t n = stairs.size();
-    marshall_short(th, static_cast<int>(n));
+    const size_t cells = n * n;
+    const size_t bytes =
+        2 + n * travel_stair::STAIR_BYTES + 2 * cells + 2 + exclusions.size() * EXCLUSION_BYTES;
+    // Packed straight into the writer's buffer when it has one, else aside
+    // and appended whole.
+    std::vector<unsigned char> aside;
+    unsigned char* room = th.room(bytes);
+    if (!room)
+    {
+        aside.resize(bytes);
+        room = aside.data();
+    }
+    byte_packer out(room);
+    out.short16(static_cast<int>(n));
     for (const travel_stair& stair : stairs)
-        stair.write(th);
-    if (n > 0)
-        for (size_t i = 0; i < n * n; ++i)
-            marshall_short(th, i < distances.size() ? distances[i] : -1);
-    marshall_short(th, static_cast<int>(exclusions.size()));
+        stair.pack(out);
+    const size_t known = std::min(cells, distances.size());
+    for (size_t i = 0; i < known; ++i)
+        out.short16(distances[i]);
+    for (size_t i = known; i < cells; ++i)
+        out.short16(-1);
+    out.short16(static_cast<int>(exclusions.size()));
     for (const travel_exclusion& ex : exclusions)
     {
-        marshall_short(th, ex.pos.x);
-        marshall_short(th, ex.pos.y);
-        marshall_short(th, ex.radius);
+        out.short16(ex.pos.x);
+        out.short16(ex.pos.y);
+        out.short16(ex.radius);
     }
+    if (!aside.empty())
+        th.write_bytes(aside.data(), aside.size());
 }
 
 bool level_travel_info::read(tag_reader& th)
 {
     stairs.clear();
-    const int n = read_bounded_count(th, MAX_STORED_STAIRS, STAIR_BYTES);
+    const int n = read_bounded_count(th, MAX_STORED_STAIRS, travel_stair::STAIR_BYTES);
+    stairs.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
     {
-        travel_stair stair;
+        travel_stair& stair = stairs.emplace_back();
         if (!stair.read(th))
+        {
+            stairs.pop_back();
             return false;
+        }
         if (leads_into_hell(*this, stair) && hell_stair_destination.id.depth == -1
             && stair.destination_known())
         {
             hell_stair_destination = stair.destination;
         }
-        stairs.push_back(stair);
     }
 
     distances.clear();
@@ -374,26 +439,51 @@ bool level_travel_info::read(tag_reader& th)
             th.mark_damaged();
             return false;
         }
-        distances.reserve(cells);
-        for (size_t i = 0; i < cells; ++i)
+        if (const unsigned char* bytes = th.take(2 * cells))
         {
-            const int16_t d = unmarshall_short(th);
-            if (d < -1)
+            distances.resize(cells);
+            byte_unpacker in(bytes);
+            bool below_unknown = false;
+            for (size_t i = 0; i < cells; ++i)
+            {
+                const int16_t d = in.short16();
+                below_unknown |= d < -1;
+                distances[i] = d;
+            }
+            if (below_unknown)
             {
                 th.mark_damaged();
                 return false;
             }
-            distances.push_back(d);
+        }
+        else
+        {
+            // A file: its numbers one by one.
+            distances.reserve(cells);
+            for (size_t i = 0; i < cells; ++i)
+            {
+                const int16_t d = unmarshall_short(th);
+                if (d < -1)
+                {
+                    th.mark_damaged();
+                    return false;
+                }
+                distances.push_back(d);
+            }
         }
     }
 
     exclusions.clear();
     const int count = read_bounded_count(th, GXM * GYM, EXCLUSION_BYTES);
+    exclusions.reserve(static_cast<size_t>(count));
+    // The count fits the bytes left, so a file alone reads them one by one.
+    const unsigned char* bytes = th.take(static_cast<size_t>(count) * EXCLUSION_BYTES);
+    byte_unpacker in(bytes);
     for (int i = 0; i < count; ++i)
     {
-        const int x = unmarshall_short(th);
-        const int y = unmarshall_short(th);
-        const int radius = unmarshall_short(th);
+        const int x = bytes ? in.short16() : unmarshall_short(th);
+        const int y = bytes ? in.short16() : unmarshall_short(th);
+        const int radius = bytes ? in.short16() : unmarshall_short(th);
         if (th.damaged() || !in_map(x, y) || radius < 1 || radius > LOS_RADIUS)
         {
             th.mark_damaged();

@@ -21,6 +21,7 @@
 
 class tag_writer;
 class tag_reader;
+class byte_packer;
 
 // One staircase of a level, or a placeholder for a square known only
 // because a stair elsewhere leads to it.
@@ -46,10 +47,17 @@ struct travel_stair
 
     bool destination_known() const { return destination.is_known(); }
 
+    // The bytes of its saved record.
+    static constexpr size_t STAIR_BYTES = 18;
     void write(tag_writer& th) const;
+    // Its saved record, packed into room the caller has made.
+    void pack(byte_packer& out) const;
     // Reads over this record; false (the reader marked damaged) when a value
     // is out of range.
     bool read(tag_reader& th);
+
+private:
+    bool take_fields(int x, int y, int feat, const level_position& dest, int guess, int kind);
 };
 
 // One level's knowledge.

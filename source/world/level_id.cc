@@ -132,15 +132,66 @@ void marshall_level_id(tag_writer& th, const level_id& id)
     marshall_short(th, id.level_type);
 }
 
+// A saved file is outside input: nothing out of range is ever kept.
+static bool saved_level_id_in_range(const level_id& id)
+{
+    return id.branch >= 0 && id.branch <= NUM_BRANCHES && id.level_type >= LEVEL_DUNGEON
+           && id.level_type < NUM_LEVEL_AREA_TYPES && id.depth >= -1 && id.depth <= MAX_SAVED_DEPTH;
+}
+
+// -1 stands for no particular square; anything else lies on the map.
+static bool saved_square_in_range(int x, int y) { return x >= -1 && x < GXM && y >= -1 && y < GYM; }
+
+bool unpack_level_id(const unsigned char* at, level_id& id)
+{
+    byte_unpacker in(at);
+    level_id read;
+    read.branch = in.short16();
+    read.depth = in.short16();
+    read.level_type = in.short16();
+    if (!saved_level_id_in_range(read))
+    {
+        id = level_id();
+        return false;
+    }
+    id = read;
+    return true;
+}
+
+bool unpack_level_pos(const unsigned char* at, level_position& lp)
+{
+    level_position read;
+    // A level out of range reads as the none level; the square is still
+    // checked on its own, as the number readers below check it.
+    const bool level_ok = unpack_level_id(at, read.id);
+    byte_unpacker in(at + SAVED_LEVEL_ID_BYTES);
+    const int x = in.short16();
+    const int y = in.short16();
+    if (!saved_square_in_range(x, y))
+    {
+        lp = level_position();
+        return false;
+    }
+    read.pos = coord_def(x, y);
+    lp = read;
+    return level_ok;
+}
+
 level_id unmarshall_level_id(tag_reader& th)
 {
     level_id id;
+    if (const unsigned char* bytes = th.take(SAVED_LEVEL_ID_BYTES))
+    {
+        if (!unpack_level_id(bytes, id))
+            th.mark_damaged();
+        return id;
+    }
+    // Too few bytes left (or a file): read as numbers, so the end is found
+    // and marked as every reader marks it.
     id.branch = unmarshall_short(th);
     id.depth = unmarshall_short(th);
     id.level_type = unmarshall_short(th);
-    // A saved file is outside input: nothing out of range is ever kept.
-    if (id.branch < 0 || id.branch > NUM_BRANCHES || id.level_type < LEVEL_DUNGEON
-        || id.level_type >= NUM_LEVEL_AREA_TYPES || id.depth < -1 || id.depth > MAX_SAVED_DEPTH)
+    if (!saved_level_id_in_range(id))
     {
         th.mark_damaged();
         return level_id();
@@ -158,11 +209,16 @@ void marshall_level_pos(tag_writer& th, const level_position& lp)
 level_position unmarshall_level_pos(tag_reader& th)
 {
     level_position lp;
+    if (const unsigned char* bytes = th.take(SAVED_LEVEL_POS_BYTES))
+    {
+        if (!unpack_level_pos(bytes, lp))
+            th.mark_damaged();
+        return lp;
+    }
     lp.id = unmarshall_level_id(th);
     const int x = unmarshall_short(th);
     const int y = unmarshall_short(th);
-    // -1 stands for no particular square; anything else lies on the map.
-    if (x < -1 || x >= GXM || y < -1 || y >= GYM)
+    if (!saved_square_in_range(x, y))
     {
         th.mark_damaged();
         return level_position();

@@ -4,6 +4,7 @@
 // level navigation that travel uses.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "foundation/coord.h"
@@ -102,6 +103,13 @@ void marshall_level_id(tag_writer& th, const level_id& id);
 level_id unmarshall_level_id(tag_reader& th);
 void marshall_level_pos(tag_writer& th, const level_position& lp);
 level_position unmarshall_level_pos(tag_reader& th);
+constexpr size_t SAVED_LEVEL_ID_BYTES = 6;
+constexpr size_t SAVED_LEVEL_POS_BYTES = SAVED_LEVEL_ID_BYTES + 4;
+// The same readers over saved bytes already in hand (the caller took them
+// whole): false, with the value the reader above would give, when a value
+// is out of range.
+bool unpack_level_id(const unsigned char* at, level_id& id);
+bool unpack_level_pos(const unsigned char* at, level_position& lp);
 
 // Where the feature on the square of the current level leads, by the
 // branch table: a branch's entrance to its first level, its exit to the

@@ -448,6 +448,79 @@ TEST_F(KillsFile, DamagedFilesAreSkippedWithAWarning)
     EXPECT_TRUE(yorel_state.startup_errors.empty());
 }
 
+// A unique kind keeps every place it was killed on, more than one block of
+// the writer holds; each is written in order and read back.
+TEST_F(KillsFile, AUniqueKillsPlacesAreAllWrittenInOrder)
+{
+    for (int level = 0; level < 40; ++level)
+        kill_at(*you.kills, creature(MONS_BORIS), level);
+    const std::vector<packed_place> places =
+        you.kills->categories[KC_YOU].entries.begin()->second.places;
+    ASSERT_EQ(places.size(), 40u);
+    const std::vector<unsigned char> bytes = saved_bytes();
+    // Versions, one entry: class, modifier, count, experience, 40 places.
+    ASSERT_GE(bytes.size(), 16u + 80u);
+    EXPECT_EQ((bytes[14] << 8) | bytes[15], 40);
+    for (size_t i = 0; i < places.size(); ++i)
+        EXPECT_EQ((bytes[16 + 2 * i] << 8) | bytes[17 + 2 * i], places[i]) << i;
+
+    *you.kills = kill_records();
+    tag_reader th(&bytes);
+    load_kill_records(th);
+    EXPECT_FALSE(th.damaged());
+    EXPECT_EQ(you.kills->categories[KC_YOU].entries.begin()->second.places, places);
+}
+
+// Bytes in memory take each entry's numbers and places whole; a file, and
+// an entry cut short, read them one by one. Both must give the same lists
+// and find the same damage.
+TEST_F(KillsFile, BytesInMemoryAndAFileReadTheSameRecords)
+{
+    fill();
+    kill_at(*you.kills, creature(MONS_ORC), 7);
+    kill_at(*you.kills, creature(MONS_JACKAL), 2);
+    const std::vector<unsigned char> good = saved_bytes();
+
+    struct outcome
+    {
+        bool damaged;
+        std::vector<unsigned char> records;
+    };
+    const auto read_from = [](tag_reader& th)
+    {
+        *you.kills = kill_records();
+        load_kill_records(th);
+        return outcome{th.damaged(), saved_bytes()};
+    };
+    const auto compare = [&](const std::vector<unsigned char>& bytes, const std::string& what)
+    {
+        tag_reader in_memory(&bytes);
+        const outcome a = read_from(in_memory);
+        FILE* f = file_with(bytes);
+        tag_reader from_file(f);
+        const outcome b = read_from(from_file);
+        fclose(f);
+        EXPECT_EQ(a.damaged, b.damaged) << what;
+        EXPECT_EQ(a.records, b.records) << what;
+        return a;
+    };
+
+    EXPECT_EQ(compare(good, "whole").records, good);
+    for (size_t cut = 2; cut < good.size(); ++cut)
+        EXPECT_TRUE(compare(std::vector<unsigned char>(good.begin(), good.begin() + cut),
+                            "cut " + std::to_string(cut))
+                        .damaged);
+    // A changed byte anywhere: classes out of range, counts that do not fit,
+    // negative counts, places.
+    for (size_t at = 2; at < good.size(); ++at)
+        for (const unsigned char value : {0x00, 0x01, 0x7f, 0x80, 0xff})
+        {
+            std::vector<unsigned char> bad = good;
+            bad[at] = value;
+            compare(bad, "byte " + std::to_string(at) + " = " + std::to_string(value));
+        }
+}
+
 // A key of a class the game does not know (only a damaged file could give
 // one) is named by a fixed text, never looked up.
 TEST_F(KillsFile, AnUnknownClassHasAFixedDescription)

@@ -13,6 +13,7 @@
 #include "foundation/tags.h"
 #include "levelgen/level_connectivity.h"
 #include "player/player.h"
+#include "temp_files.h"
 #include "world/branch.h"
 
 typedef std::vector<unsigned char> bytes;
@@ -245,6 +246,50 @@ TEST_F(DungeonTagTest, DamagedTagsAreRefused)
 
     for (size_t len = 0; len < good.size(); len += 5)
         EXPECT_FALSE(read_tag(bytes(good.begin(), good.begin() + len))) << len;
+}
+
+// Bytes in memory take the unique flags, levels and place records whole; a
+// file, and a record cut short, read them number by number. Both must find
+// the same damage, and leave the same records when there is none. (Changed
+// counts are not tried on a file: it has no size to bound them by.)
+TEST_F(DungeonTagTest, BytesInMemoryAndAFileReadTheSameRecords)
+{
+    populate();
+    existing_levels.insert({level(BRANCH_ORCISH_MINES, 2), level(BRANCH_MAIN_DUNGEON, 9)});
+    you.used_unique_map_tags.insert("uniq_a_tag_longer_than_a_short_text");
+    const bytes good = write_tag();
+
+    const auto read_from = [](tag_reader& th)
+    {
+        reset_player();
+        existing_levels.clear();
+        clear_overview();
+        for (auto& branch : level_connectivity)
+            branch.clear();
+        read_player_dungeon_tag(th, 16);
+        return std::make_pair(th.damaged(), write_tag());
+    };
+    const auto compare = [&](const bytes& data, const std::string& what)
+    {
+        tag_reader in_memory(&data);
+        const auto a = read_from(in_memory);
+        FILE* f = file_with(data);
+        tag_reader from_file(f);
+        const auto b = read_from(from_file);
+        fclose(f);
+        // A file has no size to check a count against, so what a damaged
+        // read leaves behind may differ; the reader refuses it either way.
+        EXPECT_EQ(a.first, b.first) << what;
+        if (!a.first)
+        {
+            EXPECT_EQ(a.second, b.second) << what;
+        }
+        return a.first;
+    };
+
+    EXPECT_FALSE(compare(good, "whole"));
+    for (size_t cut = 0; cut < good.size(); ++cut)
+        EXPECT_TRUE(compare(bytes(good.begin(), good.begin() + cut), "cut " + std::to_string(cut)));
 }
 
 #include <random>

@@ -14,6 +14,7 @@
 #include "foundation/store_value_object.h"
 #include "foundation/tags.h"
 #include "items/item_record.h"
+#include "temp_files.h"
 
 using testing::HasSubstr;
 using testing::KilledBySignal;
@@ -372,6 +373,35 @@ TEST(StoreTableDeathTest, BrokenRulesAssert)
             t.clear();
         },
         "!(default_flags & SFLAG_NO_ERASE)");
+}
+
+// A cell left unset deep in a tree is found when its own table is used,
+// when the tree is written and when it is destroyed, however deep it lies.
+TEST(StoreTableDeathTest, ANestedBrokenCellIsFoundWhereverItLies)
+{
+    EXPECT_STORE_ASSERT(
+        {
+            StoreHashTable t;
+            t["a"].new_vector().resize(1);
+            t["a"][0].new_table()["k"];
+            written(t);
+        },
+        "val.type != SV_NONE");
+    EXPECT_STORE_ASSERT(
+        {
+            StoreHashTable t;
+            t["a"].new_vector().resize(1);
+            t["a"][0].new_table()["k"];
+        },
+        "val.type != SV_NONE");
+    EXPECT_STORE_ASSERT(
+        {
+            StoreHashTable t;
+            StoreHashTable& inner = t["a"].new_table();
+            inner["k"];
+            inner.exists("x");
+        },
+        "val.type != SV_NONE");
 }
 
 TEST(StoreVector, TypedVectorsAndBounds)
@@ -760,4 +790,133 @@ TEST(StorePersistence, RandomAndTruncatedRecordsAreRefusedCleanly)
         cell.read(rv);
     }
     EXPECT_GT(refused, 1000);
+}
+
+// Plain numbers are packed in blocks when written: a vector longer than a
+// block, of every number kind with a text and a nested vector among them,
+// keeps the layout of one record after another.
+TEST(StorePersistence, ALongMixedVectorKeepsTheLayoutOfEachCell)
+{
+    StoreVector v;
+    bytes expected = {200, 255, 0, 0};
+    const auto be = [&](uint32_t u, int count)
+    {
+        for (int shift = 8 * (count - 1); shift >= 0; shift -= 8)
+            expected.push_back(static_cast<unsigned char>(u >> shift));
+    };
+    for (int i = 0; i < 200; ++i)
+    {
+        switch (i % 7)
+        {
+        case 0:
+            v.push_back(YorelStoreValue(i % 2 == 0));
+            expected.insert(expected.end(), {SV_BOOL, 0, static_cast<unsigned char>(i % 2 == 0)});
+            break;
+        case 1:
+            v.push_back(YorelStoreValue(static_cast<int8_t>(-i)));
+            expected.insert(expected.end(), {SV_BYTE, 0, static_cast<unsigned char>(-i)});
+            break;
+        case 2:
+            v.push_back(YorelStoreValue(static_cast<int16_t>(-300 * i)));
+            expected.insert(expected.end(), {SV_SHORT, 0});
+            be(static_cast<uint16_t>(-300 * i), 2);
+            break;
+        case 3:
+            v.push_back(YorelStoreValue(static_cast<int32_t>(-100003 * i)));
+            expected.insert(expected.end(), {SV_LONG, 0});
+            be(static_cast<uint32_t>(-100003 * i), 4);
+            break;
+        case 4:
+        {
+            const float f = 0.5f * i;
+            uint32_t bits;
+            memcpy(&bits, &f, sizeof bits);
+            v.push_back(YorelStoreValue(f));
+            expected.insert(expected.end(), {SV_FLOAT, 0});
+            be(bits, 4);
+            break;
+        }
+        case 5:
+            v.push_back(YorelStoreValue("ab"));
+            expected.insert(expected.end(), {SV_STR, 0, 0, 2, 'a', 'b'});
+            break;
+        default:
+        {
+            YorelStoreValue cell;
+            cell.new_vector(SV_LONG).push_back(YorelStoreValue(i));
+            v.push_back(cell);
+            expected.insert(expected.end(),
+                            {SV_VEC, 0, 1, 255, SV_LONG, 0, SV_LONG, SFLAG_CONST_TYPE});
+            be(static_cast<uint32_t>(i), 4);
+            break;
+        }
+        }
+    }
+    EXPECT_EQ(written(v), expected);
+    tag_buffer block;
+    tag_writer into_block(&block);
+    v.write(into_block);
+    EXPECT_EQ(bytes(block.data(), block.data() + block.size()), expected);
+}
+
+// Bytes in memory take plain numbers whole; a file, and the last record of
+// bytes cut short, read them number by number. Both must give the same
+// table and find the same damage.
+TEST(StorePersistence, BytesInMemoryAndAFileReadTheSameRecords)
+{
+    StoreHashTable t;
+    t["bool"] = true;
+    t["byte"] = static_cast<int8_t>(-7);
+    t["short"] = static_cast<int16_t>(-2000);
+    t["long"] = -123456789;
+    t["float"] = 2.5f;
+    t["str"] = "text";
+    StoreVector& numbers = t["numbers"].new_vector(SV_SHORT);
+    for (int i = 0; i < 20; ++i)
+        numbers.push_back(YorelStoreValue(static_cast<int16_t>(i * 77)));
+    StoreVector& mixed = t["mixed"].new_vector();
+    mixed.push_back(YorelStoreValue(false));
+    mixed.push_back(YorelStoreValue(9));
+    mixed.push_back(YorelStoreValue(coord_def(3, 4)));
+    t["table"].new_table()["n"] = static_cast<int8_t>(1);
+    const bytes good = written(t);
+
+    struct outcome
+    {
+        bool damaged;
+        bytes table;
+    };
+    const auto read_from = [](tag_reader& th)
+    {
+        StoreHashTable back;
+        back.read(th);
+        return outcome{th.damaged(), written(back)};
+    };
+    const auto compare = [&](const bytes& data, const std::string& what)
+    {
+        tag_reader in_memory(&data);
+        const outcome a = read_from(in_memory);
+        FILE* f = file_with(data);
+        tag_reader from_file(f);
+        const outcome b = read_from(from_file);
+        fclose(f);
+        EXPECT_EQ(a.damaged, b.damaged) << what;
+        EXPECT_EQ(a.table, b.table) << what;
+        return a;
+    };
+
+    const outcome whole = compare(good, "whole");
+    EXPECT_FALSE(whole.damaged);
+    EXPECT_EQ(whole.table, good);
+    for (size_t cut = 0; cut < good.size(); ++cut)
+        EXPECT_TRUE(
+            compare(bytes(good.begin(), good.begin() + cut), "cut " + std::to_string(cut)).damaged);
+    // Each byte changed: types, flags with the unset bit, numbers, counts.
+    for (size_t at = 0; at < good.size(); ++at)
+        for (const unsigned char value : {0x00, 0x01, 0x02, 0x04, 0x05, 0x0a, 0x80, 0xff})
+        {
+            bytes bad = good;
+            bad[at] = value;
+            compare(bad, "byte " + std::to_string(at) + " = " + std::to_string(value));
+        }
 }

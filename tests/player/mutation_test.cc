@@ -292,4 +292,11 @@ TEST_F(MutationTest, SavedLevelsMustFitTheirRows)
     for (const level_case& c : cases)
         EXPECT_EQ(mutation_levels_valid(c.id, c.level, c.innate), c.valid)
             << c.id << " " << c.level << " " << c.innate;
+    // Every row is found, before the table's marker row and after it.
+    for (int id = 0; id < NUM_MUTATIONS; ++id)
+    {
+        const int most = mutation_definition_of(id).max_level;
+        EXPECT_TRUE(mutation_levels_valid(id, most, most)) << id;
+        EXPECT_FALSE(mutation_levels_valid(id, most + 1, 0)) << id;
+    }
 }

@@ -4,9 +4,9 @@
 // refused when damaged.
 #include <gtest/gtest.h>
 
-#include "temp_files.h"
 #include "dungeon_rules/magic_mapping.h"
 #include "foundation/tags.h"
+#include "temp_files.h"
 #include "travel_cache_fixture.h"
 #include "world/map_knowledge.h"
 
@@ -313,4 +313,62 @@ TEST_F(TravelCacheFileTest, AnotherVersionIsIgnoredAndADamagedFileRefused)
         EXPECT_FALSE(load(std::vector<unsigned char>(good.begin(), good.begin() + cut))) << cut;
         EXPECT_TRUE(travel_cache.levels.empty());
     }
+}
+
+// A reader over bytes in memory takes whole records at once; a reader over
+// a file, and the last record of bytes cut short, go number by number. Both
+// must leave the same cache and find the same damage.
+TEST_F(TravelCacheFileTest, BytesInMemoryAndAFileReadTheSameRecords)
+{
+    fill_cache();
+    // A second exclusion and a level on another branch make more records.
+    get_level_info(dlvl(3)).exclusions.emplace_back(coord_def(30, 31), 2);
+    get_level_info(dlvl(2, BRANCH_LAIR)).stairs = get_level_info(dlvl(3)).stairs;
+    get_level_info(dlvl(2, BRANCH_LAIR)).distances = get_level_info(dlvl(3)).distances;
+    const std::vector<unsigned char> good = written();
+
+    struct outcome
+    {
+        bool damaged;
+        std::vector<unsigned char> cache;
+        level_position hell;
+    };
+    const auto read_from = [](tag_reader& th)
+    {
+        travel_cache.clear();
+        read_travel_cache(th);
+        return outcome{th.damaged(), written(), hell_stair_destination};
+    };
+    const auto compare = [&](const std::vector<unsigned char>& bytes, const std::string& what)
+    {
+        tag_reader in_memory(&bytes);
+        const outcome a = read_from(in_memory);
+        FILE* f = file_with(bytes);
+        tag_reader from_file(f);
+        const outcome b = read_from(from_file);
+        fclose(f);
+        EXPECT_EQ(a.damaged, b.damaged) << what;
+        EXPECT_EQ(a.cache, b.cache) << what;
+        EXPECT_EQ(a.hell, b.hell) << what;
+        return a;
+    };
+
+    const outcome whole = compare(good, "whole");
+    EXPECT_FALSE(whole.damaged);
+    EXPECT_EQ(whole.cache, good);
+    for (size_t cut = 0; cut < good.size(); ++cut)
+    {
+        const outcome part = compare(std::vector<unsigned char>(good.begin(), good.begin() + cut),
+                                     "cut " + std::to_string(cut));
+        EXPECT_TRUE(part.damaged) << cut;
+    }
+    // A bad byte anywhere: a destination out of range, a bad flag or kind,
+    // a distance below -1, an exclusion off the map, and the rest.
+    for (size_t at = 2; at < good.size(); ++at)
+        for (const unsigned char value : {0x00, 0x02, 0x50, 0xfe, 0xff})
+        {
+            std::vector<unsigned char> bad = good;
+            bad[at] = value;
+            compare(bad, "byte " + std::to_string(at) + " = " + std::to_string(value));
+        }
 }
