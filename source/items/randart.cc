@@ -328,7 +328,8 @@ static bool is_artefact_vector(const YorelStoreValue* cell, store_val_type type)
            && vec.get_max_size() == RA_PROPERTIES;
 }
 
-bool artefact_storage_is_sound(const item_record& item)
+// The check of an item with properties: the walk over its table.
+static bool __attribute__((noinline)) artefact_table_is_sound(const item_record& item)
 {
     // One walk over the table finds every cell looked at: each look-up of a
     // key would check the whole table again.
@@ -360,6 +361,15 @@ bool artefact_storage_is_sound(const item_record& item)
     if (!is_artefact_vector(known, SV_BOOL))
         return false;
     return !props || is_artefact_vector(props, SV_SHORT);
+}
+
+bool artefact_storage_is_sound(const item_record& item)
+{
+    // Most items have no properties: no artefact, unless its flags say so,
+    // and then it lacks the table of its known properties.
+    if (item.props.empty())
+        return item.base_type == OBJ_UNASSIGNED || !is_random_artefact(item);
+    return artefact_table_is_sound(item);
 }
 
 // ---------------------------------------------------------------------------

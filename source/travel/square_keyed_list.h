@@ -76,8 +76,7 @@ public:
     square_keyed_list(const square_keyed_list& other) { copy_from(other); }
     // The blocks change hands; the list moved from is left empty.
     square_keyed_list(square_keyed_list&& other) noexcept
-        : _blocks(std::move(other._blocks)), _order(std::move(other._order)),
-          _free(std::move(other._free))
+        : _newest(other._newest), _order(std::move(other._order)), _free(std::move(other._free))
     {
         other.forget();
     }
@@ -95,7 +94,7 @@ public:
         if (this != &other)
         {
             clear();
-            _blocks = std::move(other._blocks);
+            _newest = other._newest;
             _order = std::move(other._order);
             _free = std::move(other._free);
             other.forget();
@@ -122,7 +121,7 @@ public:
     void reserve(size_t count)
     {
         _order.reserve(_order.size() + count);
-        const size_t room = _free.size() + (_blocks.empty() ? 0 : _blocks.back().room());
+        const size_t room = _free.size() + (_newest ? _newest->room() : 0);
         if (room < count)
             add_block(count - _free.size());
     }
@@ -237,46 +236,49 @@ private:
                                 [](const value_type* entry, int k) { return entry->first < k; });
     }
 
-    // Raw room for slots, constructed in order from the front; the slots
-    // made stay made (a freed one holds a blank record) until the block goes.
-    class block
+    // A block is one heap allocation: its head, then raw room for its
+    // slots, constructed in order from the front; the slots made stay made
+    // (a freed one holds a blank record) until the block goes. The blocks
+    // form a chain from the newest, the only one with room taken from.
+    struct block
     {
-    public:
-        explicit block(size_t capacity)
-            : _slots(std::allocator<value_type>().allocate(capacity)), _capacity(capacity)
+        block* older;
+        size_t capacity;
+        size_t made;
+
+        static constexpr size_t SLOTS_AT =
+            (sizeof(block*) + 2 * sizeof(size_t) + alignof(value_type) - 1)
+            & ~(alignof(value_type) - 1);
+        static_assert(alignof(value_type) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+                      "the slots lie at an ordinary allocation's alignment");
+
+        value_type* slots()
         {
+            return reinterpret_cast<value_type*>(reinterpret_cast<unsigned char*>(this) + SLOTS_AT);
         }
-        block(block&& other) noexcept
-            : _slots(other._slots), _capacity(other._capacity), _made(other._made)
+        size_t room() const { return capacity - made; }
+
+        static block* make_block(size_t capacity, block* older)
         {
-            other._slots = nullptr;
-            other._capacity = other._made = 0;
+            void* raw = ::operator new(SLOTS_AT + capacity * sizeof(value_type));
+            return ::new (raw) block{older, capacity, 0};
         }
-        block(const block&) = delete;
-        block& operator=(const block&) = delete;
-        block& operator=(block&&) = delete;
-        ~block()
+        // Destroys the slots made and frees the block.
+        static void free_block(block* at)
         {
-            if (!_slots)
-                return;
-            std::destroy(_slots, _slots + _made);
-            std::allocator<value_type>().deallocate(_slots, _capacity);
+            std::destroy(at->slots(), at->slots() + at->made);
+            at->~block();
+            ::operator delete(static_cast<void*>(at));
         }
 
-        size_t room() const { return _capacity - _made; }
         template <typename... Args>
         value_type* make(Args&&... args)
         {
-            value_type* slot = ::new (static_cast<void*>(_slots + _made))
+            value_type* slot = ::new (static_cast<void*>(slots() + made))
                 value_type(std::forward<Args>(args)...);
-            ++_made;
+            ++made;
             return slot;
         }
-
-    private:
-        value_type* _slots;
-        size_t _capacity;
-        size_t _made = 0;
     };
 
     // A block grown one record at a time holds this many.
@@ -284,15 +286,15 @@ private:
 
     void add_block(size_t capacity)
     {
-        _blocks.emplace_back(std::max(capacity, BLOCK_SLOTS));
+        _newest = block::make_block(std::max(capacity, BLOCK_SLOTS), _newest);
     }
 
     template <typename... Args>
     value_type* make_slot(Args&&... args)
     {
-        if (_blocks.empty() || _blocks.back().room() == 0)
+        if (!_newest || _newest->room() == 0)
             add_block(BLOCK_SLOTS);
-        return _blocks.back().make(std::forward<Args>(args)...);
+        return _newest->make(std::forward<Args>(args)...);
     }
 
     value_type* new_slot(int key, Record&& record)
@@ -328,19 +330,27 @@ private:
             _order.push_back(make_slot(*entry));
     }
 
-    void release_blocks() { _blocks.clear(); }
+    void release_blocks()
+    {
+        while (_newest)
+        {
+            block* older = _newest->older;
+            block::free_block(_newest);
+            _newest = older;
+        }
+    }
 
     // After the blocks changed hands: an empty list.
     void forget()
     {
-        _blocks.clear();
+        _newest = nullptr;
         _order.clear();
         _free.clear();
     }
 
     // The records, which never move while they are kept: a block is never
-    // reallocated, and the list of blocks moves only their handles.
-    std::vector<block> _blocks;
+    // reallocated, and a list moved hands over only the chain's head.
+    block* _newest = nullptr;
     // The records in key order.
     order_list _order;
     // Slots of erased records, for reuse.
