@@ -201,6 +201,8 @@ static void __attribute__((noinline)) read_fixed_fields(tag_reader& th, item_rec
     item.orig_monnum = unmarshall_short(th);
 }
 
+static void read_inscription_body(tag_reader& th, int len, std::string& text);
+
 // The inscription, as unmarshall_string16_to reads it with the
 // inscription's limit: in place when the bytes are there (most items have
 // none), else by the reader, which finds and marks the end.
@@ -218,6 +220,12 @@ static void read_inscription(tag_reader& th, std::string& text)
         text.clear();
         return;
     }
+    read_inscription_body(th, len, text);
+}
+
+// The inscription's bytes after a length that is not 0.
+static void read_inscription_body(tag_reader& th, int len, std::string& text)
+{
     const unsigned char* body = !th.damaged() && len > 0 ? th.take(len) : nullptr;
     if (!body)
     {
@@ -257,12 +265,25 @@ static bool __attribute__((noinline)) read_item_props(tag_reader& th, item_recor
 
 bool unmarshall_item(tag_reader& th, item_record& item, int depth)
 {
-    // The fixed fields in place when the bytes are there.
-    if (const unsigned char* fixed = th.take(ITEM_FIXED_BYTES))
+    // The fixed fields and the inscription's length in place when the bytes
+    // are there; an item without an inscription (most) needs no more.
+    if (const unsigned char* fixed = th.take(ITEM_FIXED_BYTES + 2))
+    {
         unpack_fixed_fields(fixed, item);
+        const int len = static_cast<int16_t>(load_big_endian16(fixed + ITEM_FIXED_BYTES));
+        if (len == 0)
+            item.inscription.clear();
+        else
+            read_inscription_body(th, len, item.inscription);
+    }
     else
-        read_fixed_fields(th, item);
-    read_inscription(th, item.inscription);
+    {
+        if (const unsigned char* fixed = th.take(ITEM_FIXED_BYTES))
+            unpack_fixed_fields(fixed, item);
+        else
+            read_fixed_fields(th, item);
+        read_inscription(th, item.inscription);
+    }
     if (th.damaged() || !stored_item_is_sound(item))
         return refuse_item(th);
     // Most items have no properties: an empty table over an empty one

@@ -169,6 +169,22 @@ public:
     // goes at the end without a search: records read in key order take it.
     Record& put_blank(int key)
     {
+        // A key past every other, into a block with room and no freed slot
+        // to reuse: the common case of a read, kept small to be inlined.
+        if ((_order.empty() || _order.back()->first < key) && _free.empty() && _newest
+            && _newest->room() != 0 && _order.size() < _order.capacity())
+        {
+            value_type* slot = _newest->make(std::piecewise_construct, std::forward_as_tuple(key),
+                                             std::forward_as_tuple());
+            _order.push_back(slot);
+            return slot->second;
+        }
+        return put_blank_anywhere(key);
+    }
+
+private:
+    Record& __attribute__((noinline)) put_blank_anywhere(int key)
+    {
         if (_order.empty() || _order.back()->first < key)
         {
             _order.push_back(blank_slot(key));
@@ -183,6 +199,7 @@ public:
         return (*_order.insert(it, blank_slot(key)))->second;
     }
 
+public:
     // The number erased (0 or 1).
     size_t erase(int key)
     {
