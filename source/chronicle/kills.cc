@@ -112,7 +112,7 @@ void kill_entry::add_place(packed_place place, bool force)
     places.push_back(place);
 }
 
-static std::string place_list(const std::vector<packed_place>& places)
+static std::string place_list(const kill_places& places)
 {
     std::string text = " (";
     for (size_t i = 0; i < places.size(); ++i)
@@ -217,7 +217,7 @@ long kill_list::export_kills(std::vector<kill_export>& rows) const
         row.desc = entry.describe(key);
         row.monnum = key.monster_class;
         row.modifier = key.modifier;
-        row.places = entry.places;
+        row.places = entry.places.to_vector();
         rows.push_back(row);
         total += entry.count;
     }
@@ -482,9 +482,9 @@ bool kill_list::load(tag_reader& th)
         if (places)
         {
             byte_unpacker at(places);
-            entry.places.resize(static_cast<size_t>(num_places));
-            for (packed_place& place : entry.places)
-                place = static_cast<packed_place>(at.short16());
+            packed_place* place = entry.places.overwrite(static_cast<size_t>(num_places));
+            for (int p = 0; p < num_places; ++p)
+                place[p] = static_cast<packed_place>(at.short16());
         }
         else
         {

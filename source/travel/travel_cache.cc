@@ -597,7 +597,10 @@ void read_travel_cache(tag_reader& th)
     for (int i = 0; i < count && !th.damaged(); ++i)
     {
         const level_id id = unmarshall_level_id(th);
-        if (th.damaged() || !is_saved_level(id) || levels.count(id))
+        // The file holds the levels in order: one past the last read is no
+        // repeat and goes in at the end without a search.
+        const bool after_last = levels.empty() || levels.rbegin()->first < id;
+        if (th.damaged() || !is_saved_level(id) || (!after_last && levels.count(id)))
         {
             th.mark_damaged();
             break;
@@ -606,7 +609,7 @@ void read_travel_cache(tag_reader& th)
         info.level = id;
         if (!info.read(th))
             break;
-        levels.emplace(id, std::move(info));
+        levels.emplace_hint(levels.end(), id, std::move(info));
     }
     for (level_position& waypoint : waypoints)
         if (!th.damaged())

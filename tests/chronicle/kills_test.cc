@@ -274,7 +274,7 @@ TEST_F(KillRecords, MergeTakesCountsAndPlaces)
     const kill_entry& orcs = a.entries.at(kill_key{MONS_ORC, 0});
     EXPECT_EQ(5, orcs.count);
     EXPECT_EQ(10, orcs.exp);
-    EXPECT_EQ((std::vector<packed_place>{1, 2, 3, 4, 5}), orcs.places);
+    EXPECT_EQ((kill_places{1, 2, 3, 4, 5}), orcs.places);
     EXPECT_EQ(7u, a.entries.at(kill_key{MONS_BORIS, 0}).places.size());
     EXPECT_EQ(1u, a.ghosts.size());
 }
@@ -455,7 +455,7 @@ TEST_F(KillsFile, AUniqueKillsPlacesAreAllWrittenInOrder)
     for (int level = 0; level < 40; ++level)
         kill_at(*you.kills, creature(MONS_BORIS), level);
     const std::vector<packed_place> places =
-        you.kills->categories[KC_YOU].entries.begin()->second.places;
+        you.kills->categories[KC_YOU].entries.begin()->second.places.to_vector();
     ASSERT_EQ(places.size(), 40u);
     const std::vector<unsigned char> bytes = saved_bytes();
     // Versions, one entry: class, modifier, count, experience, 40 places.
@@ -681,4 +681,43 @@ TEST_F(KillHook, BothInterpretersHaveTheModule)
     EXPECT_NE(std::string::npos,
               testing::internal::GetCapturedStderr().find("Can't find kill string?"));
     EXPECT_NE(0, dungeon_lua.lua_execstring("kills.write(3)", "test", 0)) << "a number is no entry";
+}
+
+// The places live in the entry up to the kept number and in a block of their
+// own past it: every way of filling, copying and moving a list gives the
+// same places on both sides of that line.
+TEST(KillPlaces, ListsKeepTheirPlacesAcrossTheInlineLimit)
+{
+    for (size_t count : {size_t{0}, size_t{1}, MAX_KILL_PLACES, MAX_KILL_PLACES + 1, size_t{40}})
+    {
+        std::vector<packed_place> want;
+        kill_places pushed;
+        for (size_t i = 0; i < count; ++i)
+        {
+            want.push_back(static_cast<packed_place>(100 + i));
+            pushed.push_back(want.back());
+        }
+        EXPECT_EQ(want, pushed.to_vector()) << count;
+        EXPECT_EQ(kill_places(want), pushed) << count;
+
+        kill_places copied = pushed;
+        EXPECT_EQ(want, copied.to_vector()) << count;
+        kill_places moved = std::move(copied);
+        EXPECT_EQ(want, moved.to_vector()) << count;
+        EXPECT_TRUE(copied.empty()) << count;
+        copied.push_back(7); // a moved-from list is usable again
+        EXPECT_EQ((std::vector<packed_place>{7}), copied.to_vector()) << count;
+
+        // Overwritten with a shorter and a longer list than it holds.
+        for (size_t other : {size_t{2}, size_t{12}})
+        {
+            kill_places list = pushed;
+            packed_place* at = list.overwrite(other);
+            for (size_t i = 0; i < other; ++i)
+                at[i] = static_cast<packed_place>(i);
+            ASSERT_EQ(other, list.size()) << count;
+            for (size_t i = 0; i < other; ++i)
+                EXPECT_EQ(i, list[i]) << count << " " << other;
+        }
+    }
 }
