@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
-#include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "player/actor.h"
@@ -166,6 +167,75 @@ struct kill_entry
     }
 };
 
+// A list's entries by key, in key order, kept side by side in one block:
+// the map operations the kill code uses, without a block of each entry's own.
+class kill_entry_map
+{
+public:
+    using value_type = std::pair<kill_key, kill_entry>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    iterator begin() { return _entries.begin(); }
+    iterator end() { return _entries.end(); }
+    const_iterator begin() const { return _entries.begin(); }
+    const_iterator end() const { return _entries.end(); }
+    size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    void clear() { _entries.clear(); }
+    void reserve(size_t count) { _entries.reserve(count); }
+
+    iterator find(const kill_key& key)
+    {
+        const iterator at = lower_bound(key);
+        return at != end() && at->first == key ? at : end();
+    }
+    const_iterator find(const kill_key& key) const
+    {
+        const const_iterator at = lower_bound(key);
+        return at != end() && at->first == key ? at : end();
+    }
+    const kill_entry& at(const kill_key& key) const
+    {
+        const const_iterator found = find(key);
+        if (found == end())
+            throw std::out_of_range("kill_entry_map::at");
+        return found->second;
+    }
+    // The key's entry, made empty when there is none.
+    kill_entry& operator[](const kill_key& key)
+    {
+        const iterator at = lower_bound(key);
+        if (at != end() && at->first == key)
+            return at->second;
+        return _entries.insert(at, value_type(key, kill_entry()))->second;
+    }
+    // For a reader: entries appended as they come, in any order; settle()
+    // then puts them in key order, the last of a key given twice winning.
+    void append(const kill_key& key, kill_entry&& entry)
+    {
+        _entries.emplace_back(key, std::move(entry));
+    }
+    void settle();
+
+    bool operator==(const kill_entry_map& other) const { return _entries == other._entries; }
+    bool operator!=(const kill_entry_map& other) const { return !(*this == other); }
+
+private:
+    iterator lower_bound(const kill_key& key)
+    {
+        return std::lower_bound(_entries.begin(), _entries.end(), key,
+                                [](const value_type& e, const kill_key& k) { return e.first < k; });
+    }
+    const_iterator lower_bound(const kill_key& key) const
+    {
+        return std::lower_bound(_entries.begin(), _entries.end(), key,
+                                [](const value_type& e, const kill_key& k) { return e.first < k; });
+    }
+
+    std::vector<value_type> _entries;
+};
+
 // A destroyed player ghost.
 struct kill_ghost
 {
@@ -199,7 +269,7 @@ class tag_reader;
 
 struct kill_list
 {
-    std::map<kill_key, kill_entry> entries;
+    kill_entry_map entries;
     std::vector<kill_ghost> ghosts; // in the order of the kills
 
     void record_kill(const monsters& mon);

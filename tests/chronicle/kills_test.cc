@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -718,6 +719,59 @@ TEST(KillPlaces, ListsKeepTheirPlacesAcrossTheInlineLimit)
             ASSERT_EQ(other, list.size()) << count;
             for (size_t i = 0; i < other; ++i)
                 EXPECT_EQ(i, list[i]) << count << " " << other;
+        }
+    }
+}
+
+// Keys out of order and a key written twice read as the map of the keys in
+// order, each with the last entry written for it.
+TEST(KillList, KeysOutOfOrderOrTwiceReadInOrderWithTheLastEntry)
+{
+    const auto write_entry = [](tag_writer& th, int monster_class, int count)
+    {
+        marshall_short(th, monster_class);
+        marshall_short(th, KILL_MOD_NONE);
+        marshall_short(th, count);
+        marshall_short(th, 10);
+        marshall_short(th, 1);
+        marshall_short(th, count); // the place tells the entries apart
+    };
+    const struct
+    {
+        std::vector<std::pair<int, int>> written; // class, count
+        std::vector<std::pair<int, int>> read;
+    } cases[] = {
+        {{{MONS_ORC, 2}, {MONS_RAT, 1}}, {{MONS_ORC, 2}, {MONS_RAT, 1}}},
+        {{{MONS_RAT, 1}, {MONS_ORC, 2}}, {{MONS_ORC, 2}, {MONS_RAT, 1}}},
+        {{{MONS_RAT, 1}, {MONS_RAT, 3}}, {{MONS_RAT, 3}}},
+        {{{MONS_ORC, 2}, {MONS_RAT, 1}, {MONS_ORC, 4}, {MONS_RAT, 5}, {MONS_JACKAL, 6}},
+         {{MONS_JACKAL, 6}, {MONS_ORC, 4}, {MONS_RAT, 5}}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<unsigned char> bytes;
+        tag_writer th(&bytes);
+        marshall_long(th, static_cast<int32_t>(c.written.size()));
+        for (const auto& [monster_class, count] : c.written)
+            write_entry(th, monster_class, count);
+        marshall_short(th, 0); // no ghosts
+
+        std::map<kill_key, kill_entry> want;
+        for (const auto& [monster_class, count] : c.written)
+            want[kill_key{monster_class, KILL_MOD_NONE}] =
+                kill_entry{static_cast<uint16_t>(count), 10, {static_cast<packed_place>(count)}};
+
+        tag_reader in(&bytes);
+        kill_list list;
+        ASSERT_TRUE(list.load(in));
+        using entries = std::vector<std::pair<kill_key, kill_entry>>;
+        const entries got(list.entries.begin(), list.entries.end());
+        EXPECT_EQ(entries(want.begin(), want.end()), got);
+        ASSERT_EQ(c.read.size(), got.size());
+        for (size_t i = 0; i < got.size(); ++i)
+        {
+            EXPECT_EQ(c.read[i].first, got[i].first.monster_class) << i;
+            EXPECT_EQ(c.read[i].second, got[i].second.count) << i;
         }
     }
 }
