@@ -725,7 +725,7 @@ TEST(KillPlaces, ListsKeepTheirPlacesAcrossTheInlineLimit)
 
 // Keys out of order and a key written twice read as the map of the keys in
 // order, each with the last entry written for it.
-TEST(KillList, KeysOutOfOrderOrTwiceReadInOrderWithTheLastEntry)
+TEST_F(KillsFile, KeysOutOfOrderOrTwiceReadInOrderWithTheLastEntry)
 {
     const auto write_entry = [](tag_writer& th, int monster_class, int count)
     {
