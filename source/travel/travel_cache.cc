@@ -442,15 +442,17 @@ bool level_travel_info::read(tag_reader& th)
         if (const unsigned char* bytes = th.take(2 * cells))
         {
             distances.resize(cells);
-            byte_unpacker in(bytes);
-            bool below_unknown = false;
+            // One pass: each number stored, the lowest kept to check them all
+            // at the end.
+            int16_t* out = distances.data();
+            int16_t lowest = -1;
             for (size_t i = 0; i < cells; ++i)
             {
-                const int16_t d = in.short16();
-                below_unknown |= d < -1;
-                distances[i] = d;
+                const int16_t d = static_cast<int16_t>(load_big_endian16(bytes + 2 * i));
+                out[i] = d;
+                lowest = d < lowest ? d : lowest;
             }
-            if (below_unknown)
+            if (lowest < -1)
             {
                 th.mark_damaged();
                 return false;
