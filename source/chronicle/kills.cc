@@ -112,7 +112,7 @@ void kill_entry::add_place(packed_place place, bool force)
     places.push_back(place);
 }
 
-static std::string place_list(const std::vector<packed_place>& places)
+static std::string place_list(const kill_places& places)
 {
     std::string text = " (";
     for (size_t i = 0; i < places.size(); ++i)
@@ -217,7 +217,7 @@ long kill_list::export_kills(std::vector<kill_export>& rows) const
         row.desc = entry.describe(key);
         row.monnum = key.monster_class;
         row.modifier = key.modifier;
-        row.places = entry.places;
+        row.places = entry.places.to_vector();
         rows.push_back(row);
         total += entry.count;
     }
@@ -239,6 +239,28 @@ long kill_list::export_kills(std::vector<kill_export>& rows) const
                   return a.base_name < b.base_name;
               });
     return total;
+}
+
+void kill_entry_map::settle()
+{
+    const auto by_key = [](const value_type& a, const value_type& b) { return a.first < b.first; };
+    const auto out_of_order = [](const value_type& a, const value_type& b)
+    { return !(a.first < b.first); };
+    if (std::adjacent_find(_entries.begin(), _entries.end(), out_of_order) == _entries.end())
+        return;
+    std::stable_sort(_entries.begin(), _entries.end(), by_key);
+    // Of each run of one key, the last one read stays.
+    auto kept = _entries.begin();
+    for (auto at = _entries.begin(); at != _entries.end(); ++at)
+    {
+        const auto next = std::next(at);
+        if (next != _entries.end() && next->first == at->first)
+            continue;
+        if (kept != at)
+            *kept = std::move(*at);
+        ++kept;
+    }
+    _entries.erase(kept, _entries.end());
 }
 
 void kill_list::merge(const kill_list& other)
@@ -460,6 +482,10 @@ bool kill_list::load(tag_reader& th)
     ghosts.clear();
 
     const int num_entries = read_kill_count(th, unmarshall_long(th), KILL_ENTRY_BYTES);
+    // Room once for the entries, when the bytes in hand show they are there
+    // (a file's count alone is no bound).
+    if (th.in_memory())
+        entries.reserve(static_cast<size_t>(num_entries));
     for (int i = 0; i < num_entries && !th.damaged(); ++i)
     {
         // The entry's five shorts are taken whole when they are in memory;
@@ -482,9 +508,9 @@ bool kill_list::load(tag_reader& th)
         if (places)
         {
             byte_unpacker at(places);
-            entry.places.resize(static_cast<size_t>(num_places));
-            for (packed_place& place : entry.places)
-                place = static_cast<packed_place>(at.short16());
+            packed_place* place = entry.places.overwrite(static_cast<size_t>(num_places));
+            for (int p = 0; p < num_places; ++p)
+                place[p] = static_cast<packed_place>(at.short16());
         }
         else
         {
@@ -492,10 +518,11 @@ bool kill_list::load(tag_reader& th)
             for (int p = 0; p < num_places && !th.damaged(); ++p)
                 entry.places.push_back(static_cast<packed_place>(unmarshall_short(th)));
         }
-        // The file holds the keys in order: each goes in at the end, and a
-        // key written twice keeps its last entry.
-        entries.insert_or_assign(entries.end(), key, std::move(entry));
+        // The file holds the keys in order; a key written twice keeps its
+        // last entry.
+        entries.append(key, std::move(entry));
     }
+    entries.settle();
 
     const int num_ghosts = read_kill_count(th, unmarshall_short(th), KILL_GHOST_BYTES);
     for (int i = 0; i < num_ghosts && !th.damaged(); ++i)

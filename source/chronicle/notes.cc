@@ -644,6 +644,15 @@ static inline size_t whole_note_bytes(const unsigned char* at, size_t left)
     const size_t name = load_big_endian32(text);
     if (name > room)
         return 0;
+    // Most notes have a name and neither a place text nor a description:
+    // then both lengths lie right after the name, within the bytes, and are
+    // both 0. Telling that case by a branch, rather than summing the
+    // lengths, leaves the next note's start waiting on one load alone, so
+    // that a walk over many notes is not a chain of three loads a note.
+    const uint32_t place_then = load_big_endian32(text + 4 + name);
+    const uint32_t desc_then = load_big_endian32(text + 8 + name);
+    if (__builtin_expect((place_then | desc_then) == 0, 1))
+        return NOTE_RECORD_BYTES + name;
     const size_t name_place = name + load_big_endian32(text + 4 + name);
     if (name_place > room)
         return 0;

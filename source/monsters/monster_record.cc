@@ -102,7 +102,8 @@ monsters* monster_at(const coord_def& pos)
 void reset_monster(monsters& mon)
 {
     mon.given_name.clear();
-    mon.enchantments.clear();
+    if (!mon.enchantments.empty())
+        mon.enchantments.clear();
     mon.ench_countdown = 0;
     mon.inv.init(NON_ITEM);
     mon.behaviour = BEH_SLEEP;
@@ -120,10 +121,16 @@ void reset_monster(monsters& mon)
     mon.energy = 0;
     mon.attitude = ATT_HOSTILE;
     // Only a slot of menv is entered in the grid, and only its own entry may
-    // be cleared: another monster may have taken the cell since.
-    const int index = mon.monster_index();
-    if (index != NON_MONSTER && in_bounds(mon.pos()) && mgrd(mon.pos()) == index)
-        mgrd(mon.pos()) = NON_MONSTER;
+    // be cleared: another monster may have taken the cell since. The place
+    // is looked at first: a free slot's lies off the map, and resetting every
+    // slot, as reading a level does, then asks nothing more.
+    const coord_def where = mon.position;
+    if (in_bounds(where))
+    {
+        const int index = mon.monster_index();
+        if (index != NON_MONSTER && mgrd(where) == index)
+            mgrd(where) = NON_MONSTER;
+    }
     mon.position = coord_def(0, 0);
     mon.patrol_point = coord_def(0, 0);
     mon.travel_target = 0;
@@ -284,7 +291,8 @@ void fill_monster_from_species(monsters& mon)
     mon.colour = colour;
 
     mon.load_spells(book);
-    mon.enchantments.clear();
+    if (!mon.enchantments.empty())
+        mon.enchantments.clear();
     mon.ench_countdown = 0;
 }
 
@@ -324,7 +332,8 @@ bool monster_ghost_setup(monsters& mon)
     mon.number = MONS_PROGRAM_BUG;
     mon.load_spells(MST_GHOST);
     mon.inv.init(NON_ITEM);
-    mon.enchantments.clear();
+    if (!mon.enchantments.empty())
+        mon.enchantments.clear();
     mon.ench_countdown = 0;
     return monster_find_home(mon);
 }

@@ -5,9 +5,12 @@
 // loads them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "player/actor.h"
@@ -52,11 +55,105 @@ kill_key kill_key_of(const monsters& mon);
 // The places kept for a kind that is not unique.
 constexpr size_t MAX_KILL_PLACES = 5;
 
+// The places of an entry, in the order they were first killed on. Up to
+// MAX_KILL_PLACES live in the entry itself, so that an ordinary entry needs
+// no block of its own; a unique kind's longer list moves whole into one.
+class kill_places
+{
+public:
+    using value_type = packed_place;
+    using iterator = packed_place*;
+    using const_iterator = const packed_place*;
+
+    kill_places() = default;
+    kill_places(std::initializer_list<packed_place> list) { assign(list.begin(), list.size()); }
+    kill_places(const std::vector<packed_place>& list) { assign(list.data(), list.size()); }
+    kill_places(const kill_places& other) { assign(other.begin(), other.size()); }
+    kill_places(kill_places&& other) noexcept { take(other); }
+    kill_places& operator=(const kill_places& other)
+    {
+        if (this != &other)
+            assign(other.begin(), other.size());
+        return *this;
+    }
+    kill_places& operator=(kill_places&& other) noexcept
+    {
+        if (this != &other)
+            take(other);
+        return *this;
+    }
+
+    size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    packed_place* begin() { return spilled() ? _spill.data() : _inline; }
+    packed_place* end() { return begin() + _size; }
+    const packed_place* begin() const { return spilled() ? _spill.data() : _inline; }
+    const packed_place* end() const { return begin() + _size; }
+    packed_place operator[](size_t i) const { return begin()[i]; }
+
+    void push_back(packed_place place)
+    {
+        if (_size < MAX_KILL_PLACES)
+        {
+            _inline[_size++] = place;
+            return;
+        }
+        if (_size == MAX_KILL_PLACES)
+            _spill.assign(_inline, _inline + _size);
+        _spill.push_back(place);
+        ++_size;
+    }
+    // Room for `count` places without a further block, for a list read one
+    // place at a time.
+    void reserve(size_t count)
+    {
+        if (count > MAX_KILL_PLACES)
+            _spill.reserve(count);
+    }
+    // Replaces the list by `count` places whose values the caller then
+    // writes over the storage returned.
+    packed_place* overwrite(size_t count)
+    {
+        _spill.clear();
+        if (count > MAX_KILL_PLACES)
+            _spill.resize(count);
+        _size = count;
+        return begin();
+    }
+    void assign(const packed_place* first, size_t count)
+    {
+        std::copy(first, first + count, overwrite(count));
+    }
+    std::vector<packed_place> to_vector() const { return std::vector<packed_place>(begin(), end()); }
+
+    bool operator==(const kill_places& other) const
+    {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
+    bool operator!=(const kill_places& other) const { return !(*this == other); }
+
+private:
+    bool spilled() const { return _size > MAX_KILL_PLACES; }
+    void take(kill_places& other)
+    {
+        _size = other._size;
+        std::copy(other._inline, other._inline + MAX_KILL_PLACES, _inline);
+        _spill = std::move(other._spill);
+        other._spill.clear();
+        other._size = 0;
+    }
+
+    size_t _size = 0;
+    packed_place _inline[MAX_KILL_PLACES] = {};
+    // Every place, once there are more than the entry holds.
+    std::vector<packed_place> _spill;
+};
+
 struct kill_entry
 {
     uint16_t count = 0; // wraps from 65535 to 0
     int exp = 0;        // of the first monster killed under the key
-    std::vector<packed_place> places;
+    kill_places places;
 
     void add_kill(const monsters& mon, packed_place place);
     // A place not yet kept; past MAX_KILL_PLACES only with force.
@@ -68,6 +165,75 @@ struct kill_entry
     {
         return count == other.count && exp == other.exp && places == other.places;
     }
+};
+
+// A list's entries by key, in key order, kept side by side in one block:
+// the map operations the kill code uses, without a block of each entry's own.
+class kill_entry_map
+{
+public:
+    using value_type = std::pair<kill_key, kill_entry>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    iterator begin() { return _entries.begin(); }
+    iterator end() { return _entries.end(); }
+    const_iterator begin() const { return _entries.begin(); }
+    const_iterator end() const { return _entries.end(); }
+    size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    void clear() { _entries.clear(); }
+    void reserve(size_t count) { _entries.reserve(count); }
+
+    iterator find(const kill_key& key)
+    {
+        const iterator at = lower_bound(key);
+        return at != end() && at->first == key ? at : end();
+    }
+    const_iterator find(const kill_key& key) const
+    {
+        const const_iterator at = lower_bound(key);
+        return at != end() && at->first == key ? at : end();
+    }
+    const kill_entry& at(const kill_key& key) const
+    {
+        const const_iterator found = find(key);
+        if (found == end())
+            throw std::out_of_range("kill_entry_map::at");
+        return found->second;
+    }
+    // The key's entry, made empty when there is none.
+    kill_entry& operator[](const kill_key& key)
+    {
+        const iterator at = lower_bound(key);
+        if (at != end() && at->first == key)
+            return at->second;
+        return _entries.insert(at, value_type(key, kill_entry()))->second;
+    }
+    // For a reader: entries appended as they come, in any order; settle()
+    // then puts them in key order, the last of a key given twice winning.
+    void append(const kill_key& key, kill_entry&& entry)
+    {
+        _entries.emplace_back(key, std::move(entry));
+    }
+    void settle();
+
+    bool operator==(const kill_entry_map& other) const { return _entries == other._entries; }
+    bool operator!=(const kill_entry_map& other) const { return !(*this == other); }
+
+private:
+    iterator lower_bound(const kill_key& key)
+    {
+        return std::lower_bound(_entries.begin(), _entries.end(), key,
+                                [](const value_type& e, const kill_key& k) { return e.first < k; });
+    }
+    const_iterator lower_bound(const kill_key& key) const
+    {
+        return std::lower_bound(_entries.begin(), _entries.end(), key,
+                                [](const value_type& e, const kill_key& k) { return e.first < k; });
+    }
+
+    std::vector<value_type> _entries;
 };
 
 // A destroyed player ghost.
@@ -103,7 +269,7 @@ class tag_reader;
 
 struct kill_list
 {
-    std::map<kill_key, kill_entry> entries;
+    kill_entry_map entries;
     std::vector<kill_ghost> ghosts; // in the order of the kills
 
     void record_kill(const monsters& mon);

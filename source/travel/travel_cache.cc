@@ -442,15 +442,17 @@ bool level_travel_info::read(tag_reader& th)
         if (const unsigned char* bytes = th.take(2 * cells))
         {
             distances.resize(cells);
-            byte_unpacker in(bytes);
-            bool below_unknown = false;
+            // One pass: each number stored, the lowest kept to check them all
+            // at the end.
+            int16_t* out = distances.data();
+            int16_t lowest = -1;
             for (size_t i = 0; i < cells; ++i)
             {
-                const int16_t d = in.short16();
-                below_unknown |= d < -1;
-                distances[i] = d;
+                const int16_t d = static_cast<int16_t>(load_big_endian16(bytes + 2 * i));
+                out[i] = d;
+                lowest = d < lowest ? d : lowest;
             }
-            if (below_unknown)
+            if (lowest < -1)
             {
                 th.mark_damaged();
                 return false;
@@ -597,7 +599,10 @@ void read_travel_cache(tag_reader& th)
     for (int i = 0; i < count && !th.damaged(); ++i)
     {
         const level_id id = unmarshall_level_id(th);
-        if (th.damaged() || !is_saved_level(id) || levels.count(id))
+        // The file holds the levels in order: one past the last read is no
+        // repeat and goes in at the end without a search.
+        const bool after_last = levels.empty() || levels.rbegin()->first < id;
+        if (th.damaged() || !is_saved_level(id) || (!after_last && levels.count(id)))
         {
             th.mark_damaged();
             break;
@@ -606,7 +611,7 @@ void read_travel_cache(tag_reader& th)
         info.level = id;
         if (!info.read(th))
             break;
-        levels.emplace(id, std::move(info));
+        levels.emplace_hint(levels.end(), id, std::move(info));
     }
     for (level_position& waypoint : waypoints)
         if (!th.damaged())

@@ -16,8 +16,6 @@
 
 REVISION("$Rev: 10470 $");
 
-// The deepest branch depth a saved level may carry.
-static const int MAX_SAVED_DEPTH = 50;
 
 int dungeon_absolute_depth(const level_id& id)
 {
@@ -132,50 +130,6 @@ void marshall_level_id(tag_writer& th, const level_id& id)
     marshall_short(th, id.level_type);
 }
 
-// A saved file is outside input: nothing out of range is ever kept.
-static bool saved_level_id_in_range(const level_id& id)
-{
-    return id.branch >= 0 && id.branch <= NUM_BRANCHES && id.level_type >= LEVEL_DUNGEON
-           && id.level_type < NUM_LEVEL_AREA_TYPES && id.depth >= -1 && id.depth <= MAX_SAVED_DEPTH;
-}
-
-// -1 stands for no particular square; anything else lies on the map.
-static bool saved_square_in_range(int x, int y) { return x >= -1 && x < GXM && y >= -1 && y < GYM; }
-
-bool unpack_level_id(const unsigned char* at, level_id& id)
-{
-    byte_unpacker in(at);
-    level_id read;
-    read.branch = in.short16();
-    read.depth = in.short16();
-    read.level_type = in.short16();
-    if (!saved_level_id_in_range(read))
-    {
-        id = level_id();
-        return false;
-    }
-    id = read;
-    return true;
-}
-
-bool unpack_level_pos(const unsigned char* at, level_position& lp)
-{
-    level_position read;
-    // A level out of range reads as the none level; the square is still
-    // checked on its own, as the number readers below check it.
-    const bool level_ok = unpack_level_id(at, read.id);
-    byte_unpacker in(at + SAVED_LEVEL_ID_BYTES);
-    const int x = in.short16();
-    const int y = in.short16();
-    if (!saved_square_in_range(x, y))
-    {
-        lp = level_position();
-        return false;
-    }
-    read.pos = coord_def(x, y);
-    lp = read;
-    return level_ok;
-}
 
 level_id unmarshall_level_id(tag_reader& th)
 {

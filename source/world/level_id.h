@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "foundation/coord.h"
+#include "foundation/defines.h"
+#include "world/branch.h"
 
 // One level of the game. Only a dungeon level (level type 0) is named by its
 // branch and depth; each of the four special level types (labyrinth, Abyss,
@@ -108,8 +111,64 @@ constexpr size_t SAVED_LEVEL_POS_BYTES = SAVED_LEVEL_ID_BYTES + 4;
 // The same readers over saved bytes already in hand (the caller took them
 // whole): false, with the value the reader above would give, when a value
 // is out of range.
-bool unpack_level_id(const unsigned char* at, level_id& id);
-bool unpack_level_pos(const unsigned char* at, level_position& lp);
+inline bool unpack_level_id(const unsigned char* at, level_id& id);
+inline bool unpack_level_pos(const unsigned char* at, level_position& lp);
+
+// The deepest branch depth a saved level may carry.
+constexpr int MAX_SAVED_DEPTH = 50;
+
+// A saved file is outside input: nothing out of range is ever kept.
+inline bool saved_level_id_in_range(const level_id& id)
+{
+    return id.branch >= 0 && id.branch <= NUM_BRANCHES && id.level_type >= LEVEL_DUNGEON
+           && id.level_type < NUM_LEVEL_AREA_TYPES && id.depth >= -1 && id.depth <= MAX_SAVED_DEPTH;
+}
+
+// -1 stands for no particular square; anything else lies on the map.
+inline bool saved_square_in_range(int x, int y)
+{
+    return x >= -1 && x < GXM && y >= -1 && y < GYM;
+}
+
+// A saved short: two bytes, high first.
+inline int saved_short_at(const unsigned char* at)
+{
+    return static_cast<int16_t>(static_cast<uint16_t>((at[0] << 8) | at[1]));
+}
+
+// Inline, as the travel cache takes one for each of its stairs.
+inline bool unpack_level_id(const unsigned char* at, level_id& id)
+{
+    level_id read;
+    read.branch = saved_short_at(at);
+    read.depth = saved_short_at(at + 2);
+    read.level_type = saved_short_at(at + 4);
+    if (!saved_level_id_in_range(read))
+    {
+        id = level_id();
+        return false;
+    }
+    id = read;
+    return true;
+}
+
+inline bool unpack_level_pos(const unsigned char* at, level_position& lp)
+{
+    level_position read;
+    // A level out of range reads as the none level; the square is still
+    // checked on its own, as the number readers check it.
+    const bool level_ok = unpack_level_id(at, read.id);
+    const int x = saved_short_at(at + SAVED_LEVEL_ID_BYTES);
+    const int y = saved_short_at(at + SAVED_LEVEL_ID_BYTES + 2);
+    if (!saved_square_in_range(x, y))
+    {
+        lp = level_position();
+        return false;
+    }
+    read.pos = coord_def(x, y);
+    lp = read;
+    return level_ok;
+}
 
 // Where the feature on the square of the current level leads, by the
 // branch table: a branch's entrance to its first level, its exit to the

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -274,7 +275,7 @@ TEST_F(KillRecords, MergeTakesCountsAndPlaces)
     const kill_entry& orcs = a.entries.at(kill_key{MONS_ORC, 0});
     EXPECT_EQ(5, orcs.count);
     EXPECT_EQ(10, orcs.exp);
-    EXPECT_EQ((std::vector<packed_place>{1, 2, 3, 4, 5}), orcs.places);
+    EXPECT_EQ((kill_places{1, 2, 3, 4, 5}), orcs.places);
     EXPECT_EQ(7u, a.entries.at(kill_key{MONS_BORIS, 0}).places.size());
     EXPECT_EQ(1u, a.ghosts.size());
 }
@@ -455,7 +456,7 @@ TEST_F(KillsFile, AUniqueKillsPlacesAreAllWrittenInOrder)
     for (int level = 0; level < 40; ++level)
         kill_at(*you.kills, creature(MONS_BORIS), level);
     const std::vector<packed_place> places =
-        you.kills->categories[KC_YOU].entries.begin()->second.places;
+        you.kills->categories[KC_YOU].entries.begin()->second.places.to_vector();
     ASSERT_EQ(places.size(), 40u);
     const std::vector<unsigned char> bytes = saved_bytes();
     // Versions, one entry: class, modifier, count, experience, 40 places.
@@ -681,4 +682,96 @@ TEST_F(KillHook, BothInterpretersHaveTheModule)
     EXPECT_NE(std::string::npos,
               testing::internal::GetCapturedStderr().find("Can't find kill string?"));
     EXPECT_NE(0, dungeon_lua.lua_execstring("kills.write(3)", "test", 0)) << "a number is no entry";
+}
+
+// The places live in the entry up to the kept number and in a block of their
+// own past it: every way of filling, copying and moving a list gives the
+// same places on both sides of that line.
+TEST(KillPlaces, ListsKeepTheirPlacesAcrossTheInlineLimit)
+{
+    for (size_t count : {size_t{0}, size_t{1}, MAX_KILL_PLACES, MAX_KILL_PLACES + 1, size_t{40}})
+    {
+        std::vector<packed_place> want;
+        kill_places pushed;
+        for (size_t i = 0; i < count; ++i)
+        {
+            want.push_back(static_cast<packed_place>(100 + i));
+            pushed.push_back(want.back());
+        }
+        EXPECT_EQ(want, pushed.to_vector()) << count;
+        EXPECT_EQ(kill_places(want), pushed) << count;
+
+        kill_places copied = pushed;
+        EXPECT_EQ(want, copied.to_vector()) << count;
+        kill_places moved = std::move(copied);
+        EXPECT_EQ(want, moved.to_vector()) << count;
+        EXPECT_TRUE(copied.empty()) << count;
+        copied.push_back(7); // a moved-from list is usable again
+        EXPECT_EQ((std::vector<packed_place>{7}), copied.to_vector()) << count;
+
+        // Overwritten with a shorter and a longer list than it holds.
+        for (size_t other : {size_t{2}, size_t{12}})
+        {
+            kill_places list = pushed;
+            packed_place* at = list.overwrite(other);
+            for (size_t i = 0; i < other; ++i)
+                at[i] = static_cast<packed_place>(i);
+            ASSERT_EQ(other, list.size()) << count;
+            for (size_t i = 0; i < other; ++i)
+                EXPECT_EQ(i, list[i]) << count << " " << other;
+        }
+    }
+}
+
+// Keys out of order and a key written twice read as the map of the keys in
+// order, each with the last entry written for it.
+TEST_F(KillsFile, KeysOutOfOrderOrTwiceReadInOrderWithTheLastEntry)
+{
+    const auto write_entry = [](tag_writer& th, int monster_class, int count)
+    {
+        marshall_short(th, monster_class);
+        marshall_short(th, KILL_MOD_NONE);
+        marshall_short(th, count);
+        marshall_short(th, 10);
+        marshall_short(th, 1);
+        marshall_short(th, count); // the place tells the entries apart
+    };
+    const struct
+    {
+        std::vector<std::pair<int, int>> written; // class, count
+        std::vector<std::pair<int, int>> read;
+    } cases[] = {
+        {{{MONS_ORC, 2}, {MONS_RAT, 1}}, {{MONS_ORC, 2}, {MONS_RAT, 1}}},
+        {{{MONS_RAT, 1}, {MONS_ORC, 2}}, {{MONS_ORC, 2}, {MONS_RAT, 1}}},
+        {{{MONS_RAT, 1}, {MONS_RAT, 3}}, {{MONS_RAT, 3}}},
+        {{{MONS_ORC, 2}, {MONS_RAT, 1}, {MONS_ORC, 4}, {MONS_RAT, 5}, {MONS_JACKAL, 6}},
+         {{MONS_JACKAL, 6}, {MONS_ORC, 4}, {MONS_RAT, 5}}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<unsigned char> bytes;
+        tag_writer th(&bytes);
+        marshall_long(th, static_cast<int32_t>(c.written.size()));
+        for (const auto& [monster_class, count] : c.written)
+            write_entry(th, monster_class, count);
+        marshall_short(th, 0); // no ghosts
+
+        std::map<kill_key, kill_entry> want;
+        for (const auto& [monster_class, count] : c.written)
+            want[kill_key{monster_class, KILL_MOD_NONE}] =
+                kill_entry{static_cast<uint16_t>(count), 10, {static_cast<packed_place>(count)}};
+
+        tag_reader in(&bytes);
+        kill_list list;
+        ASSERT_TRUE(list.load(in));
+        using entries = std::vector<std::pair<kill_key, kill_entry>>;
+        const entries got(list.entries.begin(), list.entries.end());
+        EXPECT_EQ(entries(want.begin(), want.end()), got);
+        ASSERT_EQ(c.read.size(), got.size());
+        for (size_t i = 0; i < got.size(); ++i)
+        {
+            EXPECT_EQ(c.read[i].first, got[i].first.monster_class) << i;
+            EXPECT_EQ(c.read[i].second, got[i].second.count) << i;
+        }
+    }
 }

@@ -569,6 +569,9 @@ TEST_F(NotesJournal, EveryReaderTakesTheSameNotesFromEveryCut)
     journal_notes.push_back(vault);
     journal_notes.push_back(make_journal_note(NOTE_USER, 0, 0, std::string(300, 'n'), ""));
     journal_notes.push_back(make_journal_note(NOTE_GET_ITEM, 1, 2, "a rune", "d"));
+    // Notes with no texts at all, and with a description alone.
+    journal_notes.push_back(make_journal_note(NOTE_ENTER_LEVEL, 0, 0, "", ""));
+    journal_notes.push_back(make_journal_note(NOTE_USER, 0, 0, "", "described"));
     const std::vector<unsigned char> good = saved_bytes();
     temp_directory dir;
     const std::string path = dir.path + "game.nts";
@@ -619,7 +622,7 @@ TEST_F(NotesJournal, EveryReaderTakesTheSameNotesFromEveryCut)
     }
     // Read whole, the notes follow the one taken before, as they were.
     const auto whole = read_with(reader::side_file, good);
-    ASSERT_EQ(4u, journal_notes.size());
+    ASSERT_EQ(6u, journal_notes.size());
     EXPECT_EQ("taken before", journal_notes[0].name);
     EXPECT_EQ("Ziggurat", journal_notes[1].place_text);
     EXPECT_EQ("into the vault", journal_notes[1].desc);
@@ -627,6 +630,8 @@ TEST_F(NotesJournal, EveryReaderTakesTheSameNotesFromEveryCut)
     EXPECT_EQ(-4, journal_notes[1].second);
     EXPECT_EQ(std::string(300, 'n'), journal_notes[2].name);
     EXPECT_EQ("d", journal_notes[3].desc);
+    EXPECT_EQ("", journal_notes[4].name);
+    EXPECT_EQ("described", journal_notes[5].desc);
 }
 
 // A restore into an emptied journal reads the file over the journal's old

@@ -372,3 +372,49 @@ TEST_F(TravelCacheFileTest, BytesInMemoryAndAFileReadTheSameRecords)
             compare(bad, "byte " + std::to_string(at) + " = " + std::to_string(value));
         }
 }
+
+// The file holds its levels in key order, but one out of order still reads
+// into its place; a level that comes again, in order or not, damages it.
+TEST_F(TravelCacheFileTest, LevelsOutOfOrderReadAndARepeatIsRefused)
+{
+    const std::vector<unsigned char> empty = written();
+    const std::vector<unsigned char> version(empty.begin(), empty.begin() + 2);
+    const auto file_of = [&](const std::vector<int>& depths)
+    {
+        std::vector<unsigned char> bytes = version;
+        tag_writer th(&bytes);
+        marshall_short(th, static_cast<int>(depths.size()));
+        for (const int depth : depths)
+        {
+            marshall_level_id(th, dlvl(depth));
+            marshall_short(th, 0); // no stairs
+            marshall_short(th, 0); // no exclusions
+        }
+        for (int i = 0; i < NUM_WAYPOINTS; ++i)
+            marshall_level_pos(th, level_position());
+        return bytes;
+    };
+    const struct
+    {
+        std::vector<int> depths;
+        bool read;
+    } cases[] = {
+        {{2, 5}, true},  {{5, 2}, true},     {{5, 2, 3}, true},
+        {{2, 2}, false}, {{5, 2, 5}, false}, {{2, 5, 2}, false},
+    };
+    for (const auto& c : cases)
+    {
+        travel_cache.clear();
+        yorel_state.startup_errors.clear();
+        EXPECT_EQ(c.read, load(file_of(c.depths))) << c.depths.size() << " " << c.depths[1];
+        std::vector<level_id> want;
+        if (c.read)
+            for (const int depth : c.depths)
+                want.push_back(dlvl(depth));
+        std::sort(want.begin(), want.end());
+        std::vector<level_id> got;
+        for (const auto& entry : travel_cache.levels)
+            got.push_back(entry.first);
+        EXPECT_EQ(want, got) << c.depths.size() << " " << c.depths[1];
+    }
+}
