@@ -263,6 +263,21 @@ static bool __attribute__((noinline)) read_item_props(tag_reader& th, item_recor
     return artefact_storage_is_sound(item) || refuse_item(th);
 }
 
+// An empty table of properties next, as marshall_item writes it (its one
+// byte 0), read and true; else nothing read. An item that is no cell's
+// (depth 0) holds its table at the first depth of nesting, which the store
+// always reads: only a nested item asks the store whether its depth may
+// hold a table.
+static inline bool skip_empty_props(tag_reader& th, int depth)
+{
+    if (depth != 0)
+        return skip_empty_store_table(th, depth);
+    if (th.peek() != 0)
+        return false;
+    th.take(1);
+    return true;
+}
+
 bool unmarshall_item(tag_reader& th, item_record& item, int depth)
 {
     // The fixed fields and the inscription's length in place when the bytes
@@ -288,7 +303,7 @@ bool unmarshall_item(tag_reader& th, item_record& item, int depth)
         return refuse_item(th);
     // Most items have no properties: an empty table over an empty one
     // changes nothing, and needs no table read aside.
-    if (item.props.empty() && skip_empty_store_table(th, depth))
+    if (item.props.empty() && skip_empty_props(th, depth))
         return artefact_storage_is_sound(item) || refuse_item(th);
     return read_item_props(th, item, depth);
 }

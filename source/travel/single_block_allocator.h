@@ -7,14 +7,15 @@
 //
 // The allocator has no state of its own: every instance shares the blocks
 // of its element's size, so lists move, swap and copy as with the ordinary
-// allocator. The blocks' list is guarded by a spin lock (held for a few
-// instructions), so a list may be freed on another thread than the one that
-// filled it.
+// allocator. The blocks' list has no lock: the stash tracker's lists are
+// made, changed and freed on the game's thread alone (the program's other
+// threads render fonts, decode images and close released files, and touch
+// no item list), so a list of this allocator must never be made or freed
+// on another thread.
 #pragma once
 
 #include <cstddef>
 #include <memory>
-#include <atomic>
 #include <new>
 
 namespace single_block_detail
@@ -34,22 +35,18 @@ public:
 
     void* take()
     {
-        lock();
         if (!_free)
             add_slab();
         free_block* block = _free;
         _free = block->next;
-        unlock();
         return block;
     }
 
     void give(void* at)
     {
-        lock();
         free_block* block = static_cast<free_block*>(at);
         block->next = _free;
         _free = block;
-        unlock();
     }
 
 private:
@@ -76,15 +73,6 @@ private:
         }
     }
 
-    void lock()
-    {
-        while (_locked.test_and_set(std::memory_order_acquire))
-        {
-        }
-    }
-    void unlock() { _locked.clear(std::memory_order_release); }
-
-    std::atomic_flag _locked = ATOMIC_FLAG_INIT;
     free_block* _free = nullptr;
 };
 } // namespace single_block_detail

@@ -443,14 +443,14 @@ struct stream_of
 
 // What a reader made of a run of items: each record as it writes again
 // (an item read only in part too) and its inscription, and where the
-// reader stopped.
-std::string read_items(tag_reader& r, size_t count)
+// reader stopped. depth: the store nesting the items are read at.
+std::string read_items(tag_reader& r, size_t count, int depth = 0)
 {
     std::string text;
     for (size_t i = 0; i < count; ++i)
     {
         item_record item;
-        const bool ok = unmarshall_item(r, item);
+        const bool ok = unmarshall_item(r, item, depth);
         bytes again;
         tag_writer w(&again);
         marshall_item(w, item);
@@ -466,7 +466,9 @@ std::string read_items(tag_reader& r, size_t count)
 
 // Items are read in place from bytes held in memory, and by the byte
 // readers from a stream or near the end: both give the same records, whole
-// or cut short anywhere, inscriptions long and short, tables and none.
+// or cut short anywhere, inscriptions long and short, tables and none. An
+// item of no cell takes its empty table itself, a nested one asks the
+// store: both give the same records too.
 TEST(ItemEncoding, InPlaceAndStreamedReadsGiveTheSameRecords)
 {
     std::vector<item_record> items;
@@ -518,8 +520,10 @@ TEST(ItemEncoding, InPlaceAndStreamedReadsGiveTheSameRecords)
             tag_reader in_place(&part);
             stream_of stream(part);
             tag_reader streamed(stream.file);
+            tag_reader nested(&part);
             const std::string got = read_items(in_place, items.size());
             EXPECT_EQ(got, read_items(streamed, items.size()));
+            EXPECT_EQ(got, read_items(nested, items.size(), 1));
             if (whole == &buf && cut == whole->size())
             {
                 EXPECT_EQ(got.substr(got.size() - 5), "sound");
