@@ -162,7 +162,7 @@ static bool stored_item_is_sound(const item_record& item)
 
 // The fixed fields of an item taken whole, in line at every item read.
 static inline __attribute__((always_inline)) void unpack_fixed_fields(const unsigned char* fixed,
-                                                                     item_record& item)
+                                                                      item_record& item)
 {
     byte_unpacker unpack(fixed);
     item.base_type = static_cast<item_class_type>(static_cast<int8_t>(unpack.raw_byte()));
