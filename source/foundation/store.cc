@@ -1313,6 +1313,11 @@ struct store_reading
     // unsound, so that the cell-by-cell reading that follows takes or
     // refuses it exactly as it would have anyway.
     static int take_numbers(tag_reader& th, StoreVector::vector_type& cells, int count);
+    template <int Type>
+    static inline void set_run_number(YorelStoreValue& cell, const unsigned char* p);
+    template <int Type>
+    static inline void take_run(StoreVector::vector_type& cells, const unsigned char*& p,
+                                size_t& left, int& taken, int count, store_flags game_only);
 
     static bool refuse(tag_reader& th)
     {
@@ -1398,6 +1403,43 @@ inline int store_reading::take_number(tag_reader& th, YorelStoreValue& cell)
     return 1;
 }
 
+// One cell of a run of plain numbers of one type, decoded from its payload.
+template <int Type>
+inline void store_reading::set_run_number(YorelStoreValue& cell, const unsigned char* p)
+{
+    byte_unpacker in(p);
+    if (Type == SV_BOOL)
+        cell.val.boolean = in.raw_byte() == 1;
+    else if (Type == SV_BYTE)
+        cell.val.byte = static_cast<int8_t>(in.raw_byte());
+    else if (Type == SV_SHORT)
+        cell.val._short = static_cast<int16_t>(in.short16());
+    else
+        cell.val._int = in.long32();
+}
+
+// The cells of one type from p on, while each is whole and sound and at most
+// `count`; the bytes taken and cells made are added to p, left and taken.
+template <int Type>
+inline void store_reading::take_run(StoreVector::vector_type& cells, const unsigned char*& p,
+                                    size_t& left, int& taken, int count, store_flags game_only)
+{
+    constexpr size_t cell_bytes = 2
+                                  + (Type == SV_BOOL || Type == SV_BYTE ? 1
+                                     : Type == SV_SHORT                 ? 2
+                                                                        : 4);
+    while (taken < count && left >= cell_bytes && p[0] == Type && !(p[1] & SFLAG_UNSET))
+    {
+        YorelStoreValue& cell = cells.emplace_back();
+        cell.type = Type;
+        cell.flags = p[1] & ~game_only;
+        set_run_number<Type>(cell, p + 2);
+        p += cell_bytes;
+        left -= cell_bytes;
+        ++taken;
+    }
+}
+
 int store_reading::take_numbers(tag_reader& th, StoreVector::vector_type& cells, int count)
 {
     const unsigned char* const start = th.ahead();
@@ -1406,29 +1448,29 @@ int store_reading::take_numbers(tag_reader& th, StoreVector::vector_type& cells,
     const unsigned char* p = start;
     size_t left = th.remaining();
     int taken = 0;
-    for (; taken < count; ++taken)
+    // Run after run of one type; a run that takes nothing ends the reading.
+    while (taken < count && left > 0)
     {
-        if (left < 2)
+        const int before = taken;
+        switch (p[0])
+        {
+        case SV_BOOL:
+            take_run<SV_BOOL>(cells, p, left, taken, count, GAME_ONLY_FLAGS);
             break;
-        const int type = p[0];
-        const size_t payload = _number_payload_bytes(type);
-        const store_flags flags = p[1];
-        if (!payload || left < 2 + payload || (flags & SFLAG_UNSET))
+        case SV_BYTE:
+            take_run<SV_BYTE>(cells, p, left, taken, count, GAME_ONLY_FLAGS);
             break;
-        YorelStoreValue& cell = cells.emplace_back();
-        cell.type = type;
-        cell.flags = flags & ~GAME_ONLY_FLAGS;
-        byte_unpacker in(p + 2);
-        if (type == SV_BOOL)
-            cell.val.boolean = in.raw_byte() == 1;
-        else if (type == SV_BYTE)
-            cell.val.byte = static_cast<int8_t>(in.raw_byte());
-        else if (type == SV_SHORT)
-            cell.val._short = static_cast<int16_t>(in.short16());
-        else
-            cell.val._int = in.long32();
-        p += 2 + payload;
-        left -= 2 + payload;
+        case SV_SHORT:
+            take_run<SV_SHORT>(cells, p, left, taken, count, GAME_ONLY_FLAGS);
+            break;
+        case SV_LONG:
+            take_run<SV_LONG>(cells, p, left, taken, count, GAME_ONLY_FLAGS);
+            break;
+        default:
+            break;
+        }
+        if (taken == before)
+            break;
     }
     th.take(p - start);
     return taken;
