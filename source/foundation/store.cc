@@ -759,15 +759,21 @@ bool StoreHashTable::is_sound() const
     return true;
 }
 
+// The read-only accessors that hand out no cell, and the const iterators,
+// check the container's own fields but do not walk its cells: a reader that
+// has just checked a table (the artefact check after an item is read) would
+// walk it again at every call. A broken cell is still found wherever one is
+// reached for a change, looked up, written or destroyed, and a const cell
+// asserts its own state when it is read.
 store_val_type StoreHashTable::get_type() const
 {
-    check_entries(false);
+    ASSERT(!(default_flags & SFLAG_UNSET));
     return static_cast<store_val_type>(type);
 }
 
 store_flags StoreHashTable::get_default_flags() const
 {
-    check_entries(false);
+    ASSERT(!(default_flags & SFLAG_UNSET));
     return default_flags;
 }
 
@@ -867,13 +873,13 @@ StoreHashTable::iterator StoreHashTable::end()
 
 StoreHashTable::const_iterator StoreHashTable::begin() const
 {
-    check_entries(false);
+    ASSERT(!(default_flags & SFLAG_UNSET));
     return hash_map.begin();
 }
 
 StoreHashTable::const_iterator StoreHashTable::end() const
 {
-    check_entries(false);
+    ASSERT(!(default_flags & SFLAG_UNSET));
     return hash_map.end();
 }
 
@@ -922,9 +928,7 @@ void StoreVector::assert_validity() const { check_cells(true); }
 
 void StoreVector::check_cells(bool nested) const
 {
-    ASSERT(!(default_flags & SFLAG_UNSET));
-    ASSERT(max_size > 0);
-    ASSERT(max_size >= size());
+    check_bounds();
     for (const YorelStoreValue& val : vector)
     {
         if (val.type == SV_NONE || (val.flags & SFLAG_UNSET))
@@ -942,15 +946,23 @@ void StoreVector::set_max_size(int _size)
     vector.reserve(max_size);
 }
 
+// As the table's: the container's own fields, not its cells.
+void StoreVector::check_bounds() const
+{
+    ASSERT(!(default_flags & SFLAG_UNSET));
+    ASSERT(max_size > 0);
+    ASSERT(max_size >= size());
+}
+
 store_val_type StoreVector::get_type() const
 {
-    check_cells(false);
+    check_bounds();
     return static_cast<store_val_type>(type);
 }
 
 store_flags StoreVector::get_default_flags() const
 {
-    check_cells(false);
+    check_bounds();
     return default_flags;
 }
 
@@ -1077,13 +1089,13 @@ StoreVector::iterator StoreVector::end()
 
 StoreVector::const_iterator StoreVector::begin() const
 {
-    check_cells(false);
+    check_bounds();
     return vector.begin();
 }
 
 StoreVector::const_iterator StoreVector::end() const
 {
-    check_cells(false);
+    check_bounds();
     return vector.end();
 }
 
@@ -1294,6 +1306,18 @@ struct store_reading
     // the cell: 1 when read, -1 when refused (the reader marked damaged), 0
     // when the next record is no such number and nothing was read.
     static inline int take_number(tag_reader& th, YorelStoreValue& cell);
+    // The leading run of plain number cells of a vector held in memory, read
+    // straight from the bytes into fresh cells at the end of `cells`, at most
+    // `count` of them; returns how many. It stops, with nothing of that cell
+    // read, at the first cell that is no such number, is cut short or is
+    // unsound, so that the cell-by-cell reading that follows takes or
+    // refuses it exactly as it would have anyway.
+    static int take_numbers(tag_reader& th, StoreVector::vector_type& cells, int count);
+    template <int Type>
+    static inline void set_run_number(YorelStoreValue& cell, const unsigned char* p);
+    template <int Type>
+    static inline void take_run(StoreVector::vector_type& cells, const unsigned char*& p,
+                                size_t& left, int& taken, int count, store_flags game_only);
 
     static bool refuse(tag_reader& th)
     {
@@ -1377,6 +1401,79 @@ inline int store_reading::take_number(tag_reader& th, YorelStoreValue& cell)
         number = in.long32();
     set_number(cell, type, flags, number);
     return 1;
+}
+
+// One cell of a run of plain numbers of one type, decoded from its payload.
+template <int Type>
+inline void store_reading::set_run_number(YorelStoreValue& cell, const unsigned char* p)
+{
+    byte_unpacker in(p);
+    if (Type == SV_BOOL)
+        cell.val.boolean = in.raw_byte() == 1;
+    else if (Type == SV_BYTE)
+        cell.val.byte = static_cast<int8_t>(in.raw_byte());
+    else if (Type == SV_SHORT)
+        cell.val._short = static_cast<int16_t>(in.short16());
+    else
+        cell.val._int = in.long32();
+}
+
+// The cells of one type from p on, while each is whole and sound and at most
+// `count`; the bytes taken and cells made are added to p, left and taken.
+template <int Type>
+inline void store_reading::take_run(StoreVector::vector_type& cells, const unsigned char*& p,
+                                    size_t& left, int& taken, int count, store_flags game_only)
+{
+    constexpr size_t cell_bytes = 2
+                                  + (Type == SV_BOOL || Type == SV_BYTE ? 1
+                                     : Type == SV_SHORT                 ? 2
+                                                                        : 4);
+    while (taken < count && left >= cell_bytes && p[0] == Type && !(p[1] & SFLAG_UNSET))
+    {
+        YorelStoreValue& cell = cells.emplace_back();
+        cell.type = Type;
+        cell.flags = p[1] & ~game_only;
+        set_run_number<Type>(cell, p + 2);
+        p += cell_bytes;
+        left -= cell_bytes;
+        ++taken;
+    }
+}
+
+int store_reading::take_numbers(tag_reader& th, StoreVector::vector_type& cells, int count)
+{
+    const unsigned char* const start = th.ahead();
+    if (!start)
+        return 0;
+    const unsigned char* p = start;
+    size_t left = th.remaining();
+    int taken = 0;
+    // Run after run of one type; a run that takes nothing ends the reading.
+    while (taken < count && left > 0)
+    {
+        const int before = taken;
+        switch (p[0])
+        {
+        case SV_BOOL:
+            take_run<SV_BOOL>(cells, p, left, taken, count, GAME_ONLY_FLAGS);
+            break;
+        case SV_BYTE:
+            take_run<SV_BYTE>(cells, p, left, taken, count, GAME_ONLY_FLAGS);
+            break;
+        case SV_SHORT:
+            take_run<SV_SHORT>(cells, p, left, taken, count, GAME_ONLY_FLAGS);
+            break;
+        case SV_LONG:
+            take_run<SV_LONG>(cells, p, left, taken, count, GAME_ONLY_FLAGS);
+            break;
+        default:
+            break;
+        }
+        if (taken == before)
+            break;
+    }
+    th.take(p - start);
+    return taken;
 }
 
 bool store_reading::value(tag_reader& th, YorelStoreValue& cell, int depth)
@@ -1528,7 +1625,7 @@ bool store_reading::vector(tag_reader& th, StoreVector& target, int depth)
     // bound alone.
     StoreVector::vector_type elements;
     elements.reserve(std::min<size_t>(size, th.remaining() / MIN_VALUE_RECORD_BYTES));
-    for (int i = 0; i < size; ++i)
+    for (int i = take_numbers(th, elements, size); i < size; ++i)
     {
         // Read into the fresh cell in place: the elements are dropped whole
         // if any record is damaged.

@@ -214,6 +214,8 @@ public:
     void erase(const std::string& key);
     void clear();
 
+    // The iterators that can change cells check every cell; the const ones,
+    // like get_type and get_default_flags, only the table's own fields.
     iterator begin();
     iterator end();
     const_iterator begin() const;
@@ -283,6 +285,8 @@ public:
     void clear();
     void resize(int n);
 
+    // As the table's: the const iterators, get_type and get_default_flags
+    // check the vector's own fields, not its cells.
     iterator begin();
     iterator end();
     const_iterator begin() const;
@@ -302,6 +306,8 @@ private:
     vector_type vector;
 
     void _prepare_element(YorelStoreValue& val) const;
+    // The vector's own fields sound: its flags and bounds.
+    void check_bounds() const;
     // The checks of assert_validity, of the vector's own cells alone unless
     // `nested`.
     void check_cells(bool nested) const;

@@ -286,6 +286,10 @@ public:
         return p;
     }
 
+    // The bytes of a vector from the next one on, remaining() of them, not
+    // read: a caller looks ahead, then take()s what it used. Null for a file.
+    const unsigned char* ahead() const { return _data ? _data + _at : nullptr; }
+
     bool damaged() const { return _damaged; }
     // The next byte of a vector, not read; -1 for a file or at the end.
     int peek() const { return _at < _size ? _data[_at] : -1; }
