@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "foundation/debug.h"
@@ -1313,6 +1314,16 @@ struct store_reading
     // unsound, so that the cell-by-cell reading that follows takes or
     // refuses it exactly as it would have anyway.
     static int take_numbers(tag_reader& th, StoreVector::vector_type& cells, int count);
+    // A table's key held whole in memory (its length 1 or more and all its
+    // bytes there), taken in place: its first bytes up to the text limit,
+    // with the length kept in `len`. Null, with nothing read, for a file, a
+    // key cut short or a length of 0 or less, which the text reader then
+    // reads or refuses.
+    static inline const char* take_key(tag_reader& th, size_t& len);
+    // A text cell held whole in memory, taken whole into the cell: 1 when
+    // read, 0 when the next record is no such text (or is cut short, or
+    // its flags are unsound) and nothing was read.
+    static inline int take_text(tag_reader& th, YorelStoreValue& cell);
     template <int Type>
     static inline void set_run_number(YorelStoreValue& cell, const unsigned char* p);
     template <int Type>
@@ -1476,10 +1487,60 @@ int store_reading::take_numbers(tag_reader& th, StoreVector::vector_type& cells,
     return taken;
 }
 
+// A length of 16 bits and the bytes it counts, all held in memory at `at`
+// with `left` bytes there: the length, or -1 when it is 0 or less or its
+// bytes are not all there.
+static inline int _whole_text_length(const unsigned char* at, size_t left)
+{
+    if (left < 2)
+        return -1;
+    const int len = static_cast<int16_t>(load_big_endian16(at));
+    return len > 0 && static_cast<size_t>(len) <= left - 2 ? len : -1;
+}
+
+inline const char* store_reading::take_key(tag_reader& th, size_t& len)
+{
+    const unsigned char* at = th.ahead();
+    if (!at || th.damaged())
+        return nullptr;
+    const int whole = _whole_text_length(at, th.remaining());
+    if (whole < 0)
+        return nullptr;
+    th.take(2 + static_cast<size_t>(whole));
+    // As the text reader keeps it: the first limit - 1 bytes, the rest
+    // skipped.
+    len = static_cast<size_t>(std::min(whole, STORE_STRING_LIMIT - 1));
+    return reinterpret_cast<const char*>(at + 2);
+}
+
+inline int store_reading::take_text(tag_reader& th, YorelStoreValue& cell)
+{
+    const unsigned char* at = th.ahead();
+    if (!at || th.damaged() || th.remaining() < 2 || at[0] != SV_STR || (at[1] & SFLAG_UNSET))
+        return 0;
+    const store_flags flags = at[1];
+    const int whole = _whole_text_length(at + 2, th.remaining() - 2);
+    if (whole < 0)
+        return 0;
+    th.take(4 + static_cast<size_t>(whole));
+    const size_t len = static_cast<size_t>(std::min(whole, STORE_STRING_LIMIT - 1));
+    // As the typed reader leaves it: the old payload released, then the
+    // text set.
+    std::string* text = new std::string(reinterpret_cast<const char*>(at + 4), len);
+    if (!(cell.flags & SFLAG_UNSET))
+        cell.unset(true);
+    cell.type = SV_STR;
+    cell.flags = flags & ~GAME_ONLY_FLAGS;
+    cell.val.ptr = text;
+    return 1;
+}
+
 bool store_reading::value(tag_reader& th, YorelStoreValue& cell, int depth)
 {
     if (const int taken = take_number(th, cell))
         return taken > 0;
+    if (take_text(th, cell))
+        return true;
 
     const int type = unmarshall_byte(th);
     const store_flags flags = unmarshall_raw_byte(th);
@@ -1575,15 +1636,28 @@ bool store_reading::table(tag_reader& th, StoreHashTable& target, int depth)
     StoreHashTable::hash_map_type entries;
     for (int i = 0; i < count; ++i)
     {
-        std::string key = unmarshall_string16(th, STORE_STRING_LIMIT);
-        if (th.damaged() || key.empty() || !_is_trimmed(key))
-            return refuse(th);
         // The keys are written in order, so each goes in at the end. Two
         // keys longer than the limit that share their first 999 characters
         // are written as one key twice; the first one wins, and the second
         // one's value is read and dropped.
         const size_t before = entries.size();
-        const auto placed = entries.try_emplace(entries.end(), std::move(key));
+        StoreHashTable::hash_map_type::iterator placed;
+        size_t len = 0;
+        if (const char* bytes = take_key(th, len))
+        {
+            // Made straight in its entry from the bytes held in memory.
+            if (_is_blank(bytes[0]) || _is_blank(bytes[len - 1]))
+                return refuse(th);
+            placed = entries.emplace_hint(entries.end(), std::piecewise_construct,
+                                          std::forward_as_tuple(bytes, len), std::tuple<>());
+        }
+        else
+        {
+            std::string key = unmarshall_string16(th, STORE_STRING_LIMIT);
+            if (th.damaged() || key.empty() || !_is_trimmed(key))
+                return refuse(th);
+            placed = entries.try_emplace(entries.end(), std::move(key));
+        }
         if (entries.size() != before)
         {
             // Read into the fresh cell in place: the entries are dropped

@@ -1,5 +1,7 @@
 #include "items/randart.h"
 
+#include <string_view>
+
 #include "config/options.h"
 #include "foundation/store.h"
 #include "foundation/version.h"
@@ -13,11 +15,6 @@
 #include "player/player.h"
 
 REVISION("$Rev: 10441 $");
-
-bool is_random_artefact(const item_record& item)
-{
-    return item.flags & (ISFLAG_RANDOM_ARTEFACT | ISFLAG_UNRANDOM_ARTEFACT);
-}
 
 bool is_unrandom_artefact(const item_record& item) { return item.flags & ISFLAG_UNRANDOM_ARTEFACT; }
 
@@ -329,25 +326,31 @@ static bool is_artefact_vector(const YorelStoreValue* cell, store_val_type type)
 }
 
 // The check of an item with properties: the walk over its table.
-static bool __attribute__((noinline)) artefact_table_is_sound(const item_record& item)
+bool artefact_table_is_sound(const item_record& item)
 {
     // One walk over the table finds every cell looked at: each look-up of a
     // key would check the whole table again.
+    // The keys are compared by length first, without measuring the
+    // constants at each cell.
+    static constexpr std::string_view name_key = RANDART_NAME_KEY;
+    static constexpr std::string_view appear_key = RANDART_APPEAR_KEY;
+    static constexpr std::string_view known_key = KNOWN_PROPS_KEY;
+    static constexpr std::string_view props_key = RANDART_PROPS_KEY;
     const YorelStoreValue* known = nullptr;
     const YorelStoreValue* props = nullptr;
-    if (!item.props.empty())
-        for (const auto& [key, cell] : item.props)
+    for (const auto& [key, cell] : item.props)
+    {
+        const std::string_view k = key;
+        if (k == name_key || k == appear_key)
         {
-            if (key == RANDART_NAME_KEY || key == RANDART_APPEAR_KEY)
-            {
-                if (cell.get_type() != SV_STR)
-                    return false;
-            }
-            else if (key == KNOWN_PROPS_KEY)
-                known = &cell;
-            else if (key == RANDART_PROPS_KEY)
-                props = &cell;
+            if (cell.get_type() != SV_STR)
+                return false;
         }
+        else if (k == known_key)
+            known = &cell;
+        else if (k == props_key)
+            props = &cell;
+    }
     // A used-up pack slot keeps its flags until the slot is reused (its
     // table is cleared): it is no artefact, and no namer ever reads it.
     if (item.base_type == OBJ_UNASSIGNED || !is_random_artefact(item))
@@ -361,15 +364,6 @@ static bool __attribute__((noinline)) artefact_table_is_sound(const item_record&
     if (!is_artefact_vector(known, SV_BOOL))
         return false;
     return !props || is_artefact_vector(props, SV_SHORT);
-}
-
-bool artefact_storage_is_sound(const item_record& item)
-{
-    // Most items have no properties: no artefact, unless its flags say so,
-    // and then it lacks the table of its known properties.
-    if (item.props.empty())
-        return item.base_type == OBJ_UNASSIGNED || !is_random_artefact(item);
-    return artefact_table_is_sound(item);
 }
 
 // ---------------------------------------------------------------------------

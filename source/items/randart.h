@@ -10,8 +10,7 @@
 #include <string>
 
 #include "foundation/FixVec.h"
-
-struct item_record;
+#include "items/item_record.h"
 
 // The properties of a random artefact. A value of 0 always means absent.
 enum artefact_prop_type
@@ -79,7 +78,10 @@ enum fixed_artefact_state_type
 // What kind of artefact an item is.
 
 // Flag 0x1000 or 0x2000: unrandarts count as random artefacts.
-bool is_random_artefact(const item_record& item);
+inline bool is_random_artefact(const item_record& item)
+{
+    return item.flags & (ISFLAG_RANDOM_ARTEFACT | ISFLAG_UNRANDOM_ARTEFACT);
+}
 // Flag 0x2000.
 bool is_unrandom_artefact(const item_record& item);
 // A weapon that is no random artefact and whose special is above 180.
@@ -136,7 +138,20 @@ void make_artefact_vector(item_record& item, const char* key, bool booleans);
 // appearance, when present, are texts. The item reader refuses the rest as
 // a damaged file. An empty slot (class unassigned) is no artefact, whatever
 // flags it kept.
-bool artefact_storage_is_sound(const item_record& item);
+inline bool artefact_storage_is_sound(const item_record& item);
+// The same for an item whose table is not empty: the walk over its cells.
+bool artefact_table_is_sound(const item_record& item);
+
+// Most items have no properties: no artefact, unless its flags say so, and
+// then it lacks the table of its known properties. Checked in line at every
+// item read.
+inline bool artefact_storage_is_sound(const item_record& item)
+{
+    if (item.props.empty())
+        return item.base_type == OBJ_UNASSIGNED
+               || !is_random_artefact(item);
+    return artefact_table_is_sound(item);
+}
 
 // ---------------------------------------------------------------------------
 // Which unrandart an item is and which have been made (the table and the

@@ -859,8 +859,39 @@ TEST(StorePersistence, ALongMixedVectorKeepsTheLayoutOfEachCell)
     EXPECT_EQ(bytes(block.data(), block.data() + block.size()), expected);
 }
 
-// Bytes in memory take plain numbers whole; a file, and the last record of
-// bytes cut short, read them number by number. Both must give the same
+namespace
+{
+struct outcome
+{
+    bool damaged;
+    bytes table;
+};
+
+outcome read_from(tag_reader& th)
+{
+    StoreHashTable back;
+    back.read(th);
+    return outcome{th.damaged(), written(back)};
+}
+
+// The table read from the bytes in memory, after checking that a file of
+// them reads the same.
+outcome compare(const bytes& data, const std::string& what)
+{
+    tag_reader in_memory(&data);
+    const outcome a = read_from(in_memory);
+    FILE* f = file_with(data);
+    tag_reader from_file(f);
+    const outcome b = read_from(from_file);
+    fclose(f);
+    EXPECT_EQ(a.damaged, b.damaged) << what;
+    EXPECT_EQ(a.table, b.table) << what;
+    return a;
+}
+} // namespace
+
+// Bytes in memory take plain numbers, keys and texts whole; a file, and the
+// last record of bytes cut short, read them number by number. Both must give the same
 // table and find the same damage.
 TEST(StorePersistence, BytesInMemoryAndAFileReadTheSameRecords)
 {
@@ -879,31 +910,8 @@ TEST(StorePersistence, BytesInMemoryAndAFileReadTheSameRecords)
     mixed.push_back(YorelStoreValue(9));
     mixed.push_back(YorelStoreValue(coord_def(3, 4)));
     t["table"].new_table()["n"] = static_cast<int8_t>(1);
+    t["empty"] = "";
     const bytes good = written(t);
-
-    struct outcome
-    {
-        bool damaged;
-        bytes table;
-    };
-    const auto read_from = [](tag_reader& th)
-    {
-        StoreHashTable back;
-        back.read(th);
-        return outcome{th.damaged(), written(back)};
-    };
-    const auto compare = [&](const bytes& data, const std::string& what)
-    {
-        tag_reader in_memory(&data);
-        const outcome a = read_from(in_memory);
-        FILE* f = file_with(data);
-        tag_reader from_file(f);
-        const outcome b = read_from(from_file);
-        fclose(f);
-        EXPECT_EQ(a.damaged, b.damaged) << what;
-        EXPECT_EQ(a.table, b.table) << what;
-        return a;
-    };
 
     const outcome whole = compare(good, "whole");
     EXPECT_FALSE(whole.damaged);
@@ -911,12 +919,59 @@ TEST(StorePersistence, BytesInMemoryAndAFileReadTheSameRecords)
     for (size_t cut = 0; cut < good.size(); ++cut)
         EXPECT_TRUE(
             compare(bytes(good.begin(), good.begin() + cut), "cut " + std::to_string(cut)).damaged);
-    // Each byte changed: types, flags with the unset bit, numbers, counts.
+    // Each byte changed: types, flags with the unset bit, numbers, counts,
+    // lengths, and blanks at the ends of keys.
     for (size_t at = 0; at < good.size(); ++at)
-        for (const unsigned char value : {0x00, 0x01, 0x02, 0x04, 0x05, 0x0a, 0x80, 0xff})
+        for (const unsigned char value : {0x00, 0x01, 0x02, 0x04, 0x05, 0x0a, 0x20, 0x80, 0xff})
         {
             bytes bad = good;
             bad[at] = value;
             compare(bad, "byte " + std::to_string(at) + " = " + std::to_string(value));
         }
+}
+
+// Keys and texts longer than the limit (which the writer never writes) are
+// cut on reading, in place as by the text reader; two keys alike in their
+// first 999 characters are one key twice, and the first one wins. Both
+// readers agree, whole and cut short anywhere.
+TEST(StorePersistence, LongKeysAndTextsReadTheSameInMemoryAndFromAFile)
+{
+    bytes good = {3, 0, 0};
+    const auto text = [&](const std::string& t)
+    {
+        good.push_back(static_cast<unsigned char>(t.size() >> 8));
+        good.push_back(static_cast<unsigned char>(t.size()));
+        good.insert(good.end(), t.begin(), t.end());
+    };
+    const std::string long_key(1001, 'k');
+    text("long");
+    good.insert(good.end(), {SV_STR, 0});
+    text(std::string(1003, 't'));
+    text(long_key);
+    good.insert(good.end(), {SV_BYTE, 0, 1});
+    text(long_key.substr(0, 1000) + "2");
+    good.insert(good.end(), {SV_BYTE, 0, 2});
+
+    const std::string kept_key = long_key.substr(0, STORE_STRING_LIMIT - 1);
+    const auto expect_kept = [&](tag_reader& th, const char* what)
+    {
+        StoreHashTable back;
+        back.read(th);
+        ASSERT_FALSE(th.damaged()) << what;
+        EXPECT_EQ(back.size(), 2) << what;
+        EXPECT_EQ(back["long"].get_string(), std::string(STORE_STRING_LIMIT - 1, 't')) << what;
+        ASSERT_TRUE(back.exists(kept_key)) << what;
+        EXPECT_EQ(back[kept_key].get_byte(), 1) << what;
+    };
+    tag_reader in_memory(&good);
+    expect_kept(in_memory, "in memory");
+    FILE* f = file_with(good);
+    tag_reader from_file(f);
+    expect_kept(from_file, "from a file");
+    fclose(f);
+
+    EXPECT_FALSE(compare(good, "whole").damaged);
+    for (size_t cut = 0; cut < good.size(); ++cut)
+        EXPECT_TRUE(
+            compare(bytes(good.begin(), good.begin() + cut), "cut " + std::to_string(cut)).damaged);
 }
