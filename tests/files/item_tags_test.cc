@@ -1,6 +1,7 @@
 // The item record's on-disk encoding: its 30-byte head, exact round trips and
 // damaged input.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,54 @@ item_record sample_item()
     item.orig_monnum = -4;
     item.inscription = "=g hello";
     return item;
+}
+
+// The bytes as a stream: a reader of a file takes nothing in place, so it
+// reads every field by the byte readers.
+struct stream_of
+{
+    explicit stream_of(const bytes& data) : file(std::tmpfile())
+    {
+        if (!data.empty())
+            std::fwrite(data.data(), 1, data.size(), file);
+        std::rewind(file);
+    }
+    ~stream_of() { std::fclose(file); }
+    stream_of(const stream_of&) = delete;
+    stream_of& operator=(const stream_of&) = delete;
+    FILE* file;
+};
+
+// Whether the item as marshall_item writes it is read back: the same with
+// its inscription and without (an item with neither inscription nor
+// properties is taken in one go), in place and from a stream; a refused
+// item marks the reader damaged.
+bool read_back_every_way(item_record in, const std::string& what)
+{
+    std::optional<bool> accepted;
+    for (const bool inscribed : {true, false})
+    {
+        if (!inscribed)
+            in.inscription.clear();
+        bytes buf;
+        tag_writer w(&buf);
+        marshall_item(w, in);
+        stream_of stream(buf);
+        tag_reader in_place(&buf);
+        tag_reader streamed(stream.file);
+        for (tag_reader* r : {&in_place, &streamed})
+        {
+            SCOPED_TRACE(what + (inscribed ? ", inscribed" : ", plain")
+                         + (r == &in_place ? ", in place" : ", streamed"));
+            item_record out;
+            const bool ok = unmarshall_item(*r, out);
+            EXPECT_EQ(r->damaged(), !ok);
+            if (!accepted)
+                accepted = ok;
+            EXPECT_EQ(ok, *accepted);
+        }
+    }
+    return *accepted;
 }
 } // namespace
 
@@ -216,13 +265,7 @@ TEST(ItemEncoding, OutOfRangeFieldsAreRefused)
         in.pos = c.pos;
         in.link = static_cast<int16_t>(c.link);
         in.quantity = static_cast<int16_t>(c.quantity);
-        bytes buf;
-        tag_writer w(&buf);
-        marshall_item(w, in);
-        tag_reader r(&buf);
-        item_record out;
-        EXPECT_EQ(unmarshall_item(r, out), c.accepted) << c.what;
-        EXPECT_EQ(r.damaged(), !c.accepted) << c.what;
+        EXPECT_EQ(read_back_every_way(in, c.what), c.accepted) << c.what;
     }
 }
 
@@ -265,12 +308,7 @@ TEST(ItemEncoding, IndexFieldsOutOfRangeAreRefused)
         in.orig_place = static_cast<uint16_t>(c.orig_place);
         in.orig_monnum = static_cast<int16_t>(c.orig_monnum);
         in.props.clear();
-        bytes buf;
-        tag_writer w(&buf);
-        marshall_item(w, in);
-        tag_reader r(&buf);
-        item_record out;
-        EXPECT_EQ(unmarshall_item(r, out), c.accepted) << c.what;
+        EXPECT_EQ(read_back_every_way(in, c.what), c.accepted) << c.what;
     }
 }
 
@@ -413,34 +451,12 @@ TEST(ItemEncoding, ArtefactShapesAreJudgedByEveryCell)
         item_record in = c.plain ? sample_item() : art;
         c.change(in);
         EXPECT_EQ(artefact_storage_is_sound(in), c.sound);
-        bytes buf;
-        tag_writer w(&buf);
-        marshall_item(w, in);
-        tag_reader r(&buf);
-        item_record out;
-        EXPECT_EQ(unmarshall_item(r, out), c.sound);
-        EXPECT_EQ(r.damaged(), !c.sound);
+        EXPECT_EQ(read_back_every_way(in, c.what), c.sound);
     }
 }
 
 namespace
 {
-// The bytes as a stream: a reader of a file takes nothing in place, so it
-// reads every field by the byte readers.
-struct stream_of
-{
-    explicit stream_of(const bytes& data) : file(std::tmpfile())
-    {
-        if (!data.empty())
-            std::fwrite(data.data(), 1, data.size(), file);
-        std::rewind(file);
-    }
-    ~stream_of() { std::fclose(file); }
-    stream_of(const stream_of&) = delete;
-    stream_of& operator=(const stream_of&) = delete;
-    FILE* file;
-};
-
 // What a reader made of a run of items: each record as it writes again
 // (an item read only in part too) and its inscription, and where the
 // reader stopped. depth: the store nesting the items are read at.
