@@ -56,6 +56,10 @@ struct travel_stair
     // is out of range.
     bool read(tag_reader& th);
 
+    // The same over its record's bytes already in hand; false, with nothing
+    // stored, when a value is out of range.
+    bool unpack(const unsigned char* bytes);
+
 private:
     bool take_fields(int x, int y, int feat, const level_position& dest, int guess, int kind);
 };
@@ -104,6 +108,7 @@ struct level_travel_info
     bool read(tag_reader& th);
 
 private:
+    void note_hell_stair(const travel_stair& stair) const;
     std::vector<coord_def> find_level_stairs() const;
     void merge_found_stairs(const std::vector<coord_def>& found);
     void share_branch_destinations();
