@@ -1,5 +1,6 @@
 // The dungeon-knowledge tag: its layout for an empty game, a populated round
 // trip, the place records' slots and precision, and damaged input.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -290,6 +291,88 @@ TEST_F(DungeonTagTest, BytesInMemoryAndAFileReadTheSameRecords)
     EXPECT_FALSE(compare(good, "whole"));
     for (size_t cut = 0; cut < good.size(); ++cut)
         EXPECT_TRUE(compare(bytes(good.begin(), good.begin() + cut), "cut " + std::to_string(cut)));
+}
+
+// The sets of the tag read over sets that already hold other elements (as a
+// second load does) come out as they do read over empty ones and from a
+// file: the texts at the length limit and past it, and every cut (a set the
+// read does not reach keeps what it held).
+TEST_F(DungeonTagTest, SetsReadOverHeldElementsAsOverEmptyOnes)
+{
+    populate();
+    existing_levels.insert(level(BRANCH_ORCISH_MINES, 2));
+    you.used_unique_map_tags.insert(std::string(999, 'k'));
+    you.used_unique_map_tags.insert(std::string(1000, 'm'));
+    you.used_unique_map_names.insert("a_name_longer_than_fifteen_bytes");
+    const bytes good = write_tag();
+    // Where the sets' counts start: the levels after the branch rows, the
+    // tags (the first of them 999 'k's) before the names.
+    const size_t levels_at = BRANCH_ROWS + 1 + 8 * NUM_BRANCHES;
+    const bytes tags_head = {0, 0, 0, 4, 0x03, 0xe7, 'k'};
+    const size_t tags_at = static_cast<size_t>(
+        std::search(good.begin(), good.end(), tags_head.begin(), tags_head.end()) - good.begin());
+    ASSERT_LT(tags_at, good.size());
+
+    struct outcome
+    {
+        bool damaged;
+        std::set<level_id> levels;
+        std::set<std::string> tags, names;
+    };
+    const auto hold = [](size_t held)
+    {
+        outcome o{false, {}, {}, {}};
+        for (size_t i = 0; i < held; ++i)
+        {
+            o.levels.insert(level(BRANCH_MAIN_DUNGEON, static_cast<int>(i) + 1));
+            o.tags.insert(std::string(i * 7, 'x') + std::to_string(i));
+            o.names.insert("held_" + std::to_string(i));
+        }
+        return o;
+    };
+    const auto read_over = [&](tag_reader& th, size_t held)
+    {
+        reset_player();
+        clear_overview();
+        for (auto& branch : level_connectivity)
+            branch.clear();
+        const outcome before = hold(held);
+        existing_levels = before.levels;
+        you.used_unique_map_tags = before.tags;
+        you.used_unique_map_names = before.names;
+        read_player_dungeon_tag(th, 16);
+        return outcome{th.damaged(), existing_levels, you.used_unique_map_tags,
+                       you.used_unique_map_names};
+    };
+    for (size_t cut = 0; cut <= good.size(); ++cut)
+    {
+        const bytes data(good.begin(), good.begin() + static_cast<long>(cut));
+        tag_reader over_empty(&data);
+        const outcome want = read_over(over_empty, 0);
+        EXPECT_EQ(want.damaged, cut != good.size()) << cut;
+        if (cut == good.size())
+        {
+            FILE* f = file_with(data);
+            tag_reader from_file(f);
+            const outcome file = read_over(from_file, 6);
+            fclose(f);
+            EXPECT_FALSE(file.damaged);
+            EXPECT_EQ(want.levels, file.levels);
+            EXPECT_EQ(want.tags, file.tags);
+            EXPECT_EQ(want.names, file.names);
+            EXPECT_EQ(want.tags.count(std::string(999, 'm')), 1u);
+        }
+        for (const size_t held : {1, 40})
+        {
+            tag_reader th(&data);
+            const outcome got = read_over(th, held);
+            const outcome kept = hold(held);
+            EXPECT_EQ(want.damaged, got.damaged) << cut << " " << held;
+            EXPECT_EQ(cut >= levels_at ? want.levels : kept.levels, got.levels) << cut << " " << held;
+            EXPECT_EQ(cut >= tags_at ? want.tags : kept.tags, got.tags) << cut << " " << held;
+            EXPECT_EQ(cut >= tags_at ? want.names : kept.names, got.names) << cut << " " << held;
+        }
+    }
 }
 
 #include <random>
