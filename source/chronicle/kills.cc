@@ -500,7 +500,9 @@ bool kill_list::load(tag_reader& th)
         if (!th.damaged() && key.monster_class != MONS_PANDEMONIUM_LORD
             && invalid_monster_class(key.monster_class))
             th.mark_damaged();
-        kill_entry entry;
+        // The file holds the keys in order; a key written twice keeps its
+        // last entry.
+        kill_entry& entry = entries.append(key);
         entry.count = static_cast<uint16_t>(head ? in.short16() : unmarshall_short(th));
         entry.exp = head ? in.short16() : unmarshall_short(th);
         const int num_places = read_kill_count(th, head ? in.short16() : unmarshall_short(th), 2);
@@ -518,9 +520,6 @@ bool kill_list::load(tag_reader& th)
             for (int p = 0; p < num_places && !th.damaged(); ++p)
                 entry.places.push_back(static_cast<packed_place>(unmarshall_short(th)));
         }
-        // The file holds the keys in order; a key written twice keeps its
-        // last entry.
-        entries.append(key, std::move(entry));
     }
     entries.settle();
 

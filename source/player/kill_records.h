@@ -210,12 +210,10 @@ public:
             return at->second;
         return _entries.insert(at, value_type(key, kill_entry()))->second;
     }
-    // For a reader: entries appended as they come, in any order; settle()
-    // then puts them in key order, the last of a key given twice winning.
-    void append(const kill_key& key, kill_entry&& entry)
-    {
-        _entries.emplace_back(key, std::move(entry));
-    }
+    // For a reader: entries appended empty as they come, in any order, and
+    // filled in place; settle() then puts them in key order, the last of a
+    // key given twice winning.
+    kill_entry& append(const kill_key& key) { return _entries.emplace_back(key, kill_entry()).second; }
     void settle();
 
     bool operator==(const kill_entry_map& other) const { return _entries == other._entries; }

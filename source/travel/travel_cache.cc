@@ -77,7 +77,7 @@ void unset_position(level_position& lp) { lp = level_position(); }
 
 // is_stair for every feature number, made once: a file holds a feature per
 // stair and the look-up is the same for each.
-bool saved_stair_feature(int feat)
+const std::bitset<NUM_FEATURES>& stair_features()
 {
     static const std::bitset<NUM_FEATURES> stairs = []
     {
@@ -86,9 +86,16 @@ bool saved_stair_feature(int feat)
             made[static_cast<size_t>(f)] = is_stair(f);
         return made;
     }();
+    return stairs;
+}
+
+// What a saved stair's feature may be: floor (a placeholder) or a stair.
+inline __attribute__((always_inline)) bool saved_stair_feature(int feat)
+{
     if (feat == DNGN_FLOOR)
         return true;
-    return feat >= 0 && feat < NUM_FEATURES ? stairs[static_cast<size_t>(feat)] : is_stair(feat);
+    return feat >= 0 && feat < NUM_FEATURES ? stair_features()[static_cast<size_t>(feat)]
+                                            : is_stair(feat);
 }
 
 // Copies `cells` saved distances (big-endian shorts) into `out`; false when
@@ -167,23 +174,43 @@ inline bool travel_stair::take_fields(int x, int y, int feat, const level_positi
     return true;
 }
 
-inline bool travel_stair::unpack(const unsigned char* bytes)
+// A stair's record over its bytes already in hand, with the checks of
+// travel_stair::read; false, with nothing stored, when a value is out of
+// range.
+static inline __attribute__((always_inline)) bool unpack_stair(const unsigned char* bytes,
+                                                               travel_stair& stair)
 {
     const int x = saved_short_at(bytes);
     const int y = saved_short_at(bytes + 2);
     const int feat = saved_short_at(bytes + 4);
-    level_position dest;
-    const bool dest_ok = unpack_level_pos(bytes + 6, dest);
+    level_id id;
+    id.branch = saved_short_at(bytes + 6);
+    id.depth = saved_short_at(bytes + 8);
+    id.level_type = saved_short_at(bytes + 10);
+    const int to_x = saved_short_at(bytes + 12);
+    const int to_y = saved_short_at(bytes + 14);
     const int guess = bytes[6 + SAVED_LEVEL_POS_BYTES];
     const int kind = bytes[7 + SAVED_LEVEL_POS_BYTES];
-    return dest_ok && take_fields(x, y, feat, dest, guess, kind);
+    if (!in_map(x, y) || !saved_stair_feature(feat) || guess > 1
+        || (kind != travel_stair::PHYSICAL && kind != travel_stair::PLACEHOLDER)
+        || !saved_level_id_in_range(id) || !saved_square_in_range(to_x, to_y))
+    {
+        return false;
+    }
+    stair.position = coord_def(x, y);
+    stair.feature = static_cast<dungeon_feature_type>(feat);
+    stair.destination.id = id;
+    stair.destination.pos = coord_def(to_x, to_y);
+    stair.guessed = guess == 1;
+    stair.type = kind;
+    return true;
 }
 
 bool travel_stair::read(tag_reader& th)
 {
     if (const unsigned char* bytes = th.take(STAIR_BYTES))
     {
-        if (th.damaged() || !unpack(bytes))
+        if (th.damaged() || !unpack_stair(bytes, *this))
         {
             th.mark_damaged();
             return false;
@@ -490,7 +517,8 @@ bool level_travel_info::read(tag_reader& th)
     for (int i = 0; i < n; ++i)
     {
         travel_stair& stair = stairs.emplace_back();
-        const bool ok = all ? stair.unpack(all + static_cast<size_t>(i) * travel_stair::STAIR_BYTES)
+        const bool ok = all ? unpack_stair(all + static_cast<size_t>(i) * travel_stair::STAIR_BYTES,
+                                           stair)
                             : stair.read(th);
         if (!ok)
         {

@@ -56,10 +56,6 @@ struct travel_stair
     // is out of range.
     bool read(tag_reader& th);
 
-    // The same over its record's bytes already in hand; false, with nothing
-    // stored, when a value is out of range.
-    bool unpack(const unsigned char* bytes);
-
 private:
     bool take_fields(int x, int y, int feat, const level_position& dest, int guess, int kind);
 };
