@@ -143,31 +143,43 @@ static void read_text(tag_reader& th, std::string& text)
     text = unmarshall_string16(th, TEXT_LIMIT);
 }
 
-// As unmarshall_set(th, set, read_element): the elements were written in
-// the set's order, so each goes in at the end without a search. The set's
-// old nodes are read into again, so replacing a set of the same size makes
-// and frees no blocks. As there, an element is kept even when reading it
-// found the damage.
+// Ids alike in every field: set order treats two special levels of one
+// kind as one, but the stored fields are what a save writes again.
+static bool same_fields(const level_id& a, const level_id& b)
+{
+    return a.branch == b.branch && a.depth == b.depth && a.level_type == b.level_type;
+}
+
+static bool same_fields(const std::string& a, const std::string& b) { return a == b; }
+
+// As unmarshall_set(th, set, read_element): the set ends holding exactly
+// the elements read, each kept even when reading it found the damage. The
+// elements were written in the set's order, so each goes in at the end
+// without a search. Reading the set a game already holds (a second load of
+// the same save) changes nothing: while the elements read are those the
+// set holds, in order, the set's own nodes stay; from the first that
+// differs, the rest of the old set goes and the elements read are added.
 template <typename T, typename R>
 static void read_ordered_set(tag_reader& th, std::set<T>& set, R read_into)
 {
-    std::set<T> old;
-    old.swap(set);
+    auto held = set.begin();
+    T element{};
     const int count = unmarshall_count(th, 1);
     for (int i = 0; i < count && !th.damaged(); ++i)
     {
-        if (old.empty())
+        read_into(th, element);
+        if (held != set.end())
         {
-            T element;
-            read_into(th, element);
-            set.emplace_hint(set.end(), std::move(element));
-            continue;
+            if (same_fields(*held, element))
+            {
+                ++held;
+                continue;
+            }
+            held = set.erase(held, set.end());
         }
-        typename std::set<T>::node_type node = old.extract(old.begin());
-        read_into(th, node.value());
-        // A repeat is dropped with its node.
-        set.insert(set.end(), std::move(node));
+        set.emplace_hint(set.end(), std::move(element));
     }
+    set.erase(held, set.end());
 }
 
 void write_player_dungeon_tag(tag_writer& th)
