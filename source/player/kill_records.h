@@ -124,7 +124,10 @@ public:
     {
         std::copy(first, first + count, overwrite(count));
     }
-    std::vector<packed_place> to_vector() const { return std::vector<packed_place>(begin(), end()); }
+    std::vector<packed_place> to_vector() const
+    {
+        return std::vector<packed_place>(begin(), end());
+    }
 
     bool operator==(const kill_places& other) const
     {
@@ -213,7 +216,10 @@ public:
     // For a reader: entries appended empty as they come, in any order, and
     // filled in place; settle() then puts them in key order, the last of a
     // key given twice winning.
-    kill_entry& append(const kill_key& key) { return _entries.emplace_back(key, kill_entry()).second; }
+    kill_entry& append(const kill_key& key)
+    {
+        return _entries.emplace_back(key, kill_entry()).second;
+    }
     void settle();
 
     bool operator==(const kill_entry_map& other) const { return _entries == other._entries; }

@@ -89,13 +89,20 @@ const std::bitset<NUM_FEATURES>& stair_features()
     return stairs;
 }
 
-// What a saved stair's feature may be: floor (a placeholder) or a stair.
-inline __attribute__((always_inline)) bool saved_stair_feature(int feat)
+// What a saved stair's feature may be: floor (a placeholder) or a stair;
+// `stairs` is stair_features().
+inline __attribute__((always_inline)) bool
+saved_stair_feature(const std::bitset<NUM_FEATURES>& stairs, int feat)
 {
     if (feat == DNGN_FLOOR)
         return true;
-    return feat >= 0 && feat < NUM_FEATURES ? stair_features()[static_cast<size_t>(feat)]
-                                            : is_stair(feat);
+    return feat >= 0 && feat < NUM_FEATURES ? stairs[static_cast<size_t>(feat)] : is_stair(feat);
+}
+
+// A saved short, as unmarshall_short reads it.
+inline int saved_short(const unsigned char* at)
+{
+    return static_cast<int16_t>(load_big_endian16(at));
 }
 
 // Copies `cells` saved distances (big-endian shorts) into `out`; false when
@@ -161,7 +168,7 @@ void travel_stair::write(tag_writer& th) const
 inline bool travel_stair::take_fields(int x, int y, int feat, const level_position& dest, int guess,
                                       int kind)
 {
-    if (!in_map(x, y) || !saved_stair_feature(feat) || guess > 1
+    if (!in_map(x, y) || !saved_stair_feature(stair_features(), feat) || guess > 1
         || (kind != PHYSICAL && kind != PLACEHOLDER))
     {
         return false;
@@ -176,22 +183,23 @@ inline bool travel_stair::take_fields(int x, int y, int feat, const level_positi
 
 // A stair's record over its bytes already in hand, with the checks of
 // travel_stair::read; false, with nothing stored, when a value is out of
-// range.
-static inline __attribute__((always_inline)) bool unpack_stair(const unsigned char* bytes,
-                                                               travel_stair& stair)
+// range. `stairs` is stair_features().
+static inline __attribute__((always_inline)) bool
+unpack_stair(const unsigned char* bytes, const std::bitset<NUM_FEATURES>& stairs,
+             travel_stair& stair)
 {
-    const int x = saved_short_at(bytes);
-    const int y = saved_short_at(bytes + 2);
-    const int feat = saved_short_at(bytes + 4);
+    const int x = saved_short(bytes);
+    const int y = saved_short(bytes + 2);
+    const int feat = saved_short(bytes + 4);
     level_id id;
-    id.branch = saved_short_at(bytes + 6);
-    id.depth = saved_short_at(bytes + 8);
-    id.level_type = saved_short_at(bytes + 10);
-    const int to_x = saved_short_at(bytes + 12);
-    const int to_y = saved_short_at(bytes + 14);
+    id.branch = saved_short(bytes + 6);
+    id.depth = saved_short(bytes + 8);
+    id.level_type = saved_short(bytes + 10);
+    const int to_x = saved_short(bytes + 12);
+    const int to_y = saved_short(bytes + 14);
     const int guess = bytes[6 + SAVED_LEVEL_POS_BYTES];
     const int kind = bytes[7 + SAVED_LEVEL_POS_BYTES];
-    if (!in_map(x, y) || !saved_stair_feature(feat) || guess > 1
+    if (!in_map(x, y) || !saved_stair_feature(stairs, feat) || guess > 1
         || (kind != travel_stair::PHYSICAL && kind != travel_stair::PLACEHOLDER)
         || !saved_level_id_in_range(id) || !saved_square_in_range(to_x, to_y))
     {
@@ -210,7 +218,7 @@ bool travel_stair::read(tag_reader& th)
 {
     if (const unsigned char* bytes = th.take(STAIR_BYTES))
     {
-        if (th.damaged() || !unpack_stair(bytes, *this))
+        if (th.damaged() || !unpack_stair(bytes, stair_features(), *this))
         {
             th.mark_damaged();
             return false;
@@ -512,13 +520,14 @@ bool level_travel_info::read(tag_reader& th)
     // Bytes in memory hold every stair (the count fits what is left): they
     // are taken at once; a file reads them one by one. Either way the
     // stairs before a bad one stay.
-    const unsigned char* all = th.damaged() ? nullptr
-                                            : th.take(static_cast<size_t>(n) * travel_stair::STAIR_BYTES);
+    const unsigned char* all =
+        th.damaged() ? nullptr : th.take(static_cast<size_t>(n) * travel_stair::STAIR_BYTES);
+    const std::bitset<NUM_FEATURES>& stair_kinds = stair_features();
     for (int i = 0; i < n; ++i)
     {
         travel_stair& stair = stairs.emplace_back();
         const bool ok = all ? unpack_stair(all + static_cast<size_t>(i) * travel_stair::STAIR_BYTES,
-                                           stair)
+                                           stair_kinds, stair)
                             : stair.read(th);
         if (!ok)
         {
@@ -701,8 +710,9 @@ void read_travel_cache(tag_reader& th)
         // Read in its place: a level that fails damages the reader, and
         // then the levels read aside are dropped whole.
         level_travel_info& info =
-            levels.emplace_hint(levels.end(), std::piecewise_construct, std::forward_as_tuple(id),
-                                std::forward_as_tuple())
+            levels
+                .emplace_hint(levels.end(), std::piecewise_construct, std::forward_as_tuple(id),
+                              std::forward_as_tuple())
                 ->second;
         info.level = id;
         if (!info.read(th))
