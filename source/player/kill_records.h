@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -218,7 +219,10 @@ public:
     // key given twice winning.
     kill_entry& append(const kill_key& key)
     {
-        return _entries.emplace_back(key, kill_entry()).second;
+        return _entries
+            .emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                          std::forward_as_tuple())
+            .second;
     }
     void settle();
 
