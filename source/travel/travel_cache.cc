@@ -55,7 +55,8 @@ bool is_saved_level(const level_id& id)
 }
 
 // A count that is non-negative, at most `most` and fits the bytes left.
-int read_bounded_count(tag_reader& th, int most, size_t min_bytes)
+inline __attribute__((always_inline)) int read_bounded_count(tag_reader& th, int most,
+                                                             size_t min_bytes)
 {
     const int count = unmarshall_short(th);
     if (th.damaged() || count < 0 || count > most
@@ -577,7 +578,9 @@ bool level_travel_info::read(tag_reader& th)
 
     exclusions.clear();
     const int count = read_bounded_count(th, GXM * GYM, EXCLUSION_BYTES);
-    exclusions.reserve(static_cast<size_t>(count));
+    // Most levels have none.
+    if (count != 0)
+        exclusions.reserve(static_cast<size_t>(count));
     // The count fits the bytes left, so a file alone reads them one by one.
     const unsigned char* bytes = th.take(static_cast<size_t>(count) * EXCLUSION_BYTES);
     byte_unpacker in(bytes);
