@@ -132,7 +132,13 @@ template <typename Content> struct read_target
     unsigned char* room_at(size_t have, size_t want)
     {
         if (content.size() < have + want)
+        {
+            // Before the first read its old bytes are only read over: when
+            // it must grow, they are let go of rather than copied along.
+            if (have == 0 && content.capacity() < want)
+                content.clear();
             content.resize(have + want);
+        }
         return reinterpret_cast<unsigned char*>(&content[have]);
     }
     void keep(size_t have) { content.resize(have); }
