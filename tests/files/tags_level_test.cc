@@ -637,6 +637,82 @@ TEST_F(LevelTags, MemoryAndFileReadersLeaveTheSameLevel)
     EXPECT_EQ(four, body_of(write_level_tag));
 }
 
+// A level whose cells come in runs of one record, as rock and ground never
+// seen do: each column a run of plain cells, then a run of one monster
+// memory, then a run of one remembered sanctuary cell, with a live cloud
+// at the end of a run. Changed in one byte at the start of a column, in a
+// run, or at a run's end, it leaves the same level and the same verdict
+// whether its columns are decoded in place or number by number.
+TEST_F(LevelTags, CellsInRunsReadAsEveryCellAlone)
+{
+    const auto fill_runs = []()
+    {
+        fill_varied_level(3);
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+            {
+                grd[x][y] = static_cast<dungeon_feature_type>(y < 30 ? 5 : 67);
+                remembered_cell& cell = env.remembered_map[x][y];
+                cell = remembered_cell();
+                if (y >= 30 && y < 50)
+                    cell.object = static_cast<short>(DNGN_START_OF_MONSTERS + 4);
+                if (y >= 50)
+                    cell.flags = MAP_SANCTUARY_1;
+                cgrid[x][y] = NO_CLOUD;
+            }
+        for (cloud_record& cloud : env.cloud)
+            cloud = cloud_record();
+        env.cloud[7].pos = coord_def(12, 29);
+        env.cloud[7].type = CLOUD_FIRE;
+        env.cloud[7].whose = KC_YOU;
+        env.cloud[7].killer = KILL_PLAYER_MISSILE;
+        cgrid[12][29] = 7;
+        env.cloud_no = 1;
+        env.sanctuary_pos = coord_def(-1, -1);
+    };
+    fill_runs();
+    const bytes good = body_of(write_level_tag);
+    const auto cell_at = [](int x, int y) { return CELLS_AT + (x * 70 + y) * CELL_BYTES; };
+    std::vector<bytes> bodies = {good};
+    // Positions: a column's first cell, the middle and the last cell of a
+    // run, the first cell after one, the column's last cell; bytes: the
+    // feature, the object, the colour, the flags, the cloud.
+    for (const auto& at : {std::pair<int, int>{0, 0}, {12, 15}, {12, 29}, {12, 30}, {40, 69}})
+        for (const auto& change : {std::pair<size_t, unsigned char>{0, 250},
+                                   {0, 66},
+                                   {1, 0x7F},
+                                   {2, 3},
+                                   {4, 9},
+                                   {7, 0x80},
+                                   {10, 1},
+                                   {11, 0},
+                                   {12, 7}})
+        {
+            bytes changed = good;
+            changed[cell_at(at.first, at.second) + change.first] = change.second;
+            bodies.push_back(changed);
+        }
+    // A cloud named by a whole run of cells, of which only one is its own.
+    bytes named_by_a_run = good;
+    for (int y = 20; y < 30; ++y)
+        named_by_a_run[cell_at(12, y) + 12] = 7;
+    bodies.push_back(named_by_a_run);
+    bodies.emplace_back(good.begin(), good.begin() + cell_at(12, 20) + 5);
+    size_t refused = 0;
+    for (size_t i = 0; i < bodies.size(); ++i)
+    {
+        const bool from_memory = read_body_from(read_level_tag, bodies[i], false);
+        const bytes memory_state = level_state();
+        const bool from_file = read_body_from(read_level_tag, bodies[i], true);
+        EXPECT_EQ(from_memory, from_file) << i;
+        EXPECT_TRUE(memory_state == level_state()) << "body " << i;
+        refused += !from_memory;
+    }
+    EXPECT_TRUE(read_body_from(read_level_tag, good, false));
+    EXPECT_LT(10u, refused);
+    EXPECT_GT(bodies.size() - 10, refused);
+}
+
 // A whole level file and a player file's transit tag, through the real tag
 // dispatch: a level with every kind of content is written, read into a
 // fresh record and written again to the same bytes.
