@@ -300,44 +300,18 @@ static bool read_level_cell(tag_reader& th, Source& in, int x, int y, cells_seen
 
 // A column whose bytes are all there, decoded in place as read_level_cell
 // decodes one cell (the cells' monsters are already cleared). The checks of
-// the common cell (a feature's display row, no cloud) come first. A cell
-// whose bytes are those of the cell above it (rock and ground never seen
-// come in long runs) is that cell again, checks passed and all: it is
-// copied, told by two 8-byte comparisons that between them cover its 13
-// bytes.
+// the common cell (a feature's display row, no cloud) come first.
 static bool read_level_column(const unsigned char* block, int x, int height, cells_seen& seen)
 {
-    static_assert(LEVEL_CELL_BYTES > 8 && LEVEL_CELL_BYTES <= 16, "two words cover a cell");
     dungeon_feature_type* features = grd[x].buffer();
     remembered_cell* cells = env.remembered_map[x].buffer();
     uint16_t* clouds = cgrid[x].buffer();
     uint32_t flags = 0;
     int named = 0;
     bool fits = true;
-    uint64_t above_head = 0, above_tail = 0;
-    // No cell is above the first: its head compares unequal.
-    if (height > 0)
-    {
-        memcpy(&above_head, block, sizeof above_head);
-        above_head = ~above_head;
-    }
-    int above_named = 0;
 #pragma GCC unroll 2
     for (int y = 0; y < height; ++y, block += LEVEL_CELL_BYTES)
     {
-        uint64_t head, tail;
-        memcpy(&head, block, sizeof head);
-        memcpy(&tail, block + LEVEL_CELL_BYTES - sizeof tail, sizeof tail);
-        if (head == above_head && tail == above_tail)
-        {
-            cells[y] = cells[y - 1];
-            features[y] = features[y - 1];
-            clouds[y] = clouds[y - 1];
-            named += above_named;
-            continue;
-        }
-        above_head = head;
-        above_tail = tail;
         const unsigned feature = block[0];
         const int16_t object = static_cast<int16_t>(load_big_endian16(block + 1));
         const uint32_t cell_flags = load_big_endian32(block + 7);
@@ -363,7 +337,6 @@ static bool read_level_column(const unsigned char* block, int x, int height, cel
             }
             ++named;
         }
-        above_named = cloud != NO_CLOUD;
         features[y] = static_cast<dungeon_feature_type>(feature);
         clouds[y] = static_cast<uint16_t>(cloud);
         flags |= cell_flags;
