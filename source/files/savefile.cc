@@ -1,8 +1,10 @@
 #include "files/savefile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "config/files.h"
 #include "config/options.h"
@@ -162,17 +164,12 @@ void write_saved_game(bool leave_game, const char* farewell)
 static void restore_lua_side_file()
 {
     const std::string path = family_path("lua");
-    // The probe opens without blocking and takes a regular file only.
-    safe_read_result opened;
-    FILE* probe = open_file_safely(path, LUA_FILE_MAX_BYTES, &opened);
-    if (!probe)
-    {
-        if (opened.status != safe_read_status::missing)
-            yorel_state.add_startup_error("The Lua data in \"" + path
-                                          + "\" is damaged and was not restored: " + opened.error);
+    // Nothing at the name (a link to nothing included) is no Lua data. The
+    // file's own read opens without blocking, takes a regular file only,
+    // within its bound, and names what it refuses.
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 && errno == ENOENT)
         return;
-    }
-    fclose(probe);
     if (ylua.lua_execfile_at(path) != 0)
         yorel_state.add_startup_error("The Lua data in \"" + path
                                       + "\" is damaged and was not restored: " + ylua.error);
