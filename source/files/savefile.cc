@@ -113,6 +113,18 @@ bool write_player_file(const std::string& path)
 }
 
 std::string family_path(const char* ext) { return save_path_for(you.your_name, "", ext); }
+
+// The paths of the files of the character's family, its name made safe for
+// a file name once for them all: each is that with its extension.
+class family_paths
+{
+public:
+    family_paths() : _base(save_path_for(you.your_name, "", "")) {}
+    std::string of(const char* ext) const { return _base + '.' + ext; }
+
+private:
+    std::string _base;
+};
 } // namespace
 
 void write_saved_game(bool leave_game, const char* farewell)
@@ -161,9 +173,8 @@ void write_saved_game(bool leave_game, const char* farewell)
 // The data that "c_save" wrote, run from its own path as an untrusted script
 // (source text only, under the user interpreter's guards); a file that does
 // not run is reported at start-up and the game goes on.
-static void restore_lua_side_file()
+static void restore_lua_side_file(const std::string& path)
 {
-    const std::string path = family_path("lua");
     // Nothing at the name (a link to nothing included) is no Lua data. The
     // file's own read opens without blocking, takes a regular file only,
     // within its bound, and names what it refuses.
@@ -209,11 +220,13 @@ static void read_player_file(const std::string& path)
 
 void read_saved_game()
 {
-    read_player_file(family_path("sav"));
+    // The player file keeps the name it is read by.
+    const family_paths paths;
+    read_player_file(paths.of("sav"));
 
     for (size_t i = 0; i < NUM_SIDE_FILES; ++i)
     {
-        const std::string path = family_path(side_files[i].ext);
+        const std::string path = paths.of(side_files[i].ext);
         if (side_files[i].read == read_message_side_file)
         {
             // A damaged history is dropped with a start-up warning.
@@ -227,7 +240,7 @@ void read_saved_game()
             // warning.
             if (load_stash_tracker_file(path))
                 note_side_file_read(i, path);
-            restore_lua_side_file();
+            restore_lua_side_file(paths.of("lua"));
             continue;
         }
         if (side_files[i].read == read_travel_cache)
