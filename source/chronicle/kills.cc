@@ -490,20 +490,36 @@ bool kill_list::load(tag_reader& th)
     {
         // The entry's five shorts are taken whole when they are in memory;
         // a file, or bytes cut short, reads them one by one.
-        const unsigned char* head = th.take(KILL_ENTRY_BYTES);
-        byte_unpacker in(head);
         kill_key key;
-        key.monster_class = head ? in.short16() : unmarshall_short(th);
-        key.modifier = head ? in.short16() : unmarshall_short(th);
+        int count, exp, places_count;
+        if (const unsigned char* head = th.take(KILL_ENTRY_BYTES))
+        {
+            byte_unpacker in(head);
+            key.monster_class = in.short16();
+            key.modifier = in.short16();
+            count = in.short16();
+            exp = in.short16();
+            places_count = in.short16();
+        }
+        else
+        {
+            key.monster_class = unmarshall_short(th);
+            key.modifier = unmarshall_short(th);
+            count = unmarshall_short(th);
+            exp = unmarshall_short(th);
+            places_count = unmarshall_short(th);
+        }
         // A class the game does not know has no name to list it by: the
         // file is damaged.
         if (!th.damaged() && key.monster_class != MONS_PANDEMONIUM_LORD
             && invalid_monster_class(key.monster_class))
             th.mark_damaged();
-        kill_entry entry;
-        entry.count = static_cast<uint16_t>(head ? in.short16() : unmarshall_short(th));
-        entry.exp = head ? in.short16() : unmarshall_short(th);
-        const int num_places = read_kill_count(th, head ? in.short16() : unmarshall_short(th), 2);
+        // The file holds the keys in order; a key written twice keeps its
+        // last entry.
+        kill_entry& entry = entries.append(key);
+        entry.count = static_cast<uint16_t>(count);
+        entry.exp = exp;
+        const int num_places = read_kill_count(th, places_count, 2);
         const unsigned char* places = th.damaged() ? nullptr : th.take(2 * num_places);
         if (places)
         {
@@ -518,9 +534,6 @@ bool kill_list::load(tag_reader& th)
             for (int p = 0; p < num_places && !th.damaged(); ++p)
                 entry.places.push_back(static_cast<packed_place>(unmarshall_short(th)));
         }
-        // The file holds the keys in order; a key written twice keeps its
-        // last entry.
-        entries.append(key, std::move(entry));
     }
     entries.settle();
 

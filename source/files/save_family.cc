@@ -1122,8 +1122,14 @@ bool family_file_unchanged(const std::string& path)
 void note_family_file_read(const std::string& path)
 {
     family_state& state = family();
+    // The file as the descriptor it was read through showed it, when it
+    // was just read whole (a regular file, then): the bytes read are those
+    // of that file, even should another have been renamed over it since.
+    // Else the file the name holds now.
     struct stat st;
-    if (state.staged.count(path) || lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    const bool read_whole = take_last_whole_read(path, st);
+    if (state.staged.count(path) || (!read_whole && lstat(path.c_str(), &st) != 0)
+        || !S_ISREG(st.st_mode))
     {
         state.committed.erase(path);
         return;

@@ -1,8 +1,10 @@
 #include "files/savefile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "config/files.h"
 #include "config/options.h"
@@ -111,6 +113,18 @@ bool write_player_file(const std::string& path)
 }
 
 std::string family_path(const char* ext) { return save_path_for(you.your_name, "", ext); }
+
+// The paths of the files of the character's family, its name made safe for
+// a file name once for them all: each is that with its extension.
+class family_paths
+{
+public:
+    family_paths() : _base(save_path_for(you.your_name, "", "")) {}
+    std::string of(const char* ext) const { return _base + '.' + ext; }
+
+private:
+    std::string _base;
+};
 } // namespace
 
 void write_saved_game(bool leave_game, const char* farewell)
@@ -159,20 +173,14 @@ void write_saved_game(bool leave_game, const char* farewell)
 // The data that "c_save" wrote, run from its own path as an untrusted script
 // (source text only, under the user interpreter's guards); a file that does
 // not run is reported at start-up and the game goes on.
-static void restore_lua_side_file()
+static void restore_lua_side_file(const std::string& path)
 {
-    const std::string path = family_path("lua");
-    // The probe opens without blocking and takes a regular file only.
-    safe_read_result opened;
-    FILE* probe = open_file_safely(path, LUA_FILE_MAX_BYTES, &opened);
-    if (!probe)
-    {
-        if (opened.status != safe_read_status::missing)
-            yorel_state.add_startup_error("The Lua data in \"" + path
-                                          + "\" is damaged and was not restored: " + opened.error);
+    // Nothing at the name (a link to nothing included) is no Lua data. The
+    // file's own read opens without blocking, takes a regular file only,
+    // within its bound, and names what it refuses.
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 && errno == ENOENT)
         return;
-    }
-    fclose(probe);
     if (ylua.lua_execfile_at(path) != 0)
         yorel_state.add_startup_error("The Lua data in \"" + path
                                       + "\" is damaged and was not restored: " + ylua.error);
@@ -212,11 +220,13 @@ static void read_player_file(const std::string& path)
 
 void read_saved_game()
 {
-    read_player_file(family_path("sav"));
+    // The player file keeps the name it is read by.
+    const family_paths paths;
+    read_player_file(paths.of("sav"));
 
     for (size_t i = 0; i < NUM_SIDE_FILES; ++i)
     {
-        const std::string path = family_path(side_files[i].ext);
+        const std::string path = paths.of(side_files[i].ext);
         if (side_files[i].read == read_message_side_file)
         {
             // A damaged history is dropped with a start-up warning.
@@ -230,7 +240,7 @@ void read_saved_game()
             // warning.
             if (load_stash_tracker_file(path))
                 note_side_file_read(i, path);
-            restore_lua_side_file();
+            restore_lua_side_file(paths.of("lua"));
             continue;
         }
         if (side_files[i].read == read_travel_cache)

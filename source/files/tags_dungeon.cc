@@ -47,9 +47,46 @@ void marshall_place_statistics(tag_writer& th, const place_statistics& s)
     out.flush_to(th);
 }
 
+// A long's bits as a float, as unmarshall_float reads them.
+static double float_of_bits(int32_t bits)
+{
+    float f;
+    memcpy(&f, &bits, sizeof(f));
+    return f;
+}
+
 place_statistics unmarshall_place_statistics(tag_reader& th)
 {
     place_statistics s;
+    constexpr size_t record_bytes = 4 * (15 + 6);
+    // Taken whole when the record is in memory; a file, or a record cut
+    // short, is read number by number.
+    if (const unsigned char* bytes = th.take(record_bytes))
+    {
+        byte_unpacker in(bytes);
+        s.level_type = in.long32();
+        s.branch = in.long32();
+        s.num_visits = in.long32();
+        s.levels_seen = in.long32();
+        s.exp_gained = in.long32();
+        s.skill_exp_gained = in.long32();
+        s.mon_kills[0] = in.long32();
+        s.mon_kills[1] = in.long32();
+        s.mon_kills[2] = in.long32();
+        s.turns_total = in.long32();
+        s.turns_explore = in.long32();
+        s.turns_travel = in.long32();
+        s.turns_interlevel = in.long32();
+        s.turns_resting = in.long32();
+        s.turns_other = in.long32();
+        s.elapsed_total = float_of_bits(in.long32());
+        s.elapsed_explore = float_of_bits(in.long32());
+        s.elapsed_travel = float_of_bits(in.long32());
+        s.elapsed_interlevel = float_of_bits(in.long32());
+        s.elapsed_resting = float_of_bits(in.long32());
+        s.elapsed_other = float_of_bits(in.long32());
+        return s;
+    }
     int* const longs[] = {&s.level_type,       &s.branch,        &s.num_visits,
                           &s.levels_seen,      &s.exp_gained,    &s.skill_exp_gained,
                           &s.mon_kills[0],     &s.mon_kills[1],  &s.mon_kills[2],
@@ -57,24 +94,8 @@ place_statistics unmarshall_place_statistics(tag_reader& th)
                           &s.turns_interlevel, &s.turns_resting, &s.turns_other};
     double* const floats[] = {&s.elapsed_total,      &s.elapsed_explore, &s.elapsed_travel,
                               &s.elapsed_interlevel, &s.elapsed_resting, &s.elapsed_other};
-    constexpr size_t record_bytes = 4 * (std::size(longs) + std::size(floats));
-    // Taken whole when the record is in memory; a file, or a record cut
-    // short, is read number by number.
-    if (const unsigned char* bytes = th.take(record_bytes))
-    {
-        byte_unpacker in(bytes);
-        for (int* field : longs)
-            *field = in.long32();
-        for (double* field : floats)
-        {
-            // As unmarshall_float: a long's bits as a float.
-            const int32_t bits = in.long32();
-            float f;
-            memcpy(&f, &bits, sizeof(f));
-            *field = f;
-        }
-        return s;
-    }
+    static_assert(record_bytes == 4 * (std::size(longs) + std::size(floats)),
+                  "the record's numbers");
     for (int* field : longs)
         *field = unmarshall_long(th);
     for (double* field : floats)
@@ -94,27 +115,71 @@ static bool valid_existing_level(const level_id& id)
     return id.depth >= -1 && id.depth < 128;
 }
 
-static level_id read_existing_level(tag_reader& th)
+static void read_existing_level(tag_reader& th, level_id& id)
 {
-    const level_id id = unmarshall_tag_level_id(th);
+    id = unmarshall_tag_level_id(th);
     if (!valid_existing_level(id))
         th.mark_damaged();
-    return id;
 }
 
 static void write_text(tag_writer& th, const std::string& text) { marshall_string16(th, text); }
 
-static std::string read_text(tag_reader& th) { return unmarshall_string16(th, TEXT_LIMIT); }
-
-// As unmarshall_set(th, set, read_element): the elements were written in
-// the set's order, so each goes in at the end without a search.
-template <typename T, typename R>
-static void read_ordered_set(tag_reader& th, std::set<T>& set, R read_element)
+// As text = unmarshall_string16(th, TEXT_LIMIT). A whole text within the
+// limit in memory is copied into the string's own room; anything else (a
+// file, a text too long or cut short) takes the general reader.
+static void read_text(tag_reader& th, std::string& text)
 {
-    set.clear();
+    const unsigned char* at = th.damaged() ? nullptr : th.ahead();
+    if (at && th.remaining() >= 2)
+    {
+        const int len = static_cast<int16_t>(load_big_endian16(at));
+        if (len >= 0 && len < TEXT_LIMIT && static_cast<size_t>(len) <= th.remaining() - 2)
+        {
+            th.take(2 + static_cast<size_t>(len));
+            text.assign(reinterpret_cast<const char*>(at + 2), static_cast<size_t>(len));
+            return;
+        }
+    }
+    text = unmarshall_string16(th, TEXT_LIMIT);
+}
+
+// Ids alike in every field: set order treats two special levels of one
+// kind as one, but the stored fields are what a save writes again.
+static bool same_fields(const level_id& a, const level_id& b)
+{
+    return a.branch == b.branch && a.depth == b.depth && a.level_type == b.level_type;
+}
+
+static bool same_fields(const std::string& a, const std::string& b) { return a == b; }
+
+// As unmarshall_set(th, set, read_element): the set ends holding exactly
+// the elements read, each kept even when reading it found the damage. The
+// elements were written in the set's order, so each goes in at the end
+// without a search. Reading the set a game already holds (a second load of
+// the same save) changes nothing: while the elements read are those the
+// set holds, in order, the set's own nodes stay; from the first that
+// differs, the rest of the old set goes and the elements read are added.
+template <typename T, typename R>
+static void read_ordered_set(tag_reader& th, std::set<T>& set, R read_into)
+{
+    auto held = set.begin();
+    T element{};
     const int count = unmarshall_count(th, 1);
     for (int i = 0; i < count && !th.damaged(); ++i)
-        set.emplace_hint(set.end(), read_element(th));
+    {
+        read_into(th, element);
+        if (held != set.end())
+        {
+            if (same_fields(*held, element))
+            {
+                ++held;
+                continue;
+            }
+            held = set.erase(held, set.end());
+        }
+        set.emplace_hint(set.end(), std::move(element));
+    }
+    set.erase(held, set.end());
 }
 
 void write_player_dungeon_tag(tag_writer& th)

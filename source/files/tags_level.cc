@@ -2,6 +2,7 @@
 #include "files/tags_level.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -298,6 +299,16 @@ static bool read_level_cell(tag_reader& th, Source& in, int x, int y, cells_seen
     return true;
 }
 
+// Where numbers are stored low byte first, a remembered cell's object,
+// knowledge and colour make its first 8-byte word, low half first.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define LEVEL_CELL_WORDS 1
+static_assert(offsetof(remembered_cell, object) == 0 && offsetof(remembered_cell, knowledge) == 2
+                  && offsetof(remembered_cell, colour) == 4
+                  && offsetof(remembered_cell, flags) == 8,
+              "a remembered cell opens with object, knowledge and colour");
+#endif
+
 // A column whose bytes are all there, decoded in place as read_level_cell
 // decodes one cell (the cells' monsters are already cleared). The checks of
 // the common cell (a feature's display row, no cloud) come first.
@@ -313,14 +324,29 @@ static bool read_level_column(const unsigned char* block, int x, int height, cel
     for (int y = 0; y < height; ++y, block += LEVEL_CELL_BYTES)
     {
         const unsigned feature = block[0];
-        const int16_t object = static_cast<int16_t>(load_big_endian16(block + 1));
         const uint32_t cell_flags = load_big_endian32(block + 7);
         const unsigned cloud = load_big_endian16(block + 11);
+#ifdef LEVEL_CELL_WORDS
+        // The object, colour and knowledge (and the flags' first half) in
+        // one load, turned round whole: the object is then the top 16 bits,
+        // the colour and the knowledge already where a remembered cell
+        // holds them, so the cell's first word is stored at once (its
+        // padding as 0).
+        uint64_t numbers;
+        memcpy(&numbers, block + 1, sizeof numbers);
+        numbers = __builtin_bswap64(numbers);
+        const int16_t object = static_cast<int16_t>(numbers >> 48);
+        const uint64_t head = (numbers >> 48) | (numbers & 0x0000FFFFFFFF0000ULL);
+        memcpy(static_cast<void*>(&cells[y]), &head, sizeof head);
+        cells[y].flags = cell_flags;
+#else
+        const int16_t object = static_cast<int16_t>(load_big_endian16(block + 1));
         remembered_cell& cell = cells[y];
         cell.object = object;
         cell.colour = load_big_endian16(block + 3);
         cell.knowledge = load_big_endian16(block + 5);
         cell.flags = cell_flags;
+#endif
         if (feature >= NUM_REAL_FEATURES
             || (static_cast<unsigned>(object) >= NUM_FEATURE_DISPLAY_ROWS
                 && !is_valid_remembered_object(object)))

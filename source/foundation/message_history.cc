@@ -32,14 +32,13 @@ static std::array<message_entry, NUM_STORED_MESSAGES> message_history;
 // twice their size and the views moved there, so a text costs its bytes,
 // not a block of its own. A restore from the side file keeps the file's
 // bytes as the buffer, the texts where they lie among the entries' numbers.
-// Only make_text_room and the restore replace the buffer. Its size is its
-// room, of which `history_used` bytes are taken, so that no room is filled
-// twice.
-static std::vector<unsigned char> history_texts;
-static size_t history_used = 0;
+// Only make_text_room and the restore replace the buffer, and a text is
+// only added within its room, so that the views stay put. Its room is
+// never filled before it is written.
+static tag_buffer history_texts;
 // The text buffer a restore last replaced, with its room, which the next
 // restore reads its file over (a buffer of more than a mebibyte is let go).
-static std::vector<unsigned char> spare_texts;
+static tag_buffer spare_texts;
 static constexpr size_t SPARE_TEXTS_LIMIT = 1 << 20;
 static int next_message = 0;
 // Touched by every change of the ring.
@@ -69,24 +68,22 @@ uint64_t message_history_stamp() { return history_changes.value(); }
 // use moved into a new buffer when there is not.
 static void make_text_room(size_t bytes)
 {
-    if (history_texts.size() - history_used >= bytes)
+    if (history_texts.capacity() - history_texts.size() >= bytes)
         return;
     size_t used = bytes;
     for (const message_entry& entry : message_history)
         used += entry.text.size();
-    std::vector<unsigned char> moved(std::max<size_t>(2 * used, 4096));
-    size_t at = 0;
+    tag_buffer moved;
+    moved.reserve(std::max<size_t>(2 * used, 4096));
     for (message_entry& entry : message_history)
     {
         if (entry.text.empty())
             continue;
-        memcpy(moved.data() + at, entry.text.data(), entry.text.size());
-        entry.text =
-            std::string_view(reinterpret_cast<const char*>(moved.data()) + at, entry.text.size());
-        at += entry.text.size();
+        unsigned char* const at = moved.extend(entry.text.size());
+        memcpy(at, entry.text.data(), entry.text.size());
+        entry.text = std::string_view(reinterpret_cast<const char*>(at), entry.text.size());
     }
     history_texts.swap(moved);
-    history_used = at;
 }
 
 // The text kept as the slot's.
@@ -98,18 +95,16 @@ static void store_text(message_entry& slot, std::string_view text)
         return;
     }
     make_text_room(text.size());
-    const size_t at = history_used;
-    memcpy(history_texts.data() + at, text.data(), text.size());
-    history_used += text.size();
-    slot.text =
-        std::string_view(reinterpret_cast<const char*>(history_texts.data()) + at, text.size());
+    unsigned char* const at = history_texts.extend(text.size());
+    memcpy(at, text.data(), text.size());
+    slot.text = std::string_view(reinterpret_cast<const char*>(at), text.size());
 }
 
 void clear_message_history()
 {
     history_changes.touch();
     message_history.fill(message_entry());
-    history_used = 0;
+    history_texts.clear();
     next_message = 0;
 }
 
@@ -415,7 +410,7 @@ static bool store_entries_in_place(const unsigned char* data, size_t size, int32
 // as a ".msg" file's whole content, that buffer becomes the text buffer and
 // the texts stay where they lie; else the bytes are copied into the text
 // buffer first. A file reader's are read one number at a time.
-static bool read_message_history(tag_reader& th, std::vector<unsigned char>* whole_file)
+static bool read_message_history(tag_reader& th, tag_buffer* whole_file)
 {
     clear_message_history();
 
@@ -430,22 +425,23 @@ static bool read_message_history(tag_reader& th, std::vector<unsigned char>* who
     {
         const size_t size = th.remaining();
         th.take(size);
+        const unsigned char* data;
         if (whole_file && whole_file->data() + 4 == start)
         {
             history_texts.swap(*whole_file);
-            history_used = history_texts.size();
+            data = history_texts.data() + 4;
         }
         else
         {
             make_text_room(size);
-            memcpy(history_texts.data(), start, size);
-            history_used = size;
+            unsigned char* const at = history_texts.extend(size);
+            memcpy(at, start, size);
+            data = at;
         }
-        const unsigned char* const data = history_texts.data() + (history_used - size);
         if (!store_entries_in_place(data, size, count, condense))
         {
             // A damaged file's bytes are not kept as room.
-            std::vector<unsigned char>().swap(history_texts);
+            history_texts.release();
             return false;
         }
         mesclr(true);
@@ -496,13 +492,13 @@ bool load_message_history_file(const std::string& path)
 {
     // Read over the spare room into a buffer the history keeps; the buffer
     // it replaces is the next restore's room.
-    std::vector<unsigned char> content;
+    tag_buffer content;
     content.swap(spare_texts);
     const whole_file_read got = read_whole_file(path, MAX_MESSAGE_HISTORY_FILE_BYTES, content);
     bool ok = got != whole_file_read::failed;
     if (got == whole_file_read::read)
     {
-        tag_reader th(&content);
+        tag_reader th(content.data(), content.size());
         ok = read_message_history(th, &content);
     }
     if (content.capacity() <= SPARE_TEXTS_LIMIT)

@@ -69,8 +69,9 @@ static safe_read_result unreadable(const std::string& path, int err)
 }
 
 // Opens `path` for reading when it is a regular file of at most `max_bytes`,
-// returning the descriptor (blocking again) and its size, or -1.
-static int open_regular(const std::string& path, uintmax_t max_bytes, uintmax_t& size,
+// returning the descriptor (blocking again) and what fstat showed of it, or
+// -1.
+static int open_regular(const std::string& path, uintmax_t max_bytes, struct stat& st,
                         safe_read_result& result)
 {
     // O_NONBLOCK so that opening a FIFO with no writer returns at once; the
@@ -89,7 +90,6 @@ static int open_regular(const std::string& path, uintmax_t max_bytes, uintmax_t&
             result = unreadable(path, err);
         return -1;
     }
-    struct stat st;
     if (fstat(fd, &st) != 0)
     {
         result = unreadable(path, errno);
@@ -102,8 +102,7 @@ static int open_regular(const std::string& path, uintmax_t max_bytes, uintmax_t&
         close(fd);
         return -1;
     }
-    size = static_cast<uintmax_t>(st.st_size);
-    if (size > max_bytes)
+    if (static_cast<uintmax_t>(st.st_size) > max_bytes)
     {
         result = too_large(path, max_bytes);
         close(fd);
@@ -133,7 +132,13 @@ template <typename Content> struct read_target
     unsigned char* room_at(size_t have, size_t want)
     {
         if (content.size() < have + want)
+        {
+            // Before the first read its old bytes are only read over: when
+            // it must grow, they are let go of rather than copied along.
+            if (have == 0 && content.capacity() < want)
+                content.clear();
             content.resize(have + want);
+        }
         return reinterpret_cast<unsigned char*>(&content[have]);
     }
     void keep(size_t have) { content.resize(have); }
@@ -153,18 +158,41 @@ template <> struct read_target<tag_buffer>
 };
 } // namespace
 
+namespace
+{
+// The file the thread last read whole, by the name it was read by.
+struct whole_read_record
+{
+    bool held = false;
+    std::string path;
+    struct stat st;
+};
+thread_local whole_read_record last_whole_read;
+} // namespace
+
+bool take_last_whole_read(const std::string& path, struct stat& st)
+{
+    if (!last_whole_read.held || last_whole_read.path != path)
+        return false;
+    last_whole_read.held = false;
+    st = last_whole_read.st;
+    return true;
+}
+
 template <typename Buffer>
 static safe_read_result read_whole(const std::string& path, uintmax_t max_bytes, Buffer& buffer)
 {
     read_target<Buffer> content{buffer};
     safe_read_result result;
-    uintmax_t size = 0;
-    const int fd = open_regular(path, max_bytes, size, result);
+    last_whole_read.held = false;
+    struct stat st;
+    const int fd = open_regular(path, max_bytes, st, result);
     if (fd < 0)
     {
         content.drop();
         return result;
     }
+    const uintmax_t size = static_cast<uintmax_t>(st.st_size);
     // Reads to the end rather than to the size seen at opening, still
     // stopping one byte past the bound, so that a file growing meanwhile is
     // refused instead of read without end. The bytes go straight into the
@@ -199,7 +227,13 @@ static safe_read_result read_whole(const std::string& path, uintmax_t max_bytes,
     content.keep(have);
     close(fd);
     if (!result.ok())
+    {
         content.drop();
+        return result;
+    }
+    last_whole_read.path = path;
+    last_whole_read.st = st;
+    last_whole_read.held = true;
     return result;
 }
 
@@ -301,8 +335,9 @@ FILE* open_file_safely(const std::string& path, uintmax_t max_bytes, safe_read_r
 {
     safe_read_result local;
     safe_read_result& out = result ? *result : local;
-    uintmax_t size = 0;
-    const int fd = open_regular(path, max_bytes, size, out);
+    last_whole_read.held = false;
+    struct stat st;
+    const int fd = open_regular(path, max_bytes, st, out);
     if (fd < 0)
         return nullptr;
     bounded_stream* cookie = new bounded_stream{fd, max_bytes, 0};

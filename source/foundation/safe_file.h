@@ -15,6 +15,7 @@
 #include <vector>
 
 class tag_buffer;
+struct stat;
 
 enum class safe_read_status
 {
@@ -46,6 +47,15 @@ safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
 // kept_file_block, foundation/tags.h).
 safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
                                   tag_buffer& content);
+
+// When the thread's last read_file_safely read the file at `path` (by that
+// very name) whole, fills `st` with what the descriptor read showed of it
+// as it was opened (its device, inode, size and change time among them)
+// and returns true: the identity of the bytes read, which a look at the
+// name now could not give, as the file may have been replaced since. False
+// after any other read, a refused or failed one included, and once this
+// has answered true for that read.
+bool take_last_whole_read(const std::string& path, struct stat& st);
 
 // A buffer for a file read whole and parsed at once (a save's side file, a
 // level): its room is kept for the next such read on the thread, so that a

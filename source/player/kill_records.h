@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -124,7 +125,10 @@ public:
     {
         std::copy(first, first + count, overwrite(count));
     }
-    std::vector<packed_place> to_vector() const { return std::vector<packed_place>(begin(), end()); }
+    std::vector<packed_place> to_vector() const
+    {
+        return std::vector<packed_place>(begin(), end());
+    }
 
     bool operator==(const kill_places& other) const
     {
@@ -210,11 +214,15 @@ public:
             return at->second;
         return _entries.insert(at, value_type(key, kill_entry()))->second;
     }
-    // For a reader: entries appended as they come, in any order; settle()
-    // then puts them in key order, the last of a key given twice winning.
-    void append(const kill_key& key, kill_entry&& entry)
+    // For a reader: entries appended empty as they come, in any order, and
+    // filled in place; settle() then puts them in key order, the last of a
+    // key given twice winning.
+    kill_entry& append(const kill_key& key)
     {
-        _entries.emplace_back(key, std::move(entry));
+        return _entries
+            .emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                          std::forward_as_tuple())
+            .second;
     }
     void settle();
 

@@ -1,7 +1,13 @@
 #include "travel/travel_cache.h"
 
 #include <algorithm>
+#include <bitset>
 #include <memory>
+#include <tuple>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "foundation/safe_file.h"
 #include "foundation/state.h"
@@ -49,7 +55,8 @@ bool is_saved_level(const level_id& id)
 }
 
 // A count that is non-negative, at most `most` and fits the bytes left.
-int read_bounded_count(tag_reader& th, int most, size_t min_bytes)
+inline __attribute__((always_inline)) int read_bounded_count(tag_reader& th, int most,
+                                                             size_t min_bytes)
 {
     const int count = unmarshall_short(th);
     if (th.damaged() || count < 0 || count > most
@@ -68,6 +75,66 @@ bool leads_into_hell(const level_travel_info& info, const travel_stair& stair)
 }
 
 void unset_position(level_position& lp) { lp = level_position(); }
+
+// is_stair for every feature number, made once: a file holds a feature per
+// stair and the look-up is the same for each.
+const std::bitset<NUM_FEATURES>& stair_features()
+{
+    static const std::bitset<NUM_FEATURES> stairs = []
+    {
+        std::bitset<NUM_FEATURES> made;
+        for (int f = 0; f < NUM_FEATURES; ++f)
+            made[static_cast<size_t>(f)] = is_stair(f);
+        return made;
+    }();
+    return stairs;
+}
+
+// What a saved stair's feature may be: floor (a placeholder) or a stair;
+// `stairs` is stair_features().
+inline __attribute__((always_inline)) bool
+saved_stair_feature(const std::bitset<NUM_FEATURES>& stairs, int feat)
+{
+    if (feat == DNGN_FLOOR)
+        return true;
+    return feat >= 0 && feat < NUM_FEATURES ? stairs[static_cast<size_t>(feat)] : is_stair(feat);
+}
+
+// A saved short, as unmarshall_short reads it.
+inline int saved_short(const unsigned char* at)
+{
+    return static_cast<int16_t>(load_big_endian16(at));
+}
+
+// Copies `cells` saved distances (big-endian shorts) into `out`; false when
+// one is below -1. Every cell is copied either way.
+bool unpack_distances(const unsigned char* bytes, int16_t* out, size_t cells)
+{
+    size_t i = 0;
+    int16_t lowest = -1;
+#if defined(__SSE2__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Eight at a time: each short's two bytes swapped, the lowest kept.
+    __m128i low = _mm_set1_epi16(-1);
+    for (; i + 8 <= cells; i += 8)
+    {
+        const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * i));
+        const __m128i d = _mm_or_si128(_mm_slli_epi16(raw, 8), _mm_srli_epi16(raw, 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), d);
+        low = _mm_min_epi16(low, d);
+    }
+    alignas(16) int16_t lanes[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), low);
+    for (const int16_t lane : lanes)
+        lowest = lane < lowest ? lane : lowest;
+#endif
+    for (; i < cells; ++i)
+    {
+        const int16_t d = static_cast<int16_t>(load_big_endian16(bytes + 2 * i));
+        out[i] = d;
+        lowest = d < lowest ? d : lowest;
+    }
+    return lowest >= -1;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -102,7 +169,7 @@ void travel_stair::write(tag_writer& th) const
 inline bool travel_stair::take_fields(int x, int y, int feat, const level_position& dest, int guess,
                                       int kind)
 {
-    if (!in_map(x, y) || (feat != DNGN_FLOOR && !is_stair(feat)) || guess > 1
+    if (!in_map(x, y) || !saved_stair_feature(stair_features(), feat) || guess > 1
         || (kind != PHYSICAL && kind != PLACEHOLDER))
     {
         return false;
@@ -115,19 +182,44 @@ inline bool travel_stair::take_fields(int x, int y, int feat, const level_positi
     return true;
 }
 
+// A stair's record over its bytes already in hand, with the checks of
+// travel_stair::read; false, with nothing stored, when a value is out of
+// range. `stairs` is stair_features().
+static inline __attribute__((always_inline)) bool
+unpack_stair(const unsigned char* bytes, const std::bitset<NUM_FEATURES>& stairs,
+             travel_stair& stair)
+{
+    const int x = saved_short(bytes);
+    const int y = saved_short(bytes + 2);
+    const int feat = saved_short(bytes + 4);
+    level_id id;
+    id.branch = saved_short(bytes + 6);
+    id.depth = saved_short(bytes + 8);
+    id.level_type = saved_short(bytes + 10);
+    const int to_x = saved_short(bytes + 12);
+    const int to_y = saved_short(bytes + 14);
+    const int guess = bytes[6 + SAVED_LEVEL_POS_BYTES];
+    const int kind = bytes[7 + SAVED_LEVEL_POS_BYTES];
+    if (!in_map(x, y) || !saved_stair_feature(stairs, feat) || guess > 1
+        || (kind != travel_stair::PHYSICAL && kind != travel_stair::PLACEHOLDER)
+        || !saved_level_id_in_range(id) || !saved_square_in_range(to_x, to_y))
+    {
+        return false;
+    }
+    stair.position = coord_def(x, y);
+    stair.feature = static_cast<dungeon_feature_type>(feat);
+    stair.destination.id = id;
+    stair.destination.pos = coord_def(to_x, to_y);
+    stair.guessed = guess == 1;
+    stair.type = kind;
+    return true;
+}
+
 bool travel_stair::read(tag_reader& th)
 {
     if (const unsigned char* bytes = th.take(STAIR_BYTES))
     {
-        byte_unpacker in(bytes);
-        const int x = in.short16();
-        const int y = in.short16();
-        const int feat = in.short16();
-        level_position dest;
-        const bool dest_ok = unpack_level_pos(bytes + 6, dest);
-        const int guess = bytes[6 + SAVED_LEVEL_POS_BYTES];
-        const int kind = bytes[7 + SAVED_LEVEL_POS_BYTES];
-        if (th.damaged() || !dest_ok || !take_fields(x, y, feat, dest, guess, kind))
+        if (th.damaged() || !unpack_stair(bytes, stair_features(), *this))
         {
             th.mark_damaged();
             return false;
@@ -410,24 +502,41 @@ void level_travel_info::write(tag_writer& th) const
         th.write_bytes(aside.data(), aside.size());
 }
 
+// A stair just read: the first known way into Hell is where every such
+// stair leads.
+inline void level_travel_info::note_hell_stair(const travel_stair& stair) const
+{
+    if (leads_into_hell(*this, stair) && hell_stair_destination.id.depth == -1
+        && stair.destination_known())
+    {
+        hell_stair_destination = stair.destination;
+    }
+}
+
 bool level_travel_info::read(tag_reader& th)
 {
     stairs.clear();
     const int n = read_bounded_count(th, MAX_STORED_STAIRS, travel_stair::STAIR_BYTES);
     stairs.reserve(static_cast<size_t>(n));
+    // Bytes in memory hold every stair (the count fits what is left): they
+    // are taken at once; a file reads them one by one. Either way the
+    // stairs before a bad one stay.
+    const unsigned char* all =
+        th.damaged() ? nullptr : th.take(static_cast<size_t>(n) * travel_stair::STAIR_BYTES);
+    const std::bitset<NUM_FEATURES>& stair_kinds = stair_features();
     for (int i = 0; i < n; ++i)
     {
         travel_stair& stair = stairs.emplace_back();
-        if (!stair.read(th))
+        const bool ok = all ? unpack_stair(all + static_cast<size_t>(i) * travel_stair::STAIR_BYTES,
+                                           stair_kinds, stair)
+                            : stair.read(th);
+        if (!ok)
         {
             stairs.pop_back();
+            th.mark_damaged();
             return false;
         }
-        if (leads_into_hell(*this, stair) && hell_stair_destination.id.depth == -1
-            && stair.destination_known())
-        {
-            hell_stair_destination = stair.destination;
-        }
+        note_hell_stair(stair);
     }
 
     distances.clear();
@@ -444,15 +553,7 @@ bool level_travel_info::read(tag_reader& th)
             distances.resize(cells);
             // One pass: each number stored, the lowest kept to check them all
             // at the end.
-            int16_t* out = distances.data();
-            int16_t lowest = -1;
-            for (size_t i = 0; i < cells; ++i)
-            {
-                const int16_t d = static_cast<int16_t>(load_big_endian16(bytes + 2 * i));
-                out[i] = d;
-                lowest = d < lowest ? d : lowest;
-            }
-            if (lowest < -1)
+            if (!unpack_distances(bytes, distances.data(), cells))
             {
                 th.mark_damaged();
                 return false;
@@ -477,7 +578,9 @@ bool level_travel_info::read(tag_reader& th)
 
     exclusions.clear();
     const int count = read_bounded_count(th, GXM * GYM, EXCLUSION_BYTES);
-    exclusions.reserve(static_cast<size_t>(count));
+    // Most levels have none.
+    if (count != 0)
+        exclusions.reserve(static_cast<size_t>(count));
     // The count fits the bytes left, so a file alone reads them one by one.
     const unsigned char* bytes = th.take(static_cast<size_t>(count) * EXCLUSION_BYTES);
     byte_unpacker in(bytes);
@@ -607,11 +710,16 @@ void read_travel_cache(tag_reader& th)
             th.mark_damaged();
             break;
         }
-        level_travel_info info;
+        // Read in its place: a level that fails damages the reader, and
+        // then the levels read aside are dropped whole.
+        level_travel_info& info =
+            levels
+                .emplace_hint(levels.end(), std::piecewise_construct, std::forward_as_tuple(id),
+                              std::forward_as_tuple())
+                ->second;
         info.level = id;
         if (!info.read(th))
             break;
-        levels.emplace_hint(levels.end(), id, std::move(info));
     }
     for (level_position& waypoint : waypoints)
         if (!th.damaged())

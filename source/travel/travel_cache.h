@@ -104,6 +104,7 @@ struct level_travel_info
     bool read(tag_reader& th);
 
 private:
+    void note_hell_stair(const travel_stair& stair) const;
     std::vector<coord_def> find_level_stairs() const;
     void merge_found_stairs(const std::vector<coord_def>& found);
     void share_branch_destinations();

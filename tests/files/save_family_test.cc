@@ -24,6 +24,7 @@
 #include "config/options.h"
 #include "foundation/file_release.h"
 #include "foundation/message_history.h"
+#include "foundation/safe_file.h"
 #include "foundation/tags.h"
 #include "temp_files.h"
 #include "world/branch.h"
@@ -271,6 +272,38 @@ TEST_F(SaveFamily, AFileWrittenAsItLiesCommittedIsLeftInPlace)
     open_save_family("Bo");
     ASSERT_TRUE(write_family_file(at("Bo.st"), write_text, const_cast<char*>("stash")));
     EXPECT_TRUE(fs::exists(at("Bo.st.pending")));
+}
+
+// A file noted as read is the file the reader read, not what its name
+// holds by the time of the note: one renamed over it in between is not
+// taken as unchanged. Read through a linked folder or from a read-only
+// one, it is known as ever.
+TEST_F(SaveFamily, AFileNotedAsReadIsTheFileTheReaderRead)
+{
+    open_save_family("Bo");
+    fs::create_directory(at("real"));
+    fs::create_directory_symlink(at("real"), at("linked"));
+    for (const char* file : {"Bo.nts", "linked/Bo.st", "real/Bo.kil"})
+    {
+        SCOPED_TRACE(file);
+        put(at(file), "as read");
+        tag_buffer bytes;
+        ASSERT_TRUE(read_file_safely(at(file), 100, bytes).ok());
+        note_family_file_read(at(file));
+        EXPECT_TRUE(family_file_unchanged(at(file)));
+
+        ASSERT_TRUE(read_file_safely(at(file), 100, bytes).ok());
+        put(at(file) + ".new", "put over");
+        ASSERT_EQ(0, rename((at(file) + ".new").c_str(), at(file).c_str()));
+        note_family_file_read(at(file));
+        EXPECT_FALSE(family_file_unchanged(at(file)));
+    }
+    fs::permissions(at("real"), fs::perms::owner_read | fs::perms::owner_exec);
+    tag_buffer bytes;
+    ASSERT_TRUE(read_file_safely(at("real/Bo.kil"), 100, bytes).ok());
+    note_family_file_read(at("real/Bo.kil"));
+    EXPECT_TRUE(family_file_unchanged(at("real/Bo.kil")));
+    fs::permissions(at("real"), fs::perms::owner_all);
 }
 
 // A file made in the buffer the family keeps for it is staged from those

@@ -302,6 +302,42 @@ TEST_F(SaveFamilyTest, SideFilesAreRestoredOrReported)
         EXPECT_EQ("nil", global_text()) << d.ext;
         remove(path.c_str());
     }
+
+    // In the Lua file's place: nothing, or a link to nothing, is no Lua
+    // data and no warning; a FIFO is refused by name without waiting on it.
+    const std::string lua = dir.path + "Bo.lua";
+    const struct
+    {
+        const char* what;
+        void (*plant)(const std::string& path);
+        const char* warning;
+    } planted[] = {
+        {"nothing", [](const std::string&) {}, nullptr},
+        {"a dangling link",
+         [](const std::string& path) { ASSERT_EQ(0, symlink("no-such-file", path.c_str())); },
+         nullptr},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(0, mkfifo(path.c_str(), 0600)); },
+         "is a FIFO, not a regular file"},
+    };
+    for (const auto& p : planted)
+    {
+        SCOPED_TRACE(p.what);
+        write_saved_game(false, nullptr);
+        remove(lua.c_str());
+        p.plant(lua);
+        yorel_state.startup_errors.clear();
+        read_saved_game();
+        if (!p.warning)
+            EXPECT_TRUE(yorel_state.startup_errors.empty());
+        else
+        {
+            ASSERT_EQ(1u, yorel_state.startup_errors.size());
+            EXPECT_THAT(yorel_state.startup_errors[0],
+                        testing::HasSubstr("The Lua data in \"" + lua + "\""));
+            EXPECT_THAT(yorel_state.startup_errors[0], testing::HasSubstr(p.warning));
+        }
+        remove(lua.c_str());
+    }
     yorel_state.startup_errors = kept_errors;
 }
 

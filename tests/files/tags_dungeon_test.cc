@@ -1,5 +1,6 @@
 // The dungeon-knowledge tag: its layout for an empty game, a populated round
 // trip, the place records' slots and precision, and damaged input.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -290,6 +291,115 @@ TEST_F(DungeonTagTest, BytesInMemoryAndAFileReadTheSameRecords)
     EXPECT_FALSE(compare(good, "whole"));
     for (size_t cut = 0; cut < good.size(); ++cut)
         EXPECT_TRUE(compare(bytes(good.begin(), good.begin() + cut), "cut " + std::to_string(cut)));
+}
+
+// The sets of the tag read over sets that already hold elements (as a
+// second load does: the same ones, some more or fewer, others) come out as
+// they do read over empty ones and from a file, field for field: the texts
+// at the length limit and past it, a special level whose held id differs in
+// its branch and depth, and every cut (a set the read does not reach keeps
+// what it held).
+TEST_F(DungeonTagTest, SetsReadOverHeldElementsAsOverEmptyOnes)
+{
+    populate();
+    existing_levels.insert(level(BRANCH_ORCISH_MINES, 2));
+    existing_levels.insert(level(BRANCH_MAIN_DUNGEON, 1, LEVEL_ABYSS));
+    you.used_unique_map_tags.insert(std::string(999, 'k'));
+    you.used_unique_map_tags.insert(std::string(1000, 'm'));
+    you.used_unique_map_names.insert("a_name_longer_than_fifteen_bytes");
+    const bytes good = write_tag();
+    // Where the sets' counts start: the levels after the branch rows, the
+    // tags (the first of them 999 'k's) before the names.
+    const size_t levels_at = BRANCH_ROWS + 1 + 8 * NUM_BRANCHES;
+    const bytes tags_head = {0, 0, 0, 4, 0x03, 0xe7, 'k'};
+    const size_t tags_at = static_cast<size_t>(
+        std::search(good.begin(), good.end(), tags_head.begin(), tags_head.end()) - good.begin());
+    ASSERT_LT(tags_at, good.size());
+
+    struct outcome
+    {
+        bool damaged;
+        // Each level's three fields: a set of ids finds two special levels
+        // of one kind equal.
+        std::vector<std::vector<int>> levels;
+        std::set<std::string> tags, names;
+    };
+    const auto fields = [](const std::set<level_id>& levels)
+    {
+        std::vector<std::vector<int>> out;
+        for (const level_id& id : levels)
+            out.push_back({id.branch, id.depth, id.level_type});
+        return out;
+    };
+    struct held_sets
+    {
+        std::set<level_id> levels;
+        std::set<std::string> tags, names;
+    };
+    const held_sets own{existing_levels, you.used_unique_map_tags, you.used_unique_map_names};
+    std::vector<held_sets> holds = {own, own, own, own, own, {}, {}};
+    // Others before the file's, after them, one fewer, another abyss.
+    holds[1].levels.insert(level(BRANCH_MAIN_DUNGEON, 0, LEVEL_DUNGEON));
+    holds[1].tags.insert("a");
+    holds[1].names.insert("a");
+    holds[2].levels.insert(level(BRANCH_REALM_OF_ZOT, 5));
+    holds[2].tags.insert("zz");
+    holds[2].names.insert("zz");
+    holds[3].levels.erase(holds[3].levels.begin());
+    holds[3].tags.erase(std::prev(holds[3].tags.end()));
+    holds[3].names.erase(holds[3].names.begin());
+    holds[4].levels.erase(level(0, 1, LEVEL_ABYSS));
+    holds[4].levels.insert(level(BRANCH_LAIR, 5, LEVEL_ABYSS));
+    for (size_t i = 0; i < 40; ++i)
+    {
+        held_sets& other = holds[i == 0 ? 5 : 6];
+        other.levels.insert(level(BRANCH_MAIN_DUNGEON, static_cast<int>(i) + 1));
+        other.tags.insert(std::string(i * 7, 'x') + std::to_string(i));
+        other.names.insert("held_" + std::to_string(i));
+    }
+    const auto read_over = [&](tag_reader& th, const held_sets& before)
+    {
+        reset_player();
+        clear_overview();
+        for (auto& branch : level_connectivity)
+            branch.clear();
+        existing_levels = before.levels;
+        you.used_unique_map_tags = before.tags;
+        you.used_unique_map_names = before.names;
+        read_player_dungeon_tag(th, 16);
+        return outcome{th.damaged(), fields(existing_levels), you.used_unique_map_tags,
+                       you.used_unique_map_names};
+    };
+    for (size_t cut = 0; cut <= good.size(); ++cut)
+    {
+        const bytes data(good.begin(), good.begin() + static_cast<long>(cut));
+        tag_reader over_empty(&data);
+        const outcome want = read_over(over_empty, held_sets{});
+        EXPECT_EQ(want.damaged, cut != good.size()) << cut;
+        if (cut == good.size())
+        {
+            FILE* f = file_with(data);
+            tag_reader from_file(f);
+            const outcome file = read_over(from_file, holds[3]);
+            fclose(f);
+            EXPECT_FALSE(file.damaged);
+            EXPECT_EQ(want.levels, file.levels);
+            EXPECT_EQ(want.tags, file.tags);
+            EXPECT_EQ(want.names, file.names);
+            EXPECT_EQ(want.levels, fields(own.levels));
+            EXPECT_EQ(want.tags.count(std::string(999, 'm')), 1u);
+        }
+        for (size_t h = 0; h < holds.size(); ++h)
+        {
+            tag_reader th(&data);
+            const outcome got = read_over(th, holds[h]);
+            const std::string what = std::to_string(cut) + " held " + std::to_string(h);
+            EXPECT_EQ(want.damaged, got.damaged) << what;
+            EXPECT_EQ(cut >= levels_at ? want.levels : fields(holds[h].levels), got.levels) << what;
+            EXPECT_EQ(cut >= tags_at ? want.tags : holds[h].tags, got.tags) << what;
+            EXPECT_EQ(cut >= tags_at ? want.names : holds[h].names, got.names) << what;
+        }
+    }
 }
 
 #include <random>

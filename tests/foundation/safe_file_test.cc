@@ -175,6 +175,40 @@ TEST(SafeFileRead, EveryKindOfContentReadsTheSameBytes)
     EXPECT_EQ(0u, while_lent.bytes.capacity());
 }
 
+// A read that succeeded leaves, once, the identity of the file its
+// descriptor read, by the name it was read by; any other read, a refused
+// one or a stream included, leaves none.
+TEST(SafeFileRead, AWholeReadLeavesTheIdentityOfTheFileReadOnce)
+{
+    temp_directory dir;
+    const std::string path = dir.path + "a.txt";
+    put(path, "hello\n");
+    struct stat before;
+    ASSERT_EQ(0, stat(path.c_str(), &before));
+    tag_buffer bytes;
+    ASSERT_TRUE(read_file_safely(path, 100, bytes).ok());
+    // Replaced after the read: the identity is still the file read.
+    put(dir.path + "b.txt", "other text\n");
+    ASSERT_EQ(0, rename((dir.path + "b.txt").c_str(), path.c_str()));
+    struct stat st;
+    EXPECT_FALSE(take_last_whole_read(dir.path + "b.txt", st));
+    ASSERT_TRUE(take_last_whole_read(path, st));
+    EXPECT_EQ(before.st_ino, st.st_ino);
+    EXPECT_EQ(before.st_size, st.st_size);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_FALSE(take_last_whole_read(path, st));
+
+    std::vector<unsigned char> content;
+    ASSERT_TRUE(read_file_safely(path, 100, content).ok());
+    EXPECT_FALSE(read_file_safely(path, 2, content).ok());
+    EXPECT_FALSE(take_last_whole_read(path, st));
+    ASSERT_TRUE(read_file_safely(path, 100, content).ok());
+    FILE* stream = open_file_safely(path, 100);
+    ASSERT_NE(nullptr, stream);
+    fclose(stream);
+    EXPECT_FALSE(take_last_whole_read(path, st));
+}
+
 TEST(SafeFileRead, ReadWholeFileRefusesSpecialFiles)
 {
     std::vector<unsigned char> content;

@@ -325,6 +325,17 @@ TEST_F(TravelCacheFileTest, BytesInMemoryAndAFileReadTheSameRecords)
     get_level_info(dlvl(3)).exclusions.emplace_back(coord_def(30, 31), 2);
     get_level_info(dlvl(2, BRANCH_LAIR)).stairs = get_level_info(dlvl(3)).stairs;
     get_level_info(dlvl(2, BRANCH_LAIR)).distances = get_level_info(dlvl(3)).distances;
+    // Five stairs: 25 distances, more than one block of eight and a rest,
+    // each a value of its own.
+    level_travel_info& d6 = get_level_info(dlvl(6));
+    for (int i = 0; i < 5; ++i)
+    {
+        travel_stair stair = get_level_info(dlvl(3)).stairs[0];
+        stair.position = coord_def(10 + i, 20);
+        d6.stairs.push_back(stair);
+    }
+    for (int i = 0; i < 25; ++i)
+        d6.distances.push_back(static_cast<int16_t>(i == 0 ? -1 : i * 300 + i));
     const std::vector<unsigned char> good = written();
 
     struct outcome
