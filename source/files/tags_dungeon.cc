@@ -125,7 +125,7 @@ static void read_existing_level(tag_reader& th, level_id& id)
 static void write_text(tag_writer& th, const std::string& text) { marshall_string16(th, text); }
 
 // As text = unmarshall_string16(th, TEXT_LIMIT). A whole text within the
-// limit in memory is copied into the string's own room; anything else (a
+// limit in memory is copied straight from the bytes; anything else (a
 // file, a text too long or cut short) takes the general reader.
 static void read_text(tag_reader& th, std::string& text)
 {
@@ -143,43 +143,21 @@ static void read_text(tag_reader& th, std::string& text)
     text = unmarshall_string16(th, TEXT_LIMIT);
 }
 
-// Ids alike in every field: set order treats two special levels of one
-// kind as one, but the stored fields are what a save writes again.
-static bool same_fields(const level_id& a, const level_id& b)
-{
-    return a.branch == b.branch && a.depth == b.depth && a.level_type == b.level_type;
-}
-
-static bool same_fields(const std::string& a, const std::string& b) { return a == b; }
-
 // As unmarshall_set(th, set, read_element): the set ends holding exactly
 // the elements read, each kept even when reading it found the damage. The
 // elements were written in the set's order, so each goes in at the end
-// without a search. Reading the set a game already holds (a second load of
-// the same save) changes nothing: while the elements read are those the
-// set holds, in order, the set's own nodes stay; from the first that
-// differs, the rest of the old set goes and the elements read are added.
+// without a search.
 template <typename T, typename R>
 static void read_ordered_set(tag_reader& th, std::set<T>& set, R read_into)
 {
-    auto held = set.begin();
-    T element{};
+    set.clear();
     const int count = unmarshall_count(th, 1);
     for (int i = 0; i < count && !th.damaged(); ++i)
     {
+        T element{};
         read_into(th, element);
-        if (held != set.end())
-        {
-            if (same_fields(*held, element))
-            {
-                ++held;
-                continue;
-            }
-            held = set.erase(held, set.end());
-        }
         set.emplace_hint(set.end(), std::move(element));
     }
-    set.erase(held, set.end());
 }
 
 void write_player_dungeon_tag(tag_writer& th)
