@@ -4,7 +4,8 @@
 // (room for 1, 2, 4, 8 or 16), cut from slabs of many that are kept for the
 // rest of the program; a larger block goes to the ordinary allocator. A
 // restore's piles thus take a few slabs instead of a heap block each, and a
-// block freed is taken again by the next list of its class.
+// block freed is taken again by the next list of its class. The record
+// blocks of square_keyed_list come from pools of byte classes the same way.
 //
 // The allocator has no state of its own: every instance shares the blocks
 // of its element's size, so lists move, swap and copy as with the ordinary
@@ -110,6 +111,59 @@ private:
     }
 
     block_pool _pools[CLASSES];
+};
+// Raw blocks of 256 bytes to 64 KiB in power-of-two classes, for lists that
+// keep many records in one block (square_keyed_list's, a level's records):
+// a block of a class is taken again by the next list that asks for one, as
+// the element pools' are; a larger block goes to the ordinary allocator.
+// The blocks keep an ordinary allocation's alignment.
+class byte_pools
+{
+    static constexpr size_t LEAST_SHIFT = 8;
+    static constexpr size_t BYTE_CLASSES = 9;
+
+public:
+    static constexpr size_t ALIGN = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    static constexpr size_t MOST_BYTES = size_t(1) << (LEAST_SHIFT + BYTE_CLASSES - 1);
+
+    // The bytes a block asked for `bytes` has: its class's, or `bytes` past
+    // the pooled sizes.
+    static constexpr size_t room_for(size_t bytes)
+    {
+        return bytes > MOST_BYTES ? bytes : size_t(1) << (LEAST_SHIFT + class_of_bytes(bytes));
+    }
+    // A block of room_for(bytes) bytes, given back with the same `bytes`.
+    static void* take(size_t bytes)
+    {
+        if (bytes > MOST_BYTES)
+            return ::operator new(bytes);
+        const size_t c = class_of_bytes(bytes);
+        return get()._pools[c].take(size_t(1) << (LEAST_SHIFT + c), ALIGN);
+    }
+    static void give(void* at, size_t bytes)
+    {
+        if (bytes > MOST_BYTES)
+            ::operator delete(at);
+        else
+            get()._pools[class_of_bytes(bytes)].give(at);
+    }
+
+private:
+    static constexpr size_t class_of_bytes(size_t bytes)
+    {
+        size_t c = 0;
+        while ((size_t(1) << (LEAST_SHIFT + c)) < bytes)
+            ++c;
+        return c;
+    }
+    // Made once and never destroyed, as the element pools are.
+    static byte_pools& get()
+    {
+        static byte_pools* pools = new byte_pools;
+        return *pools;
+    }
+
+    block_pool _pools[BYTE_CLASSES];
 };
 } // namespace pooled_block_detail
 

@@ -416,10 +416,11 @@ bool read_record_body(tag_reader& th, const record_head& head, StashRecord& reco
     record.contents_known = head.flags & 1;
     record.tracked = !(head.flags & 2);
     // Each item is read in its place in the list, which has room for them
-    // all: an item's properties are never copied or moved.
+    // all: an item's properties are never copied or moved. Each is made by
+    // its constructor alone, every member at its default, not zeroed first.
     record.items.reserve(static_cast<size_t>(head.count));
     for (int i = 0; i < head.count; ++i)
-        if (!unmarshall_item(th, record.items.emplace_back()))
+        if (!unmarshall_item(th, record.items.make_back()))
             return false;
     return !th.damaged();
 }

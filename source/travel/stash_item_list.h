@@ -112,6 +112,18 @@ public:
         ++_size;
         return *at;
     }
+    // The item made at the end by its default constructor alone, not
+    // zeroed whole first as emplace_back() would (value-initialising it):
+    // for an item whose every member has its default, such as a record
+    // about to be read in place.
+    T& make_back()
+    {
+        if (_size == _capacity)
+            move_to_block(static_cast<size_t>(_capacity) * 2);
+        T* made = ::new (static_cast<void*>(data() + _size)) T;
+        ++_size;
+        return *made;
+    }
     void push_back(const T& item) { emplace_back(item); }
     void push_back(T&& item) { emplace_back(std::move(item)); }
 

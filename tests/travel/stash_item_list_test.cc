@@ -72,6 +72,8 @@ TEST(PileList, EveryOperationAnswersAsAVectorFromEveryState)
     const std::vector<operation> operations = {
         {"push_back", [](list& l) { l.push_back(tracked("new")); },
          [](V& v) { v.push_back("new"); }},
+        {"make_back", [](list& l) { l.make_back().text = "made"; },
+         [](V& v) { v.push_back("made"); }},
         {"push_back of its own first", [](list& l)
          {
              if (!l.empty())
