@@ -116,7 +116,8 @@ private:
 // keep many records in one block (square_keyed_list's, a level's records):
 // a block of a class is taken again by the next list that asks for one, as
 // the element pools' are; a larger block goes to the ordinary allocator.
-// The blocks keep an ordinary allocation's alignment.
+// The blocks keep an ordinary allocation's alignment. As the element
+// pools, they have no lock: only the game's thread takes or gives one.
 class byte_pools
 {
     static constexpr size_t LEAST_SHIFT = 8;
