@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "travel/pooled_block_allocator.h"
+
 template <typename Record>
 class square_keyed_list
 {
@@ -253,20 +255,23 @@ private:
                                 [](const value_type* entry, int k) { return entry->first < k; });
     }
 
-    // A block is one heap allocation: its head, then raw room for its
-    // slots, constructed in order from the front; the slots made stay made
-    // (a freed one holds a blank record) until the block goes. The blocks
-    // form a chain from the newest, the only one with room taken from.
+    // A block is one pooled allocation (pooled_block_allocator.h): its head,
+    // then raw room for its slots, constructed in order from the front; the
+    // slots made stay made (a freed one holds a blank record) until the
+    // block goes. The blocks form a chain from the newest, the only one with
+    // room taken from. A block has room for at least the slots asked for,
+    // and takes all its class's room.
     struct block
     {
         block* older;
         size_t capacity;
         size_t made;
+        size_t bytes; // as asked of the pools
 
         static constexpr size_t SLOTS_AT =
-            (sizeof(block*) + 2 * sizeof(size_t) + alignof(value_type) - 1)
+            (sizeof(block*) + 3 * sizeof(size_t) + alignof(value_type) - 1)
             & ~(alignof(value_type) - 1);
-        static_assert(alignof(value_type) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+        static_assert(alignof(value_type) <= pooled_block_detail::byte_pools::ALIGN,
                       "the slots lie at an ordinary allocation's alignment");
 
         value_type* slots()
@@ -277,15 +282,18 @@ private:
 
         static block* make_block(size_t capacity, block* older)
         {
-            void* raw = ::operator new(SLOTS_AT + capacity * sizeof(value_type));
-            return ::new (raw) block{older, capacity, 0};
+            using pools = pooled_block_detail::byte_pools;
+            const size_t bytes = pools::room_for(SLOTS_AT + capacity * sizeof(value_type));
+            void* raw = pools::take(bytes);
+            return ::new (raw) block{older, (bytes - SLOTS_AT) / sizeof(value_type), 0, bytes};
         }
         // Destroys the slots made and frees the block.
         static void free_block(block* at)
         {
             std::destroy(at->slots(), at->slots() + at->made);
+            const size_t bytes = at->bytes;
             at->~block();
-            ::operator delete(static_cast<void*>(at));
+            pooled_block_detail::byte_pools::give(at, bytes);
         }
 
         template <typename... Args>

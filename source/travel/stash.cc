@@ -415,12 +415,12 @@ bool read_record_body(tag_reader& th, const record_head& head, StashRecord& reco
     record.trap_kind = head.trap;
     record.contents_known = head.flags & 1;
     record.tracked = !(head.flags & 2);
-    // The items are made in one block and read in place: an item's
-    // properties are copied, never moved.
-    stash_item_list items(static_cast<size_t>(head.count));
-    record.items.swap(items);
-    for (item_record& item : record.items)
-        if (!unmarshall_item(th, item))
+    // Each item is read in its place in the list, which has room for them
+    // all: an item's properties are never copied or moved. Each is made by
+    // its constructor alone, every member at its default, not zeroed first.
+    record.items.reserve(static_cast<size_t>(head.count));
+    for (int i = 0; i < head.count; ++i)
+        if (!unmarshall_item(th, record.items.make_back()))
             return false;
     return !th.damaged();
 }

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "foundation/change_stamp.h"
-#include "travel/single_block_allocator.h"
 #include "travel/square_keyed_list.h"
+#include "travel/stash_item_list.h"
 #include "items/item_record.h"
 #include "world/level_id.h"
 #include "world/terrain.h"
@@ -33,9 +33,9 @@ bool stash_filter_hides(const item_record& item);
 bool item_rots(const item_record& item);
 int rot_limit(const item_record& item);
 
-// A remembered pile's items. Most piles hold one: its block comes from a
-// pool of one-item blocks.
-using stash_item_list = std::vector<item_record, single_block_allocator<item_record>>;
+// A remembered pile's items. Most piles hold one, which lies in the record
+// itself.
+using stash_item_list = pile_list<item_record>;
 
 // One remembered pile or interesting feature.
 struct StashRecord
@@ -53,7 +53,9 @@ struct StashRecord
     // The first is the top item as last seen.
     stash_item_list items;
 
-    StashRecord() = default;
+    // Provided, so that a record made blank is not zeroed whole first: the
+    // item list's room for its item is left raw until an item is made.
+    StashRecord() {}
     // A record of the square ((-1, y): the player's), refreshed at once.
     StashRecord(int x, int y);
 

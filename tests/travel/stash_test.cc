@@ -777,6 +777,14 @@ TEST_F(StashTest, InPlaceAndStreamedReadsGiveTheSameTracker)
     second.place = d2;
     second.stashes[85] = StashRecord(5, 1);
     second.stashes[85].items = {gold(9)};
+    // Piles of every size class of blocks, and one past them.
+    for (int size : {5, 17})
+    {
+        StashRecord pile(20 + size, 3);
+        for (int i = 0; i < size; ++i)
+            pile.items.push_back(gold(i + 1));
+        second.stashes[pile.square_index] = pile;
+    }
     stash_tracker.levels[d2] = second;
     const std::vector<unsigned char> good = written();
 
@@ -884,6 +892,9 @@ TEST_F(StashTest, LevelsAndSquaresWrittenTwiceOrOutOfOrderKeepTheLastKept)
          "1: 1,1,2 5,1,1 9,9,1; "},
         {"a square again", {{1, {{4, 4, floor, 1}, {7, 7, floor, 1}, {4, 4, fountain, 2}}}},
          "1: 4,4,2 7,7,1; "},
+        {"a square of many items again with one",
+         {{1, {{4, 4, floor, 3}, {4, 4, fountain, 1}, {6, 6, floor, 17}, {6, 6, floor, 2}}}},
+         "1: 4,4,1 6,6,2; "},
         {"a square again with nothing to keep",
          {{1, {{4, 4, floor, 1}, {4, 4, floor, 0}}}},
          "1: 4,4,1; "},
