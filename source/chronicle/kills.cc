@@ -588,12 +588,18 @@ bool load_kill_records_file(const std::string& path)
     kept_file_buffer buffer;
     std::vector<unsigned char>& content = buffer.bytes;
     const whole_file_read got = read_whole_file(path, MAX_KILLS_FILE_BYTES, content);
+    return load_kill_records_bytes(path, got, content.data(), content.size());
+}
+
+bool load_kill_records_bytes(const std::string& path, whole_file_read got,
+                             const unsigned char* data, size_t size)
+{
     if (got == whole_file_read::missing)
         return true;
     bool ok = got == whole_file_read::read;
     if (ok)
     {
-        tag_reader th(&content);
+        tag_reader th(data, size);
         load_kill_records(th);
         ok = !th.damaged();
     }

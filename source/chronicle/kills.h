@@ -13,6 +13,8 @@
 
 #include "player/kill_records.h"
 
+enum class whole_file_read;
+
 // "you", "collateral kills", "others"; null for any other number.
 const char* kill_category_name(int category);
 
@@ -27,3 +29,7 @@ constexpr uintmax_t MAX_KILLS_FILE_BYTES = 16 * 1024 * 1024;
 // The same for a whole file: false, with a start-up warning and empty
 // records, when it is damaged. A missing file changes nothing.
 bool load_kill_records_file(const std::string& path);
+// The same over the outcome and bytes of a read of the file at `path`
+// already made (within MAX_KILLS_FILE_BYTES).
+bool load_kill_records_bytes(const std::string& path, whole_file_read got,
+                             const unsigned char* data, size_t size);

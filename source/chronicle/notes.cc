@@ -819,6 +819,12 @@ bool load_notes_file(const std::string& path)
     if (journal_notes.empty())
         content = journal_notes.take_room();
     const whole_file_read got = read_whole_file(path, MAX_NOTES_FILE_BYTES, content);
+    return load_notes_bytes(path, got, content);
+}
+
+bool load_notes_bytes(const std::string& path, whole_file_read got,
+                      std::vector<unsigned char>& content)
+{
     if (got == whole_file_read::missing)
         return true;
     bool ok = got == whole_file_read::read;

@@ -258,6 +258,7 @@ public:
 
 class tag_writer;
 class tag_reader;
+enum class whole_file_read;
 // The ".nts" side file of a save: a version, a count and the notes. The
 // reader appends what it reads to the journal; a file of another version is
 // left unread.
@@ -267,3 +268,8 @@ void load_notes(tag_reader& th);
 // (counts or lengths past its end) leaves the journal as it was before the
 // call, with a start-up warning, and gives false.
 bool load_notes_file(const std::string& path);
+// The same over the outcome and bytes of a read of the file at `path`
+// already made (within MAX_NOTES_FILE_BYTES) into `content`, which the
+// journal may keep.
+bool load_notes_bytes(const std::string& path, whole_file_read got,
+                      std::vector<unsigned char>& content);

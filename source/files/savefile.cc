@@ -13,6 +13,7 @@
 #include "files/save_family.h"
 #include "files/tag_file.h"
 #include "files/tutorial_tags.h"
+#include "foundation/file_read_ahead.h"
 #include "foundation/message_history.h"
 #include "foundation/safe_file.h"
 #include "foundation/state.h"
@@ -222,56 +223,105 @@ void read_saved_game()
 {
     // The player file keeps the name it is read by.
     const family_paths paths;
+
+    // The side files are read ahead while the player file and each side
+    // file before them are decoded, each into the buffer its loader decodes
+    // it from: the stash tracker into the room kept for files read whole,
+    // the journal and the history into the rooms they keep, the rest into
+    // buffers of their own. The buffers outlast the reading ahead.
+    kept_file_buffer stash_room;
+    tag_buffer kills_bytes, travel_bytes, tutorial_bytes, messages_room;
+    std::vector<unsigned char> notes_room;
+    if (journal_notes.empty())
+        notes_room = journal_notes.take_room();
+    take_message_history_room(messages_room);
+    std::vector<file_read_ahead::file> ahead_files(NUM_SIDE_FILES);
+    for (size_t i = 0; i < NUM_SIDE_FILES; ++i)
+    {
+        file_read_ahead::file& file = ahead_files[i];
+        file.path = paths.of(side_files[i].ext);
+        const side_reader read = side_files[i].read;
+        if (read == read_stash_tracker)
+        {
+            file.max_bytes = MAX_STASH_FILE_BYTES;
+            file.vector = &stash_room.bytes;
+        }
+        else if (read == load_kill_records)
+        {
+            file.max_bytes = MAX_KILLS_FILE_BYTES;
+            file.block = &kills_bytes;
+        }
+        else if (read == read_travel_cache)
+        {
+            file.max_bytes = MAX_TRAVEL_CACHE_FILE_BYTES;
+            file.block = &travel_bytes;
+        }
+        else if (read == load_notes)
+        {
+            file.max_bytes = MAX_NOTES_FILE_BYTES;
+            file.vector = &notes_room;
+        }
+        else if (read == read_message_side_file)
+        {
+            file.max_bytes = MAX_MESSAGE_HISTORY_FILE_BYTES;
+            file.block = &messages_room;
+        }
+        else
+        {
+            file.max_bytes = MAX_TUTORIAL_FILE_BYTES;
+            file.block = &tutorial_bytes;
+        }
+    }
+    file_read_ahead ahead(std::move(ahead_files));
+
     read_player_file(paths.of("sav"));
 
     for (size_t i = 0; i < NUM_SIDE_FILES; ++i)
     {
         const std::string path = paths.of(side_files[i].ext);
+        const whole_file_read got = whole_file_outcome(ahead.take(i));
         if (side_files[i].read == read_message_side_file)
         {
             // A damaged history is dropped with a start-up warning.
-            if (load_message_history_file(path))
+            if (load_message_history_bytes(path, got, messages_room))
                 note_side_file_read(i, path);
             continue;
         }
         if (side_files[i].read == read_stash_tracker)
         {
-            // Read whole; a damaged tracker is dropped with a start-up
-            // warning.
-            if (load_stash_tracker_file(path))
+            // A damaged tracker is dropped with a start-up warning.
+            const std::vector<unsigned char>& bytes = stash_room.bytes;
+            if (load_stash_tracker_bytes(path, got, bytes.data(), bytes.size()))
                 note_side_file_read(i, path);
             restore_lua_side_file(paths.of("lua"));
             continue;
         }
         if (side_files[i].read == read_travel_cache)
         {
-            // Read whole; a damaged cache is dropped with a start-up warning.
-            load_travel_cache_file(path);
+            // A damaged cache is dropped with a start-up warning.
+            load_travel_cache_bytes(path, got, travel_bytes.data(), travel_bytes.size());
             continue;
         }
         if (side_files[i].read == load_kill_records)
         {
             // Read whole so that its counts are checked against its size.
-            load_kill_records_file(path);
+            load_kill_records_bytes(path, got, kills_bytes.data(), kills_bytes.size());
             continue;
         }
         if (side_files[i].read == load_notes)
         {
-            // Read whole; a damaged journal is dropped with a start-up
-            // warning. Notes taken before are kept ahead of those read, and
-            // the journal is then more than its file.
+            // A damaged journal is dropped with a start-up warning. Notes
+            // taken before are kept ahead of those read, and the journal is
+            // then more than its file.
             const bool fresh = journal_notes.empty();
-            if (load_notes_file(path) && fresh)
+            if (load_notes_bytes(path, got, notes_room) && fresh)
                 note_side_file_read(i, path);
             continue;
         }
-        // The tutorial state: read whole, within its bound.
-        kept_file_block buffer;
-        tag_buffer& content = buffer.bytes;
-        const whole_file_read got = read_whole_file(path, MAX_TUTORIAL_FILE_BYTES, content);
+        // The tutorial state, within its bound.
         if (got == whole_file_read::read)
         {
-            tag_reader th(content.data(), content.size());
+            tag_reader th(tutorial_bytes.data(), tutorial_bytes.size());
             side_files[i].read(th);
         }
         else if (got == whole_file_read::failed)

@@ -493,8 +493,16 @@ bool load_message_history_file(const std::string& path)
     // Read over the spare room into a buffer the history keeps; the buffer
     // it replaces is the next restore's room.
     tag_buffer content;
-    content.swap(spare_texts);
+    take_message_history_room(content);
     const whole_file_read got = read_whole_file(path, MAX_MESSAGE_HISTORY_FILE_BYTES, content);
+    return load_message_history_bytes(path, got, content);
+}
+
+void take_message_history_room(tag_buffer& room) { room.swap(spare_texts); }
+
+bool load_message_history_bytes(const std::string& path, whole_file_read got,
+                                tag_buffer& content)
+{
     bool ok = got != whole_file_read::failed;
     if (got == whole_file_read::read)
     {

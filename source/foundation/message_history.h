@@ -10,6 +10,8 @@
 
 class tag_reader;
 class tag_writer;
+class tag_buffer;
+enum class whole_file_read;
 
 constexpr int NUM_STORED_MESSAGES = 1000;
 // Texts longer than this in a ".msg" file mark it as damaged; no line the
@@ -70,3 +72,11 @@ bool load_message_history(tag_reader& th);
 // warning and an empty history.
 bool save_message_history_file(const std::string& path);
 bool load_message_history_file(const std::string& path);
+// The room the history keeps for the next file read, swapped into `room`.
+void take_message_history_room(tag_buffer& room);
+// The same as load_message_history_file over the outcome and bytes of a
+// read of the file at `path` already made (within
+// MAX_MESSAGE_HISTORY_FILE_BYTES) into `content`, best the room taken: the
+// history may keep it, and what it lets go of is the next room.
+bool load_message_history_bytes(const std::string& path, whole_file_read got,
+                                tag_buffer& content);

@@ -179,6 +179,15 @@ bool take_last_whole_read(const std::string& path, struct stat& st)
     return true;
 }
 
+void adopt_whole_read(const std::string& path, const struct stat* st)
+{
+    last_whole_read.held = st != nullptr;
+    if (!st)
+        return;
+    last_whole_read.path = path;
+    last_whole_read.st = *st;
+}
+
 template <typename Buffer>
 static safe_read_result read_whole(const std::string& path, uintmax_t max_bytes, Buffer& buffer)
 {

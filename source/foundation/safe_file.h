@@ -56,6 +56,10 @@ safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
 // after any other read, a refused or failed one included, and once this
 // has answered true for that read.
 bool take_last_whole_read(const std::string& path, struct stat& st);
+// Makes the thread's last read the whole read of `path` that another thread
+// made for it (a file read ahead), which showed `st` (nullptr when that read
+// was refused or failed): take_last_whole_read then answers for it here.
+void adopt_whole_read(const std::string& path, const struct stat* st);
 
 // A buffer for a file read whole and parsed at once (a save's side file, a
 // level): its room is kept for the next such read on the thread, so that a

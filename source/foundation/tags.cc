@@ -312,21 +312,22 @@ size_t unmarshall_file_bytes(FILE* file, void* dest, size_t count)
     return fread(dest, 1, count, file);
 }
 
-whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes,
-                                std::vector<unsigned char>& content)
+whole_file_read whole_file_outcome(const safe_read_result& got)
 {
-    const safe_read_result got = read_file_safely(path, max_bytes, content);
     if (got.status == safe_read_status::missing)
         return whole_file_read::missing;
     return got.ok() ? whole_file_read::read : whole_file_read::failed;
 }
 
+whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes,
+                                std::vector<unsigned char>& content)
+{
+    return whole_file_outcome(read_file_safely(path, max_bytes, content));
+}
+
 whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes, tag_buffer& content)
 {
-    const safe_read_result got = read_file_safely(path, max_bytes, content);
-    if (got.status == safe_read_status::missing)
-        return whole_file_read::missing;
-    return got.ok() ? whole_file_read::read : whole_file_read::failed;
+    return whole_file_outcome(read_file_safely(path, max_bytes, content));
 }
 
 namespace

@@ -21,6 +21,8 @@
 
 #include "foundation/coord.h"
 
+struct safe_read_result;
+
 // A 16- or 32-bit number stored big-endian at `at`, and read back: one
 // store or load each, byte-swapped on a little-endian machine.
 inline uint16_t to_big_endian16(uint16_t u)
@@ -433,6 +435,8 @@ enum class whole_file_read
 whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes,
                                 std::vector<unsigned char>& content);
 whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes, tag_buffer& content);
+// The same outcome of a read_file_safely already made.
+whole_file_read whole_file_outcome(const safe_read_result& got);
 
 // A buffer for a file read whole and parsed at once, as kept_file_buffer
 // (foundation/safe_file.h) but read through data() and size(): its room is

@@ -227,6 +227,7 @@ void stash_search();
 
 class tag_writer;
 class tag_reader;
+enum class whole_file_read;
 // The ".st" side file of the save family. A file of another version is
 // ignored; a damaged one leaves the tracker empty and marks the reader.
 void write_stash_tracker(tag_writer& th);
@@ -236,3 +237,7 @@ constexpr uintmax_t MAX_STASH_FILE_BYTES = 64u << 20;
 // Reads the file at the path whole, when it exists; a damaged file is
 // skipped with a start-up warning. False when it was damaged.
 bool load_stash_tracker_file(const std::string& path);
+// The same over the outcome and bytes of a read of the file at `path`
+// already made (within MAX_STASH_FILE_BYTES).
+bool load_stash_tracker_bytes(const std::string& path, whole_file_read got,
+                              const unsigned char* data, size_t size);

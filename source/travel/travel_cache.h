@@ -21,6 +21,7 @@
 
 class tag_writer;
 class tag_reader;
+enum class whole_file_read;
 class byte_packer;
 
 // One staircase of a level, or a placeholder for a square known only
@@ -170,3 +171,7 @@ constexpr uintmax_t MAX_TRAVEL_CACHE_FILE_BYTES = 64u << 20;
 // Reads the whole file at the path: a missing one is simply not read (true);
 // a damaged one leaves the cache empty with a start-up warning (false).
 bool load_travel_cache_file(const std::string& path);
+// The same over the outcome and bytes of a read of the file at `path`
+// already made (within MAX_TRAVEL_CACHE_FILE_BYTES).
+bool load_travel_cache_bytes(const std::string& path, whole_file_read got,
+                             const unsigned char* data, size_t size);

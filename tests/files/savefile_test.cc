@@ -22,10 +22,14 @@
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "files/tag_file.h"
+#include "files/tutorial_tags.h"
 #include "files/tags_dungeon.h"
+#include "chronicle/kills.h"
+#include "foundation/file_read_ahead.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "foundation/tags.h"
 #include "game/newgame_name.h"
 #include "monster_level_fixture.h"
 #include "player/journal.h"
@@ -443,6 +447,106 @@ TEST_F(SaveFamilyTest, EverySideFileChangedAfterASaveIsWrittenAndReadBack)
     EXPECT_EQ(bytes({0, 0, 0, 0}), read_all(msg_path));
 
     forget_everything();
+    set_notes_active(kept_notes);
+    close_save_family();
+}
+
+// The side files read ahead while the player file is decoded restore the
+// same records, warnings and read marks as the reader's own reads one after
+// another (the worker held), whether the worker read them all first or any
+// mix: from whole files, cut-short files and missing ones.
+TEST_F(SaveFamilyTest, SideFilesReadAheadRestoreWhatTheirOwnReadsRestore)
+{
+    you.game_direction = 0;
+    enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_NEW_GAME, NUM_LEVEL_AREA_TYPES, -1,
+                BRANCH_MAIN_DUNGEON);
+    open_save_family("Bo");
+    const bool kept_notes = notes_active();
+    set_notes_active(true);
+    const monsters rat = put_monster(MONS_RAT, coord_def(32, 32));
+    ASSERT_EQ(MONS_RAT, rat.type);
+    stash_tracker.add_stash(31, 31);
+    you.kills->record_kill(menv[mgrd[32][32]], KILL_PLAYER, false);
+    travel_cache.waypoints[3] = level_position{current_level_id(), coord_def(33, 33)};
+    for (int i = 0; i < 40; ++i)
+    {
+        const std::string text = "Note " + std::to_string(i);
+        record_journal_note(make_journal_note(NOTE_MESSAGE, 0, 0, text.c_str(), ""), true);
+        record_message("Line " + std::to_string(i), MSGCH_PLAIN, 0, LIGHTGREY, 1);
+    }
+    options.tutorial.event_pending[2] = true;
+    write_saved_game(false, nullptr);
+
+    const char* const exts[] = {"st", "kil", "tc", "nts", "tut", "msg"};
+    const auto records = [&]
+    {
+        std::vector<bytes> out;
+        for (void (*write)(tag_writer&) :
+             {write_stash_tracker, save_kill_records, write_travel_cache, save_notes,
+              write_tutorial_chunk, save_message_history})
+        {
+            out.emplace_back();
+            tag_writer th(&out.back());
+            write(th);
+        }
+        std::string marks;
+        for (const char* ext : exts)
+            marks += family_file_unchanged(dir.path + "Bo." + ext) ? '1' : '0';
+        out.emplace_back(marks.begin(), marks.end());
+        for (const std::string& error : yorel_state.startup_errors)
+            out.emplace_back(error.begin(), error.end());
+        return out;
+    };
+    const auto restore = [&](bool held, bool worker_first)
+    {
+        stash_tracker = StashRegistry();
+        *you.kills = kill_records();
+        travel_cache.clear();
+        journal_notes.clear();
+        options.tutorial.event_pending[2] = false;
+        clear_message_history();
+        yorel_state.startup_errors.clear();
+        hold_read_ahead_worker(held);
+        let_read_ahead_worker_finish_first(worker_first);
+        read_saved_game();
+        hold_read_ahead_worker(false);
+        let_read_ahead_worker_finish_first(false);
+        return records();
+    };
+    const std::vector<std::string> kept_errors = yorel_state.startup_errors;
+    std::vector<bytes> whole;
+    for (const char* ext : exts)
+        whole.push_back(read_all(dir.path + "Bo." + ext));
+    for (const char* state : {"whole", "cut short", "missing"})
+    {
+        SCOPED_TRACE(state);
+        for (size_t i = 0; i < whole.size(); ++i)
+        {
+            const std::string path = dir.path + "Bo." + exts[i];
+            if (state == std::string("missing"))
+                remove(path.c_str());
+            else
+                write_all(path, state == std::string("whole")
+                                    ? whole[i]
+                                    : bytes(whole[i].begin(),
+                                            whole[i].begin() + whole[i].size() / 2));
+        }
+        const std::vector<bytes> own = restore(true, false);
+        EXPECT_EQ(own, restore(false, true));
+        EXPECT_EQ(own, restore(false, false));
+        if (state == std::string("whole"))
+        {
+            EXPECT_TRUE(options.tutorial.event_pending[2]);
+            // The files whose records keep a change mark are marked as read.
+            EXPECT_EQ(bytes({'1', '0', '0', '1', '0', '1'}), own[6]);
+            EXPECT_EQ(7u, own.size()) << "a warning at a sound restore";
+        }
+        else if (state == std::string("cut short"))
+        {
+            EXPECT_LE(5u, own.size() - 7) << "cut files not reported";
+        }
+    }
+    yorel_state.startup_errors = kept_errors;
     set_notes_active(kept_notes);
     close_save_family();
 }
