@@ -18,14 +18,16 @@ REVISION("$Rev: 10820 $");
 
 namespace
 {
-// Who has a file: nobody yet, the worker (reading it, or done), or the
-// reader, which reads it itself. A file leaves `unclaimed` once, by a
-// compare-and-swap, so exactly one thread reads it.
+// Who has a file: nobody yet, the worker (reading it, or done, or given
+// back when its read threw), or the reader, which reads it itself. A file
+// leaves `unclaimed` once, by a compare-and-swap, so exactly one thread
+// reads it.
 enum slot_state : int
 {
     unclaimed,
     worker_reading,
     worker_read,
+    worker_gave_back,
     reader_claimed
 };
 
@@ -102,12 +104,22 @@ void read_ahead(file_read_ahead::job& job)
         int expected = unclaimed;
         if (!s.state.compare_exchange_strong(expected, worker_reading))
             continue;
-        s.result = read_here(s.file);
-        // The identity this thread's read recorded goes with the bytes.
-        s.identified = s.result.ok() && take_last_whole_read(s.file.path, s.identity);
+        int done = worker_read;
+        try
+        {
+            s.result = read_here(s.file);
+            // The identity this thread's read recorded goes with the bytes.
+            s.identified = s.result.ok() && take_last_whole_read(s.file.path, s.identity);
+        }
+        catch (...)
+        {
+            // No room for the bytes: the reader reads the file itself, and
+            // meets the failure where it would without the worker.
+            done = worker_gave_back;
+        }
         {
             std::lock_guard<std::mutex> guard(state.lock);
-            s.state.store(worker_read);
+            s.state.store(done);
         }
         state.ready.notify_all();
     }
@@ -234,8 +246,11 @@ safe_read_result file_read_ahead::take(size_t index)
     {
         read_ahead_worker& state = worker();
         std::unique_lock<std::mutex> guard(state.lock);
-        state.ready.wait(guard, [&] { return s.state.load() == worker_read; });
+        state.ready.wait(guard, [&] { return s.state.load() != worker_reading; });
+        expected = s.state.load();
     }
+    if (expected == worker_gave_back)
+        return read_here(s.file);
     s.by_worker = true;
     adopt_whole_read(s.file.path, s.identified ? &s.identity : nullptr);
     return s.result;
