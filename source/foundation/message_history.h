@@ -76,7 +76,7 @@ bool load_message_history_file(const std::string& path);
 void take_message_history_room(tag_buffer& room);
 // The same as load_message_history_file over the outcome and bytes of a
 // read of the file at `path` already made (within
-// MAX_MESSAGE_HISTORY_FILE_BYTES) into `content`, best the room taken: the
-// history may keep it, and what it lets go of is the next room.
+// MAX_MESSAGE_HISTORY_FILE_BYTES) into `content`, which is best the room
+// taken: the history may keep it, and what it lets go of is the next room.
 bool load_message_history_bytes(const std::string& path, whole_file_read got,
                                 tag_buffer& content);
