@@ -483,12 +483,11 @@ static int load_text_chunk(lua_State* ls, const char* text, size_t length, const
     return luaL_loadbuffer(ls, text, length, chunk_name);
 }
 
-static int load_lua_source_file(lua_State* ls, const std::string& path)
+// The Lua source file at `path` as its read gave it (within
+// LUA_FILE_MAX_BYTES), loaded as a chunk.
+static int load_lua_source_text(lua_State* ls, const std::string& path,
+                                const safe_read_result& got, std::string& text)
 {
-    // A regular file only, opened without blocking and read within the
-    // bound: a FIFO or a giant file in a side file's place is refused.
-    std::string text;
-    const safe_read_result got = read_file_safely(path, LUA_FILE_MAX_BYTES, text);
     if (got.status == safe_read_status::missing)
     {
         lua_pushfstring(ls, "cannot open %s", path.c_str());
@@ -505,6 +504,15 @@ static int load_lua_source_file(lua_State* ls, const std::string& path)
         text.erase(0, std::min(text.find('\n'), text.size()));
     const std::string chunk_name = "@" + path;
     return load_text_chunk(ls, text.data(), text.size(), chunk_name.c_str());
+}
+
+static int load_lua_source_file(lua_State* ls, const std::string& path)
+{
+    // A regular file only, opened without blocking and read within the
+    // bound: a FIFO or a giant file in a side file's place is refused.
+    std::string text;
+    const safe_read_result got = read_file_safely(path, LUA_FILE_MAX_BYTES, text);
+    return load_lua_source_text(ls, path, got, text);
 }
 
 bool valid_lua_filename(const std::string& name, bool trusted)
@@ -665,6 +673,17 @@ int YLua::lua_execfile_at(const std::string& path)
 {
     lua_State* ls = lua_state();
     int status = load_lua_source_file(ls, path);
+    if (status == 0)
+        status = protected_call(0, 0);
+    lua_report_error(status);
+    return status;
+}
+
+int YLua::lua_execfile_read(const std::string& path, const safe_read_result& got,
+                            std::string& text)
+{
+    lua_State* ls = lua_state();
+    int status = load_lua_source_text(ls, path, got, text);
     if (status == 0)
         status = protected_call(0, 0);
     lua_report_error(status);

@@ -46,6 +46,7 @@ constexpr size_t LUA_BINDING_BYTES_PER_INSTRUCTION = 16;
 constexpr size_t LEVEL_LUA_BYTES_PER_INSTRUCTION = 1;
 
 struct lua_State;
+struct safe_read_result;
 struct luaL_Reg;
 class YLua;
 
@@ -154,6 +155,11 @@ public:
     // Runs the Lua source file at this path, searched nowhere else (a saved
     // game's side file): source text only, under the interpreter's guards.
     int lua_execfile_at(const std::string& path);
+    // The same over a read of that file already made (read_file_safely
+    // within LUA_FILE_MAX_BYTES): its outcome and the text read, which the
+    // load may change.
+    int lua_execfile_read(const std::string& path, const safe_read_result& got,
+                          std::string& text);
 
     // By name: the caller has pushed `nargs` arguments (and, with no name,
     // the function below them); `nret` results stay on the stack.

@@ -173,8 +173,10 @@ void write_saved_game(bool leave_game, const char* farewell)
 
 // The data that "c_save" wrote, run from its own path as an untrusted script
 // (source text only, under the user interpreter's guards); a file that does
-// not run is reported at start-up and the game goes on.
-static void restore_lua_side_file(const std::string& path)
+// not run is reported at start-up and the game goes on. The file is read
+// into `text` by `read`, read ahead or not.
+static void restore_lua_side_file(const std::string& path, file_read_ahead& ahead, size_t read,
+                                  std::string& text)
 {
     // Nothing at the name (a link to nothing included) is no Lua data. The
     // file's own read opens without blocking, takes a regular file only,
@@ -182,7 +184,7 @@ static void restore_lua_side_file(const std::string& path)
     struct stat st;
     if (stat(path.c_str(), &st) != 0 && errno == ENOENT)
         return;
-    if (ylua.lua_execfile_at(path) != 0)
+    if (ylua.lua_execfile_read(path, ahead.take(read), text) != 0)
         yorel_state.add_startup_error("The Lua data in \"" + path
                                       + "\" is damaged and was not restored: " + ylua.error);
 }
@@ -229,16 +231,23 @@ void read_saved_game()
     // it from: the stash tracker into the room kept for files read whole,
     // the journal and the history into the rooms they keep, the rest into
     // buffers of their own. The buffers outlast the reading ahead.
+    // The Lua data is read after the first side file, where it is run.
     kept_file_buffer stash_room;
     tag_buffer kills_bytes, travel_bytes, tutorial_bytes, messages_room;
     std::vector<unsigned char> notes_room;
+    std::string lua_text;
     if (journal_notes.empty())
         notes_room = journal_notes.take_room();
     take_message_history_room(messages_room);
-    std::vector<file_read_ahead::file> ahead_files(NUM_SIDE_FILES);
+    const auto ahead_index = [](size_t side) { return side == 0 ? side : side + 1; };
+    constexpr size_t LUA_AHEAD_INDEX = 1;
+    std::vector<file_read_ahead::file> ahead_files(NUM_SIDE_FILES + 1);
+    ahead_files[LUA_AHEAD_INDEX].path = paths.of("lua");
+    ahead_files[LUA_AHEAD_INDEX].max_bytes = LUA_FILE_MAX_BYTES;
+    ahead_files[LUA_AHEAD_INDEX].text = &lua_text;
     for (size_t i = 0; i < NUM_SIDE_FILES; ++i)
     {
-        file_read_ahead::file& file = ahead_files[i];
+        file_read_ahead::file& file = ahead_files[ahead_index(i)];
         file.path = paths.of(side_files[i].ext);
         const side_reader read = side_files[i].read;
         if (read == read_stash_tracker)
@@ -279,7 +288,7 @@ void read_saved_game()
     for (size_t i = 0; i < NUM_SIDE_FILES; ++i)
     {
         const std::string path = paths.of(side_files[i].ext);
-        const whole_file_read got = whole_file_outcome(ahead.take(i));
+        const whole_file_read got = whole_file_outcome(ahead.take(ahead_index(i)));
         if (side_files[i].read == read_message_side_file)
         {
             // A damaged history is dropped with a start-up warning.
@@ -293,7 +302,7 @@ void read_saved_game()
             const std::vector<unsigned char>& bytes = stash_room.bytes;
             if (load_stash_tracker_bytes(path, got, bytes.data(), bytes.size()))
                 note_side_file_read(i, path);
-            restore_lua_side_file(paths.of("lua"));
+            restore_lua_side_file(paths.of("lua"), ahead, LUA_AHEAD_INDEX, lua_text);
             continue;
         }
         if (side_files[i].read == read_travel_cache)

@@ -48,6 +48,8 @@ safe_read_result read_here(const file_read_ahead::file& file)
 {
     if (file.vector)
         return read_file_safely(file.path, file.max_bytes, *file.vector);
+    if (file.text)
+        return read_file_safely(file.path, file.max_bytes, *file.text);
     return read_file_safely(file.path, file.max_bytes, *file.block);
 }
 } // namespace

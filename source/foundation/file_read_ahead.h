@@ -28,16 +28,17 @@ class tag_buffer;
 class file_read_ahead
 {
 public:
-    // A file to read, whole and within its bound, into one of the two
-    // buffers (the other nullptr). The buffer belongs to the caller and must
-    // outlast the file_read_ahead; nothing else touches it until the file is
-    // taken.
+    // A file to read, whole and within its bound, into one of the three
+    // buffers (the others nullptr). The buffer belongs to the caller and
+    // must outlast the file_read_ahead; nothing else touches it until the
+    // file is taken.
     struct file
     {
         std::string path;
         uintmax_t max_bytes = 0;
         std::vector<unsigned char>* vector = nullptr;
         tag_buffer* block = nullptr;
+        std::string* text = nullptr;
     };
 
     explicit file_read_ahead(std::vector<file> files);

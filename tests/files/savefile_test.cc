@@ -475,9 +475,12 @@ TEST_F(SaveFamilyTest, SideFilesReadAheadRestoreWhatTheirOwnReadsRestore)
         record_message("Line " + std::to_string(i), MSGCH_PLAIN, 0, LIGHTGREY, 1);
     }
     options.tutorial.event_pending[2] = true;
+    ASSERT_EQ(0, ylua.lua_execstring("function c_save(h) file.write(h, 'side_data = 41 + 1') end",
+                                     "test", 0));
     write_saved_game(false, nullptr);
+    ylua.lua_execstring("c_save = nil", "test", 0);
 
-    const char* const exts[] = {"st", "kil", "tc", "nts", "tut", "msg"};
+    const char* const exts[] = {"st", "kil", "tc", "nts", "tut", "msg", "lua"};
     const auto records = [&]
     {
         std::vector<bytes> out;
@@ -492,6 +495,10 @@ TEST_F(SaveFamilyTest, SideFilesReadAheadRestoreWhatTheirOwnReadsRestore)
         std::string marks;
         for (const char* ext : exts)
             marks += family_file_unchanged(dir.path + "Bo." + ext) ? '1' : '0';
+        lua_State* ls = ylua.lua_state();
+        lua_getglobal(ls, "side_data");
+        marks += lua_isnumber(ls, -1) ? lua_tostring(ls, -1) : "nil";
+        lua_pop(ls, 1);
         out.emplace_back(marks.begin(), marks.end());
         for (const std::string& error : yorel_state.startup_errors)
             out.emplace_back(error.begin(), error.end());
@@ -505,6 +512,7 @@ TEST_F(SaveFamilyTest, SideFilesReadAheadRestoreWhatTheirOwnReadsRestore)
         journal_notes.clear();
         options.tutorial.event_pending[2] = false;
         clear_message_history();
+        ylua.lua_execstring("side_data = nil", "test", 0);
         yorel_state.startup_errors.clear();
         hold_read_ahead_worker(held);
         let_read_ahead_worker_finish_first(worker_first);
@@ -538,12 +546,12 @@ TEST_F(SaveFamilyTest, SideFilesReadAheadRestoreWhatTheirOwnReadsRestore)
         {
             EXPECT_TRUE(options.tutorial.event_pending[2]);
             // The files whose records keep a change mark are marked as read.
-            EXPECT_EQ(bytes({'1', '0', '0', '1', '0', '1'}), own[6]);
+            EXPECT_EQ(bytes({'1', '0', '0', '1', '0', '1', '0', '4', '2'}), own[6]);
             EXPECT_EQ(7u, own.size()) << "a warning at a sound restore";
         }
         else if (state == std::string("cut short"))
         {
-            EXPECT_LE(5u, own.size() - 7) << "cut files not reported";
+            EXPECT_LE(6u, own.size() - 7) << "cut files not reported";
         }
     }
     yorel_state.startup_errors = kept_errors;

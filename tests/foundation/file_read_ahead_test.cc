@@ -54,13 +54,14 @@ outcome read_directly(const std::string& path, uintmax_t max_bytes)
     return seen(path, got, bytes);
 }
 
-// Every path read ahead, into vectors and blocks by turns, then taken; with
+// Every path read ahead, into vectors, blocks and texts by turns, then taken; with
 // `worker` the worker reads them all first, else none.
 std::vector<outcome> read_ahead_all(const std::vector<std::string>& paths, uintmax_t max_bytes,
                                     bool worker)
 {
     std::vector<std::vector<unsigned char>> vectors(paths.size());
     std::vector<tag_buffer> blocks(paths.size());
+    std::vector<std::string> texts(paths.size(), std::string(300, 'x'));
     std::vector<file_read_ahead::file> files(paths.size());
     for (size_t i = 0; i < paths.size(); ++i)
     {
@@ -69,8 +70,10 @@ std::vector<outcome> read_ahead_all(const std::vector<std::string>& paths, uintm
         // A buffer holding another file's bytes, as a kept room does.
         vectors[i].assign(300, 'x');
         blocks[i].assign(vectors[i].data(), vectors[i].size());
-        if (i % 2)
+        if (i % 3 == 1)
             files[i].block = &blocks[i];
+        else if (i % 3 == 2)
+            files[i].text = &texts[i];
         else
             files[i].vector = &vectors[i];
     }
@@ -83,11 +86,12 @@ std::vector<outcome> read_ahead_all(const std::vector<std::string>& paths, uintm
     {
         const safe_read_result got = ahead.take(i);
         EXPECT_EQ(worker, ahead.read_by_worker(i)) << paths[i];
-        outcomes.push_back(seen(paths[i], got,
-                                i % 2 ? std::vector<unsigned char>(blocks[i].data(),
-                                                                   blocks[i].data()
-                                                                       + blocks[i].size())
-                                      : vectors[i]));
+        std::vector<unsigned char> bytes = vectors[i];
+        if (i % 3 == 1)
+            bytes.assign(blocks[i].data(), blocks[i].data() + blocks[i].size());
+        else if (i % 3 == 2)
+            bytes.assign(texts[i].begin(), texts[i].end());
+        outcomes.push_back(seen(paths[i], got, bytes));
     }
     hold_read_ahead_worker(false);
     return outcomes;
