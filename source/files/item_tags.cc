@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "files/store_item_value.h"
 #include "files/tag_file.h"
@@ -455,14 +458,14 @@ namespace
 struct blank_slot_words
 {
     static constexpr int WORDS = 6;
-    uint64_t mask[WORDS] = {};
-    uint64_t blank[WORDS] = {};
+    alignas(16) uint64_t mask[WORDS] = {};
+    alignas(16) uint64_t blank[WORDS] = {};
 };
 } // namespace
 
 static blank_slot_words make_blank_slot_words()
 {
-    static const item_record blank;
+    const item_record blank;
     const unsigned char* const base = reinterpret_cast<const unsigned char*>(&blank);
     unsigned char mask[blank_slot_words::WORDS * sizeof(uint64_t)] = {};
     auto field = [&](const void* at, size_t size)
@@ -492,17 +495,37 @@ static blank_slot_words make_blank_slot_words()
     return words;
 }
 
+// Made once, before any slot is read.
+static const blank_slot_words blank_words = make_blank_slot_words();
+
 static bool slot_is_blank(const item_record& item)
 {
     static_assert(sizeof(item_record) >= blank_slot_words::WORDS * sizeof(uint64_t),
                   "a record holds its fixed fields' words");
-    static const blank_slot_words words = make_blank_slot_words();
+    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(&item);
+#if defined(__SSE2__)
+    // Two words a step.
+    static_assert(blank_slot_words::WORDS == 6, "three steps of two words");
+    auto step = [&](int w)
+    {
+        const __m128i read = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 8 * w));
+        const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blank_words.mask + w));
+        const __m128i blank =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(blank_words.blank + w));
+        return _mm_xor_si128(_mm_and_si128(read, mask), blank);
+    };
+    const __m128i differ = _mm_or_si128(_mm_or_si128(step(0), step(2)), step(4));
+    const bool fixed_blank =
+        _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+#else
     uint64_t read[blank_slot_words::WORDS];
-    memcpy(read, static_cast<const void*>(&item), sizeof read);
+    memcpy(read, bytes, sizeof read);
     uint64_t differ = 0;
     for (int w = 0; w < blank_slot_words::WORDS; ++w)
-        differ |= (read[w] & words.mask[w]) ^ words.blank[w];
-    return differ == 0 && item.inscription.empty() && item.props.is_blank();
+        differ |= (read[w] & blank_words.mask[w]) ^ blank_words.blank[w];
+    const bool fixed_blank = differ == 0;
+#endif
+    return fixed_blank && item.inscription.empty() && item.props.is_blank();
 }
 
 static void empty_item_slots(const bool* read)
