@@ -641,14 +641,23 @@ static inline size_t whole_note_bytes(const unsigned char* at, size_t left)
     // The lengths are 32-bit, so none of the sums below wraps.
     const size_t room = left - NOTE_RECORD_BYTES;
     const unsigned char* const text = at + NOTE_NUMBER_BYTES;
-    const size_t name = load_big_endian32(text);
+    // A name is shorter than 256 bytes but for a user's note: then its
+    // length is its last byte alone, which one byte load gives, so that the
+    // next note's start waits on that load and an add, not on the whole
+    // number's load and turning round.
+    size_t name;
+    if (__builtin_expect((text[0] | text[1] | text[2]) == 0, 1))
+        name = text[3];
+    else
+        name = load_big_endian32(text);
     if (name > room)
         return 0;
     // Most notes have a name and neither a place text nor a description:
     // then both lengths lie right after the name, within the bytes, and are
     // both 0. Telling that case by a branch, rather than summing the
-    // lengths, leaves the next note's start waiting on one load alone, so
-    // that a walk over many notes is not a chain of three loads a note.
+    // lengths, leaves the next note's start waiting on the name's length
+    // alone, so that a walk over many notes is not a chain of three loads a
+    // note.
     const uint32_t place_then = load_big_endian32(text + 4 + name);
     const uint32_t desc_then = load_big_endian32(text + 8 + name);
     if (__builtin_expect((place_then | desc_then) == 0, 1))
@@ -666,24 +675,26 @@ static inline size_t whole_note_bytes(const unsigned char* at, size_t left)
 // the `size` bytes at `start`, which the caller found to be within the
 // journal's memory bound however they lie, and writes where each starts
 // (counted from the store's head) into `starts`: the number found; `bytes`
-// is what they take.
+// is what they take. The walk moves a pointer, so that each note's start is
+// the last one's plus its bytes, with nothing more between.
 static int32_t find_whole_notes(const unsigned char* start, size_t size, int32_t count,
                                 uint32_t* starts, size_t& bytes)
 {
-    size_t at = 0;
+    const unsigned char* at = start;
+    const unsigned char* const end = start + size;
     int32_t i = 0;
     for (; i < count; ++i)
     {
-        const size_t left = size - at;
+        const size_t left = static_cast<size_t>(end - at);
         if (left < NOTE_RECORD_BYTES)
             break;
-        const size_t note = whole_note_bytes(start + at, left);
+        const size_t note = whole_note_bytes(at, left);
         if (note == 0)
             break;
-        starts[i] = static_cast<uint32_t>(journal_store::HEAD_BYTES + at);
+        starts[i] = static_cast<uint32_t>(journal_store::HEAD_BYTES + (at - start));
         at += note;
     }
-    bytes = at;
+    bytes = static_cast<size_t>(at - start);
     return i;
 }
 

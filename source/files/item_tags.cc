@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "files/store_item_value.h"
 #include "files/tag_file.h"
@@ -447,16 +450,82 @@ void write_level_items_tag(tag_writer& th)
 // at (0, 0) is emptied too: each slot is emptied at most once.
 // The slot holds what a fresh record holds, field for field: emptying it
 // again would change nothing (most slots of a level are empty already).
+// The fixed fields come first in a record; they are compared as whole
+// 8-byte words, the bytes between fields masked out, so that a blank slot
+// costs a few loads rather than a comparison a field.
+namespace
+{
+struct blank_slot_words
+{
+    static constexpr int WORDS = 6;
+    alignas(16) uint64_t mask[WORDS] = {};
+    alignas(16) uint64_t blank[WORDS] = {};
+};
+} // namespace
+
+static blank_slot_words make_blank_slot_words()
+{
+    const item_record blank;
+    const unsigned char* const base = reinterpret_cast<const unsigned char*>(&blank);
+    unsigned char mask[blank_slot_words::WORDS * sizeof(uint64_t)] = {};
+    auto field = [&](const void* at, size_t size)
+    {
+        const size_t from = static_cast<size_t>(static_cast<const unsigned char*>(at) - base);
+        ASSERT(from + size <= sizeof mask);
+        memset(mask + from, 0xFF, size);
+    };
+    field(&blank.base_type, sizeof blank.base_type);
+    field(&blank.sub_type, sizeof blank.sub_type);
+    field(&blank.plus, sizeof blank.plus);
+    field(&blank.plus2, sizeof blank.plus2);
+    field(&blank.special, sizeof blank.special);
+    field(&blank.colour, sizeof blank.colour);
+    field(&blank.flags, sizeof blank.flags);
+    field(&blank.quantity, sizeof blank.quantity);
+    field(&blank.pos, sizeof blank.pos);
+    field(&blank.link, sizeof blank.link);
+    field(&blank.slot, sizeof blank.slot);
+    field(&blank.orig_place, sizeof blank.orig_place);
+    field(&blank.orig_monnum, sizeof blank.orig_monnum);
+    blank_slot_words words;
+    memcpy(words.mask, mask, sizeof mask);
+    memcpy(words.blank, base, sizeof words.blank);
+    for (int w = 0; w < blank_slot_words::WORDS; ++w)
+        words.blank[w] &= words.mask[w];
+    return words;
+}
+
+// Made once, before any slot is read.
+static const blank_slot_words blank_words = make_blank_slot_words();
+
 static bool slot_is_blank(const item_record& item)
 {
-    static const item_record blank;
-    return item.base_type == blank.base_type && item.sub_type == blank.sub_type
-           && item.plus == blank.plus && item.plus2 == blank.plus2
-           && item.special == blank.special && item.colour == blank.colour
-           && item.flags == blank.flags && item.quantity == blank.quantity
-           && item.pos == blank.pos && item.link == blank.link && item.slot == blank.slot
-           && item.orig_place == blank.orig_place && item.orig_monnum == blank.orig_monnum
-           && item.inscription.empty() && item.props.is_blank();
+    static_assert(sizeof(item_record) >= blank_slot_words::WORDS * sizeof(uint64_t),
+                  "a record holds its fixed fields' words");
+    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(&item);
+#if defined(__SSE2__)
+    // Two words a step.
+    static_assert(blank_slot_words::WORDS == 6, "three steps of two words");
+    auto step = [&](int w)
+    {
+        const __m128i read = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 8 * w));
+        const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blank_words.mask + w));
+        const __m128i blank =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(blank_words.blank + w));
+        return _mm_xor_si128(_mm_and_si128(read, mask), blank);
+    };
+    const __m128i differ = _mm_or_si128(_mm_or_si128(step(0), step(2)), step(4));
+    const bool fixed_blank =
+        _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+#else
+    uint64_t read[blank_slot_words::WORDS];
+    memcpy(read, bytes, sizeof read);
+    uint64_t differ = 0;
+    for (int w = 0; w < blank_slot_words::WORDS; ++w)
+        differ |= (read[w] & blank_words.mask[w]) ^ blank_words.blank[w];
+    const bool fixed_blank = differ == 0;
+#endif
+    return fixed_blank && item.inscription.empty() && item.props.is_blank();
 }
 
 static void empty_item_slots(const bool* read)
@@ -499,21 +568,51 @@ static void read_item_slots(tag_reader& th, int minor_version)
         empty_item_slots(read);
 }
 
-void read_level_items_tag(tag_reader& th, int minor_version)
+// A trap record's bytes: kind, position as two shorts, ammunition.
+static constexpr size_t TRAP_RECORD_BYTES = 7;
+
+// Stores a trap's fields as read; false for a trap in use that names no
+// kind or lies off the map.
+static bool set_read_trap(trap_record& trap, int type, coord_def pos, int16_t ammo)
 {
-    const int traps = checked_count(th, unmarshall_short(th), MAX_TRAPS);
+    trap.pos = pos;
+    trap.ammo_qty = ammo;
+    trap.type = static_cast<trap_type>(type);
+    return type == TRAP_NONE || (type < NUM_TRAPS && map_bounds(pos));
+}
+
+// The traps' records in place when their bytes are all there; else one
+// number at a time, which finds and marks the end.
+static void read_traps(tag_reader& th, int traps)
+{
+    if (const unsigned char* at = th.take(static_cast<size_t>(traps) * TRAP_RECORD_BYTES))
+    {
+        for (int i = 0; i < traps; ++i, at += TRAP_RECORD_BYTES)
+        {
+            const coord_def pos(static_cast<int16_t>(load_big_endian16(at + 1)),
+                                static_cast<int16_t>(load_big_endian16(at + 3)));
+            const int16_t ammo = static_cast<int16_t>(load_big_endian16(at + 5));
+            if (!set_read_trap(env.trap[i], at[0], pos, ammo))
+            {
+                th.mark_damaged();
+                return;
+            }
+        }
+        return;
+    }
     for (int i = 0; i < traps && !th.damaged(); ++i)
     {
-        trap_record& trap = env.trap[i];
         const int type = unmarshall_raw_byte(th);
-        trap.pos = unmarshall_coord(th);
-        trap.ammo_qty = unmarshall_short(th);
-        // A trap in use names a kind and lies on the map.
-        const bool in_use = type != TRAP_NONE;
-        if ((in_use && (type >= NUM_TRAPS || !map_bounds(trap.pos))))
+        const coord_def pos = unmarshall_coord(th);
+        const int16_t ammo = unmarshall_short(th);
+        if (!set_read_trap(env.trap[i], type, pos, ammo))
             th.mark_damaged();
-        trap.type = static_cast<trap_type>(type);
     }
+}
+
+void read_level_items_tag(tag_reader& th, int minor_version)
+{
+    read_traps(th, checked_count(th, unmarshall_short(th), MAX_TRAPS));
     if (th.damaged())
         return;
 

@@ -296,9 +296,9 @@ static bool unmarshall_monster_fields(tag_reader& th, monsters& m)
     return !th.damaged();
 }
 
-void unmarshall_monster(tag_reader& th, monsters& m)
+// Reads a record into a monster already reset.
+static void unmarshall_reset_monster(tag_reader& th, monsters& m)
 {
-    reset_monster(m);
     if (!unmarshall_monster_fields(th, m))
     {
         // What was read of a refused record is not kept.
@@ -307,6 +307,12 @@ void unmarshall_monster(tag_reader& th, monsters& m)
         return;
     }
     monster_fix_speed(m);
+}
+
+void unmarshall_monster(tag_reader& th, monsters& m)
+{
+    reset_monster(m);
+    unmarshall_reset_monster(th, m);
 }
 
 void write_level_monsters_tag(tag_writer& th)
@@ -358,10 +364,11 @@ static bool enter_read_monster(int index)
     return false;
 }
 
-// Reads the record of slot index and enters it in the grid.
+// Reads the record of slot index, which the tag's reader has reset, and
+// enters it in the grid.
 static bool read_monster_slot(tag_reader& th, int index)
 {
-    unmarshall_monster(th, menv[index]);
+    unmarshall_reset_monster(th, menv[index]);
     if (th.damaged())
         return false;
     if (menv[index].type != -1 && !enter_read_monster(index))

@@ -335,12 +335,17 @@ static bool read_level_column(const unsigned char* block, int x, int height, cel
         uint64_t numbers;
         memcpy(&numbers, block + 1, sizeof numbers);
         numbers = __builtin_bswap64(numbers);
-        const int16_t object = static_cast<int16_t>(numbers >> 48);
+        // The object's 16 bits as read: a negative object reads as 32768
+        // or more, past every display row, so that the common cell is told
+        // without widening its sign.
+        const unsigned object_bits = static_cast<unsigned>(numbers >> 48);
+        const int16_t object = static_cast<int16_t>(object_bits);
         const uint64_t head = (numbers >> 48) | (numbers & 0x0000FFFFFFFF0000ULL);
         memcpy(static_cast<void*>(&cells[y]), &head, sizeof head);
         cells[y].flags = cell_flags;
 #else
-        const int16_t object = static_cast<int16_t>(load_big_endian16(block + 1));
+        const unsigned object_bits = load_big_endian16(block + 1);
+        const int16_t object = static_cast<int16_t>(object_bits);
         remembered_cell& cell = cells[y];
         cell.object = object;
         cell.colour = load_big_endian16(block + 3);
@@ -348,8 +353,7 @@ static bool read_level_column(const unsigned char* block, int x, int height, cel
         cell.flags = cell_flags;
 #endif
         if (feature >= NUM_REAL_FEATURES
-            || (static_cast<unsigned>(object) >= NUM_FEATURE_DISPLAY_ROWS
-                && !is_valid_remembered_object(object)))
+            || (object_bits >= NUM_FEATURE_DISPLAY_ROWS && !is_valid_remembered_object(object)))
         {
             fits = false;
             break;

@@ -1,5 +1,6 @@
 // The item record's on-disk encoding: its 30-byte head, exact round trips and
 // damaged input.
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -868,4 +869,98 @@ TEST_F(ItemTagsTest, DamagedLevelItemsAreRefused)
     repeated[second] = 0;
     repeated[second + 1] = 0;
     EXPECT_FALSE(read_level_items(repeated));
+}
+
+// The traps and slots read in place and from a stream are the same, the
+// whole tag and every cut of it through the traps and the first item, and a
+// damaged trap is refused either way.
+TEST_F(ItemTagsTest, LevelItemsInPlaceAndStreamedGiveTheSameLevel)
+{
+    populate_level();
+    env.trap[1].type = TRAP_ARROW;
+    env.trap[1].pos = coord_def(-1, 300); // read back as written, then refused
+    env.trap[2].type = TRAP_DART;
+    env.trap[2].pos = coord_def(1, 2);
+    env.trap[2].ammo_qty = -7;
+    const bytes bad = write_level_items();
+    env.trap[1].type = TRAP_NONE;
+    const bytes good = write_level_items();
+
+    struct outcome
+    {
+        bool damaged;
+        std::vector<int> traps;
+        std::vector<int> items;
+    };
+    auto read = [](const bytes& buf, bool streamed)
+    {
+        env = level_environment();
+        mitm[5] = sample_item(); // a left-over slot that the file leaves out
+        stream_of stream(buf);
+        tag_reader in_place(&buf);
+        tag_reader from_file(stream.file);
+        tag_reader& th = streamed ? from_file : in_place;
+        read_level_items_tag(th, SAVE_VERSION_MINOR);
+        outcome got{th.damaged(), {}, {}};
+        for (const trap_record& trap : env.trap)
+            got.traps.insert(got.traps.end(),
+                             {trap.type, trap.pos.x, trap.pos.y, trap.ammo_qty});
+        for (const item_record& item : mitm)
+            got.items.insert(got.items.end(), {item.base_type, item.quantity, item.pos.x,
+                                               item.pos.y, item.link});
+        return got;
+    };
+    for (const bytes* whole : {&good, &bad})
+    {
+        std::vector<size_t> cuts;
+        for (size_t cut = 0; cut < std::min(whole->size(), size_t(2 + 700 + 40)); ++cut)
+            cuts.push_back(cut);
+        cuts.push_back(whole->size());
+        for (const size_t cut : cuts)
+        {
+            SCOPED_TRACE(cut);
+            const bytes part(whole->begin(), whole->begin() + cut);
+            const outcome in_place = read(part, false);
+            const outcome streamed = read(part, true);
+            EXPECT_EQ(in_place.damaged, streamed.damaged);
+            EXPECT_EQ(in_place.damaged, whole == &bad || part.size() < whole->size());
+            EXPECT_EQ(in_place.traps, streamed.traps);
+            EXPECT_EQ(in_place.items, streamed.items);
+        }
+    }
+    ASSERT_FALSE(read(good, false).damaged);
+    EXPECT_EQ(env.trap[2].ammo_qty, -7);
+    EXPECT_EQ(env.trap[2].pos, coord_def(1, 2));
+    // The left-over slot is emptied; a slot differing from a blank one in
+    // any one field is emptied too.
+    EXPECT_EQ(mitm[5].base_type, OBJ_UNASSIGNED);
+    const struct
+    {
+        const char* what;
+        void (*change)(item_record&);
+    } fields[] = {
+        {"sub type", [](item_record& i) { i.sub_type = 1; }},
+        {"plus2", [](item_record& i) { i.plus2 = -1; }},
+        {"colour", [](item_record& i) { i.colour = 200; }},
+        {"flags", [](item_record& i) { i.flags = 0x80000000u; }},
+        {"position y", [](item_record& i) { i.pos.y = 1; }},
+        {"link", [](item_record& i) { i.link = 0; }},
+        {"origin monster", [](item_record& i) { i.orig_monnum = 1; }},
+        {"inscription", [](item_record& i) { i.inscription = "x"; }},
+        {"table", [](item_record& i) { i.props["k"] = 1; }},
+    };
+    for (const auto& f : fields)
+    {
+        env = level_environment();
+        f.change(mitm[6]);
+        tag_reader th(&good);
+        read_level_items_tag(th, SAVE_VERSION_MINOR);
+        ASSERT_FALSE(th.damaged()) << f.what;
+        const item_record blank;
+        EXPECT_TRUE(mitm[6].sub_type == 0 && mitm[6].plus2 == 0 && mitm[6].colour == 0
+                    && mitm[6].flags == 0 && mitm[6].pos == blank.pos && mitm[6].link == NON_ITEM
+                    && mitm[6].orig_monnum == 0 && mitm[6].inscription.empty()
+                    && mitm[6].props.is_blank())
+            << f.what;
+    }
 }
