@@ -146,17 +146,29 @@ static void read_text(tag_reader& th, std::string& text)
 // As unmarshall_set(th, set, read_element): the set ends holding exactly
 // the elements read, each kept even when reading it found the damage. The
 // elements were written in the set's order, so each goes in at the end
-// without a search.
+// without a search. The nodes the set held are taken out and each filled
+// with an element read, whatever it held, so a set read over a full one
+// frees and makes no node for them; the ones left over are freed at the end.
 template <typename T, typename R>
 static void read_ordered_set(tag_reader& th, std::set<T>& set, R read_into)
 {
-    set.clear();
+    std::set<T> held;
+    held.swap(set);
     const int count = unmarshall_count(th, 1);
     for (int i = 0; i < count && !th.damaged(); ++i)
     {
-        T element{};
-        read_into(th, element);
-        set.emplace_hint(set.end(), std::move(element));
+        if (held.empty())
+        {
+            T element{};
+            read_into(th, element);
+            set.emplace_hint(set.end(), std::move(element));
+            continue;
+        }
+        // The last node first: taking it out needs no walk to find it.
+        typename std::set<T>::node_type node = held.extract(std::prev(held.end()));
+        read_into(th, node.value());
+        // A repeat stays out, as emplace leaves it out, and is freed here.
+        set.insert(set.end(), std::move(node));
     }
 }
 
