@@ -285,8 +285,12 @@ void YLua::arm_lua_watchdog()
         waited_at_start = console_wait_microseconds();
         stopped_at_start = lua_stopped_nanoseconds();
         alarm_slot = arm_lua_alarm(state, watchdog_hook, run_time_limit_ms);
-        // A collector that an earlier script stopped runs again.
-        if (collector_stopped)
+        // A collector that an earlier script stopped runs again. With half
+        // the cap in use its next step comes at once, as the pause could
+        // otherwise let garbage reach the cap before the next cycle starts;
+        // elsewhere it keeps its pace (a restart makes the call's first
+        // allocation run a collector step, which walks the whole heap).
+        if (collector_stopped || memory_in_use > memory_cap / 2)
         {
             collector_stopped = false;
             lua_gc(state, LUA_GCRESTART, 0);

@@ -196,7 +196,8 @@ public:
     // Set by the watchdog's kill; cleared when the next outermost call starts.
     bool killed = false;
     // Set when a script stops the collector (collectgarbage "stop", the
-    // only way to stop it); the next outermost call restarts it.
+    // only way to stop it); the next outermost call restarts it (as it does
+    // when half the memory cap is in use).
     bool collector_stopped = false;
     // The kills so far, which a caller compares around work that runs Lua.
     unsigned long kills = 0;

@@ -722,35 +722,40 @@ TEST(YLuaMemory, GrowthOutsideACallIsNotRefused)
     EXPECT_NE(std::string::npos, ylua.error.find("not enough memory")) << ylua.error;
 }
 
-// In both interpreters a script may stop the collector: the stop holds for
-// the rest of its call, and the next outermost call runs with the collector
-// again. A refused option is named as the library names it.
+// In both kinds of interpreter a script may stop the collector: the stop
+// holds for the rest of its call, and the next outermost call runs with the
+// collector again. A refused option is named as the library names it. Fresh
+// interpreters, so that what other tests left in the shared ones does not
+// count against the small cap.
 TEST(YLuaCollector, AStopHoldsForItsCallOnly)
 {
-    for (YLua* lua : {&ylua, &dungeon_lua})
+    for (const bool managed : {true, false})
     {
-        const long cap = lua->memory_cap;
-        lua->memory_cap = 4L * 1024 * 1024;
+        YLua lua(managed);
+        lua.lua_state();
+        lua_gc(lua.lua_state(), LUA_GCCOLLECT, 0);
+        lua.memory_cap = lua.memory_in_use + 2L * 1024 * 1024;
         // 10 MB of garbage, 100 KB at a time (each text its own).
         const char* const garbage = "for i = 1, 100 do local s = string.rep('y', 100000) .. i end";
         const std::string stopped = std::string("collectgarbage('stop') ") + garbage;
-        EXPECT_NE(0, lua->lua_execstring(stopped.c_str(), "test", 0)) << lua->managed;
-        EXPECT_NE(std::string::npos, lua->error.find("not enough memory")) << lua->error;
-        lua_gc(lua->lua_state(), LUA_GCCOLLECT, 0);
-        run(*lua, "collectgarbage('stop')");
-        run(*lua, garbage);
-        run(*lua, "assert(type(collectgarbage('count')) == 'number')\n"
-                  "assert(collectgarbage() == 0)");
-        EXPECT_NE(0, lua->lua_execstring("collectgarbage('bogus')", "test", 0));
-        EXPECT_NE(std::string::npos, lua->error.find("invalid option 'bogus'")) << lua->error;
-        lua->memory_cap = cap;
+        EXPECT_NE(0, lua.lua_execstring(stopped.c_str(), "test", 0)) << managed;
+        EXPECT_NE(std::string::npos, lua.error.find("not enough memory")) << lua.error;
+        lua_gc(lua.lua_state(), LUA_GCCOLLECT, 0);
+        run(lua, "collectgarbage('stop')");
+        run(lua, garbage);
+        run(lua, "assert(type(collectgarbage('count')) == 'number')\n"
+                 "assert(collectgarbage() == 0)");
+        EXPECT_NE(0, lua.lua_execstring("collectgarbage('bogus')", "test", 0));
+        EXPECT_NE(std::string::npos, lua.error.find("invalid option 'bogus'")) << lua.error;
+        if (!managed)
+        {
+            EXPECT_NE(std::string::npos, lua.error.find("to 'collectgarbage'")) << lua.error;
+            EXPECT_NE(0, lua.lua_execstring("collectgarbage('step', {})", "test", 0));
+            EXPECT_NE(std::string::npos,
+                      lua.error.find("bad argument #2 to 'collectgarbage' (number expected"))
+                << lua.error;
+        }
     }
-    EXPECT_NE(std::string::npos, dungeon_lua.error.find("to 'collectgarbage'"))
-        << dungeon_lua.error;
-    EXPECT_NE(0, dungeon_lua.lua_execstring("collectgarbage('step', {})", "test", 0));
-    EXPECT_NE(std::string::npos,
-              dungeon_lua.error.find("bad argument #2 to 'collectgarbage' (number expected"))
-        << dungeon_lua.error;
 }
 
 TEST(YLuaDatum, KeepsItsValueUntilCleanup)
