@@ -285,8 +285,16 @@ void YLua::arm_lua_watchdog()
         waited_at_start = console_wait_microseconds();
         stopped_at_start = lua_stopped_nanoseconds();
         alarm_slot = arm_lua_alarm(state, watchdog_hook, run_time_limit_ms);
-        // A collector that an earlier script stopped runs again.
-        lua_gc(state, LUA_GCRESTART, 0);
+        // A collector that an earlier script stopped runs again. With half
+        // the cap in use its next step comes at once, as the pause could
+        // otherwise let garbage reach the cap before the next cycle starts;
+        // elsewhere it keeps its pace (a restart makes the call's first
+        // allocation run a collector step, which walks the whole heap).
+        if (collector_stopped || memory_in_use > memory_cap / 2)
+        {
+            collector_stopped = false;
+            lua_gc(state, LUA_GCRESTART, 0);
+        }
     }
 }
 
@@ -426,13 +434,33 @@ static void install_user_guards(lua_State* ls)
     lua_pop(ls, 1);
 }
 
-// collectgarbage, with the library's own as its upvalue. The collector's
-// pause and step multiplier are kept near their defaults: a long pause lets
-// garbage reach the memory cap, and either setting stretches the time the
-// watchdog needs to stop a runaway script.
-static int clamped_collectgarbage(lua_State* ls)
+// collectgarbage, with the library's own as its first upvalue and the
+// interpreter as its second. A stop is noted, so that the next outermost
+// call restarts the collector (and only then: a restart makes the next
+// allocation run a collector step over the whole heap). In the user
+// interpreter the collector's pause and step multiplier are kept near their
+// defaults: a long pause lets garbage reach the memory cap, and either
+// setting stretches the time the watchdog needs to stop a runaway script.
+static int guarded_collectgarbage(lua_State* ls)
 {
+    YLua* lua = static_cast<YLua*>(lua_touserdata(ls, lua_upvalueindex(2)));
+    if (!lua->managed)
+    {
+        // The library's own checks, made here so that a refusal names
+        // collectgarbage as the library's would; then the library's own.
+        static const char* const options[] = {"stop", "restart",  "collect",    "count",
+                                              "step", "setpause", "setstepmul", nullptr};
+        if (luaL_checkoption(ls, 1, "collect", options) == 0)
+            lua->collector_stopped = true;
+        luaL_optint(ls, 2, 0);
+        lua_pushvalue(ls, lua_upvalueindex(1));
+        lua_insert(ls, 1);
+        lua_call(ls, lua_gettop(ls) - 1, LUA_MULTRET);
+        return lua_gettop(ls);
+    }
     const char* option = luaL_optstring(ls, 1, "collect");
+    if (strcmp(option, "stop") == 0)
+        lua->collector_stopped = true;
     if (strcmp(option, "setpause") == 0 || strcmp(option, "setstepmul") == 0)
     {
         const bool pause = option[3] == 'p';
@@ -788,10 +816,11 @@ void YLua::create_state()
         lua_pushnil(ls);
         lua_setfield(ls, -2, "dump");
         lua_pop(ls, 1);
-        lua_getglobal(ls, "collectgarbage");
-        lua_pushcclosure(ls, clamped_collectgarbage, 1);
-        lua_setglobal(ls, "collectgarbage");
     }
+    lua_getglobal(ls, "collectgarbage");
+    lua_pushlightuserdata(ls, this);
+    lua_pushcclosure(ls, guarded_collectgarbage, 2);
+    lua_setglobal(ls, "collectgarbage");
 
     // Both interpreters search with the step-bounded matcher and charge the
     // library's hidden work to their watchdog: a map cache body or a data

@@ -29,8 +29,8 @@ constexpr long LUA_RUN_TIME_LIMIT_MS = 5000;
 
 // The level builder's interpreter: the instructions between two watchdog
 // events, and the most an outermost call may run, work (the time the
-// process runs, its stops left out) and hold. The shipped maps stay far inside them (HACKING.md gives what a
-// sweep of generated games reached).
+// process runs, its stops left out) and hold. The shipped maps stay far inside them (HACKING.md
+// gives what a sweep of generated games reached).
 constexpr int LEVEL_LUA_HOOK_INSTRUCTIONS = 1000;
 constexpr long LEVEL_LUA_INSTRUCTION_LIMIT = 50000000;
 constexpr long LEVEL_LUA_RUN_TIME_LIMIT_MS = 5000;
@@ -201,6 +201,10 @@ public:
     int throttle_nesting = 0;
     // Set by the watchdog's kill; cleared when the next outermost call starts.
     bool killed = false;
+    // Set when a script stops the collector (collectgarbage "stop", the
+    // only way to stop it); the next outermost call restarts it (as it does
+    // when half the memory cap is in use).
+    bool collector_stopped = false;
     // The kills so far, which a caller compares around work that runs Lua.
     unsigned long kills = 0;
     // Bytes held by the counting allocator, and the most it may hold while a

@@ -124,40 +124,77 @@ static void read_existing_level(tag_reader& th, level_id& id)
 
 static void write_text(tag_writer& th, const std::string& text) { marshall_string16(th, text); }
 
-// As text = unmarshall_string16(th, TEXT_LIMIT). A whole text within the
-// limit in memory is copied straight from the bytes; anything else (a
-// file, a text too long or cut short) takes the general reader.
-static void read_text(tag_reader& th, std::string& text)
+// A whole text within the limit in memory: its characters, taken from the
+// reader; false, with nothing taken, for anything else (a file, a text too
+// long or cut short), which the general reader reads.
+static bool take_text_in_place(tag_reader& th, const char*& text, size_t& length)
 {
     const unsigned char* at = th.damaged() ? nullptr : th.ahead();
-    if (at && th.remaining() >= 2)
-    {
-        const int len = static_cast<int16_t>(load_big_endian16(at));
-        if (len >= 0 && len < TEXT_LIMIT && static_cast<size_t>(len) <= th.remaining() - 2)
-        {
-            th.take(2 + static_cast<size_t>(len));
-            text.assign(reinterpret_cast<const char*>(at + 2), static_cast<size_t>(len));
-            return;
-        }
-    }
-    text = unmarshall_string16(th, TEXT_LIMIT);
+    if (!at || th.remaining() < 2)
+        return false;
+    const int len = static_cast<int16_t>(load_big_endian16(at));
+    if (len < 0 || len >= TEXT_LIMIT || static_cast<size_t>(len) > th.remaining() - 2)
+        return false;
+    th.take(2 + static_cast<size_t>(len));
+    text = reinterpret_cast<const char*>(at + 2);
+    length = static_cast<size_t>(len);
+    return true;
+}
+
+// As text = unmarshall_string16(th, TEXT_LIMIT), over whatever it held.
+static void read_text(tag_reader& th, std::string& text)
+{
+    const char* chars;
+    size_t length;
+    if (take_text_in_place(th, chars, length))
+        text.assign(chars, length);
+    else
+        text = unmarshall_string16(th, TEXT_LIMIT);
+}
+
+// The same read, made straight into a new node at the set's end.
+static void emplace_text(tag_reader& th, std::set<std::string>& set)
+{
+    const char* chars;
+    size_t length;
+    if (take_text_in_place(th, chars, length))
+        set.emplace_hint(set.end(), chars, length);
+    else
+        set.emplace_hint(set.end(), unmarshall_string16(th, TEXT_LIMIT));
+}
+
+static void emplace_existing_level(tag_reader& th, std::set<level_id>& set)
+{
+    level_id id;
+    read_existing_level(th, id);
+    set.emplace_hint(set.end(), id);
 }
 
 // As unmarshall_set(th, set, read_element): the set ends holding exactly
 // the elements read, each kept even when reading it found the damage. The
 // elements were written in the set's order, so each goes in at the end
-// without a search.
-template <typename T, typename R>
-static void read_ordered_set(tag_reader& th, std::set<T>& set, R read_into)
+// without a search. The nodes the set held are taken out and each filled
+// with an element read (`read_into`), whatever it held, so a set read over
+// a full one frees and makes no node for them, and those left over are
+// freed at the end; past them each element is made in its new node
+// (`emplace_read`).
+template <typename T, typename R, typename E>
+static void read_ordered_set(tag_reader& th, std::set<T>& set, R read_into, E emplace_read)
 {
-    set.clear();
+    std::set<T> held;
+    held.swap(set);
     const int count = unmarshall_count(th, 1);
-    for (int i = 0; i < count && !th.damaged(); ++i)
+    int i = 0;
+    for (; i < count && !held.empty() && !th.damaged(); ++i)
     {
-        T element{};
-        read_into(th, element);
-        set.emplace_hint(set.end(), std::move(element));
+        // The last node first: taking it out needs no walk to find it.
+        typename std::set<T>::node_type node = held.extract(std::prev(held.end()));
+        read_into(th, node.value());
+        // A repeat stays out, as emplace leaves it out, and is freed here.
+        set.insert(set.end(), std::move(node));
     }
+    for (; i < count && !th.damaged(); ++i)
+        emplace_read(th, set);
 }
 
 void write_player_dungeon_tag(tag_writer& th)
@@ -249,7 +286,7 @@ void read_player_dungeon_tag(tag_reader& th, int)
         branches[i].branch_flags = flags;
     }
 
-    read_ordered_set(th, existing_levels, read_existing_level);
+    read_ordered_set(th, existing_levels, read_existing_level, emplace_existing_level);
     if (th.damaged())
         return;
     unmarshall_overview(th);
@@ -268,8 +305,8 @@ void read_player_dungeon_tag(tag_reader& th, int)
         if (!store_place_statistics(th, unmarshall_place_statistics(th), false))
             return;
 
-    read_ordered_set(th, you.used_unique_map_tags, read_text);
-    read_ordered_set(th, you.used_unique_map_names, read_text);
+    read_ordered_set(th, you.used_unique_map_tags, read_text, emplace_text);
+    read_ordered_set(th, you.used_unique_map_names, read_text, emplace_text);
     if (th.damaged())
         return;
 

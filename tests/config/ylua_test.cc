@@ -498,7 +498,8 @@ TEST(YLuaWatchdog, TheLevelBuildersInterpreterIsWatchedWithoutPauses)
                 dungeon_lua.run_time_limit_ms = 0;
                 const int status = dungeon_lua.lua_execstring(script, "runaway", 0);
                 dungeon_lua.run_time_limit_ms = clock_limit;
-                const bool past_limit = dungeon_lua.instructions_run > dungeon_lua.instruction_limit;
+                const bool past_limit =
+                    dungeon_lua.instructions_run > dungeon_lua.instruction_limit;
                 said += make_stringf("%s %s, %s\n", status != 0 ? "stopped:" : "ran",
                                      dungeon_lua.error.c_str(),
                                      past_limit ? "past the limit" : "within the limit");
@@ -719,6 +720,42 @@ TEST(YLuaMemory, GrowthOutsideACallIsNotRefused)
                                      "s = s:rep(1024) .. s:rep(1024) .. s:rep(1024)",
                                      "test", 0));
     EXPECT_NE(std::string::npos, ylua.error.find("not enough memory")) << ylua.error;
+}
+
+// In both kinds of interpreter a script may stop the collector: the stop
+// holds for the rest of its call, and the next outermost call runs with the
+// collector again. A refused option is named as the library names it. Fresh
+// interpreters, so that what other tests left in the shared ones does not
+// count against the small cap.
+TEST(YLuaCollector, AStopHoldsForItsCallOnly)
+{
+    for (const bool managed : {true, false})
+    {
+        YLua lua(managed);
+        lua.lua_state();
+        lua_gc(lua.lua_state(), LUA_GCCOLLECT, 0);
+        lua.memory_cap = lua.memory_in_use + 2L * 1024 * 1024;
+        // 10 MB of garbage, 100 KB at a time (each text its own).
+        const char* const garbage = "for i = 1, 100 do local s = string.rep('y', 100000) .. i end";
+        const std::string stopped = std::string("collectgarbage('stop') ") + garbage;
+        EXPECT_NE(0, lua.lua_execstring(stopped.c_str(), "test", 0)) << managed;
+        EXPECT_NE(std::string::npos, lua.error.find("not enough memory")) << lua.error;
+        lua_gc(lua.lua_state(), LUA_GCCOLLECT, 0);
+        run(lua, "collectgarbage('stop')");
+        run(lua, garbage);
+        run(lua, "assert(type(collectgarbage('count')) == 'number')\n"
+                 "assert(collectgarbage() == 0)");
+        EXPECT_NE(0, lua.lua_execstring("collectgarbage('bogus')", "test", 0));
+        EXPECT_NE(std::string::npos, lua.error.find("invalid option 'bogus'")) << lua.error;
+        if (!managed)
+        {
+            EXPECT_NE(std::string::npos, lua.error.find("to 'collectgarbage'")) << lua.error;
+            EXPECT_NE(0, lua.lua_execstring("collectgarbage('step', {})", "test", 0));
+            EXPECT_NE(std::string::npos,
+                      lua.error.find("bad argument #2 to 'collectgarbage' (number expected"))
+                << lua.error;
+        }
+    }
 }
 
 TEST(YLuaDatum, KeepsItsValueUntilCleanup)

@@ -400,6 +400,28 @@ TEST_F(DungeonTagTest, SetsReadOverHeldElementsAsOverEmptyOnes)
             EXPECT_EQ(cut >= tags_at ? want.names : holds[h].names, got.names) << what;
         }
     }
+
+    // A file that repeats an element (its second tag is its first again)
+    // reads over every held set as over an empty one: the repeat is left out.
+    const size_t first_at = tags_at + 4;
+    const size_t second_at = first_at + 2 + 999;
+    const size_t second_end = second_at + 2 + (size_t{good[second_at]} << 8 | good[second_at + 1]);
+    bytes repeated(good.begin(), good.begin() + static_cast<long>(second_at));
+    repeated.insert(repeated.end(), good.begin() + static_cast<long>(first_at),
+                    good.begin() + static_cast<long>(second_at));
+    repeated.insert(repeated.end(), good.begin() + static_cast<long>(second_end), good.end());
+    tag_reader over_empty(&repeated);
+    const outcome want = read_over(over_empty, held_sets{});
+    EXPECT_EQ(own.tags.size() - 1, want.tags.size());
+    for (size_t h = 0; h < holds.size(); ++h)
+    {
+        tag_reader th(&repeated);
+        const outcome got = read_over(th, holds[h]);
+        EXPECT_EQ(want.damaged, got.damaged) << h;
+        EXPECT_EQ(want.levels, got.levels) << h;
+        EXPECT_EQ(want.tags, got.tags) << h;
+        EXPECT_EQ(want.names, got.names) << h;
+    }
 }
 
 #include <random>
