@@ -141,18 +141,8 @@ static bool take_text_in_place(tag_reader& th, const char*& text, size_t& length
     return true;
 }
 
-// As text = unmarshall_string16(th, TEXT_LIMIT), over whatever it held.
-static void read_text(tag_reader& th, std::string& text)
-{
-    const char* chars;
-    size_t length;
-    if (take_text_in_place(th, chars, length))
-        text.assign(chars, length);
-    else
-        text = unmarshall_string16(th, TEXT_LIMIT);
-}
-
-// The same read, made straight into a new node at the set's end.
+// As text = unmarshall_string16(th, TEXT_LIMIT), made straight into a new
+// node at the set's end.
 static void emplace_text(tag_reader& th, std::set<std::string>& set)
 {
     const char* chars;
@@ -172,28 +162,14 @@ static void emplace_existing_level(tag_reader& th, std::set<level_id>& set)
 
 // As unmarshall_set(th, set, read_element): the set ends holding exactly
 // the elements read, each kept even when reading it found the damage. The
-// elements were written in the set's order, so each goes in at the end
-// without a search. The nodes the set held are taken out and each filled
-// with an element read (`read_into`), whatever it held, so a set read over
-// a full one frees and makes no node for them, and those left over are
-// freed at the end; past them each element is made in its new node
-// (`emplace_read`).
-template <typename T, typename R, typename E>
-static void read_ordered_set(tag_reader& th, std::set<T>& set, R read_into, E emplace_read)
+// elements were written in the set's order, so each is made straight in a
+// new node at the end (`emplace_read`), without a search.
+template <typename T, typename E>
+static void read_ordered_set(tag_reader& th, std::set<T>& set, E emplace_read)
 {
-    std::set<T> held;
-    held.swap(set);
+    set.clear();
     const int count = unmarshall_count(th, 1);
-    int i = 0;
-    for (; i < count && !held.empty() && !th.damaged(); ++i)
-    {
-        // The last node first: taking it out needs no walk to find it.
-        typename std::set<T>::node_type node = held.extract(std::prev(held.end()));
-        read_into(th, node.value());
-        // A repeat stays out, as emplace leaves it out, and is freed here.
-        set.insert(set.end(), std::move(node));
-    }
-    for (; i < count && !th.damaged(); ++i)
+    for (int i = 0; i < count && !th.damaged(); ++i)
         emplace_read(th, set);
 }
 
@@ -286,7 +262,7 @@ void read_player_dungeon_tag(tag_reader& th, int)
         branches[i].branch_flags = flags;
     }
 
-    read_ordered_set(th, existing_levels, read_existing_level, emplace_existing_level);
+    read_ordered_set(th, existing_levels, emplace_existing_level);
     if (th.damaged())
         return;
     unmarshall_overview(th);
@@ -305,8 +281,8 @@ void read_player_dungeon_tag(tag_reader& th, int)
         if (!store_place_statistics(th, unmarshall_place_statistics(th), false))
             return;
 
-    read_ordered_set(th, you.used_unique_map_tags, read_text, emplace_text);
-    read_ordered_set(th, you.used_unique_map_names, read_text, emplace_text);
+    read_ordered_set(th, you.used_unique_map_tags, emplace_text);
+    read_ordered_set(th, you.used_unique_map_names, emplace_text);
     if (th.damaged())
         return;
 
