@@ -11,9 +11,9 @@
 // of its element's size, so lists move, swap and copy as with the ordinary
 // allocator. The free lists have no lock: the stash tracker's lists are
 // made, changed and freed on the game's thread alone (the program's other
-// threads render fonts, decode images and close released files, and touch
-// no item list), so a list of this allocator must never be made or freed
-// on another thread.
+// threads render fonts, decode images, close released files and read a
+// restore's side files ahead into byte buffers, and touch no item list), so
+// a list of this allocator must never be made or freed on another thread.
 #pragma once
 
 #include <algorithm>
