@@ -3,16 +3,13 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <csignal>
 #include <mutex>
-#include <pthread.h>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 #include "foundation/tags.h"
 #include "foundation/version.h"
+#include "foundation/worker_thread.h"
 
 REVISION("$Rev: 10820 $");
 
@@ -147,39 +144,8 @@ void run_worker()
     }
 }
 
-// Starts the worker with every signal blocked, so that no signal meant for
-// the game is ever handled on it. False when no thread could be made.
-bool start_worker()
-{
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
-    bool started = true;
-    try
-    {
-        std::thread(run_worker).detach();
-    }
-    catch (const std::system_error&)
-    {
-        started = false;
-    }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return started;
-}
-
 // True when this process has a worker, started now if it had none.
-bool worker_here()
-{
-    read_ahead_worker& state = worker();
-    const pid_t self = getpid();
-    const pid_t owner = state.owner.load();
-    if (owner == self)
-        return true;
-    if (owner != 0 || !start_worker())
-        return false;
-    state.owner.store(self);
-    return true;
-}
+bool worker_here() { return worker_thread_here(worker().owner, run_worker); }
 } // namespace
 
 file_read_ahead::file_read_ahead(std::vector<file> files) : _job(std::make_shared<job>(files))

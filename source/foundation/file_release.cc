@@ -3,15 +3,12 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <csignal>
 #include <fcntl.h>
 #include <mutex>
-#include <pthread.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 #include "foundation/version.h"
+#include "foundation/worker_thread.h"
 
 REVISION("$Rev: 10819 $");
 
@@ -66,39 +63,8 @@ void run_worker()
     }
 }
 
-// Starts the worker with every signal blocked, so that no signal meant for
-// the game is ever handled on it. False when no thread could be made.
-bool start_worker()
-{
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
-    bool started = true;
-    try
-    {
-        std::thread(run_worker).detach();
-    }
-    catch (const std::system_error&)
-    {
-        started = false;
-    }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return started;
-}
-
 // True when this process has a worker, started now if it had none.
-bool worker_here()
-{
-    release_worker& state = worker();
-    const pid_t self = getpid();
-    const pid_t owner = state.owner.load();
-    if (owner == self)
-        return true;
-    if (owner != 0 || !start_worker())
-        return false;
-    state.owner.store(self);
-    return true;
-}
+bool worker_here() { return worker_thread_here(worker().owner, run_worker); }
 } // namespace
 
 replaced_files::~replaced_files()
