@@ -170,14 +170,6 @@ void marshall_tile_flavour(tag_writer& th, const tile_flavour& flv)
     pack.flush_to(th);
 }
 
-bool unpack_tile_flavour(byte_unpacker& in, tile_flavour& flv)
-{
-    flv.wall = static_cast<uint16_t>(in.short16());
-    flv.floor = static_cast<uint16_t>(in.short16());
-    flv.special = static_cast<uint16_t>(in.short16());
-    return flv.wall < TILE_DNGN_MAX && flv.floor < TILE_DNGN_MAX;
-}
-
 // The columns go straight to and from the bytes, a record every six: a
 // packer or unpacker of the block would be reloaded after every byte stored.
 // Where the machine has 128-bit vectors and stores numbers low byte first,

@@ -29,12 +29,9 @@ void init_all_flavour();
 // marks the reader damaged and reads as 0 (not chosen).
 void marshall_tile_flavour(tag_writer& th, const tile_flavour& flv);
 tile_flavour unmarshall_tile_flavour(tag_reader& th);
-// The same record packed into, or read from, a block of bytes taken whole
-// (for the level's grid of them). The reading form returns false for a
-// floor or wall beyond the dungeon atlas.
+// The same record packed into a block of bytes written whole.
 constexpr int TILE_FLAVOUR_BYTES = 6;
 void pack_tile_flavour(byte_packer& pack, const tile_flavour& flv);
-bool unpack_tile_flavour(byte_unpacker& in, tile_flavour& flv);
 // A column of `count` records packed into, or read from, count *
 // TILE_FLAVOUR_BYTES bytes at once. The reading form stops with false at the
 // first record whose floor or wall is beyond the atlas, that record read as
