@@ -15,8 +15,21 @@ REVISION("$Rev: 10432 $");
 
 const mutation_definition& mutation_definition_of(int id)
 {
-    // The marker row puts every later row one place past its id.
+    // The marker row puts every later row one place past its id. Each id's
+    // row is found once, the first with the id; the rows stay in place
+    // (species fitting changes their values, never their ids), so a row's
+    // values are read from it each time.
     const mutation_definition* rows = mutation_table_rows();
+    static const std::array<const mutation_definition*, NUM_MUTATIONS> rows_by_id = [rows]
+    {
+        std::array<const mutation_definition*, NUM_MUTATIONS> made{};
+        for (int i = NUM_MUTATION_ROWS; i-- > 0;)
+            if (rows[i].id >= 0 && rows[i].id < NUM_MUTATIONS)
+                made[static_cast<size_t>(rows[i].id)] = &rows[i];
+        return made;
+    }();
+    if (id >= 0 && id < NUM_MUTATIONS && rows_by_id[static_cast<size_t>(id)])
+        return *rows_by_id[static_cast<size_t>(id)];
     for (int i = 0; i < NUM_MUTATION_ROWS; ++i)
         if (rows[i].id == id)
             return rows[i];
@@ -111,39 +124,11 @@ int body_covering_level()
     return level;
 }
 
-// The row of the id as a save's reader looks for it: where the table's
-// order puts it (at its id, or one past it after the marker row), else the
-// first row with the id; null when no row has it.
-static const mutation_definition* saved_mutation_row(int id)
-{
-    const mutation_definition* rows = mutation_table_rows();
-    for (const int at : {id, id + 1})
-        if (at < NUM_MUTATION_ROWS && rows[at].id == id)
-            return &rows[at];
-    for (int i = 0; i < NUM_MUTATION_ROWS; ++i)
-        if (rows[i].id == id)
-            return &rows[i];
-    return nullptr;
-}
-
 bool mutation_levels_valid(int id, int level, int innate)
 {
     if (id < 0 || id >= NUM_MUTATIONS || level < 0 || innate < 0)
         return false;
-    // A save holds a level for every mutation: each id's row is found once.
-    // The rows stay in place (species fitting changes their values, never
-    // their ids), so the maximum is read from the row each time.
-    static const std::array<const mutation_definition*, NUM_MUTATIONS> rows_by_id = []
-    {
-        std::array<const mutation_definition*, NUM_MUTATIONS> made{};
-        for (int i = 0; i < NUM_MUTATIONS; ++i)
-            made[static_cast<size_t>(i)] = saved_mutation_row(i);
-        return made;
-    }();
-    const mutation_definition* row = rows_by_id[static_cast<size_t>(id)];
-    if (!row)
-        row = &mutation_definition_of(id);
-    return level <= row->max_level && innate <= level;
+    return level <= mutation_definition_of(id).max_level && innate <= level;
 }
 
 // Species words for two mutations that every member of the species has in
