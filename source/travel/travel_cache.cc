@@ -100,12 +100,6 @@ saved_stair_feature(const std::bitset<NUM_FEATURES>& stairs, int feat)
     return feat >= 0 && feat < NUM_FEATURES ? stairs[static_cast<size_t>(feat)] : is_stair(feat);
 }
 
-// A saved short, as unmarshall_short reads it.
-inline int saved_short(const unsigned char* at)
-{
-    return static_cast<int16_t>(load_big_endian16(at));
-}
-
 // Copies `cells` saved distances (big-endian shorts) into `out`; false when
 // one is below -1. Every cell is copied either way.
 bool unpack_distances(const unsigned char* bytes, int16_t* out, size_t cells)
@@ -184,42 +178,22 @@ inline bool travel_stair::take_fields(int x, int y, int feat, const level_positi
 
 // A stair's record over its bytes already in hand, with the checks of
 // travel_stair::read; false, with nothing stored, when a value is out of
-// range. `stairs` is stair_features().
-static inline __attribute__((always_inline)) bool
-unpack_stair(const unsigned char* bytes, const std::bitset<NUM_FEATURES>& stairs,
-             travel_stair& stair)
+// range.
+static inline __attribute__((always_inline)) bool unpack_stair(const unsigned char* bytes,
+                                                               travel_stair& stair)
 {
-    const int x = saved_short(bytes);
-    const int y = saved_short(bytes + 2);
-    const int feat = saved_short(bytes + 4);
-    level_id id;
-    id.branch = saved_short(bytes + 6);
-    id.depth = saved_short(bytes + 8);
-    id.level_type = saved_short(bytes + 10);
-    const int to_x = saved_short(bytes + 12);
-    const int to_y = saved_short(bytes + 14);
-    const int guess = bytes[6 + SAVED_LEVEL_POS_BYTES];
-    const int kind = bytes[7 + SAVED_LEVEL_POS_BYTES];
-    if (!in_map(x, y) || !saved_stair_feature(stairs, feat) || guess > 1
-        || (kind != travel_stair::PHYSICAL && kind != travel_stair::PLACEHOLDER)
-        || !saved_level_id_in_range(id) || !saved_square_in_range(to_x, to_y))
-    {
-        return false;
-    }
-    stair.position = coord_def(x, y);
-    stair.feature = static_cast<dungeon_feature_type>(feat);
-    stair.destination.id = id;
-    stair.destination.pos = coord_def(to_x, to_y);
-    stair.guessed = guess == 1;
-    stair.type = kind;
-    return true;
+    level_position dest;
+    return unpack_level_pos(bytes + 6, dest)
+           && stair.take_fields(saved_short_at(bytes), saved_short_at(bytes + 2),
+                                saved_short_at(bytes + 4), dest, bytes[6 + SAVED_LEVEL_POS_BYTES],
+                                bytes[7 + SAVED_LEVEL_POS_BYTES]);
 }
 
 bool travel_stair::read(tag_reader& th)
 {
     if (const unsigned char* bytes = th.take(STAIR_BYTES))
     {
-        if (th.damaged() || !unpack_stair(bytes, stair_features(), *this))
+        if (th.damaged() || !unpack_stair(bytes, *this))
         {
             th.mark_damaged();
             return false;
@@ -523,12 +497,11 @@ bool level_travel_info::read(tag_reader& th)
     // stairs before a bad one stay.
     const unsigned char* all =
         th.damaged() ? nullptr : th.take(static_cast<size_t>(n) * travel_stair::STAIR_BYTES);
-    const std::bitset<NUM_FEATURES>& stair_kinds = stair_features();
     for (int i = 0; i < n; ++i)
     {
         travel_stair& stair = stairs.emplace_back();
         const bool ok = all ? unpack_stair(all + static_cast<size_t>(i) * travel_stair::STAIR_BYTES,
-                                           stair_kinds, stair)
+                                           stair)
                             : stair.read(th);
         if (!ok)
         {

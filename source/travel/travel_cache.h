@@ -56,8 +56,8 @@ struct travel_stair
     // Reads over this record; false (the reader marked damaged) when a value
     // is out of range.
     bool read(tag_reader& th);
-
-private:
+    // Stores the fields of a saved record read when they are in range;
+    // false otherwise, with nothing stored.
     bool take_fields(int x, int y, int feat, const level_position& dest, int guess, int kind);
 };
 
